@@ -1,0 +1,20 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(vhf_project_options INTERFACE)
+target_compile_options(vhf_project_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wsuggest-override)
+if(VHF_WARNINGS_AS_ERRORS)
+    target_compile_options(vhf_project_options INTERFACE -Werror)
+endif()
+if(VHF_SANITIZE)
+    target_compile_options(vhf_project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vhf_project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vhf_add_library(name DIR dir [LINKS ...]): a static library of every .cpp under dir.
+function(vhf_add_library name)
+    cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC vhf_project_options ${ARG_LINKS})
+endfunction()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the dev preset (sanitizers on) and runs the whole test suite.
+# With CI=true the build treats warnings as errors. Window tests run under a private Xvfb.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+bash scripts/install-deps.sh
+preset=dev
+if [[ "${CI:-}" == "true" ]]; then preset=ci; fi
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+
+xvfb_pid=""
+cleanup() { if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi; }
+trap cleanup EXIT
+if command -v Xvfb >/dev/null; then
+    display=":$((90 + RANDOM % 400))"
+    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/tmp/vhf-xvfb.log 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        if [[ -e "/tmp/.X11-unix/X${display#:}" ]]; then break; fi
+        sleep 0.1
+    done
+    export DISPLAY="$display"
+    export LIBGL_ALWAYS_SOFTWARE=1
+fi
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --preset "$preset"
