@@ -1,0 +1,12 @@
+#include "apps/vhf-trainer/Scenes.h"
+
+#include "apps/vhf-trainer/TestScenes.h"
+
+#include "engine/core/Runtime.h"
+
+void registerScenes(Engine::Runtime& runtime)
+{
+    registerTestScenes(runtime);
+}
+
+char const* firstSceneName() { return "EngineTest"; }

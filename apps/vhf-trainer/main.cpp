@@ -1,0 +1,131 @@
+// The trainer's entry point: the desktop window, or a headless run driven by a script.
+
+#include "apps/vhf-trainer/Scenes.h"
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/script/ScriptDriver.h"
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+struct Options {
+    bool headless { false };
+    std::string script;
+    std::string scene;
+    std::string screenshot;
+    int frames { 0 };
+    bool help { false };
+};
+
+void printUsage(std::ostream& out)
+{
+    out << "usage: vhf-trainer [--scene NAME] [--screenshot FILE --frames N]\n"
+           "       vhf-trainer --headless --script FILE   (FILE may be - for standard input)\n";
+}
+
+bool parse(int argc, char** argv, Options& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--script") {
+            if (!value(options.script))
+                return false;
+        } else if (arg == "--scene") {
+            if (!value(options.scene))
+                return false;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot))
+                return false;
+        } else if (arg == "--frames") {
+            std::string n;
+            if (!value(n))
+                return false;
+            try {
+                options.frames = std::stoi(n);
+            } catch (...) {
+                error = "--frames needs a whole number";
+                return false;
+            }
+        } else if (arg == "--help" || arg == "-h")
+            options.help = true;
+        else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+int runHeadless(Options const& options)
+{
+    Engine::Runtime runtime;
+    Engine::HeadlessRunner runner(runtime);
+    registerScenes(runtime);
+    Engine::ScriptDriver driver(runner, std::cout);
+
+    if (options.script.empty()) {
+        // Without a script, open the scene and run it for the frames asked (one by default).
+        std::string scene = options.scene.empty() ? firstSceneName() : options.scene;
+        if (!runtime.scenes().hasScene(scene)) {
+            std::cerr << "vhf-trainer: no scene named '" << scene << "'\n";
+            return 2;
+        }
+        runtime.scenes().loadSceneNow(scene);
+        runner.runFrames(options.frames > 0 ? options.frames : 1);
+        return 0;
+    }
+    if (!options.scene.empty()) {
+        if (!runtime.scenes().hasScene(options.scene)) {
+            std::cerr << "vhf-trainer: no scene named '" << options.scene << "'\n";
+            return 2;
+        }
+        runtime.scenes().loadSceneNow(options.scene);
+    }
+    if (options.script == "-")
+        return driver.run(std::cin, std::cerr);
+    std::ifstream file(options.script);
+    if (!file) {
+        std::cerr << "vhf-trainer: cannot open script '" << options.script << "'\n";
+        return 2;
+    }
+    return driver.run(file, std::cerr);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    Options options;
+    std::string error;
+    if (!parse(argc, argv, options, error)) {
+        std::cerr << "vhf-trainer: " << error << '\n';
+        printUsage(std::cerr);
+        return 2;
+    }
+    if (options.help) {
+        printUsage(std::cout);
+        return 0;
+    }
+    if (!options.headless && !options.script.empty())
+        options.headless = true; // a script always runs headless unless a window asks for it
+    if (options.headless)
+        return runHeadless(options);
+    std::cerr << "vhf-trainer: this build has no desktop front end; use --headless --script FILE\n";
+    return 1;
+}

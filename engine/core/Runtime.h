@@ -1,0 +1,184 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routines/Scheduler.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// The running world: the scene's objects, the objects kept across scene loads, the component
+// lists the frame walks, the routine scheduler and the scene manager.
+//
+// One frame (`frame()`), in this order:
+//  1. the clocks advance (Time::beginFrame);
+//  2. components that became active and enabled since the last frame get onStart;
+//  3. the due physics steps: the game time of the frame is added to an accumulator and, for each
+//     whole fixed step in it, every active and enabled component gets onFixedUpdate, then the
+//     physics-step hooks run;
+//  4. every active and enabled started component gets onUpdate;
+//  5. timed routines that are due resume (Scheduler::resumeDue);
+//  6. end of frame: late hooks, deferred destroys, then a pending scene load.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(Runtime const&) = delete;
+    Runtime& operator=(Runtime const&) = delete;
+
+    // The runtime made last (and still alive).
+    static Runtime& current();
+    static bool exists();
+
+    // A new root object of the current scene.
+    GameObject& createObject(std::string name);
+    // Marks the object (and all below it) for removal at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Keeps a root object (and its children) across scene loads.
+    void keepAcrossLoads(GameObject& object);
+
+    // Look-ups over the scene and the kept objects, depth-first in creation order; only active
+    // objects unless asked.
+    GameObject* find(std::string_view name, bool includeInactive = false) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template<class T>
+    T* findObjectOfType(bool includeInactive = false) const;
+    template<class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    // Visits every object (scene first, then kept ones); the visitor returns false to stop.
+    void forEachObject(std::function<bool(GameObject&)> const& visitor, bool includeInactive = true) const;
+    std::vector<GameObject*> roots() const;
+
+    // Runs one frame (see above).
+    void frame();
+    // Hooks run after each physics step and at the end of each frame (physics, audio, UI systems).
+    int addPhysicsStepHook(std::function<void()> hook);
+    int addEndOfFrameHook(std::function<void()> hook);
+    void removeHook(int id);
+
+    Scheduler& scheduler() { return m_scheduler; }
+    SceneManager& scenes() { return m_scenes; }
+
+    void requestQuit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+
+    // Scene building: objects made inside get their onCreate/onEnable only once the whole
+    // scene exists, so that references between them can be set first.
+    void beginBuild();
+    void endBuild();
+    // Removes a scene whose build failed, without running its components' hooks.
+    void abortBuild();
+    bool building() const { return m_buildDepth > 0; }
+
+    // Called by GameObject and Component.
+    void registerComponent(Component& component);
+    void syncComponent(Component& component);
+    std::vector<std::unique_ptr<GameObject>>& rootList(GameObject const& object);
+    std::uint64_t nextObjectId() { return m_nextObjectId++; }
+
+private:
+    friend class SceneManager;
+    void startPending();
+    void processDestroys();
+    void teardown(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void unloadScene();
+    std::vector<Component*> orderedComponents();
+
+    Scheduler m_scheduler;
+    SceneManager m_scenes;
+    std::vector<std::unique_ptr<GameObject>> m_sceneRoots;
+    std::vector<std::unique_ptr<GameObject>> m_keptRoots;
+    std::vector<Component*> m_components;
+    bool m_componentsDirty { false };
+    std::uint64_t m_nextSerial { 1 };
+    std::uint64_t m_nextObjectId { 1 };
+    std::vector<WeakRef<GameObject>> m_pendingObjectDestroys;
+    std::vector<WeakRef<Component>> m_pendingComponentDestroys;
+    struct Hook {
+        int id;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> m_physicsHooks;
+    std::vector<Hook> m_endOfFrameHooks;
+    int m_nextHookId { 1 };
+    double m_physicsAccumulator { 0 };
+    int m_buildDepth { 0 };
+    bool m_quitRequested { false };
+    Runtime* m_previous { nullptr };
+};
+
+template<class T>
+T* Runtime::findObjectOfType(bool includeInactive) const
+{
+    T* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!includeInactive && !o.activeInHierarchy())
+            return true;
+        found = o.getComponent<T>();
+        return found == nullptr;
+    },
+        includeInactive);
+    return found;
+}
+
+template<class T>
+std::vector<T*> Runtime::findObjectsOfType(bool includeInactive) const
+{
+    std::vector<T*> out;
+    forEachObject([&](GameObject& o) {
+        if (includeInactive || o.activeInHierarchy())
+            for (auto* t : o.getComponents<T>())
+                out.push_back(t);
+        return true;
+    },
+        includeInactive);
+    return out;
+}
+
+// Keeps the first instance of T across scene loads; a later copy removes its own object.
+// Call it from the component's onCreate; returns true for the instance that stays.
+template<class T>
+bool keepSingleInstance(T& self);
+template<class T>
+T* singleInstance();
+
+namespace Detail {
+template<class T>
+WeakRef<T>& singleInstanceSlot()
+{
+    static WeakRef<T> slot;
+    return slot;
+}
+}
+
+template<class T>
+bool keepSingleInstance(T& self)
+{
+    auto& slot = Detail::singleInstanceSlot<T>();
+    if (slot && slot.get() != &self) {
+        self.gameObject().runtime().destroy(self.gameObject());
+        return false;
+    }
+    slot = self.template refAs<T>();
+    GameObject* root = &self.gameObject();
+    while (root->parent())
+        root = root->parent();
+    self.gameObject().runtime().keepAcrossLoads(*root);
+    return true;
+}
+
+template<class T>
+T* singleInstance()
+{
+    return Detail::singleInstanceSlot<T>().get();
+}
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Runtime;
+
+// The outcome of a background scene load.
+struct SceneLoad {
+    std::string name;
+    bool isDone { false };
+};
+
+// Scenes by name. A load is deferred to the end of the frame; it ends every object that is not
+// kept across loads (with its routines), then builds the new scene.
+class SceneManager {
+public:
+    using Builder = std::function<void(Runtime&)>;
+
+    explicit SceneManager(Runtime& runtime)
+        : m_runtime(runtime)
+    {
+    }
+
+    void registerScene(std::string name, Builder builder);
+    bool hasScene(std::string_view name) const;
+    std::vector<std::string> sceneNames() const;
+
+    // Loads at the end of this frame. An unknown name is logged and ignored (returns false).
+    bool loadScene(std::string_view name);
+    // The same, reporting completion through the returned record.
+    std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
+    // Loads at once (start-up, tests); not from inside a frame.
+    bool loadSceneNow(std::string_view name);
+
+    std::string const& activeSceneName() const { return m_active; }
+    bool loadPending() const { return !m_pending.empty(); }
+
+    // Called by the runtime at the end of each frame.
+    void processPendingLoad();
+
+    // Called after each scene is built (before its first frame).
+    std::function<void(std::string const&)> sceneLoaded;
+
+private:
+    Runtime& m_runtime;
+    std::map<std::string, Builder, std::less<>> m_builders;
+    std::string m_active;
+    std::string m_pending;
+    std::shared_ptr<SceneLoad> m_pendingRecord;
+};
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Engine {
+
+class GameObject;
+
+// Position, rotation and scale of a scene object relative to its parent, in metres (one scene
+// unit is one metre). Euler angles are degrees: x pitch, y yaw (heading), z roll.
+class Transform {
+public:
+    explicit Transform(GameObject& owner)
+        : m_owner(&owner)
+    {
+    }
+
+    glm::vec3 localPosition() const { return m_localPosition; }
+    void setLocalPosition(glm::vec3 p) { m_localPosition = p; }
+    glm::quat localRotation() const { return m_localRotation; }
+    void setLocalRotation(glm::quat r) { m_localRotation = r; }
+    glm::vec3 localScale() const { return m_localScale; }
+    void setLocalScale(glm::vec3 s) { m_localScale = s; }
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(glm::vec3 degrees);
+
+    // World values follow the parent chain.
+    glm::mat4 localToWorld() const;
+    glm::vec3 position() const;
+    void setPosition(glm::vec3 world);
+    glm::quat rotation() const;
+    void setRotation(glm::quat world);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    void translate(glm::vec3 worldDelta) { setPosition(position() + worldDelta); }
+    // Rotates about the object's own axes by Euler degrees.
+    void rotate(glm::vec3 degrees);
+
+    GameObject& gameObject() const { return *m_owner; }
+
+private:
+    Transform const* parentTransform() const;
+
+    GameObject* m_owner;
+    glm::vec3 m_localPosition { 0.0f };
+    glm::quat m_localRotation { 1.0f, 0.0f, 0.0f, 0.0f };
+    glm::vec3 m_localScale { 1.0f };
+};
+
+}

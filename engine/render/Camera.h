@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+struct Ray {
+    glm::vec3 origin { 0.0f };
+    glm::vec3 direction { 0.0f, 0.0f, 1.0f }; // unit length
+};
+
+// Render state of a camera; the desktop front end draws what it sees. The camera looks along its
+// object's forward axis (+z). Screen points are in pixels from the top-left corner.
+class Camera final : public Component {
+public:
+    enum class Projection { Perspective,
+        Orthographic };
+
+    std::string typeName() const override { return "Camera"; }
+
+    Projection projection { Projection::Perspective };
+    float fieldOfView { 60.0f }; // vertical, degrees
+    float orthographicSize { 5.0f }; // half the view height in metres
+    float nearClip { 0.3f };
+    float farClip { 5000.0f };
+    // Normalised viewport on the screen or target: x, y (from bottom-left), width, height.
+    glm::vec4 viewport { 0.0f, 0.0f, 1.0f, 1.0f };
+    // Cameras draw in increasing depth order.
+    float depth { 0.0f };
+    glm::vec4 clearColor { 0.4f, 0.6f, 0.85f, 1.0f };
+    bool clearSky { true };
+    // When set, the camera renders into the named texture (shown by UI images that name it)
+    // instead of the screen.
+    std::string targetTexture;
+
+    glm::mat4 viewMatrix() const;
+    glm::mat4 projectionMatrix(float aspect) const;
+    // A ray from the camera through a screen point of a screen of the given size.
+    Ray screenPointToRay(glm::vec2 pixel, glm::vec2 screenSize) const;
+    // A world point on the screen: pixels from the top-left, and the distance in front (negative behind).
+    glm::vec3 worldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) const;
+
+    // The active camera tagged "MainCamera", else the first active camera drawing to the screen.
+    static Camera* main();
+};
+
+}

@@ -1,0 +1,145 @@
+#include "engine/script/ScriptDriver.h"
+
+#include "engine/core/Log.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace Engine {
+
+ScriptDriver::ScriptDriver(HeadlessRunner& runner, std::ostream& out)
+    : m_runner(runner)
+    , m_out(out)
+{
+    addCommand("scene", "scene NAME", [](Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw ScriptError("usage: scene NAME");
+        if (!ctx.runtime.scenes().hasScene(ctx.args[0]))
+            throw ScriptError("no scene named '" + ctx.args[0] + "'");
+        ctx.runtime.scenes().loadScene(ctx.args[0]);
+        ctx.runner.step();
+    });
+    addCommand("wait", "wait SECONDS", [](Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw ScriptError("usage: wait SECONDS");
+        double seconds = parseNumber(ctx.args[0]);
+        if (seconds < 0)
+            throw ScriptError("wait needs a number of seconds of zero or more, not '" + ctx.args[0] + "'");
+        if (seconds > 0)
+            ctx.runner.advance(seconds);
+    });
+    addCommand("inspect", "inspect NAME", [](Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw ScriptError("usage: inspect NAME");
+        GameObject& object = ctx.driver.activeObject(ctx.args[0]);
+        for (auto const& component : object.components()) {
+            if (component->isDestroyed())
+                continue;
+            Description lines;
+            component->describe(lines);
+            for (auto const& [key, value] : lines)
+                ctx.out << key << ": " << value << '\n';
+        }
+    });
+    addCommand("log", "log on|off", [](Context& ctx) {
+        if (ctx.args.size() != 1 || (ctx.args[0] != "on" && ctx.args[0] != "off"))
+            throw ScriptError("usage: log on|off");
+        Log::setEcho(ctx.args[0] == "on");
+    });
+}
+
+void ScriptDriver::addCommand(std::string name, std::string usage, Command command)
+{
+    m_commands[std::move(name)] = Entry { std::move(usage), std::move(command) };
+}
+
+std::vector<std::string> ScriptDriver::split(std::string const& line)
+{
+    // Words are separated by blanks; a double-quoted word may hold blanks.
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char ch : line) {
+        if (quoted) {
+            if (ch == '"')
+                quoted = false;
+            else
+                word += ch;
+        } else if (ch == '"') {
+            quoted = true;
+            inWord = true;
+        } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+            if (inWord)
+                words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += ch;
+            inWord = true;
+        }
+    }
+    if (quoted)
+        throw ScriptError("unterminated quote");
+    if (inWord)
+        words.push_back(std::move(word));
+    return words;
+}
+
+double ScriptDriver::parseNumber(std::string const& text)
+{
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc {} || end != text.data() + text.size() || !std::isfinite(value))
+        throw ScriptError("'" + text + "' is not a number");
+    return value;
+}
+
+GameObject& ScriptDriver::activeObject(std::string const& name) const
+{
+    GameObject* object = m_runner.runtime().find(name);
+    if (!object)
+        throw ScriptError("no active object named '" + name + "'");
+    return *object;
+}
+
+void ScriptDriver::runLine(std::string const& line)
+{
+    std::string trimmed = line;
+    auto first = trimmed.find_first_not_of(" \t\r");
+    if (first == std::string::npos || trimmed[first] == '#')
+        return;
+    std::vector<std::string> words = split(trimmed);
+    if (words.empty())
+        return;
+    auto it = m_commands.find(words[0]);
+    if (it == m_commands.end())
+        throw ScriptError("unknown command '" + words[0] + "'");
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    Context ctx { *this, m_runner, m_runner.runtime(), m_out, args };
+    it->second.command(ctx);
+    m_out.flush();
+}
+
+int ScriptDriver::run(std::istream& script, std::ostream& err)
+{
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        try {
+            runLine(line);
+        } catch (ScriptError const& ex) {
+            err << "script:" << number << ": " << ex.what() << '\n';
+            return 2;
+        } catch (std::exception const& ex) {
+            err << "script:" << number << ": " << ex.what() << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/HeadlessRunner.h"
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A script line that cannot be carried out; the driver reports it as "script:LINE: message".
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Drives a runtime headless from a script: one command per line, blank lines and '#' comments
+// ignored. Built-in commands:
+//   scene NAME        load a registered scene and run one frame
+//   wait SECONDS      advance the game by that much at the fixed frame delta
+//   inspect NAME      print `key: value` lines of every component of the active object NAME
+//   log on|off        echo the engine log to standard output
+// Other parts of the program add their own commands with addCommand.
+class ScriptDriver {
+public:
+    struct Context {
+        ScriptDriver& driver;
+        HeadlessRunner& runner;
+        Runtime& runtime;
+        std::ostream& out;
+        std::vector<std::string> const& args;
+    };
+    using Command = std::function<void(Context&)>;
+
+    ScriptDriver(HeadlessRunner& runner, std::ostream& out);
+
+    // Adds or replaces a command. `usage` is shown in errors ("usage: press NAME").
+    void addCommand(std::string name, std::string usage, Command command);
+    bool hasCommand(std::string const& name) const { return m_commands.count(name) > 0; }
+
+    // Runs a whole script; returns 0, or 2 after printing "script:LINE: message" to `err`.
+    int run(std::istream& script, std::ostream& err);
+    // Runs one line (throws ScriptError).
+    void runLine(std::string const& line);
+
+    // Helpers for commands.
+    static double parseNumber(std::string const& text);
+    // The active object with this name, or a ScriptError.
+    GameObject& activeObject(std::string const& name) const;
+    std::ostream& out() { return m_out; }
+
+    static std::vector<std::string> split(std::string const& line);
+
+private:
+    struct Entry {
+        std::string usage;
+        Command command;
+    };
+    HeadlessRunner& m_runner;
+    std::ostream& m_out;
+    std::map<std::string, Entry> m_commands;
+};
+
+}
