@@ -316,13 +316,15 @@ void Scheduler::resumeDue()
         return e && !e->stopped && e->wait == kind && e->waitSeq == item.seq;
     };
 
-    double gameNow = Time::time();
+    // Clocks are sums of frame deltas; a wait of exactly N frames must not slip a frame on rounding.
+    constexpr double kTolerance = 1e-7;
+    double gameNow = Time::time() + kTolerance;
     while (!m_gameQueue.empty() && m_gameQueue.top().due <= gameNow) {
         if (valid(m_gameQueue.top(), WaitKind::Game))
             due.push_back(m_gameQueue.top());
         m_gameQueue.pop();
     }
-    double realNow = Time::realtimeSinceStartup();
+    double realNow = Time::realtimeSinceStartup() + kTolerance;
     while (!m_realQueue.empty() && m_realQueue.top().due <= realNow) {
         if (valid(m_realQueue.top(), WaitKind::Real))
             due.push_back(m_realQueue.top());

@@ -1,0 +1,205 @@
+#include "EngineFixture.h"
+
+#include "engine/core/Time.h"
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// Records every hook it receives as "name.hook".
+class Recorder : public Engine::Component {
+public:
+    explicit Recorder(std::string label, int order = 0)
+        : m_label(std::move(label))
+        , m_order(order)
+    {
+    }
+    int executionOrder() const override { return m_order; }
+    int fixedSteps { 0 };
+
+protected:
+    void onCreate() override { g_events.push_back(m_label + ".create"); }
+    void onEnable() override { g_events.push_back(m_label + ".enable"); }
+    void onDisable() override { g_events.push_back(m_label + ".disable"); }
+    void onStart() override { g_events.push_back(m_label + ".start"); }
+    void onUpdate() override { g_events.push_back(m_label + ".update"); }
+    void onFixedUpdate() override { ++fixedSteps; }
+    void onDestroy() override { g_events.push_back(m_label + ".destroy"); }
+
+private:
+    std::string m_label;
+    int m_order;
+};
+
+class Marker final : public Engine::Component {
+};
+
+class LifecycleTest : public EngineFixture {
+protected:
+    LifecycleTest() { g_events.clear(); }
+    ~LifecycleTest() override { g_events.clear(); }
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAndStartPrecedesTheFirstFrame)
+{
+    auto& o = runtime.createObject("Radio");
+    o.addComponent<Recorder>("r");
+    EXPECT_EQ(g_events, (std::vector<std::string> { "r.create", "r.enable" }));
+    runner.step();
+    EXPECT_EQ(g_events, (std::vector<std::string> { "r.create", "r.enable", "r.start", "r.update" }));
+    g_events.clear();
+    o.setActive(false);
+    runner.step();
+    o.setActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string> { "r.disable", "r.enable" }));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder)
+{
+    auto& stations = runtime.createObject("Stations");
+    stations.addComponent<Recorder>("station1");
+    stations.addComponent<Recorder>("station2");
+    auto& controller = runtime.createObject("ScenarioManager");
+    controller.addComponent<Recorder>("controller", -100);
+    g_events.clear();
+    runner.step();
+    EXPECT_EQ(g_events, (std::vector<std::string> { "controller.start", "station1.start", "station2.start", "controller.update", "station1.update", "station2.update" }));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsAreCreatedOnFirstActivation)
+{
+    auto& parent = runtime.createObject("Panel");
+    parent.setActive(false);
+    auto& child = parent.createChild("Screen");
+    child.addComponent<Recorder>("screen");
+    EXPECT_TRUE(g_events.empty());
+    runner.step();
+    EXPECT_TRUE(g_events.empty());
+    parent.setActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string> { "screen.create", "screen.enable" }));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoFrames)
+{
+    auto& o = runtime.createObject("Radio");
+    auto& r = o.addComponent<Recorder>("r");
+    r.setEnabled(false);
+    g_events.clear();
+    runner.runFrames(3);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_EQ(r.fixedSteps, 0);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame)
+{
+    auto& o = runtime.createObject("Buoy");
+    o.addComponent<Recorder>("buoy");
+    runner.step();
+    g_events.clear();
+    runtime.destroy(o);
+    EXPECT_NE(runtime.find("Buoy"), nullptr); // still there during this frame
+    auto ref = o.ref();
+    runner.step();
+    EXPECT_EQ(g_events, (std::vector<std::string> { "buoy.update", "buoy.disable", "buoy.destroy" }));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(runtime.find("Buoy"), nullptr);
+}
+
+TEST_F(LifecycleTest, PhysicsStepsFollowTheFixedStep)
+{
+    auto& o = runtime.createObject("Yacht");
+    auto& r = o.addComponent<Recorder>("yacht");
+    runner.step(); // start
+    r.fixedSteps = 0;
+    runner.advance(1.0); // 60 frames of 1/60 s: 50 steps of 0.02 s
+    EXPECT_NEAR(r.fixedSteps, 50, 1);
+    Engine::Time::setPaused(true);
+    r.fixedSteps = 0;
+    runner.advance(1.0);
+    EXPECT_EQ(r.fixedSteps, 0);
+    Engine::Time::setPaused(false);
+}
+
+TEST_F(LifecycleTest, LookUpsFindActiveObjectsOnly)
+{
+    auto& radio = runtime.createObject("VHF");
+    auto& display = radio.createChild("Display");
+    auto& pointer = display.createChild("Pointer");
+    pointer.setTag("pointer");
+    auto& option1 = display.createChild("Option1");
+    option1.setTag("1");
+    auto& hidden = display.createChild("Hidden");
+    hidden.setTag("1");
+    hidden.setActive(false);
+    hidden.addComponent<Marker>();
+    auto& marker = pointer.addComponent<Marker>();
+
+    EXPECT_EQ(runtime.find("Pointer"), &pointer);
+    EXPECT_EQ(runtime.find("Hidden"), nullptr);
+    EXPECT_EQ(runtime.find("Hidden", true), &hidden);
+    EXPECT_EQ(runtime.findWithTag("pointer"), &pointer);
+    EXPECT_EQ(runtime.findAllWithTag("1"), (std::vector<Engine::GameObject*> { &option1 }));
+    EXPECT_EQ(radio.findChild("VHF"), &radio); // the root itself is searched
+    EXPECT_EQ(radio.findChild("Option1"), &option1);
+    EXPECT_EQ(radio.getComponentInChildren<Marker>(), &marker);
+    EXPECT_EQ(radio.getComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(pointer.getComponentInParent<Marker>(), &marker);
+    EXPECT_EQ(runtime.findObjectOfType<Marker>(), &marker);
+    EXPECT_EQ(runtime.findObjectsOfType<Marker>().size(), 1u);
+    pointer.setTag("selector"); // tags change at run time
+    EXPECT_EQ(runtime.findWithTag("pointer"), nullptr);
+}
+
+class Persistent final : public Engine::Component {
+protected:
+    void onCreate() override { Engine::keepSingleInstance(*this); }
+};
+
+TEST_F(LifecycleTest, SceneLoadIsDeferredAndKeepsPersistentObjects)
+{
+    int builds = 0;
+    runtime.scenes().registerScene("MainMenu", [&](Engine::Runtime& rt) {
+        ++builds;
+        rt.createObject("Menu").addComponent<Recorder>("menu");
+        rt.createObject("GameManager").addComponent<Persistent>();
+    });
+    runtime.scenes().registerScene("Simulation", [](Engine::Runtime& rt) {
+        rt.createObject("Sea");
+    });
+    EXPECT_TRUE(runtime.scenes().loadSceneNow("MainMenu"));
+    auto* manager = Engine::singleInstance<Persistent>();
+    ASSERT_NE(manager, nullptr);
+
+    auto load = runtime.scenes().loadSceneAsync("Simulation");
+    EXPECT_FALSE(load->isDone);
+    EXPECT_NE(runtime.find("Menu"), nullptr);
+    runner.step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(runtime.find("Menu"), nullptr);
+    EXPECT_NE(runtime.find("Sea"), nullptr);
+    EXPECT_NE(runtime.find("GameManager"), nullptr);
+    EXPECT_NE(std::find(g_events.begin(), g_events.end(), "menu.destroy"), g_events.end());
+
+    // Back to the menu: its new GameManager copy removes itself, the first one stays.
+    runtime.scenes().loadScene("MainMenu");
+    runner.step();
+    runner.step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(Engine::singleInstance<Persistent>(), manager);
+    EXPECT_EQ(runtime.findObjectsOfType<Persistent>().size(), 1u);
+    EXPECT_FALSE(runtime.scenes().loadScene("Nowhere"));
+}
+
+TEST_F(LifecycleTest, ASceneThatFailsToBuildLeavesNothingBehind)
+{
+    runtime.scenes().registerScene("Broken", [](Engine::Runtime& rt) {
+        rt.createObject("Half").addComponent<Recorder>("half");
+        throw std::runtime_error("missing prefab");
+    });
+    runtime.scenes().loadSceneNow("Broken");
+    EXPECT_EQ(runtime.find("Half", true), nullptr);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_TRUE(loggedContaining("missing prefab"));
+}
+
+}
