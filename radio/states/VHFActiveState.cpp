@@ -1,0 +1,104 @@
+#include "radio/states/VHFActiveState.h"
+
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/screens/DisplayTurningOff.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+VHFActiveState::VHFActiveState(BaseDevice& aDevice)
+    : VHFBaseState(aDevice)
+{
+    buttonsDelegates[VHFButtonIDEnum::POWERONOFF] = [this](float t) { ButtonOffPressed(t); };
+}
+
+void VHFActiveState::powerOnOffClickDown()
+{
+    VHFDevice& vhf = *_device();
+    vhf.displayMainFixed->getDisplay().setActive(false);
+    vhf.setDisplay(vhf.displayTurningOff.get());
+    vhf.displayTurningOff->startDownCount();
+    vhf.startButtonPressed(VHFButtonIDEnum::POWERONOFF);
+}
+
+void VHFActiveState::ButtonOffPressed(float elapsedTime)
+{
+    if (elapsedTime < BUTTONPRESSEDPOWEROFF)
+        return;
+    VHFDevice& vhf = *_device();
+    vhf.stopButtonPressed();
+    vhf.displayTurningOff->stopDownCount();
+    if (vhf.currentDisplay)
+        vhf.currentDisplay->getDisplay().setActive(false);
+    vhf.changeState(VHFStateEvents::VHFOFFEVENT);
+}
+
+void VHFActiveState::powerOnOffClickUp()
+{
+    VHFDevice& vhf = *_device();
+    vhf.displayTurningOff->stopDownCount();
+    vhf.displayMainFixed->getDisplay().setActive(true);
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+    vhf.resetAllDisplays();
+    vhf.stopButtonPressed();
+}
+
+void VHFActiveState::DimmerClick() { _device()->changeDimmer(true); }
+
+void VHFActiveState::DistressClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (vhf.currentDisplayName() == "DisplayDSCDistressCall")
+        return;
+    vhf.setDisplay(vhf.displayDistressCall.get());
+    vhf.displayMainFixed->hideChannelLabels();
+    vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+    vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
+    vhf._distressButtonPressedFromActiveState = true;
+}
+
+void VHFActiveState::PTTClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (vhf.currentDisplayName() != "DisplayMain")
+        return;
+    vhf.displayMainFixed->setTXLabel(true);
+    vhf._isPTTPressed = true;
+    if (vhf.currentChannel() && !vhf.currentChannel()->isDuplex()) {
+        // On a simplex channel the set cannot hear while it transmits.
+        vhf.doStopSQL();
+        vhf.displayMainFixed->setRXLabel(false);
+        vhf.doStopSignalController();
+        vhf.canRecieveRx = false;
+    }
+}
+
+void VHFActiveState::PTTClickUp()
+{
+    VHFDevice& vhf = *_device();
+    if (vhf.currentDisplayName() != "DisplayMain")
+        return;
+    vhf.displayMainFixed->setTXLabel(false);
+    vhf._isPTTPressed = false;
+    if (vhf.currentChannel() && !vhf.currentChannel()->isDuplex()) {
+        vhf.isReceivingSignal(false);
+        vhf.playSQL(true);
+        vhf.canRecieveRx = true;
+    }
+}
+
+void VHFActiveState::buttonPressed(VHFButtonIDEnum buttonID, float elapsedTime)
+{
+    auto it = buttonsDelegates.find(buttonID);
+    if (it != buttonsDelegates.end() && it->second)
+        it->second(elapsedTime);
+}
+
+void VHFActiveState::GPSState(bool state) { _device()->setGPSState(state); }
+
+void VHFActiveState::playSQL() { _device()->playSQL(true); }
+
+}

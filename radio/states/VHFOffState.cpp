@@ -1,0 +1,43 @@
+#include "radio/states/VHFOffState.h"
+
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+void VHFOffState::initState()
+{
+    VHFDevice& vhf = *_device();
+    vhf.displayMainFixed->getDisplay().setActive(false);
+    vhf.displayMain->getDisplay().setActive(false);
+    // A radio switched off by a scenario or at approval may be showing a DSC screen; a dead set shows
+    // nothing at all.
+    if (vhf.currentDisplay)
+        vhf.currentDisplay->getDisplay().setActive(false);
+    vhf.isReceivingSignal(false);
+    vhf._SQLastRxCREnabled = false;
+    vhf.resetAllDisplays();
+    vhf.stopSQL();
+    vhf.stopAllRoutines();
+    vhf.changeDimmer(false);
+    vhf._dimmerStarted = false;
+}
+
+void VHFOffState::endState()
+{
+    VHFDevice& vhf = *_device();
+    vhf.startUpdatePos();
+    vhf.startCheckGPSStatus();
+}
+
+void VHFOffState::powerOnOffClickDown() { _device()->changeState(VHFStateEvents::VHFONEVENT); }
+
+void VHFOffState::GPSState(bool state)
+{
+    (void)state;
+    _device()->setGPSState(false);
+}
+
+}

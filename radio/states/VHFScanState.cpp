@@ -1,0 +1,61 @@
+#include "radio/states/VHFScanState.h"
+
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+VHFScanState::VHFScanState(BaseDevice& aDevice)
+    : VHFActiveState(aDevice)
+{
+    buttonsDelegates[VHFButtonIDEnum::SCAN] = [this](float t) { ButtonScanPressed(t); };
+}
+
+void VHFScanState::initState()
+{
+    VHFDevice& vhf = *_device();
+    // A busy channel holds the scan; it starts when the signal ends (notReceivingRX).
+    if (vhf.isReceivingSignal())
+        return;
+    vhf._taggedChanneListlIndex = 0;
+    vhf.startNormalScan();
+    _isPriorityScan = false;
+}
+
+void VHFScanState::endState()
+{
+    _device()->stopNormalScan();
+    _device()->hideScanLabel();
+}
+
+void VHFScanState::ScanClickDown() { _device()->startButtonPressed(VHFButtonIDEnum::SCAN); }
+
+void VHFScanState::ButtonScanPressed(float elapsedTime)
+{
+    if (elapsedTime < BUTTONPRESSEDSCAN)
+        return;
+    VHFDevice& vhf = *_device();
+    _isPriorityScan = true;
+    vhf.stopButtonPressed();
+    vhf.stopNormalScan();
+    vhf.changeState(VHFStateEvents::VHFSCANEVENTPRIORITY);
+}
+
+void VHFScanState::ScanClickUp()
+{
+    if (_isPriorityScan)
+        return;
+    VHFDevice& vhf = *_device();
+    vhf.stopButtonPressed();
+    vhf.stopNormalScan();
+    vhf.hideScanLabel();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFScanState::receivingRX() { _device()->stopNormalScan(); }
+
+void VHFScanState::notReceivingRX() { _device()->startNormalScan(); }
+
+void VHFScanState::checkRX() { _device()->checkAndSetNormalScan(); }
+
+}

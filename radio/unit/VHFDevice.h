@@ -1,0 +1,341 @@
+#pragma once
+
+#include "engine/core/WeakRef.h"
+#include "radio/model/ChannelTypeTable.h"
+#include "radio/model/ChannelsTable.h"
+#include "radio/model/DSCMessage.h"
+#include "radio/model/MenuAgenda.h"
+#include "radio/model/RadioTransmission.h"
+#include "radio/model/VHFMessageContainer.h"
+#include "radio/reception/VHFDeviceReceiver.h"
+#include "radio/unit/BaseDeviceGPSFeed.h"
+#include "radio/unit/VHFButtonIDEnum.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Simulation::VHF {
+
+class Display;
+class DisplayMain;
+class DisplayMainFixed;
+class DisplayTurningOff;
+class VHFBaseState;
+
+// The simulated marine VHF-DSC radio unit. It owns its states, channel plans and tagged lists, its
+// receiver, address book and DSC logs, and refers to every screen of its display. It has no per-frame
+// work: keys, knobs, received transmissions and its own timed routines drive it.
+//
+// Set-up, by the scene controller and in this order: mmsi, antennaHeigth, initializeDevice(),
+// onSendMessage, addElementToAgenda for each station. After initialisation the radio is off.
+class VHFDevice final : public BaseDeviceGPSFeed {
+public:
+    using ChannelPtr = ChannelsTables::ChannelsTable::ChannelPtr;
+    using TaggedList = std::vector<ChannelPtr>;
+    using MessagePtr = std::shared_ptr<DSCMessages::DSCMessage>;
+
+    using DLGSelfTest = std::function<void(bool check)>;
+    using DLGDisplayTest = std::function<void(bool check)>;
+    using DLGDAlarmAudioTest = std::function<void(bool check)>;
+    using DLGLoopbackTest = std::function<void(bool check)>;
+    using DLGDistressCancel = std::function<void(bool done)>;
+    using DLGDistressManualPos = std::function<void(bool done)>;
+    using DLGTrafficCondition = std::function<void(bool trafficSelected)>;
+    using SendMessageDLG = std::function<void(std::shared_ptr<RadioTransmission> message)>;
+    using DLGDSCMessageProcessor = std::function<void(MessagePtr message)>;
+
+    VHFDevice();
+    ~VHFDevice() override;
+
+    std::string_view className() const override { return "VHFDevice"; }
+    std::string typeName() const override { return "VHFDevice"; }
+    // state, screen, plan, channel, power, tagged, dimmer, volume, squelch, pttPressed.
+    void describe(Engine::Description& out) const override;
+
+    // Builds plans, receiver, address book, logs, processors and states, and ends switched off.
+    void initializeDevice();
+    // Registers the 21 states in their fixed order.
+    void initStateMachine() override;
+    // The current state as a radio state; null before initialisation.
+    VHFBaseState* currentVHFState() const;
+
+    // Screens.
+    // Hides the shown screen, shows this one, prepares it and places the menu pointer.
+    void setDisplay(Display* display);
+    // The 22 menu screens go back to their first option.
+    void resetAllDisplays();
+    // The shown screen's object name; empty when none is shown.
+    std::string currentDisplayName() const;
+    // Places the active "pointer" object just left of the active object tagged with the option number.
+    void checkPointer(int currentOption);
+    void movePointerBackwards(int currentOption, int numberOfOptions);
+    void movePointerForward(int currentOption, int numberOfOptions);
+
+    // Dimmer: true steps 1, 2, ..., N-1, 1, ...; false goes to 0 (switched off).
+    void changeDimmer(bool active);
+    int dimmerLevel() const { return _dimmerLevel; }
+    // A scenario may set any level; the colour applied is the table's last for a level beyond it.
+    void dimmerLevel(int level);
+    // The colour of a level, clamped into the table; black for an empty table.
+    glm::vec4 dimmerColor(int level) const;
+    // The backlight colour the display now has.
+    glm::vec4 displayColor() const { return m_displayColor; }
+
+    // Position display and GPS-status watchers (once a second while the radio is on).
+    void startUpdatePos();
+    void startCheckGPSStatus();
+    // Has no effect on a running updater; power-off is what stops it.
+    void stopUpdatePos() { }
+
+    void addElementToAgenda(std::string const& name, std::string const& mmsi);
+    VHF::MenuAgenda& MMSIAgenda() { return *_MMSIAgenda; }
+
+    // Hold reporting: the current state hears a held key at once and then every 0.5 s with the real
+    // seconds it has been held. A new press replaces any report still running.
+    void startButtonPressed(VHFButtonIDEnum id);
+    void stopButtonPressed();
+
+    // The 27 key handlers, each passing the key to the current state.
+    void powerOnOffClickDown();
+    void powerOnOffClickUP();
+    void buttonDistressClickDown();
+    void buttonDistressClickUp();
+    void dimmerClick();
+    void buttonTagClickDown();
+    void buttonTagClickUp();
+    void buttonHiLoClick();
+    void buttonChGroupClick();
+    void buttonUpClickDown();
+    void buttonUpClickUp();
+    void buttonDownClickDown();
+    void buttonDownClickUp();
+    void buttonScanClickDown();
+    void buttonScanClickUp();
+    void buttonCH16ClickDown();
+    void buttonCH16ClickUp();
+    void buttonDWClick();
+    void buttonMenuClickDown();
+    void buttonMenuClickUp();
+    void buttonClrClickDown();
+    void buttonClrClickUp();
+    void buttonClrClick();
+    void buttonENTClickDown();
+    void buttonENTClickUp();
+    void buttonPTTClickDown();
+    void buttonPTTClickUp();
+    // The panel's pointer events by key: press, release, click (a press and release on the key).
+    void keyDown(VHFButtonIDEnum id);
+    void keyUp(VHFButtonIDEnum id);
+    void keyClick(VHFButtonIDEnum id);
+
+    // The plotter's power report goes to the current state.
+    void GPSState(bool state) override;
+
+    // Channels, plans, tags and power.
+    void setChannel(std::string const& aChannel);
+    void setChannel16();
+    void setChannel9();
+    void channelUp();
+    void channelDown();
+    ChannelPtr getNextChannelTable(ChannelPtr const& channel);
+    ChannelPtr getPreviousChannelTable(ChannelPtr const& channel);
+    void setChannelsTable(std::string const& channelTable);
+    void changeChannelsTable();
+    std::string getChannelTableType() const;
+    void setTag(bool isAllTaggedChannels);
+    int taggedChannelListSize() const;
+    bool isTagged(ChannelPtr const& channel) const;
+    void setChannelPower();
+    void setFullPower(bool fullPower);
+    void updateChannelInterface();
+    ChannelPtr const& currentChannel() const { return _currentChannel; }
+    ChannelsTables::ChannelsTable* currentChannelsTable() const { return _currentChannelsTable; }
+    TaggedList& taggedList(std::string const& planName);
+
+    // Scan, priority scan and dual watch: start and stop operations, marks and indicators.
+    void startNormalScan();
+    void stopNormalScan();
+    void checkAndSetNormalScan();
+    void startPriorityScan();
+    void stopPriorityScan();
+    void checkAndSetPriorityScan();
+    void startDW();
+    void stopDW();
+    void checkAndSetDW();
+    // On the main channel screen only.
+    void setScanLabel();
+    void hideScanLabel();
+    void setDWLabel();
+    void hideDWLabel();
+
+    // Squelch, volume and received signal.
+    void RXTransmission(RadioTransmission const& transmission);
+    void startSQL();
+    void stopSQL();
+    void doStopSQL();
+    void playSQL(bool launchSignalcontroller);
+    void doStopSignalController();
+    void setSQLLevel(float level);
+    float SQLLevel() const { return _sqlLevel; }
+    void SQLLevel(float level) { _sqlLevel = level; }
+    void setVolumeLevel(float level);
+    float volumeLevel() const { return _volumeLevel; }
+    bool isReceivingSignal() const { return _isReceivingSignal; }
+    void isReceivingSignal(bool receiving) { _isReceivingSignal = receiving; }
+    void stopDistressACKReceivedSound();
+
+    // DSC entry from the receiver: address filter, processor, log.
+    void onDSCMessageRx(MessagePtr message);
+
+    std::string const& mmsi() const { return _mmsi; }
+    void mmsi(std::string value) { _mmsi = std::move(value); }
+    int posRequestMode() const { return _posRequestMode; }
+    void posRequestMode(int mode) { _posRequestMode = mode; }
+    bool isCoastalDevice() const { return _isCoastalDevice; }
+    void isCoastalDevice(bool coastal) { _isCoastalDevice = coastal; }
+
+    // Display and indicators (scene).
+    std::vector<glm::vec4> dimmerColors;
+    int _dimmerLevel { 0 };
+    bool _dimmerStarted { false };
+    Engine::WeakRef<Engine::GameObject> goDisplay;
+
+    // Screens (scene), one each.
+    Engine::WeakRef<Display> currentDisplay;
+    Engine::WeakRef<Display> displayDSCMenu;
+    Engine::WeakRef<DisplayMain> displayMain;
+    Engine::WeakRef<DisplayMainFixed> displayMainFixed;
+    Engine::WeakRef<Display> displayIndividual;
+    Engine::WeakRef<Display> displaySetup;
+    Engine::WeakRef<Display> displayAgenda;
+    Engine::WeakRef<Display> displayMMSI;
+    Engine::WeakRef<Display> displayTrafficFreq;
+    Engine::WeakRef<Display> displayTrafficFreqNoManual;
+    Engine::WeakRef<Display> displayConfirmTrafficFreq;
+    Engine::WeakRef<Display> displayCall;
+    Engine::WeakRef<Display> displayShipInDistress;
+    Engine::WeakRef<Display> displayNatureOfDistress;
+    Engine::WeakRef<Display> displayPosTime;
+    Engine::WeakRef<Display> displayDissRelayCall;
+    Engine::WeakRef<Display> displayDistressCall;
+    Engine::WeakRef<Display> displayAllShips;
+    Engine::WeakRef<Display> displaySetupInternalTest;
+    Engine::WeakRef<Display> displaySelfTest;
+    Engine::WeakRef<Display> displayDisplayTest;
+    Engine::WeakRef<Display> displayDisplayTestInit;
+    Engine::WeakRef<Display> displayDisplayTestFinal;
+    Engine::WeakRef<Display> displayAlarmTest;
+    Engine::WeakRef<Display> displayAlarmTestInit;
+    Engine::WeakRef<Display> displayAlarmTestFinal;
+    Engine::WeakRef<Display> displayLoopbackTest;
+    Engine::WeakRef<Display> displayPosRequest;
+    Engine::WeakRef<Display> displayPosSource;
+    Engine::WeakRef<Display> displayMMSIAgenda;
+    Engine::WeakRef<Display> displayMMSIAgendaEdit;
+    Engine::WeakRef<Display> displayPosTimeEdit;
+    Engine::WeakRef<Display> displayTxMemory;
+    Engine::WeakRef<Display> displayRxMemory;
+    Engine::WeakRef<Display> displayTxMessage;
+    Engine::WeakRef<Display> displayRxMessage;
+    Engine::WeakRef<Display> displayRxTraffic;
+    Engine::WeakRef<Display> displayRxAble;
+    Engine::WeakRef<Display> displayRxACK;
+    Engine::WeakRef<Display> displayRxMemoryACK;
+    Engine::WeakRef<Display> displayDeniedReason;
+    Engine::WeakRef<Display> displayRxPosRequest;
+    Engine::WeakRef<DisplayTurningOff> displayTurningOff;
+    Engine::WeakRef<Display> displayDistressCancel;
+    Engine::WeakRef<Display> displayTransmittingCancel;
+    Engine::WeakRef<Display> displayReportCancel;
+
+    // Radio.
+    float antennaHeigth { 6 };
+    float rxSensitivity { -120 };
+    std::unique_ptr<ChannelsTables::ChannelTypeTable> _channelTypes;
+    ChannelPtr _currentChannel;
+    // One of the plans of _channelTypes.
+    ChannelsTables::ChannelsTable* _currentChannelsTable { nullptr };
+    bool _isCoastalDevice { false };
+
+    DLGSelfTest selfTestDLG;
+    DLGDisplayTest displayTestDLG;
+    DLGDAlarmAudioTest alarmAudioTestDLG;
+    DLGLoopbackTest loopbackTestDLG;
+    DLGDistressCancel distressCancelDLG;
+    DLGDistressManualPos distressManualPosDLG;
+    DLGTrafficCondition trafficConditionDLG;
+
+    bool _isPTTPressed { false };
+    bool _distressSendedFromRedButton { false };
+    bool _distressButtonPressedFromActiveState { false };
+    bool _isLongDistressGeneration { false };
+    std::string _mmsi;
+    int _posRequestMode { 0 };
+    std::vector<VHFMessageContainer> txMemoryDistressMessages;
+    std::vector<VHFMessageContainer> rxMemoryDistressMessages;
+    std::vector<VHFMessageContainer> txMemoryOthersMessages;
+    std::vector<VHFMessageContainer> rxMemoryOthersMessages;
+    SendMessageDLG onSendMessage;
+    ChannelsTables::ChannelsTable channelsShipShip;
+    ChannelsTables::ChannelsTable channelsShipCoastal;
+    std::vector<ChannelPtr> auxTable;
+    std::map<std::string, std::string> _currentChannelPerTable;
+    TaggedList _taggedChannelsListInt;
+    TaggedList _taggedChannelsListUSA;
+    TaggedList _taggedChannelsListCAN;
+    // The current plan's list, one of the three above.
+    TaggedList* _currentTaggedList { &_taggedChannelsListInt };
+    std::unique_ptr<VHF::MenuAgenda> _MMSIAgenda;
+
+    double lastRX { 0 };
+    float SQLnullLevel { 4 };
+    float _sqlLevel { 0 };
+    float _volumeLevel { 0.5f };
+    std::unique_ptr<VHFDeviceReceiver> rxReceiver;
+    float timeButtonDown { 0 };
+    VHFButtonIDEnum buttonID { VHFButtonIDEnum::POWERONOFF };
+    std::string _watchChannel;
+    bool _isReceivingSignal { false };
+    bool _dwCRrunning { false };
+    bool _normalScanCRRunning { false };
+    int _taggedChanneListlIndex { 0 };
+    bool _priorityScanCRRunning { false };
+
+    DLGDSCMessageProcessor ableDLG;
+    DLGDSCMessageProcessor ackDLG;
+    DLGDSCMessageProcessor trafficDLG;
+    DLGDSCMessageProcessor autoACKDLG;
+    DLGDSCMessageProcessor individualACKDLG;
+    DLGDSCMessageProcessor distressACKDLG;
+    std::map<std::string, DLGDSCMessageProcessor, std::less<>> DSCMessageProcessors;
+
+    bool canRecieveRx { true };
+    std::mt19937 RandomNumber;
+    bool _SQLastRxCREnabled { false };
+    bool _downCountCallCROn { false };
+    bool isTrafficSelected { false };
+
+private:
+    void createChannelTable();
+    void applyDimmerColor();
+    Engine::Routine buttonPressedCR();
+    Engine::Routine updatePosDisplay();
+    Engine::Routine checkGPSStatus();
+
+    void ableMessagesProcessor(MessagePtr message);
+    void ackMessagesProcessor(MessagePtr message);
+    void trafficMessagesProcessor(MessagePtr message);
+    void automaticACKMessagesProcessor(MessagePtr message);
+    void individualACKMessagesProcessor(MessagePtr message);
+    void distressACKMessagesProcessor(MessagePtr message);
+
+    glm::vec4 m_displayColor { 0, 0, 0, 1 };
+};
+
+}
