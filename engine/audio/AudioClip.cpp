@@ -1,0 +1,75 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Engine {
+
+AudioClip::AudioClip(std::string name, int frames, int channels, int frequency, bool stream)
+    : m_name(std::move(name))
+    , m_frames(frames)
+    , m_channels(channels)
+    , m_frequency(frequency)
+    , m_stream(stream)
+{
+    assert(frames > 0 && "an audio clip has at least one frame");
+    assert(channels > 0 && channels <= 8 && "an audio clip has one to eight channels");
+    assert(frequency > 0 && "an audio clip has a positive frequency");
+}
+
+std::shared_ptr<AudioClip> AudioClip::create(std::string name, int lengthSamples, int channels, int frequency, bool stream, ReadCallback read)
+{
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), lengthSamples, channels, frequency, stream));
+    clip->m_read = std::move(read);
+    if (!stream) {
+        clip->m_data.assign(static_cast<std::size_t>(lengthSamples) * channels, 0.0f);
+        if (clip->m_read)
+            clip->m_read(clip->m_data.data(), static_cast<int>(clip->m_data.size()));
+    }
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::vector<float> interleaved, int channels, int frequency)
+{
+    int frames = channels > 0 ? static_cast<int>(interleaved.size() / static_cast<std::size_t>(channels)) : 0;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), std::max(frames, 1), channels, frequency, false));
+    interleaved.resize(static_cast<std::size_t>(clip->m_frames) * channels, 0.0f);
+    clip->m_data = std::move(interleaved);
+    return clip;
+}
+
+bool AudioClip::setData(std::span<float const> data, int offsetSamples)
+{
+    if (m_stream || offsetSamples < 0 || offsetSamples >= m_frames)
+        return false;
+    std::size_t total = m_data.size();
+    std::size_t at = static_cast<std::size_t>(offsetSamples) * m_channels;
+    for (float sample : data) {
+        m_data[at] = sample;
+        at = (at + 1) % total;
+    }
+    return true;
+}
+
+bool AudioClip::getData(std::span<float> data, int offsetSamples) const
+{
+    if (m_stream || offsetSamples < 0 || offsetSamples >= m_frames)
+        return false;
+    std::size_t total = m_data.size();
+    std::size_t at = static_cast<std::size_t>(offsetSamples) * m_channels;
+    for (float& sample : data) {
+        sample = m_data[at];
+        at = (at + 1) % total;
+    }
+    return true;
+}
+
+void AudioClip::read(float* data, int count) const
+{
+    if (m_read)
+        m_read(data, count);
+    else
+        std::fill(data, data + count, 0.0f);
+}
+
+}

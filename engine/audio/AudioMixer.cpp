@@ -1,0 +1,267 @@
+#include "engine/audio/AudioMixer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioRingBuffer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+// Frames asked of a stream callback at a time: small enough that a looping noise clip is
+// generated as it is heard, not far ahead.
+constexpr int kStreamChunkFrames = 1024;
+
+}
+
+AudioMixer::AudioMixer() = default;
+AudioMixer::~AudioMixer() = default;
+
+AudioMixer& AudioMixer::main()
+{
+    // Never destroyed: sources of a runtime torn down at exit still unregister from it.
+    static AudioMixer* mixer = new AudioMixer;
+    return *mixer;
+}
+
+void AudioMixer::configure(int outputRate, int outputChannels)
+{
+    assert(outputRate > 0 && "the output rate is positive");
+    assert((outputChannels == 1 || outputChannels == 2) && "the output is mono or stereo");
+    m_rate = outputRate;
+    m_channels = outputChannels;
+}
+
+void AudioMixer::reset()
+{
+    m_rate = kDefaultRate;
+    m_channels = kDefaultChannels;
+    m_groupVolumes.clear();
+    m_history.clear();
+}
+
+void AudioMixer::setGroupVolume(std::string const& group, float volume)
+{
+    m_groupVolumes[group] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioMixer::groupVolume(std::string const& group) const
+{
+    auto it = m_groupVolumes.find(group);
+    return it == m_groupVolumes.end() ? 1.0f : it->second;
+}
+
+AudioPlayRecord const* AudioMixer::lastPlayOf(std::string_view clipName) const
+{
+    for (auto it = m_history.rbegin(); it != m_history.rend(); ++it)
+        if (it->clip == clipName)
+            return &*it;
+    return nullptr;
+}
+
+bool AudioMixer::isClipPlaying(std::string_view clipName) const
+{
+    return std::any_of(m_history.begin(), m_history.end(), [&](AudioPlayRecord const& r) {
+        return r.clip == clipName && r.playing();
+    });
+}
+
+void AudioMixer::clearHistory()
+{
+    // Playbacks still under way stay, so that their end and peak are still recorded.
+    std::deque<AudioPlayRecord> kept;
+    for (auto& r : m_history)
+        if (r.playing())
+            kept.push_back(std::move(r));
+    m_history = std::move(kept);
+}
+
+std::uint64_t AudioMixer::recordStart(AudioSource const& source, AudioClip const& clip, float volume, bool oneShot)
+{
+    AudioPlayRecord r;
+    r.id = m_nextPlayId++;
+    r.clip = clip.name();
+    r.source = source.gameObject().name();
+    r.group = source.outputAudioMixerGroup;
+    r.startTime = Time::realtimeSinceStartup();
+    r.volume = volume;
+    r.oneShot = oneShot;
+    m_history.push_back(std::move(r));
+    while (m_history.size() > kHistoryLimit)
+        m_history.pop_front();
+    return m_history.back().id;
+}
+
+AudioPlayRecord* AudioMixer::record(std::uint64_t playId)
+{
+    // clearHistory can leave gaps, so look from the newest back.
+    for (auto it = m_history.rbegin(); it != m_history.rend(); ++it) {
+        if (it->id == playId)
+            return &*it;
+        if (it->id < playId)
+            break;
+    }
+    return nullptr;
+}
+
+void AudioMixer::recordEnd(std::uint64_t playId)
+{
+    if (auto* r = record(playId); r && r->playing())
+        r->endTime = Time::realtimeSinceStartup();
+}
+
+void AudioMixer::addSource(AudioSource& source)
+{
+    if (std::find(m_sources.begin(), m_sources.end(), &source) == m_sources.end())
+        m_sources.push_back(&source);
+}
+
+void AudioMixer::removeSource(AudioSource& source)
+{
+    std::erase(m_sources, &source);
+}
+
+void AudioMixer::mix(float* out, int frames)
+{
+    if (frames <= 0)
+        return;
+    std::fill(out, out + static_cast<std::size_t>(frames) * m_channels, 0.0f);
+    if (AudioListener::pause())
+        return;
+    // A stream callback may stop a source; work on a copy of the list.
+    std::vector<AudioSource*> sources = m_sources;
+    for (AudioSource* source : sources)
+        if (std::find(m_sources.begin(), m_sources.end(), source) != m_sources.end())
+            mixSource(*source, out, frames);
+    std::erase_if(m_sources, [](AudioSource* s) { return s->m_voices.empty(); });
+    for (std::size_t i = 0, n = static_cast<std::size_t>(frames) * m_channels; i < n; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioMixer::mixSource(AudioSource& source, float* out, int frames)
+{
+    float const sourceGain = source.mute ? 0.0f : source.m_volume;
+    float const groupGain = groupVolume(source.outputAudioMixerGroup);
+    float const master = AudioListener::volume();
+    double const pitch = std::max(0.0f, source.pitch);
+
+    for (std::size_t vi = 0; vi < source.m_voices.size();) {
+        AudioSource::Voice& voice = source.m_voices[vi];
+        std::shared_ptr<AudioClip> clip = voice.clip;
+        bool const looping = !voice.oneShot && source.loop;
+        bool const streamed = clip->isStreamed();
+        int const clipChannels = clip->channels();
+        long long const length = clip->samples();
+        float const gain = sourceGain * voice.volumeScale * groupGain * master;
+        double const step = clip->frequency() * pitch / m_rate;
+
+        auto streamFrame = [&](long long frame) -> float const* {
+            long long buffered = static_cast<long long>(voice.stream.size()) / clipChannels;
+            while (frame >= voice.streamStart + buffered) {
+                // Drop what lies behind the read position before asking for more.
+                long long keepFrom = std::clamp(static_cast<long long>(voice.position), voice.streamStart, voice.streamStart + buffered);
+                voice.stream.erase(voice.stream.begin(), voice.stream.begin() + static_cast<std::ptrdiff_t>((keepFrom - voice.streamStart) * clipChannels));
+                voice.streamStart = keepFrom;
+                long long end = voice.streamStart + static_cast<long long>(voice.stream.size()) / clipChannels;
+                long long chunk = std::min<long long>(kStreamChunkFrames, length);
+                if (!looping)
+                    chunk = std::min(chunk, length - end);
+                if (chunk <= 0)
+                    return nullptr;
+                std::size_t at = voice.stream.size();
+                voice.stream.resize(at + static_cast<std::size_t>(chunk * clipChannels), 0.0f);
+                clip->read(voice.stream.data() + at, static_cast<int>(chunk * clipChannels));
+                buffered = static_cast<long long>(voice.stream.size()) / clipChannels;
+            }
+            return voice.stream.data() + (frame - voice.streamStart) * clipChannels;
+        };
+        auto clipFrame = [&](long long frame) -> float const* {
+            if (frame >= length) {
+                if (!looping)
+                    return nullptr;
+                if (!streamed)
+                    frame %= length;
+            }
+            if (streamed)
+                return streamFrame(frame);
+            return clip->data().data() + frame * clipChannels;
+        };
+        auto channelValue = [&](float const* f, int outChannel) -> float {
+            if (!f)
+                return 0.0f;
+            if (clipChannels == 1)
+                return f[0];
+            if (m_channels == 1) {
+                float sum = 0;
+                for (int c = 0; c < clipChannels; ++c)
+                    sum += f[c];
+                return sum / static_cast<float>(clipChannels);
+            }
+            return f[std::min(outChannel, clipChannels - 1)];
+        };
+
+        bool ended = false;
+        float peak = 0;
+        int mixed = 0;
+        for (int i = 0; i < frames; ++i) {
+            if (voice.position >= static_cast<double>(length)) {
+                if (!looping) {
+                    ended = true;
+                    break;
+                }
+                if (!streamed)
+                    voice.position = std::fmod(voice.position, static_cast<double>(length));
+            }
+            long long const i0 = static_cast<long long>(voice.position);
+            float const frac = static_cast<float>(voice.position - static_cast<double>(i0));
+            // Fetch the later frame first: reading a stream may drop frames behind the position,
+            // never the current one, but the pointer to the first could move.
+            float const* f1 = clipFrame(i0 + 1);
+            float next[8];
+            int const kept = std::min(clipChannels, 8);
+            if (f1)
+                std::copy(f1, f1 + kept, next);
+            float const* f0 = clipFrame(i0);
+            for (int c = 0; c < m_channels; ++c) {
+                float a = channelValue(f0, c);
+                float b = f1 ? channelValue(next, c) : 0.0f;
+                float s = (a + (b - a) * frac) * gain;
+                out[static_cast<std::size_t>(i) * m_channels + c] += s;
+                peak = std::max(peak, std::fabs(s));
+            }
+            voice.position += step;
+            ++mixed;
+        }
+        if (AudioPlayRecord* r = record(voice.playId)) {
+            r->peak = std::max(r->peak, peak);
+            r->framesMixed += mixed;
+        }
+        if (ended) {
+            recordEnd(voice.playId);
+            source.m_voices.erase(source.m_voices.begin() + static_cast<std::ptrdiff_t>(vi));
+        } else {
+            ++vi;
+        }
+    }
+}
+
+int AudioMixer::renderTo(AudioRingBuffer& ring, int targetFrames)
+{
+    auto const channels = static_cast<std::size_t>(m_channels);
+    long long buffered = static_cast<long long>(ring.readAvailable() / channels);
+    long long room = static_cast<long long>(ring.writeAvailable() / channels);
+    long long want = std::min(static_cast<long long>(targetFrames) - buffered, room);
+    if (want <= 0)
+        return 0;
+    m_scratch.resize(static_cast<std::size_t>(want) * channels);
+    mix(m_scratch.data(), static_cast<int>(want));
+    ring.write(m_scratch.data(), m_scratch.size());
+    return static_cast<int>(want);
+}
+
+}

@@ -1,0 +1,188 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/WavDecoder.h"
+#include "engine/core/Paths.h"
+#include "engine/resources/ConfinedPath.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/Sprite.h"
+
+#include <fstream>
+#include <map>
+#include <system_error>
+#include <unistd.h>
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string_view> extensionsOf(ResourceKind kind)
+{
+    switch (kind) {
+    case ResourceKind::File:
+        return {};
+    case ResourceKind::Text:
+        return { ".xml", ".txt", ".json" };
+    case ResourceKind::Audio:
+        return { ".wav" };
+    case ResourceKind::Sprite:
+        return { ".png" };
+    case ResourceKind::Prefab:
+        return { ".prefab", ".xml" };
+    }
+    return {};
+}
+
+std::vector<std::uint8_t> readWhole(fs::path const& file, std::string const& name)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw ResourceError(name, "cannot open " + file.string());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw ResourceError(name, "read error in " + file.string());
+    return bytes;
+}
+
+std::map<fs::path, std::shared_ptr<AudioClip>>& clipCache()
+{
+    static std::map<fs::path, std::shared_ptr<AudioClip>> cache;
+    return cache;
+}
+
+std::map<fs::path, std::shared_ptr<Sprite>>& spriteCache()
+{
+    static std::map<fs::path, std::shared_ptr<Sprite>> cache;
+    return cache;
+}
+
+}
+
+fs::path Resources::locate(std::string_view name, ResourceKind kind)
+{
+    fs::path const root = Paths::resourceRoot();
+    // The exact name is checked for confinement first, so a refused name is refused whatever
+    // extension might follow it.
+    fs::path exact = resolveUnder(root, name, MustExist::No);
+    std::error_code ec;
+    if (fs::is_regular_file(exact, ec))
+        return exact;
+    for (auto ext : extensionsOf(kind)) {
+        std::string withExt = std::string(name) + std::string(ext);
+        fs::path candidate = resolveUnder(root, withExt, MustExist::No);
+        if (fs::is_regular_file(candidate, ec))
+            return candidate;
+    }
+    throw ResourceError(std::string(name), "no such resource under " + root.string());
+}
+
+bool Resources::exists(std::string_view name, ResourceKind kind)
+{
+    try {
+        locate(name, kind);
+        return true;
+    } catch (ResourceError const&) {
+        return false;
+    }
+}
+
+std::vector<std::uint8_t> Resources::readBytes(std::string_view name, ResourceKind kind)
+{
+    return readWhole(locate(name, kind), std::string(name));
+}
+
+std::string Resources::loadText(std::string_view name)
+{
+    auto bytes = readBytes(name, ResourceKind::Text);
+    std::string text(bytes.begin(), bytes.end());
+    // A byte-order mark from an editor is not part of the document.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    return text;
+}
+
+std::shared_ptr<AudioClip> Resources::loadClip(std::string_view name)
+{
+    fs::path file = locate(name, ResourceKind::Audio);
+    auto& cache = clipCache();
+    if (auto it = cache.find(file); it != cache.end())
+        return it->second;
+    auto bytes = readWhole(file, std::string(name));
+    DecodedAudio audio;
+    try {
+        audio = decodeWav(bytes);
+    } catch (WavFormatError const& e) {
+        throw ResourceError(std::string(name), std::string("not a usable WAV clip: ") + e.what());
+    }
+    auto clip = AudioClip::fromSamples(file.stem().string(), std::move(audio.samples), audio.channels, audio.frequency);
+    cache.emplace(file, clip);
+    return clip;
+}
+
+std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name)
+{
+    fs::path file = locate(name, ResourceKind::Sprite);
+    auto& cache = spriteCache();
+    if (auto it = cache.find(file); it != cache.end())
+        return it->second;
+    auto bytes = readWhole(file, std::string(name));
+    auto sprite = Sprite::decode(file.stem().string(), bytes);
+    cache.emplace(file, sprite);
+    return sprite;
+}
+
+std::string Resources::loadPrefab(std::string_view name)
+{
+    auto bytes = readBytes(name, ResourceKind::Prefab);
+    std::string text(bytes.begin(), bytes.end());
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    return text;
+}
+
+void Resources::clearCache()
+{
+    clipCache().clear();
+    spriteCache().clear();
+}
+
+fs::path Resources::dataPath(std::string_view name)
+{
+    return resolveUnder(Paths::dataFolder(), name, MustExist::No);
+}
+
+std::vector<std::uint8_t> Resources::readDataFile(std::string_view name)
+{
+    return readWhole(resolveUnder(Paths::dataFolder(), name, MustExist::Yes), std::string(name));
+}
+
+void Resources::writeDataFile(std::string_view name, std::span<std::uint8_t const> bytes)
+{
+    std::string const asked(name);
+    fs::path file = dataPath(name);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    fs::path temp = file;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw ResourceError(asked, "cannot write " + temp.string());
+        out.write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            throw ResourceError(asked, "write error in " + temp.string());
+        }
+    }
+    fs::rename(temp, file, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw ResourceError(asked, "cannot replace " + file.string());
+    }
+}
+
+}

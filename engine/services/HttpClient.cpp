@@ -1,0 +1,212 @@
+#include "engine/services/HttpClient.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace Engine {
+
+namespace {
+
+struct Transfer {
+    std::string body;
+    bool tooLarge { false };
+    char errorBuffer[CURL_ERROR_SIZE] {};
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (transfer->body.size() + bytes > HttpClient::kMaxReplyBytes) {
+        transfer->tooLarge = true;
+        return 0; // makes curl abort the transfer
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+CURLM* multi(void* p) { return static_cast<CURLM*>(p); }
+
+}
+
+HttpClient::HttpClient()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    m_multi = curl_multi_init();
+    assert(m_multi && "curl's multi handle can be made");
+}
+
+HttpClient::~HttpClient()
+{
+    detach();
+    cancelAll();
+    curl_multi_cleanup(multi(m_multi));
+}
+
+HttpClient& HttpClient::main()
+{
+    // Never destroyed: curl is not torn down under requests made late at exit.
+    static HttpClient* client = new HttpClient;
+    return *client;
+}
+
+std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, double timeoutSeconds)
+{
+    auto request = std::make_shared<HttpRequest>();
+    request->m_url = url;
+    request->m_startTime = Time::realtimeSinceStartup();
+    request->m_timeout = timeoutSeconds > 0 ? timeoutSeconds : kDefaultTimeoutSeconds;
+
+    bool web = url.starts_with("http://") || url.starts_with("https://");
+    if (!web) {
+        fail(*request, "only http and https addresses are requested");
+        return request;
+    }
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        fail(*request, "cannot make a transfer");
+        return request;
+    }
+    auto* transfer = new Transfer;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
+    if (curl_multi_add_handle(multi(m_multi), easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        delete transfer;
+        fail(*request, "cannot start the transfer");
+        return request;
+    }
+    request->m_handle = easy;
+    m_active.push_back(request);
+    Log::debug("HTTP GET " + url);
+    return request;
+}
+
+void HttpClient::fail(HttpRequest& request, std::string message)
+{
+    request.m_error = true;
+    request.m_errorMessage = std::move(message);
+    request.m_done = true;
+    Log::warning("HTTP GET " + request.m_url + " failed: " + request.m_errorMessage);
+}
+
+void HttpClient::finish(HttpRequest& request)
+{
+    auto* easy = static_cast<CURL*>(request.m_handle);
+    if (!easy)
+        return;
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
+    curl_multi_remove_handle(multi(m_multi), easy);
+    curl_easy_cleanup(easy);
+    request.m_handle = nullptr;
+    delete transfer;
+}
+
+void HttpClient::poll()
+{
+    int running = 0;
+    curl_multi_perform(multi(m_multi), &running);
+
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi(m_multi), &queued)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        CURL* easy = message->easy_handle;
+        CURLcode code = message->data.result;
+        auto it = std::find_if(m_active.begin(), m_active.end(), [&](auto const& r) { return r->m_handle == easy; });
+        if (it == m_active.end())
+            continue;
+        std::shared_ptr<HttpRequest> request = *it;
+        m_active.erase(it);
+
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        request->m_status = status;
+        std::string reason;
+        if (transfer && transfer->tooLarge)
+            reason = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
+        else if (code != CURLE_OK)
+            reason = transfer && transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
+        if (transfer)
+            request->m_text = std::move(transfer->body);
+        finish(*request);
+        if (reason.empty() && status >= 400)
+            reason = "HTTP status " + std::to_string(status);
+        if (!reason.empty()) {
+            fail(*request, reason);
+        } else {
+            request->m_done = true;
+            Log::debug("HTTP GET " + request->m_url + " done: " + std::to_string(status));
+        }
+    }
+
+    double now = Time::realtimeSinceStartup();
+    for (std::size_t i = 0; i < m_active.size();) {
+        std::shared_ptr<HttpRequest> request = m_active[i];
+        if (now - request->m_startTime >= request->m_timeout) {
+            m_active.erase(m_active.begin() + static_cast<std::ptrdiff_t>(i));
+            finish(*request);
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", request->m_timeout);
+            fail(*request, std::string("timed out after ") + seconds + " s");
+        } else {
+            ++i;
+        }
+    }
+}
+
+void HttpClient::waitForActivity(int milliseconds)
+{
+    int ready = 0;
+    curl_multi_poll(multi(m_multi), nullptr, 0, milliseconds, &ready);
+}
+
+void HttpClient::cancelAll()
+{
+    auto requests = std::move(m_active);
+    m_active.clear();
+    for (auto& request : requests) {
+        finish(*request);
+        fail(*request, "cancelled");
+    }
+}
+
+void HttpClient::attach(Runtime& runtime)
+{
+    detach();
+    m_runtime = &runtime;
+    m_hook = runtime.addEndOfFrameHook([this] { poll(); });
+}
+
+void HttpClient::detach()
+{
+    if (m_runtime && Runtime::exists())
+        m_runtime->removeHook(m_hook);
+    m_runtime = nullptr;
+    m_hook = 0;
+}
+
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Runtime;
+
+// One HTTP GET, filled in by HttpClient::poll. Once done() it never changes again.
+class HttpRequest {
+public:
+    std::string const& url() const { return m_url; }
+    bool done() const { return m_done; }
+    // Done without a usable reply: no connection, a timeout, a TLS failure, an HTTP status of
+    // 400 or more, a reply too large, or cancelled. errorMessage() says which.
+    bool error() const { return m_error; }
+    std::string const& errorMessage() const { return m_errorMessage; }
+    // The reply body (also kept for an error status, empty otherwise).
+    std::string const& text() const { return m_text; }
+    // The HTTP status, 0 when no reply came.
+    long statusCode() const { return m_status; }
+
+private:
+    friend class HttpClient;
+    std::string m_url;
+    bool m_done { false };
+    bool m_error { false };
+    std::string m_errorMessage;
+    std::string m_text;
+    long m_status { 0 };
+    double m_startTime { 0 };
+    double m_timeout { 0 };
+    void* m_handle { nullptr };
+};
+
+// HTTP GET on libcurl's multi interface, without threads: `get` starts a request and returns at
+// once; `poll` (once per frame, from the main loop's end-of-frame hook) moves every request on
+// and finishes those that are complete. Only http and https are spoken, redirects too; TLS
+// certificates and host names are always verified.
+//
+// The timeout counts on the engine's real-time clock (Time::realtimeSinceStartup), so a run on
+// a manual clock times out when that clock says so.
+class HttpClient {
+public:
+    static constexpr double kDefaultTimeoutSeconds = 30.0;
+    // Replies larger than this are refused rather than held in memory.
+    static constexpr std::size_t kMaxReplyBytes = 8u << 20;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(HttpClient const&) = delete;
+    HttpClient& operator=(HttpClient const&) = delete;
+
+    // The client the program's web-service calls use.
+    static HttpClient& main();
+
+    // Starts a GET. A URL that is not http or https finishes at once with an error.
+    std::shared_ptr<HttpRequest> get(std::string const& url, double timeoutSeconds = kDefaultTimeoutSeconds);
+    // Moves requests on without blocking; finishes the complete, failed and timed-out ones.
+    void poll();
+    // Blocks up to `milliseconds` until some request has network activity (tests; never in a frame).
+    void waitForActivity(int milliseconds);
+    // Requests under way.
+    std::size_t active() const { return m_active.size(); }
+    // Ends every request under way with the error "cancelled".
+    void cancelAll();
+
+    // Polls at the end of every frame of `runtime` until detach or destruction (which must come
+    // before the runtime's).
+    void attach(Runtime& runtime);
+    void detach();
+
+private:
+    void finish(HttpRequest& request);
+    void fail(HttpRequest& request, std::string message);
+
+    void* m_multi { nullptr };
+    std::vector<std::shared_ptr<HttpRequest>> m_active;
+    Runtime* m_runtime { nullptr };
+    int m_hook { 0 };
+};
+
+}
