@@ -15,7 +15,7 @@
 namespace Engine {
 
 SceneFileError::SceneFileError(std::string file, int line, std::string const& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message)
+    : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message)
     , m_file(std::move(file))
     , m_line(line)
     , m_message(message)

@@ -14,7 +14,8 @@ class GameObject;
 class Runtime;
 class SceneManager;
 
-// A scene or prefab file that cannot be used, with where: what() reads "FILE:LINE: message".
+// A scene or prefab file that cannot be used, with where: what() reads "FILE:LINE: message"
+// ("FILE: message", line 0, when the file itself cannot be read).
 class SceneFileError : public std::runtime_error {
 public:
     SceneFileError(std::string file, int line, std::string const& message);
