@@ -35,7 +35,7 @@ struct WiredRadio {
     long heard { 0 };
 };
 
-template<typename T>
+template <typename T>
 void prepare(T& tx)
 {
     tx.frequency(156800000);

@@ -41,7 +41,7 @@ private:
 
 namespace Simulation {
 
-template<>
+template <>
 struct EnumNames<DSCMessages::Addressees::AddresseeType> {
     static constexpr std::array<std::string_view, 4> names { "INDIVIDUAL", "ALLSHIPS", "GROUP", "GEOGRAPHICAREA" };
 };

@@ -6,17 +6,17 @@ namespace Simulation::ChannelsTables {
 
 namespace {
 
-constexpr std::int32_t kDSCFrequency = 156525000;
-constexpr std::int32_t kDuplexShift = 4600000;
+    constexpr std::int32_t kDSCFrequency = 156525000;
+    constexpr std::int32_t kDuplexShift = 4600000;
 
-// The transmit frequency of channel n by the international numbering: 01 to 28 from 156.050 MHz and
-// 60 to 88 from 156.025 MHz, 50 kHz apart. The letter of an "A" channel does not change it.
-std::int32_t transmitFrequency(int n)
-{
-    if (n >= 60)
-        return 156025000 + 50000 * (n - 60);
-    return 156050000 + 50000 * (n - 1);
-}
+    // The transmit frequency of channel n by the international numbering: 01 to 28 from 156.050 MHz and
+    // 60 to 88 from 156.025 MHz, 50 kHz apart. The letter of an "A" channel does not change it.
+    std::int32_t transmitFrequency(int n)
+    {
+        if (n >= 60)
+            return 156025000 + 50000 * (n - 60);
+        return 156050000 + 50000 * (n - 1);
+    }
 
 }
 

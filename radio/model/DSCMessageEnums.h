@@ -50,23 +50,23 @@ enum class DeniedReasonType {
 
 namespace Simulation {
 
-template<>
+template <>
 struct EnumNames<DSCMessages::DSCMessageCategory> {
     static constexpr std::array<std::string_view, 4> names { "ROUTINE", "SAFETY", "URGENCY", "DISTRESS" };
 };
 
-template<>
+template <>
 struct EnumNames<DSCMessages::SubsequentCommunicationType> {
     static constexpr std::array<std::string_view, 4> names { "DATA", "J3E", "F1B", "F3EG3" };
 };
 
-template<>
+template <>
 struct EnumNames<DSCMessages::DistressNatureType> {
     static constexpr std::array<std::string_view, 12> names { "UNDESIGNATED", "FIREEXPLOSION", "FLOODING", "COLLISION",
         "GROUNDING", "CAPSIZING", "SINKING", "DISABLEADRIFT", "ABANDONINGSHIP", "PIRACYATTACK", "MOB", "EPIRBEMMISION" };
 };
 
-template<>
+template <>
 struct EnumNames<DSCMessages::DeniedReasonType> {
     static constexpr std::array<std::string_view, 10> names { "NOREASONGIVEN", "CONGESTIONATMARITIMESWITCHINGCENTRE", "BUSY",
         "QUEUEINDICATION", "STATIONBARRED", "NOOPERATORAVAILABLE", "OPERATORTEMPUNAVAILABLE", "EQUIPMENTDISABLED",

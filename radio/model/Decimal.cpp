@@ -14,135 +14,144 @@ namespace Simulation {
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
+    __extension__ typedef unsigned __int128 U128;
 
-constexpr std::array<U128, 39> makePowersOfTen()
-{
-    std::array<U128, 39> powers {};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
-    return powers;
-}
-
-constexpr auto kPow10 = makePowersOfTen();
-constexpr U128 kCoefficientLimit = kPow10[Decimal::kMaxDigits];
-
-// An unsigned 256-bit integer, enough for the exact sum or product of two coefficients (below 10^56)
-// before the result is rounded back into 28 digits.
-struct Wide {
-    std::array<std::uint64_t, 4> limb {}; // least significant first
-
-    static Wide from(U128 value)
+    constexpr std::array<U128, 39> makePowersOfTen()
     {
-        Wide w;
-        w.limb[0] = static_cast<std::uint64_t>(value);
-        w.limb[1] = static_cast<std::uint64_t>(value >> 64);
-        return w;
+        std::array<U128, 39> powers {};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
     }
 
-    bool fits128() const { return limb[2] == 0 && limb[3] == 0; }
-    U128 low128() const { return (static_cast<U128>(limb[1]) << 64) | limb[0]; }
-    bool isBelow(U128 bound) const { return fits128() && low128() < bound; }
+    constexpr auto kPow10 = makePowersOfTen();
+    constexpr U128 kCoefficientLimit = kPow10[Decimal::kMaxDigits];
 
-    void multiplyBy(std::uint64_t factor)
+    // An unsigned 256-bit integer, enough for the exact sum or product of two coefficients (below 10^56)
+    // before the result is rounded back into 28 digits.
+    struct Wide {
+        std::array<std::uint64_t, 4> limb {}; // least significant first
+
+        static Wide from(U128 value)
+        {
+            Wide w;
+            w.limb[0] = static_cast<std::uint64_t>(value);
+            w.limb[1] = static_cast<std::uint64_t>(value >> 64);
+            return w;
+        }
+
+        bool fits128() const { return limb[2] == 0 && limb[3] == 0; }
+        U128 low128() const { return (static_cast<U128>(limb[1]) << 64) | limb[0]; }
+        bool isBelow(U128 bound) const { return fits128() && low128() < bound; }
+
+        void multiplyBy(std::uint64_t factor)
+        {
+            U128 carry = 0;
+            for (auto& l : limb) {
+                U128 product = static_cast<U128>(l) * factor + carry;
+                l = static_cast<std::uint64_t>(product);
+                carry = product >> 64;
+            }
+            if (carry != 0)
+                throw std::overflow_error("Decimal: intermediate result out of range");
+        }
+
+        void multiplyByPowerOfTen(int exponent)
+        {
+            while (exponent > 0) {
+                int step = std::min(exponent, 19);
+                multiplyBy(static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(step)]));
+                exponent -= step;
+            }
+        }
+
+        // Divides in place and returns the remainder.
+        std::uint64_t divideBy(std::uint64_t divisor)
+        {
+            U128 remainder = 0;
+            for (auto i = limb.size(); i-- > 0;) {
+                U128 current = (remainder << 64) | limb[i];
+                limb[i] = static_cast<std::uint64_t>(current / divisor);
+                remainder = current % divisor;
+            }
+            return static_cast<std::uint64_t>(remainder);
+        }
+
+        void add(Wide const& other)
+        {
+            U128 carry = 0;
+            for (std::size_t i = 0; i < limb.size(); ++i) {
+                U128 sum = static_cast<U128>(limb[i]) + other.limb[i] + carry;
+                limb[i] = static_cast<std::uint64_t>(sum);
+                carry = sum >> 64;
+            }
+        }
+
+        // Requires *this >= other.
+        void subtract(Wide const& other)
+        {
+            std::uint64_t borrow = 0;
+            for (std::size_t i = 0; i < limb.size(); ++i) {
+                std::uint64_t a = limb[i];
+                std::uint64_t b = other.limb[i];
+                std::uint64_t diff = a - b - borrow;
+                borrow = (a < b || (a == b && borrow != 0)) ? 1 : 0;
+                limb[i] = diff;
+            }
+        }
+    };
+
+    int compareWide(Wide const& a, Wide const& b)
     {
-        U128 carry = 0;
-        for (auto& l : limb) {
-            U128 product = static_cast<U128>(l) * factor + carry;
-            l = static_cast<std::uint64_t>(product);
-            carry = product >> 64;
+        for (auto i = a.limb.size(); i-- > 0;) {
+            if (a.limb[i] != b.limb[i])
+                return a.limb[i] < b.limb[i] ? -1 : 1;
         }
-        if (carry != 0)
-            throw std::overflow_error("Decimal: intermediate result out of range");
+        return 0;
     }
 
-    void multiplyByPowerOfTen(int exponent)
+    Wide multiply(U128 a, U128 b)
     {
-        while (exponent > 0) {
-            int step = std::min(exponent, 19);
-            multiplyBy(static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(step)]));
-            exponent -= step;
+        std::array<std::uint64_t, 2> x { static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(a >> 64) };
+        std::array<std::uint64_t, 2> y { static_cast<std::uint64_t>(b), static_cast<std::uint64_t>(b >> 64) };
+        Wide result;
+        for (std::size_t i = 0; i < 2; ++i) {
+            U128 carry = 0;
+            for (std::size_t j = 0; j < 2; ++j) {
+                U128 current = static_cast<U128>(x[i]) * y[j] + result.limb[i + j] + carry;
+                result.limb[i + j] = static_cast<std::uint64_t>(current);
+                carry = current >> 64;
+            }
+            result.limb[i + 2] = static_cast<std::uint64_t>(carry);
         }
+        return result;
     }
 
-    // Divides in place and returns the remainder.
-    std::uint64_t divideBy(std::uint64_t divisor)
+    // Writes the decimal digits of a coefficient (below 10^38) and returns the end. Two 64-bit halves
+    // keep this to one 128-bit division.
+    char* writeDigits(U128 value, char* out)
     {
-        U128 remainder = 0;
-        for (auto i = limb.size(); i-- > 0;) {
-            U128 current = (remainder << 64) | limb[i];
-            limb[i] = static_cast<std::uint64_t>(current / divisor);
-            remainder = current % divisor;
+        constexpr std::uint64_t kChunk = 10000000000000000000ull; // 10^19
+        auto high = static_cast<std::uint64_t>(value / kChunk);
+        auto low = static_cast<std::uint64_t>(value % kChunk);
+        if (high == 0)
+            return std::to_chars(out, out + 20, low).ptr;
+        char* end = std::to_chars(out, out + 20, high).ptr;
+        for (int i = 18; i >= 0; --i) {
+            end[i] = static_cast<char>('0' + low % 10);
+            low /= 10;
         }
-        return static_cast<std::uint64_t>(remainder);
+        return end + 19;
     }
 
-    void add(Wide const& other)
+    std::string digitsOf(U128 value)
     {
-        U128 carry = 0;
-        for (std::size_t i = 0; i < limb.size(); ++i) {
-            U128 sum = static_cast<U128>(limb[i]) + other.limb[i] + carry;
-            limb[i] = static_cast<std::uint64_t>(sum);
-            carry = sum >> 64;
-        }
+        char buffer[40];
+        return std::string(buffer, writeDigits(value, buffer));
     }
 
-    // Requires *this >= other.
-    void subtract(Wide const& other)
-    {
-        std::uint64_t borrow = 0;
-        for (std::size_t i = 0; i < limb.size(); ++i) {
-            std::uint64_t a = limb[i];
-            std::uint64_t b = other.limb[i];
-            std::uint64_t diff = a - b - borrow;
-            borrow = (a < b || (a == b && borrow != 0)) ? 1 : 0;
-            limb[i] = diff;
-        }
-    }
-
-};
-
-int compareWide(Wide const& a, Wide const& b)
-{
-    for (auto i = a.limb.size(); i-- > 0;) {
-        if (a.limb[i] != b.limb[i])
-            return a.limb[i] < b.limb[i] ? -1 : 1;
-    }
-    return 0;
-}
-
-Wide multiply(U128 a, U128 b)
-{
-    std::array<std::uint64_t, 2> x { static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(a >> 64) };
-    std::array<std::uint64_t, 2> y { static_cast<std::uint64_t>(b), static_cast<std::uint64_t>(b >> 64) };
-    Wide result;
-    for (std::size_t i = 0; i < 2; ++i) {
-        U128 carry = 0;
-        for (std::size_t j = 0; j < 2; ++j) {
-            U128 current = static_cast<U128>(x[i]) * y[j] + result.limb[i + j] + carry;
-            result.limb[i + j] = static_cast<std::uint64_t>(current);
-            carry = current >> 64;
-        }
-        result.limb[i + 2] = static_cast<std::uint64_t>(carry);
-    }
-    return result;
-}
-
-std::string digitsOf(U128 value)
-{
-    if (value == 0)
-        return "0";
-    std::string digits;
-    while (value != 0) {
-        digits += static_cast<char>('0' + static_cast<int>(value % 10));
-        value /= 10;
-    }
-    std::reverse(digits.begin(), digits.end());
-    return digits;
-}
-
-bool isXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    bool isXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 } // namespace
 
@@ -220,7 +229,7 @@ struct DecimalAccess {
         return normalize(negative, Wide::from(c), scale, false);
     }
 
-    template<typename Float>
+    template <typename Float>
     static Decimal fromBinary(Float value, int significantDigits)
     {
         if (!std::isfinite(value))
@@ -289,7 +298,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text)
         return std::nullopt;
     // A long run of leading zeros after the point is rounded away here rather than digit by digit.
     if (scale > Decimal::kMaxScale + kKeptDigits + 1)
-        return Decimal {};
+        return DecimalAccess::normalize(false, Wide {}, Decimal::kMaxScale, false);
     try {
         return DecimalAccess::normalize(negative, Wide::from(c), scale, sticky);
     } catch (std::overflow_error const&) {
@@ -307,9 +316,17 @@ double Decimal::toDouble() const
         double value = static_cast<double>(static_cast<std::uint64_t>(c)) / kExactPowers[m_scale];
         return m_negative ? -value : value;
     }
-    std::string text = toString();
+    // Otherwise the text "digits e-scale" converts with correct rounding.
+    char text[48];
+    char* end = text;
+    if (m_negative)
+        *end++ = '-';
+    end = writeDigits(c, end);
+    *end++ = 'e';
+    *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, static_cast<int>(m_scale)).ptr;
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    std::from_chars(text, end, value);
     return value;
 }
 
@@ -459,15 +476,15 @@ int Decimal::compare(Decimal const& a, Decimal const& b)
 
 namespace DecimalLiterals {
 
-Decimal operator""_dec(char const* text, std::size_t length)
-{
-    auto value = Decimal::parse(std::string_view(text, length));
-    if (!value) {
-        std::fprintf(stderr, "Decimal literal is not a decimal text: %.*s\n", static_cast<int>(length), text);
-        std::abort();
+    Decimal operator""_dec(char const* text, std::size_t length)
+    {
+        auto value = Decimal::parse(std::string_view(text, length));
+        if (!value) {
+            std::fprintf(stderr, "Decimal literal is not a decimal text: %.*s\n", static_cast<int>(length), text);
+            std::abort();
+        }
+        return *value;
     }
-    return *value;
-}
 
 }
 

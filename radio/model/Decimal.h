@@ -26,9 +26,8 @@ public:
 
     // Whole numbers convert implicitly (Position(0, 0)); floats must go through fromFloat or fromDouble,
     // which say how many digits they keep.
-    template<std::integral T>
-        requires(!std::same_as<T, bool>)
-    constexpr Decimal(T value)
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) constexpr Decimal(T value)
     {
         std::uint64_t magnitude;
         if constexpr (std::is_signed_v<T>) {
@@ -102,8 +101,8 @@ private:
 };
 
 namespace DecimalLiterals {
-// "15.0754"_dec, for constants written in code; a malformed text is a programmer error and aborts.
-Decimal operator""_dec(char const* text, std::size_t length);
+    // "15.0754"_dec, for constants written in code; a malformed text is a programmer error and aborts.
+    Decimal operator""_dec(char const* text, std::size_t length);
 }
 
 }

@@ -9,11 +9,11 @@ namespace Simulation {
 
 // The names of an enumeration's values, in value order from 0; each enumeration of the model
 // specialises it next to its declaration. The names are the texts of processor keys and documents.
-template<typename E>
+template <typename E>
 struct EnumNames;
 
 // The value's name, or its number as text when it lies outside the enumeration.
-template<typename E>
+template <typename E>
 std::string enumName(E value)
 {
     auto const& names = EnumNames<E>::names;
@@ -24,7 +24,7 @@ std::string enumName(E value)
 }
 
 // The value of that exact name, or nothing.
-template<typename E>
+template <typename E>
 std::optional<E> enumFromName(std::string_view name)
 {
     auto const& names = EnumNames<E>::names;

@@ -8,37 +8,37 @@ namespace Simulation {
 
 namespace {
 
-constexpr float kMetresPerNauticalMile = 1852.0f;
-constexpr float kMinutesPerDegree = 60.0f;
-// The earth's circumference in kilometres, and kilometres to nautical miles, as the plotter uses them.
-constexpr double kEarthCircumferenceKm = 40075.16015625;
-constexpr double kNauticalMilesPerKm = 0.53995680809021;
+    constexpr float kMetresPerNauticalMile = 1852.0f;
+    constexpr float kMinutesPerDegree = 60.0f;
+    // The earth's circumference in kilometres, and kilometres to nautical miles, as the plotter uses them.
+    constexpr double kEarthCircumferenceKm = 40075.16015625;
+    constexpr double kNauticalMilesPerKm = 0.53995680809021;
 
-constexpr char const* kDegreeSign = "\u00B0";
+    constexpr char const* kDegreeSign = "\u00B0";
 
-std::string padded(long long value, std::size_t width)
-{
-    std::string digits = std::to_string(value);
-    if (digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
-    return digits;
-}
+    std::string padded(long long value, std::size_t width)
+    {
+        std::string digits = std::to_string(value);
+        if (digits.size() < width)
+            digits.insert(0, width - digits.size(), '0');
+        return digits;
+    }
 
-Decimal fractionalMinutes(Decimal const& coordinate)
-{
-    Decimal magnitude = coordinate.abs();
-    return (magnitude - magnitude.truncate()) * 60;
-}
+    Decimal fractionalMinutes(Decimal const& coordinate)
+    {
+        Decimal magnitude = coordinate.abs();
+        return (magnitude - magnitude.truncate()) * 60;
+    }
 
-// Whole minutes of a coordinate. Degrees plus setFloatMins(m) is rounded to 28 digits, so the fraction
-// times 60 can come back as 58.99999999999999999999999998 for m = 59; a trainee who keys 15°59' must
-// read 15°59' back. Rounding to ten decimals first removes that arithmetic dust and still leaves a real
-// 59.9999994 at 59; a value that rounds up to a full 60 was below 60 and stays at 59.
-Decimal wholeMinutes(Decimal const& coordinate)
-{
-    Decimal minutes = fractionalMinutes(coordinate).round(10).truncate();
-    return minutes >= 60 ? Decimal(59) : minutes;
-}
+    // Whole minutes of a coordinate. Degrees plus setFloatMins(m) is rounded to 28 digits, so the fraction
+    // times 60 can come back as 58.99999999999999999999999998 for m = 59; a trainee who keys 15°59' must
+    // read 15°59' back. Rounding to ten decimals first removes that arithmetic dust and still leaves a real
+    // 59.9999994 at 59; a value that rounds up to a full 60 was below 60 and stays at 59.
+    Decimal wholeMinutes(Decimal const& coordinate)
+    {
+        Decimal minutes = fractionalMinutes(coordinate).round(10).truncate();
+        return minutes >= 60 ? Decimal(59) : minutes;
+    }
 
 }
 

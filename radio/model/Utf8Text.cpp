@@ -4,16 +4,16 @@ namespace Simulation {
 
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+    bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The byte length of the character starting at `start`: its lead byte and the continuation bytes after it.
-std::size_t characterEnd(std::string_view text, std::size_t start)
-{
-    std::size_t end = start + 1;
-    while (end < text.size() && isContinuation(static_cast<unsigned char>(text[end])) && end - start < 4)
-        ++end;
-    return end;
-}
+    // The byte length of the character starting at `start`: its lead byte and the continuation bytes after it.
+    std::size_t characterEnd(std::string_view text, std::size_t start)
+    {
+        std::size_t end = start + 1;
+        while (end < text.size() && isContinuation(static_cast<unsigned char>(text[end])) && end - start < 4)
+            ++end;
+        return end;
+    }
 
 }
 

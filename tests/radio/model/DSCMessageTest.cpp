@@ -6,8 +6,8 @@
 #include "radio/model/ChannelsTableINT.h"
 #include "radio/model/DistressCancelMessage.h"
 #include "radio/model/DistressRelayMessage.h"
-#include "radio/model/VHFDSCTransmission.h"
 #include "radio/model/VHFAudioTransmission.h"
+#include "radio/model/VHFDSCTransmission.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using Simulation::DSCMessages::Addressees::AddresseeType;
 
 namespace {
 
-template<typename T>
+template <typename T>
 std::unique_ptr<T> make(DSCMessageCategory category, AddresseeType type, std::string from = "224000001", std::string to = "224000002")
 {
     auto message = std::make_unique<T>();

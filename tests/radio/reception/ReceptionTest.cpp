@@ -93,7 +93,7 @@ protected:
         receiver.rxAudio = [this](RadioTransmission const& tx) { voices.push_back(tx.issuerID()); };
     }
 
-    template<typename T>
+    template <typename T>
     T from(double miles, std::int32_t frequency = 156800000, float power = 44.0f)
     {
         T tx("Coast station");
@@ -135,12 +135,12 @@ TEST_F(RadioReceiverFixture, HearsCallsWithinRangeOnAnyFrequencyAndSquelch)
 
 TEST_F(RadioReceiverFixture, PlaysVoiceOnlyOnTheTunedChannelAboveTheSquelch)
 {
-    // About −100 dBm: 8.3 nautical miles at 44 dBm.
-    receiver.RXTransmission(from<VHFAudioTransmission>(8.3));
+    // About −100 dBm: 6.5 nautical miles at 44 dBm.
+    receiver.RXTransmission(from<VHFAudioTransmission>(6.5));
     squelch = 9.0f;
-    receiver.RXTransmission(from<VHFAudioTransmission>(8.3));
+    receiver.RXTransmission(from<VHFAudioTransmission>(6.5));
     squelch = 2.0f;
-    receiver.RXTransmission(from<VHFAudioTransmission>(8.3, 156300000)); // channel 06
+    receiver.RXTransmission(from<VHFAudioTransmission>(6.5, 156300000)); // channel 06
     receiver.RXTransmission(from<VHFAudioTransmission>(21));
     EXPECT_EQ(voices.size(), 1u);
     EXPECT_TRUE(calls.empty());

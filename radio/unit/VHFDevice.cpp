@@ -1,0 +1,411 @@
+#include "radio/unit/VHFDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "radio/screens/Display.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/screens/DisplayTurningOff.h"
+#include "radio/states/VHFBaseState.h"
+#include "radio/states/VHFDSCStates.h"
+#include "radio/states/VHFDualWatchState.h"
+#include "radio/states/VHFMainMenuState.h"
+#include "radio/states/VHFOffState.h"
+#include "radio/states/VHFScanState.h"
+#include "radio/states/VHFScanStatePriority.h"
+#include "radio/unit/VHFStateEvents.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Simulation::VHF {
+
+namespace {
+    std::string formatNumber(double value)
+    {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", value);
+        return buffer;
+    }
+}
+
+VHFDevice::VHFDevice()
+    : RandomNumber(std::random_device {}())
+{
+}
+
+VHFDevice::~VHFDevice() = default;
+
+VHFBaseState* VHFDevice::currentVHFState() const
+{
+    // Only radio states are ever registered on the radio (initStateMachine), so the current state is one.
+    return static_cast<VHFBaseState*>(_currentState);
+}
+
+void VHFDevice::describe(Engine::Description& out) const
+{
+    out.emplace_back("state", _currentState ? std::string(_currentState->className()) : std::string());
+    out.emplace_back("screen", currentDisplay ? currentDisplay->objectName() : std::string());
+    out.emplace_back("plan", getChannelTableType());
+    out.emplace_back("channel", _currentChannel ? _currentChannel->channelNumber() : std::string());
+    out.emplace_back("power", _currentChannel && _currentChannel->fullPower() ? "high" : "low");
+    std::string tagged;
+    if (_currentTaggedList) {
+        for (auto const& channel : *_currentTaggedList) {
+            if (!tagged.empty())
+                tagged += ' ';
+            tagged += channel->channelNumber();
+        }
+    }
+    out.emplace_back("tagged", tagged);
+    out.emplace_back("dimmer", std::to_string(_dimmerLevel));
+    out.emplace_back("volume", formatNumber(_volumeLevel));
+    out.emplace_back("squelch", formatNumber(_sqlLevel));
+    out.emplace_back("pttPressed", _isPTTPressed ? "true" : "false");
+    out.emplace_back("gpsPowerOn", _GPSPowerOn ? "true" : "false");
+}
+
+void VHFDevice::initializeDevice()
+{
+    setDisplay(displayMain.get());
+
+    _taggedChannelsListInt.clear();
+    _taggedChannelsListUSA.clear();
+    _taggedChannelsListCAN.clear();
+    _currentTaggedList = &_taggedChannelsListInt;
+
+    _currentChannelPerTable = { { "Int", "16" }, { "USA", "16" }, { "CAN", "16" } };
+
+    createChannelTable();
+    updateChannelInterface();
+
+    rxReceiver = std::make_unique<VHFDeviceReceiver>();
+    rxReceiver->getCurrentChannel = [this] { return _currentChannel; };
+    rxReceiver->antennaHeight = [this] { return antennaHeigth; };
+    rxReceiver->rxSensitivity = [this] { return rxSensitivity; };
+    rxReceiver->currentPosition = [this] { return *simPosTimeData.position(); };
+    rxReceiver->isDeviceActive = [this] { return _currentState && _currentState->isActiveState(); };
+    rxReceiver->SQLLevel = [this] { return _sqlLevel; };
+    rxReceiver->MMSI = [this] { return _mmsi; };
+    rxReceiver->onDSCMessageReception = [this](MessagePtr message) { onDSCMessageRx(std::move(message)); };
+    rxReceiver->rxAudio = [](RadioTransmission const&) { };
+
+    _MMSIAgenda = std::make_unique<VHF::MenuAgenda>();
+
+    _posRequestMode = 3;
+    _posSourceMode = 2;
+    if (displayMainFixed) {
+        displayMainFixed->setGPSLabel(true);
+        displayMainFixed->setManualLabel(false);
+    }
+
+    channelsShipShip.clearTable();
+    channelsShipCoastal.clearTable();
+    auto* intPlan = _channelTypes->getChannelTable("Int");
+    for (auto const& key : intPlan->getOrderedKeyList()) {
+        auto channel = intPlan->getChannel(key);
+        bool added = channel->isDuplex() ? channelsShipCoastal.addValue(channel) : channelsShipShip.addValue(channel);
+        (void)added; // keys are unique within a plan
+    }
+
+    _isCoastalDevice = false;
+
+    for (SimPosTimeData* record : { &_GPSPosTimeData, &_ManualPosTimeData }) {
+        record->position()->setPositionUnknown();
+        record->isTimeUnknown(true);
+    }
+    _currentPosTimeData = &_GPSPosTimeData;
+
+    txMemoryDistressMessages.clear();
+    rxMemoryDistressMessages.clear();
+    txMemoryOthersMessages.clear();
+    rxMemoryOthersMessages.clear();
+
+    ableDLG = [this](MessagePtr m) { ableMessagesProcessor(std::move(m)); };
+    ackDLG = [this](MessagePtr m) { ackMessagesProcessor(std::move(m)); };
+    trafficDLG = [this](MessagePtr m) { trafficMessagesProcessor(std::move(m)); };
+    autoACKDLG = [this](MessagePtr m) { automaticACKMessagesProcessor(std::move(m)); };
+    individualACKDLG = [this](MessagePtr m) { individualACKMessagesProcessor(std::move(m)); };
+    distressACKDLG = [this](MessagePtr m) { distressACKMessagesProcessor(std::move(m)); };
+    DSCMessageProcessors.clear();
+    DSCMessageProcessors.emplace("ROUTINEINDIVIDUAL", ableDLG);
+    DSCMessageProcessors.emplace("SAFETYINDIVIDUAL", ableDLG);
+    DSCMessageProcessors.emplace("URGENCYINDIVIDUAL", ableDLG);
+    DSCMessageProcessors.emplace("SAFETYALLSHIPS", trafficDLG);
+    DSCMessageProcessors.emplace("URGENCYALLSHIPS", trafficDLG);
+    DSCMessageProcessors.emplace("DISTRESSRELAYINDIVIDUAL", ackDLG);
+    DSCMessageProcessors.emplace("DISTRESSRELAYALLSHIPS", trafficDLG);
+    DSCMessageProcessors.emplace("DISTRESSALLSHIPS", trafficDLG);
+    DSCMessageProcessors.emplace("TESTINDIVIDUAL", autoACKDLG);
+    DSCMessageProcessors.emplace("ACKTESTINDIVIDUAL", autoACKDLG);
+    DSCMessageProcessors.emplace("ACKINDIVIDUAL", individualACKDLG);
+    DSCMessageProcessors.emplace("ACKDISTRESSALLSHIPS", distressACKDLG);
+    DSCMessageProcessors.emplace("POSREQUESTINDIVIDUAL", autoACKDLG);
+
+    initStateMachine();
+    changeState(VHFStateEvents::VHFOFFEVENT);
+
+    setVolumeLevel(_volumeLevel);
+}
+
+void VHFDevice::initStateMachine()
+{
+    auto dsc = [this](std::string_view event, char const* name) {
+        registerState(std::string(event), std::make_unique<VHFDSCStateInProgress>(*this, name));
+    };
+    registerState(std::string(VHFStateEvents::VHFOFFEVENT), std::make_unique<VHFOffState>(*this));
+    registerState(std::string(VHFStateEvents::VHFONEVENT), std::make_unique<VHFMainMenuState>(*this));
+    dsc(VHFStateEvents::VHFMENUDSCEVENT, "VHFDSCMenuState");
+    dsc(VHFStateEvents::VHFMENUDSCTXEVENT, "VHFDSCMenuTxState");
+    dsc(VHFStateEvents::VHFMENUDSCMANUALSETEVENT, "VHFDSCMenuManualSetState");
+    dsc(VHFStateEvents::VHFMENUDSCSETUPEVENT, "VHFDSCMenuSetupState");
+    dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT, "VHFDSCMenuMMSIAgendaState");
+    dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT, "VHFDSCMenuMMSIAgendaEditState");
+    dsc(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT, "VHFDSCMenuPosTimeEditState");
+    dsc(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT, "VHFDSCInternalTestState");
+    dsc(VHFStateEvents::VHFDSCRESUMECALLEVENT, "VHFDSCResumeCallState");
+    registerState(std::string(VHFStateEvents::VHFSCANEVENT), std::make_unique<VHFScanState>(*this));
+    registerState(std::string(VHFStateEvents::VHFSCANEVENTPRIORITY), std::make_unique<VHFScanStatePriority>(*this));
+    registerState(std::string(VHFStateEvents::VHFDWEVENT), std::make_unique<VHFDualWatchState>(*this));
+    dsc(VHFStateEvents::VHFMENUDSCLOGEVENT, "VHFDSCMenuLogState");
+    dsc(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT, "VHFDSCMenuLogRxACKState");
+    dsc(VHFStateEvents::VHFRECEPTIONEVENT, "VHFReceptionState");
+    dsc(VHFStateEvents::VHFWAITINGACKEVENT, "VHFWaitingACKState");
+    dsc(VHFStateEvents::VHFMANUALPOSREQUESTEVENT, "VHFManualPosRequestState");
+    dsc(VHFStateEvents::VHFCANCELDISTRESSEVENT, "VHFDSCSendingCancelDistressState");
+    dsc(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT, "VHFDSCMenuTxPosTimeEditState");
+}
+
+// Screens.
+
+void VHFDevice::setDisplay(Display* display)
+{
+    if (!display)
+        return;
+    if (currentDisplay) {
+        currentDisplay->getDisplay().setActive(false);
+        currentDisplay = display->refAs<Display>();
+        display->getDisplay().setActive(true);
+    } else {
+        currentDisplay = display->refAs<Display>();
+    }
+    display->initDisplay();
+    checkPointer(display->currentOption());
+}
+
+std::string VHFDevice::currentDisplayName() const
+{
+    return currentDisplay ? currentDisplay->objectName() : std::string();
+}
+
+void VHFDevice::resetAllDisplays()
+{
+    for (Engine::WeakRef<Display> const* screen : { &displayDSCMenu, &displayIndividual, &displaySetup, &displayAgenda,
+             &displayMMSI, &displayTrafficFreq, &displayTrafficFreqNoManual, &displayConfirmTrafficFreq, &displayCall,
+             &displayShipInDistress, &displayNatureOfDistress, &displayPosTime, &displayDissRelayCall, &displayDistressCall,
+             &displayAllShips, &displayPosRequest, &displaySetupInternalTest, &displayMMSIAgenda, &displayMMSIAgendaEdit,
+             &displayPosTimeEdit, &displayRxTraffic }) {
+        if (*screen)
+            (*screen)->resetCurrentOption();
+        // The main channel screen comes second in the fixed order.
+        if (screen == &displayDSCMenu && displayMain)
+            displayMain->resetCurrentOption();
+    }
+}
+
+void VHFDevice::movePointerBackwards(int currentOption, int numberOfOptions)
+{
+    if (!currentDisplay)
+        return;
+    currentDisplay->currentOption(currentOption > 1 ? currentOption - 1 : numberOfOptions);
+    checkPointer(currentDisplay->currentOption());
+}
+
+void VHFDevice::movePointerForward(int currentOption, int numberOfOptions)
+{
+    if (!currentDisplay)
+        return;
+    currentDisplay->currentOption(currentOption < numberOfOptions ? currentOption + 1 : 1);
+    checkPointer(currentDisplay->currentOption());
+}
+
+// Dimmer.
+
+void VHFDevice::changeDimmer(bool active)
+{
+    int last = static_cast<int>(dimmerColors.size()) - 1;
+    if (active)
+        _dimmerLevel = _dimmerLevel >= last ? 1 : _dimmerLevel + 1;
+    else
+        _dimmerLevel = 0;
+    applyDimmerColor();
+}
+
+void VHFDevice::dimmerLevel(int level)
+{
+    _dimmerLevel = level;
+    applyDimmerColor();
+}
+
+glm::vec4 VHFDevice::dimmerColor(int level) const
+{
+    if (dimmerColors.empty())
+        return { 0, 0, 0, 1 };
+    auto index = static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(dimmerColors.size()) - 1));
+    return dimmerColors[index];
+}
+
+// Watchers.
+
+void VHFDevice::startUpdatePos() { startRoutine(updatePosDisplay()); }
+
+void VHFDevice::startCheckGPSStatus() { startRoutine(checkGPSStatus()); }
+
+Engine::Routine VHFDevice::updatePosDisplay()
+{
+    while (true) {
+        if (displayMain)
+            displayMain->updatePOS(currentPosTimeData());
+        co_await Engine::seconds(1.0);
+    }
+}
+
+Engine::Routine VHFDevice::checkGPSStatus()
+{
+    while (true) {
+        if (displayMainFixed)
+            displayMainFixed->setNoGPSLabel(!_GPSPowerOn);
+        co_await Engine::seconds(1.0);
+    }
+}
+
+void VHFDevice::addElementToAgenda(std::string const& name, std::string const& mmsi)
+{
+    _MMSIAgenda->addItem(std::make_shared<MenuItem>(name, mmsi));
+}
+
+// Hold reporting.
+
+void VHFDevice::startButtonPressed(VHFButtonIDEnum id)
+{
+    // One hold at a time: a reporter left running from an earlier key would report this key's id with
+    // the old key's time and could fire its long press (a distress alert, a power-off) on a mere tap.
+    stopRoutine("buttonPressedCR");
+    buttonID = id;
+    timeButtonDown = 0;
+    startRoutine("buttonPressedCR", buttonPressedCR());
+}
+
+void VHFDevice::stopButtonPressed()
+{
+    timeButtonDown = 0;
+    stopRoutine("buttonPressedCR");
+}
+
+Engine::Routine VHFDevice::buttonPressedCR()
+{
+    double pressedAt = Engine::Time::realtimeSinceStartup();
+    while (true) {
+        timeButtonDown = static_cast<float>(Engine::Time::realtimeSinceStartup() - pressedAt);
+        if (VHFBaseState* state = currentVHFState())
+            state->buttonPressed(buttonID, timeButtonDown);
+        co_await Engine::seconds(0.5);
+    }
+}
+
+// Keys.
+
+#define VHF_FORWARD(handler, operation)               \
+    void VHFDevice::handler()                         \
+    {                                                 \
+        if (VHFBaseState* state = currentVHFState()) \
+            state->operation();                       \
+    }
+
+VHF_FORWARD(powerOnOffClickDown, powerOnOffClickDown)
+VHF_FORWARD(powerOnOffClickUP, powerOnOffClickUp)
+VHF_FORWARD(buttonDistressClickDown, DistressClickDown)
+VHF_FORWARD(buttonDistressClickUp, DistressClickUp)
+VHF_FORWARD(dimmerClick, DimmerClick)
+VHF_FORWARD(buttonTagClickDown, TagClickDown)
+VHF_FORWARD(buttonTagClickUp, TagClickUp)
+VHF_FORWARD(buttonHiLoClick, HiLoClick)
+VHF_FORWARD(buttonChGroupClick, GroupChClick)
+VHF_FORWARD(buttonUpClickDown, UpClickDown)
+VHF_FORWARD(buttonUpClickUp, UpClickUp)
+VHF_FORWARD(buttonDownClickDown, DownClickDown)
+VHF_FORWARD(buttonDownClickUp, DownClickUp)
+VHF_FORWARD(buttonScanClickDown, ScanClickDown)
+VHF_FORWARD(buttonScanClickUp, ScanClickUp)
+VHF_FORWARD(buttonCH16ClickDown, CH16ClickDown)
+VHF_FORWARD(buttonCH16ClickUp, Ch16ClickUp)
+VHF_FORWARD(buttonDWClick, DWClickDown)
+VHF_FORWARD(buttonMenuClickDown, MenuDSCClickDown)
+VHF_FORWARD(buttonMenuClickUp, MenuDSCClickUp)
+VHF_FORWARD(buttonClrClickDown, ClrClickDown)
+VHF_FORWARD(buttonClrClickUp, ClrClickUp)
+VHF_FORWARD(buttonClrClick, ClrClick)
+VHF_FORWARD(buttonENTClickDown, EntClickDown)
+VHF_FORWARD(buttonENTClickUp, EntClickUp)
+VHF_FORWARD(buttonPTTClickDown, PTTClickDown)
+VHF_FORWARD(buttonPTTClickUp, PTTClickUp)
+
+#undef VHF_FORWARD
+
+void VHFDevice::keyDown(VHFButtonIDEnum id)
+{
+    switch (id) {
+    case VHFButtonIDEnum::POWERONOFF: powerOnOffClickDown(); break;
+    case VHFButtonIDEnum::DISTRESS: buttonDistressClickDown(); break;
+    case VHFButtonIDEnum::DIMM: dimmerClick(); break;
+    case VHFButtonIDEnum::TAG: buttonTagClickDown(); break;
+    case VHFButtonIDEnum::HILO: buttonHiLoClick(); break;
+    case VHFButtonIDEnum::UIC: buttonChGroupClick(); break;
+    case VHFButtonIDEnum::UP: buttonUpClickDown(); break;
+    case VHFButtonIDEnum::DOWN: buttonDownClickDown(); break;
+    case VHFButtonIDEnum::SCAN: buttonScanClickDown(); break;
+    case VHFButtonIDEnum::CH16: buttonCH16ClickDown(); break;
+    case VHFButtonIDEnum::DW: buttonDWClick(); break;
+    case VHFButtonIDEnum::DSCMENU: buttonMenuClickDown(); break;
+    case VHFButtonIDEnum::CLR: buttonClrClickDown(); break;
+    case VHFButtonIDEnum::ENT: buttonENTClickDown(); break;
+    case VHFButtonIDEnum::PTT: buttonPTTClickDown(); break;
+    }
+}
+
+void VHFDevice::keyUp(VHFButtonIDEnum id)
+{
+    switch (id) {
+    case VHFButtonIDEnum::POWERONOFF: powerOnOffClickUP(); break;
+    case VHFButtonIDEnum::DISTRESS: buttonDistressClickUp(); break;
+    case VHFButtonIDEnum::TAG: buttonTagClickUp(); break;
+    case VHFButtonIDEnum::UP: buttonUpClickUp(); break;
+    case VHFButtonIDEnum::DOWN: buttonDownClickUp(); break;
+    case VHFButtonIDEnum::SCAN: buttonScanClickUp(); break;
+    case VHFButtonIDEnum::CH16: buttonCH16ClickUp(); break;
+    case VHFButtonIDEnum::DSCMENU: buttonMenuClickUp(); break;
+    case VHFButtonIDEnum::CLR: buttonClrClickUp(); break;
+    case VHFButtonIDEnum::ENT: buttonENTClickUp(); break;
+    case VHFButtonIDEnum::PTT: buttonPTTClickUp(); break;
+    // DIMM, HI/LO, UIC and DW act on the press only.
+    case VHFButtonIDEnum::DIMM:
+    case VHFButtonIDEnum::HILO:
+    case VHFButtonIDEnum::UIC:
+    case VHFButtonIDEnum::DW: break;
+    }
+}
+
+void VHFDevice::keyClick(VHFButtonIDEnum id)
+{
+    if (id == VHFButtonIDEnum::CLR)
+        buttonClrClick();
+}
+
+void VHFDevice::GPSState(bool state)
+{
+    if (VHFBaseState* current = currentVHFState())
+        current->GPSState(state);
+}
+
+}

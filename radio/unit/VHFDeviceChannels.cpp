@@ -1,0 +1,178 @@
+// Channel selection, plan switching, tagging and transmit power of the radio unit.
+
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/unit/VHFDevice.h"
+
+#include <algorithm>
+
+namespace Simulation::VHF {
+
+namespace {
+    bool holdsNumber(VHFDevice::TaggedList const& list, std::string const& number)
+    {
+        return std::any_of(list.begin(), list.end(), [&](auto const& c) { return c && c->channelNumber() == number; });
+    }
+
+    std::string nextPlanName(std::string const& plan)
+    {
+        if (plan == "Int")
+            return "USA";
+        if (plan == "USA")
+            return "CAN";
+        return "Int";
+    }
+}
+
+void VHFDevice::createChannelTable()
+{
+    _channelTypes = std::make_unique<ChannelsTables::ChannelTypeTable>();
+    _currentChannelsTable = _channelTypes->getChannelTable("Int");
+    _currentTaggedList = &_taggedChannelsListInt;
+    _currentChannel = _currentChannelsTable->getChannel("16");
+}
+
+void VHFDevice::setChannel(std::string const& aChannel)
+{
+    if (!_currentChannelsTable)
+        return;
+    auto channel = _currentChannelsTable->getChannel(aChannel);
+    _currentChannel = channel ? channel : _currentChannelsTable->getNoneChannel();
+    // Channel 16 always comes up at high power.
+    if (aChannel == "16" && _currentChannel)
+        _currentChannel->fullPower(true);
+}
+
+void VHFDevice::setChannel16()
+{
+    setChannel("16");
+    updateChannelInterface();
+}
+
+void VHFDevice::setChannel9()
+{
+    setChannel("09");
+    updateChannelInterface();
+}
+
+VHFDevice::ChannelPtr VHFDevice::getNextChannelTable(ChannelPtr const& channel)
+{
+    return _currentChannelsTable ? _currentChannelsTable->getNextChannel(channel) : nullptr;
+}
+
+VHFDevice::ChannelPtr VHFDevice::getPreviousChannelTable(ChannelPtr const& channel)
+{
+    return _currentChannelsTable ? _currentChannelsTable->getPreviousChannel(channel) : nullptr;
+}
+
+void VHFDevice::channelUp()
+{
+    // From the none channel or a channel of another plan the plan steps from its first channel.
+    if (auto next = getNextChannelTable(_currentChannel))
+        setChannel(next->channelNumber());
+    updateChannelInterface();
+}
+
+void VHFDevice::channelDown()
+{
+    // From the none channel or a channel of another plan the plan steps back from its last channel.
+    if (auto previous = getPreviousChannelTable(_currentChannel))
+        setChannel(previous->channelNumber());
+    updateChannelInterface();
+}
+
+void VHFDevice::setChannelsTable(std::string const& channelTable)
+{
+    if (auto* plan = _channelTypes ? _channelTypes->getChannelTable(channelTable) : nullptr)
+        _currentChannelsTable = plan;
+}
+
+std::string VHFDevice::getChannelTableType() const
+{
+    return _currentChannelsTable ? _currentChannelsTable->ChannelTypeTable() : std::string();
+}
+
+VHFDevice::TaggedList& VHFDevice::taggedList(std::string const& planName)
+{
+    if (planName == "Int")
+        return _taggedChannelsListInt;
+    if (planName == "USA")
+        return _taggedChannelsListUSA;
+    return _taggedChannelsListCAN;
+}
+
+void VHFDevice::changeChannelsTable()
+{
+    if (!_currentChannelsTable || !_currentChannel)
+        return;
+    _currentChannelPerTable[getChannelTableType()] = _currentChannel->channelNumber();
+    std::string next = nextPlanName(getChannelTableType());
+    _currentChannelsTable = _channelTypes->getChannelTable(next);
+    _currentTaggedList = &taggedList(next);
+    // The remembered number may be one the new plan lacks (the none channel, or a channel tuned under a
+    // plan set from outside); the radio then sits on the plan's none channel rather than on nothing.
+    auto channel = _currentChannelsTable->getChannel(_currentChannelPerTable[next]);
+    _currentChannel = channel ? channel : _currentChannelsTable->getNoneChannel();
+    updateChannelInterface();
+}
+
+void VHFDevice::setTag(bool isAllTaggedChannels)
+{
+    if (!_currentChannelsTable || !_currentChannel)
+        return;
+    TaggedList& list = taggedList(getChannelTableType());
+    if (!isAllTaggedChannels) {
+        std::string const& number = _currentChannel->channelNumber();
+        if (holdsNumber(list, number))
+            std::erase_if(list, [&](auto const& c) { return c->channelNumber() == number; });
+        else
+            list.push_back(_currentChannel);
+    } else if (list.size() == _currentChannelsTable->size()) {
+        auto const& plan = _currentChannelsTable->getTable();
+        std::erase_if(list, [&](auto const& c) { return plan.count(c->channelNumber()) > 0; });
+    } else {
+        for (auto const& key : _currentChannelsTable->getOrderedKeyList())
+            if (!holdsNumber(list, key))
+                list.push_back(_currentChannelsTable->getChannel(key));
+    }
+    updateChannelInterface();
+}
+
+int VHFDevice::taggedChannelListSize() const
+{
+    return _currentTaggedList ? static_cast<int>(_currentTaggedList->size()) : 0;
+}
+
+bool VHFDevice::isTagged(ChannelPtr const& channel) const
+{
+    return channel && _currentTaggedList && holdsNumber(*_currentTaggedList, channel->channelNumber());
+}
+
+void VHFDevice::setChannelPower()
+{
+    if (_currentChannel && _currentChannel->canChangePower())
+        _currentChannel->fullPower(!_currentChannel->fullPower());
+    updateChannelInterface();
+}
+
+void VHFDevice::setFullPower(bool fullPower)
+{
+    if (_currentChannel)
+        _currentChannel->setFullPower(fullPower);
+    updateChannelInterface();
+}
+
+void VHFDevice::updateChannelInterface()
+{
+    // While a DSC screen has the display nothing is refreshed; the normal channel state refreshes on entry.
+    if (currentDisplayName() != "DisplayMain" || !_currentChannel || !displayMain || !displayMainFixed)
+        return;
+    displayMain->setChannelNumberLabel(_currentChannel->channelNumber());
+    displayMain->setDuplexLabel(!_currentChannel->isDuplex());
+    displayMainFixed->setTaggedLabel(isTagged(_currentChannel));
+    displayMainFixed->setPowerLabel(_currentChannel->fullPower());
+    std::string plan = getChannelTableType();
+    displayMain->setChGroupLabel(plan == "Int", plan == "USA", plan != "Int" && plan != "USA");
+}
+
+}

@@ -1,0 +1,156 @@
+// The radio unit's scan, dual-watch and squelch operations as the operating states call them: the
+// running marks and the indicators. The routines that step the channels and make the noise are started
+// from here.
+
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/states/VHFBaseState.h"
+#include "radio/unit/VHFDevice.h"
+
+namespace Simulation::VHF {
+
+void VHFDevice::startNormalScan()
+{
+    if (_normalScanCRRunning)
+        return;
+    _normalScanCRRunning = true;
+    setScanLabel();
+}
+
+void VHFDevice::stopNormalScan()
+{
+    _normalScanCRRunning = false;
+    setScanLabel();
+    stopRoutine("normalScanCR");
+}
+
+void VHFDevice::checkAndSetNormalScan()
+{
+    if (!_isReceivingSignal && !_normalScanCRRunning)
+        startNormalScan();
+    else if (_isReceivingSignal)
+        stopNormalScan();
+}
+
+void VHFDevice::startPriorityScan()
+{
+    _priorityScanCRRunning = true;
+    setScanLabel();
+}
+
+void VHFDevice::stopPriorityScan()
+{
+    stopRoutine("priorityScanCR");
+    _priorityScanCRRunning = false;
+    setScanLabel();
+}
+
+void VHFDevice::checkAndSetPriorityScan()
+{
+    if (!_isReceivingSignal && !_priorityScanCRRunning)
+        startPriorityScan();
+    else if (_isReceivingSignal)
+        stopPriorityScan();
+}
+
+void VHFDevice::startDW()
+{
+    if (_dwCRrunning)
+        return;
+    if (_currentChannel && _currentChannel->channelNumber() != "16")
+        _watchChannel = _currentChannel->channelNumber();
+    _dwCRrunning = true;
+    setDWLabel();
+}
+
+void VHFDevice::stopDW()
+{
+    stopRoutine("DualWatchCR");
+    _dwCRrunning = false;
+    setDWLabel();
+}
+
+void VHFDevice::checkAndSetDW()
+{
+    if (!_isReceivingSignal && !_dwCRrunning)
+        startDW();
+    else if (_isReceivingSignal)
+        stopDW();
+}
+
+void VHFDevice::setScanLabel()
+{
+    if (!displayMain)
+        return;
+    // The blink belongs to the main channel screen; with a DSC screen shown there is nothing to blink on.
+    if (_normalScanCRRunning || _priorityScanCRRunning) {
+        if (currentDisplayName() == "DisplayMain")
+            displayMain->startScanBlink();
+    } else {
+        displayMain->stopScanBlink();
+    }
+}
+
+void VHFDevice::hideScanLabel()
+{
+    if (displayMain)
+        displayMain->hideScanLabel();
+}
+
+void VHFDevice::setDWLabel()
+{
+    if (!displayMain)
+        return;
+    if (_dwCRrunning) {
+        if (currentDisplayName() == "DisplayMain")
+            displayMain->startDWBlink();
+    } else {
+        displayMain->stopDWBlink();
+    }
+}
+
+void VHFDevice::hideDWLabel()
+{
+    if (displayMain)
+        displayMain->hideDWLabel();
+}
+
+void VHFDevice::RXTransmission(RadioTransmission const& transmission)
+{
+    if (rxReceiver)
+        rxReceiver->RXTransmission(transmission);
+}
+
+void VHFDevice::startSQL() { }
+
+void VHFDevice::stopSQL() { }
+
+void VHFDevice::doStopSQL()
+{
+    stopRoutine("SQLLastRxCR");
+    if (!_isReceivingSignal && displayMainFixed)
+        displayMainFixed->setRXLabel(false);
+    _SQLastRxCREnabled = false;
+}
+
+void VHFDevice::playSQL(bool launchSignalcontroller)
+{
+    (void)launchSignalcontroller;
+    if (_sqlLevel > SQLnullLevel)
+        doStopSQL();
+}
+
+void VHFDevice::doStopSignalController() { stopRoutine("signalController"); }
+
+void VHFDevice::setSQLLevel(float level)
+{
+    _sqlLevel = level * 10;
+    if (VHFBaseState* state = currentVHFState())
+        state->playSQL();
+}
+
+void VHFDevice::setVolumeLevel(float level) { _volumeLevel = level; }
+
+void VHFDevice::stopDistressACKReceivedSound() { }
+
+}
