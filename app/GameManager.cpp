@@ -1,0 +1,221 @@
+#include "app/GameManager.h"
+
+#include "app/Constants.h"
+#include "app/db/GameDBM.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Advertising.h"
+#include "engine/services/Application.h"
+
+#include <stdexcept>
+
+GameManager* GameManager::instance()
+{
+    if (auto* stored = Engine::singleInstance<GameManager>())
+        return stored;
+    if (!Engine::Runtime::exists())
+        return nullptr;
+    auto* found = Engine::Runtime::current().findObjectOfType<GameManager>();
+    if (found)
+        Engine::keepSingleInstance(*found);
+    return found;
+}
+
+void GameManager::onCreate()
+{
+    auto* stored = Engine::singleInstance<GameManager>();
+    if (stored && stored != this) {
+        // Every reload of the main menu brings a copy; the first instance stays.
+        gameObject().runtime().destroy(gameObject());
+        return;
+    }
+    Engine::keepSingleInstance(*this);
+    loadSettings();
+    updateRunQty();
+}
+
+void GameManager::onStart()
+{
+    if (Engine::singleInstance<GameManager>() != this)
+        return;
+    Engine::Advertising::start(kAdvertisingPublisherId);
+}
+
+void GameManager::loadSettings()
+{
+    audio = getComponent<Engine::AudioSource>();
+
+    GameDBM& db = GameDBM::Instance();
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(Constants::QUERY_LANG);
+    auto reader = cmd->executeReader();
+    if (!reader.read())
+        throw std::runtime_error("the database has no trainee row");
+    int stored = reader.getInt(0);
+    reader.close();
+    db.CloseConnectionDB(cmd);
+
+    language = Language {};
+    if (stored == -1) {
+        bool spanish = Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
+        setLanguage(static_cast<int>(spanish ? Language::LanguageSettings::Spanish : Language::LanguageSettings::English));
+    } else {
+        db.OpenConnectionDB();
+        cmd = db.LoadQuery(Constants::QUERY_GET_LANG);
+        db.LoadParameters(*cmd, "IDLANGUAGE", std::to_string(stored));
+        reader = cmd->executeReader();
+        if (!reader.read())
+            throw std::runtime_error("the stored language " + std::to_string(stored) + " is not in the database");
+        language.name = reader.getString(0);
+        language.code = reader.getString(1);
+        language.language = reader.getInt(2);
+        reader.close();
+        db.CloseConnectionDB(cmd);
+    }
+
+    db.OpenConnectionDB();
+    cmd = db.LoadQuery(Constants::QUERY_LOAD_SETTINGS);
+    reader = cmd->executeReader();
+    if (!reader.read())
+        throw std::runtime_error("the database has no settings row");
+    ftvSimul = reader.getInt(0) == 1;
+    int storedQuality = reader.getInt(1);
+    RecommendedByCentre = reader.getInt(2) == 1;
+    hasRatedApp = reader.getInt(3) == 1;
+    runQty = reader.getInt(4);
+    reader.close();
+    db.CloseConnectionDB(cmd);
+
+    quality = std::make_unique<Quality>(storedQuality);
+    LoadLabels();
+}
+
+void GameManager::updateRunQty()
+{
+    runQty += 1;
+    GameDBM& db = GameDBM::Instance();
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(Constants::QUERY_UPDATE_RUNQTY);
+    db.LoadParameters(*cmd, "RUNQTY", std::to_string(runQty));
+    cmd->executeNonQuery();
+    db.CloseConnectionDB(cmd);
+}
+
+void GameManager::LoadLabels()
+{
+    GameDBM& db = GameDBM::Instance();
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(Constants::QUERY_LABELS);
+    auto reader = cmd->executeReader();
+    std::map<std::string, std::string, std::less<>> loaded;
+    while (reader.read()) {
+        std::string key = reader.getString(0);
+        if (!loaded.emplace(key, reader.getString(1)).second)
+            throw std::runtime_error("label key '" + key + "' appears twice in the database");
+    }
+    reader.close();
+    db.CloseConnectionDB(cmd);
+    // Replaced only once every row is read, so a failure keeps the labels shown so far.
+    labels = std::move(loaded);
+}
+
+std::string GameManager::label(std::string_view key) const
+{
+    auto it = labels.find(key);
+    return it == labels.end() ? std::string() : it->second;
+}
+
+void GameManager::setLanguage(int lang)
+{
+    GameDBM& db = GameDBM::Instance();
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(Constants::QUERY_GET_LANG);
+    db.LoadParameters(*cmd, "IDLANGUAGE", std::to_string(lang));
+    auto reader = cmd->executeReader();
+    if (!reader.read())
+        throw std::runtime_error("there is no language " + std::to_string(lang) + " in the database");
+    Language chosen;
+    chosen.name = reader.getString(0);
+    chosen.code = reader.getString(1);
+    chosen.language = reader.getInt(2);
+    reader.close();
+    cmd.reset();
+
+    cmd = db.LoadQuery(Constants::QUERY_UPDATE_LANG);
+    db.LoadParameters(*cmd, "IDLANGUAGE", std::to_string(lang));
+    cmd->executeNonQuery();
+    db.CloseConnectionDB(cmd);
+    language = std::move(chosen);
+}
+
+void GameManager::changeLanguage(int lang)
+{
+    setLanguage(lang);
+    LoadLabels();
+    changedLang = true;
+    gameObject().runtime().scenes().loadScene(Constants::MAIN_MENU_SCENE);
+}
+
+bool GameManager::setQuality(int setting)
+{
+    if (!quality)
+        throw std::logic_error("GameManager::setQuality before the settings were loaded");
+    if (quality->setQuality(static_cast<QualitySetting>(setting)))
+        return quality->saveToDB();
+    return false;
+}
+
+void GameManager::updateHasRatedApp()
+{
+    GameDBM& db = GameDBM::Instance();
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(Constants::QUERY_UPDATE_HASRATEDAPP);
+    db.LoadParameters(*cmd, "APPRATE", "1");
+    cmd->executeNonQuery();
+    db.CloseConnectionDB(cmd);
+    hasRatedApp = true;
+}
+
+void GameManager::updateFirstTimeViewSimul()
+{
+    GameDBM& db = GameDBM::Instance();
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(Constants::QUERY_UPDATE_FTV_SIMUL);
+    db.LoadParameters(*cmd, "FTV", "0");
+    cmd->executeNonQuery();
+    db.CloseConnectionDB(cmd);
+    ftvSimul = false;
+}
+
+int GameManager::adsShowed() { return ++m_adsShowed; }
+
+void GameManager::showAdvertisement()
+{
+    int n = adsShowed();
+    if (n % 3 != 0)
+        Engine::Advertising::showInterstitial();
+    else if (Engine::Advertising::isRewardedReady())
+        Engine::Advertising::showRewarded();
+}
+
+void GameManager::playTap()
+{
+    if (audio)
+        audio->play();
+}
+
+void GameManager::DestroyController(Engine::GameObject& controller) { controller.runtime().destroy(controller); }
+
+void GameManager::describe(Engine::Description& out) const
+{
+    out.emplace_back("language", std::to_string(language.language));
+    out.emplace_back("languageCode", language.code);
+    out.emplace_back("quality", std::to_string(quality ? static_cast<int>(quality->Setting()) : -1));
+    out.emplace_back("runQty", std::to_string(runQty));
+    out.emplace_back("labels", std::to_string(labels.size()));
+    out.emplace_back("ftvSimul", ftvSimul ? "true" : "false");
+    out.emplace_back("hasRatedApp", hasRatedApp ? "true" : "false");
+    out.emplace_back("scenarioid", std::to_string(scenarioid));
+}

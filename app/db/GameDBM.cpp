@@ -1,0 +1,361 @@
+#include "app/db/GameDBM.h"
+
+#include "app/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/resources/Resources.h"
+
+#include <SQLiteCpp/Transaction.h>
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+std::unique_ptr<GameDBM>& instanceSlot()
+{
+    static std::unique_ptr<GameDBM> slot;
+    return slot;
+}
+
+[[noreturn]] void throwErrno(std::string const& what, std::filesystem::path const& path)
+{
+    throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+// Writes the bytes and flushes them to the disk before returning.
+void writeDurably(std::filesystem::path const& path, std::vector<std::uint8_t> const& bytes, std::size_t pauseAt,
+    std::function<void()> const& atPause)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throwErrno("cannot create", path);
+    auto writeRange = [&](std::size_t from, std::size_t to) {
+        while (from < to) {
+            ssize_t n = ::write(fd, bytes.data() + from, to - from);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                int saved = errno;
+                ::close(fd);
+                errno = saved;
+                throwErrno("cannot write", path);
+            }
+            from += static_cast<std::size_t>(n);
+        }
+    };
+    writeRange(0, pauseAt);
+    try {
+        atPause();
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    writeRange(pauseAt, bytes.size());
+    if (::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        throwErrno("cannot flush", path);
+    }
+    if (::close(fd) != 0)
+        throwErrno("cannot close", path);
+}
+
+// Makes a rename in this folder survive a power cut.
+void syncFolder(std::filesystem::path const& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void renameInto(std::filesystem::path const& from, std::filesystem::path const& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        throwErrno("cannot move " + from.string() + " to", to);
+    syncFolder(to.parent_path());
+}
+
+// SQLite's side files of a database: a journal left by a crash beside a file that is then
+// replaced would be "rolled back" into the new file and damage it.
+void removeSideFiles(std::filesystem::path const& database)
+{
+    std::error_code ec;
+    for (char const* suffix : { "-journal", "-wal", "-shm" })
+        std::filesystem::remove(database.string() + suffix, ec);
+}
+
+std::vector<std::uint8_t> readShippedResource(std::filesystem::path const& path)
+{
+    auto relative = path.lexically_relative(Engine::Paths::resourceRoot());
+    if (relative.empty() || *relative.begin() == "..")
+        throw std::runtime_error("shipped database " + path.string() + " is not under the resource root");
+    return Engine::Resources::readBytes(relative.generic_string());
+}
+
+std::filesystem::path partialPath(std::filesystem::path const& target)
+{
+    std::filesystem::path partial = target;
+    partial += ".part";
+    return partial;
+}
+
+void appendText(pugi::xml_node node, std::string& out)
+{
+    for (auto child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            appendText(child, out);
+    }
+}
+
+pugi::xml_document loadQueryDocument()
+{
+    std::string text = Engine::Resources::loadText("Common/Querys");
+    pugi::xml_document doc;
+    auto result = doc.load_buffer(text.data(), text.size());
+    if (!result)
+        throw std::runtime_error(std::string("Common/Querys: ") + result.description() + " at offset "
+            + std::to_string(result.offset));
+    return doc;
+}
+
+}
+
+GameDBM& GameDBM::Instance()
+{
+    auto& slot = instanceSlot();
+    if (!slot)
+        slot = std::make_unique<GameDBM>(defaultSetup());
+    return *slot;
+}
+
+void GameDBM::resetInstance() { instanceSlot().reset(); }
+
+GameDBM& GameDBM::createInstance(Setup setup)
+{
+    auto& slot = instanceSlot();
+    slot.reset();
+    slot = std::make_unique<GameDBM>(std::move(setup));
+    return *slot;
+}
+
+GameDBM::Setup GameDBM::defaultSetup()
+{
+    Setup setup;
+    setup.dataFolder = Engine::Paths::dataFolder();
+    setup.shippedFolder = Engine::Paths::resourceRoot();
+    GameManager* manager = GameManager::instance();
+    setup.versionToCheck = manager ? manager->versionToCheck : GameManager::kExpectedDatabaseVersion;
+    return setup;
+}
+
+GameDBM::GameDBM(Setup setup)
+    : m_setup(std::move(setup))
+{
+    if (!m_setup.readShipped)
+        m_setup.readShipped = readShippedResource;
+    m_dbAuxPath = m_setup.dataFolder / dbNameAux;
+    m_dbPath = m_setup.dataFolder / dbName;
+    m_strPath = m_setup.shippedFolder / dbName;
+    m_filepath = m_dbPath;
+    prepareFiles();
+}
+
+GameDBM::~GameDBM() = default;
+
+void GameDBM::fault(FilePhase phase)
+{
+    if (m_setup.faultHook)
+        m_setup.faultHook(phase);
+}
+
+void GameDBM::prepareFiles()
+{
+    // An upgrade file or a partial copy is only ever the leftover of an interrupted start; the
+    // live file was never touched by it, and it is rebuilt when needed.
+    std::error_code ec;
+    for (auto const& leftover : { m_dbAuxPath, partialPath(m_dbAuxPath), partialPath(m_dbPath) })
+        std::filesystem::remove(leftover, ec);
+    removeSideFiles(m_dbAuxPath);
+
+    if (std::filesystem::exists(m_dbPath)) {
+        m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
+        int version = checkDBVersion(*m_dbconnCurrent);
+        if (version < m_setup.versionToCheck)
+            upgrade();
+        return;
+    }
+    removeSideFiles(m_dbPath);
+    persistDB(m_dbPath, m_strPath);
+    m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
+}
+
+void GameDBM::upgrade()
+{
+    try {
+        persistDB(m_dbAuxPath, m_strPath);
+        m_dbconnNew = std::make_unique<DBConnection>(m_dbAuxPath);
+        updateDB(m_dbPath, m_dbAuxPath);
+        m_dbconnNew.reset();
+        m_dbconnCurrent->close();
+    } catch (std::exception const& e) {
+        // The live file is untouched until the final rename, so the trainee keeps the old
+        // database and the next start tries the upgrade again from a fresh shipped copy.
+        Engine::Log::error(std::string("GameDBM: database upgrade failed, keeping the old database: ") + e.what());
+        m_dbconnNew.reset();
+        m_dbconnCurrent->close();
+        std::error_code ec;
+        std::filesystem::remove(m_dbAuxPath, ec);
+        removeSideFiles(m_dbAuxPath);
+    }
+}
+
+void GameDBM::persistDB(std::filesystem::path const& pathCurrent, std::filesystem::path const& pathNew)
+{
+    std::vector<std::uint8_t> bytes = m_setup.readShipped(pathNew);
+    if (bytes.empty())
+        throw std::runtime_error("shipped database " + pathNew.string() + " is empty");
+    std::filesystem::path partial = partialPath(pathCurrent);
+    try {
+        writeDurably(partial, bytes, bytes.size() / 2, [this] { fault(FilePhase::CopyHalfWritten); });
+        fault(FilePhase::CopyWritten);
+        removeSideFiles(pathCurrent);
+        renameInto(partial, pathCurrent);
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(partial, ec);
+        throw;
+    }
+}
+
+int GameDBM::checkDBVersion(DBConnection& conn)
+{
+    conn.open();
+    auto cmd = LoadQuery("QueryCheckDBVersion", conn);
+    auto reader = cmd->executeReader();
+    if (!reader.read())
+        throw std::runtime_error("database " + conn.path().string() + " reports no version");
+    int version = reader.getInt(0);
+    reader.close();
+    CloseConnectionDB(cmd, conn);
+    return version;
+}
+
+void GameDBM::updateDB(std::filesystem::path const& pathCurrent, std::filesystem::path const& pathNew)
+{
+    DBConnection& oldConn = *m_dbconnCurrent;
+    DBConnection& newConn = *m_dbconnNew;
+    if (oldConn.path() != pathCurrent || newConn.path() != pathNew)
+        throw std::logic_error("GameDBM::updateDB: the connections are not on the files given");
+
+    // Reads everything of one kind from the old file, then writes it to the new one, one
+    // statement per row; each write step is one transaction so the copy costs one flush per step.
+    auto readRows = [&](char const* query, int columns) {
+        std::vector<std::vector<int>> rows;
+        oldConn.open();
+        auto cmd = LoadQuery(query, oldConn);
+        auto reader = cmd->executeReader();
+        while (reader.read()) {
+            std::vector<int> row;
+            for (int c = 0; c < columns; ++c)
+                row.push_back(reader.getInt(c));
+            rows.push_back(std::move(row));
+        }
+        reader.close();
+        CloseConnectionDB(cmd, oldConn);
+        return rows;
+    };
+    auto writeRows = [&](char const* query, std::vector<char const*> const& names, std::vector<std::vector<int>> const& rows,
+                         std::vector<int> const& order) {
+        newConn.open();
+        {
+            SQLite::Transaction transaction(newConn.database());
+            for (auto const& row : rows) {
+                auto cmd = LoadQuery(query, newConn);
+                for (std::size_t i = 0; i < names.size(); ++i)
+                    LoadParameters(*cmd, names[i], std::to_string(row[static_cast<std::size_t>(order[i])]));
+                cmd->executeNonQuery();
+            }
+            transaction.commit();
+        }
+        newConn.close();
+    };
+
+    // 1. The trainee's row: LANGUAGE, FirstTimeView, QualitySettings, RecommendedByCentre, User,
+    //    AppRate, RunQty, saved with User bound last.
+    auto user = readRows("QueryGetUser", 7);
+    if (user.empty())
+        throw std::runtime_error("the live database has no trainee row");
+    user.resize(1);
+    writeRows("QuerySaveUser", { "LANGUAGE", "FirstTimeView", "QualitySettings", "RecommendedByCentre", "AppRate", "RunQty", "User" },
+        user, { 0, 1, 2, 3, 5, 6, 4 });
+    fault(FilePhase::UpgradeUserSaved);
+
+    // 2. to 4. Resolved scenarios, question marks, last lesson viewed per chapter.
+    writeRows("QuerySaveScenarioStatus", { "Id", "Resolved" }, readRows("QueryGetScenariosStatus", 2), { 0, 1 });
+    writeRows("QuerySaveQuestionStatus", { "Question", "Marked", "Failed" }, readRows("QueryGetQuestionsStatus", 3), { 0, 1, 2 });
+    writeRows("QuerySaveChapterStatus", { "Chapter", "LastLessonView" }, readRows("QueryGetChaptersStatus", 2), { 0, 1 });
+
+    // 5. Only a complete, closed upgrade file replaces the live one, in one rename.
+    newConn.close();
+    oldConn.close();
+    fault(FilePhase::UpgradeFilled);
+    removeSideFiles(pathCurrent);
+    renameInto(pathNew, pathCurrent);
+}
+
+void GameDBM::OpenConnectionDB() { m_dbconnCurrent->open(); }
+
+std::unique_ptr<DBCommand> GameDBM::LoadQuery(std::string_view idQuery) { return LoadQuery(idQuery, *m_dbconnCurrent); }
+
+std::unique_ptr<DBCommand> GameDBM::LoadQuery(std::string_view idQuery, DBConnection& conn)
+{
+    return std::make_unique<DBCommand>(conn, querySql(idQuery));
+}
+
+void GameDBM::LoadParameters(DBCommand& dbcmd, std::string parameter, std::string value)
+{
+    dbcmd.addParameter(std::move(parameter), std::move(value));
+}
+
+void GameDBM::CloseConnectionDB(std::unique_ptr<DBCommand>& dbcmd) { CloseConnectionDB(dbcmd, *m_dbconnCurrent); }
+
+void GameDBM::CloseConnectionDB(std::unique_ptr<DBCommand>& dbcmd, DBConnection& conn)
+{
+    dbcmd.reset();
+    conn.close();
+}
+
+std::string GameDBM::querySql(std::string_view idQuery)
+{
+    // The resource is read and parsed for every command: it is small, and nothing can go stale.
+    pugi::xml_document doc = loadQueryDocument();
+    pugi::xpath_variable_set variables;
+    variables.add("id", pugi::xpath_type_string);
+    variables.set("id", std::string(idQuery).c_str());
+    pugi::xpath_query query("/Querys/Query[@id = $id]", &variables);
+    pugi::xml_node node = query.evaluate_node(doc).node();
+    std::string sql;
+    if (node)
+        appendText(node, sql);
+    return sql;
+}
+
+std::vector<std::string> GameDBM::queryIds()
+{
+    pugi::xml_document doc = loadQueryDocument();
+    std::vector<std::string> ids;
+    for (auto node : doc.child("Querys").children("Query"))
+        ids.emplace_back(node.attribute("id").value());
+    return ids;
+}

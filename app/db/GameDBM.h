@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/db/DBCommand.h"
+#include "app/db/DBConnection.h"
+#include "app/db/DBReader.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The single access point to the trainer's database.
+//
+// The live file "BRIMDATA" in the data folder holds every read and write of the running trainer.
+// On first run it is copied from the database shipped among the resources; when the live file
+// reports a version below the one this build expects, a fresh shipped copy "BRIMDATATEMP" is filled
+// with the trainee's progress and then takes the live file's place. Both file changes end in one
+// atomic rename, so a crash at any moment leaves either the old or the new database, never a
+// broken one.
+//
+// Every caller follows one pattern: Instance(), OpenConnectionDB(), LoadQuery(id), LoadParameters
+// per parameter, execute, close the reader, CloseConnectionDB(cmd).
+class GameDBM {
+public:
+    // Moments of the file work at which a test may simulate a crash or a failure.
+    enum class FilePhase {
+        CopyHalfWritten, // half the shipped bytes are in the temporary copy
+        CopyWritten, // the temporary copy is complete and flushed, not yet renamed
+        UpgradeUserSaved, // the upgrade file holds the trainee's row, not the rest
+        UpgradeFilled, // the upgrade file is complete and closed, the live file untouched
+    };
+
+    struct Setup {
+        std::filesystem::path dataFolder;
+        std::filesystem::path shippedFolder;
+        // The database version this build expects.
+        int versionToCheck { 0 };
+        // Reads a shipped file whole, blocking until done (by default through the engine's
+        // resource reader, for a file under the resource root).
+        std::function<std::vector<std::uint8_t>(std::filesystem::path const&)> readShipped;
+        // Called at each FilePhase; may throw (a failure) or end the process (a crash).
+        std::function<void(FilePhase)> faultHook;
+    };
+
+    static constexpr char const* dbName = "BRIMDATA";
+    static constexpr char const* dbNameAux = "BRIMDATATEMP";
+
+    // The single manager, made on first use from the data folder, the resource root and the
+    // version that GameManager expects (copying or upgrading the database as it is made).
+    static GameDBM& Instance();
+    // Forgets the single manager (tests and benchmarks that start again from other files).
+    static void resetInstance();
+    // Makes the manager that Instance() returns from an explicit setup.
+    static GameDBM& createInstance(Setup setup);
+    // The setup Instance() uses.
+    static Setup defaultSetup();
+
+    explicit GameDBM(Setup setup);
+    ~GameDBM();
+    GameDBM(GameDBM const&) = delete;
+    GameDBM& operator=(GameDBM const&) = delete;
+
+    // Opens the live connection unless it is already open.
+    void OpenConnectionDB();
+    // A command whose SQL is the query resource's text for this id (empty for an unknown id),
+    // on the live connection or on the one given.
+    std::unique_ptr<DBCommand> LoadQuery(std::string_view idQuery);
+    std::unique_ptr<DBCommand> LoadQuery(std::string_view idQuery, DBConnection& conn);
+    // Appends a named text parameter to the command.
+    void LoadParameters(DBCommand& dbcmd, std::string parameter, std::string value);
+    // Disposes the command, clears the caller's reference and closes the live (or given) connection.
+    void CloseConnectionDB(std::unique_ptr<DBCommand>& dbcmd);
+    void CloseConnectionDB(std::unique_ptr<DBCommand>& dbcmd, DBConnection& conn);
+
+    // The version the database on `conn` reports; opens and closes `conn`.
+    int checkDBVersion(DBConnection& conn);
+    // Replaces the file at pathCurrent with the shipped file at pathNew, atomically: the bytes go
+    // to a temporary file in the same folder, are flushed, and the temporary file is renamed.
+    void persistDB(std::filesystem::path const& pathCurrent, std::filesystem::path const& pathNew);
+    // Carries the trainee's progress from the live file (pathCurrent) into the upgrade file
+    // (pathNew), closes both, and renames the upgrade file over the live one.
+    void updateDB(std::filesystem::path const& pathCurrent, std::filesystem::path const& pathNew);
+
+    DBConnection& connection() { return *m_dbconnCurrent; }
+    std::filesystem::path const& dbPath() const { return m_dbPath; }
+    std::filesystem::path const& dbAuxPath() const { return m_dbAuxPath; }
+    std::filesystem::path const& strPath() const { return m_strPath; }
+    std::filesystem::path const& filepath() const { return m_filepath; }
+
+    // The SQL text of a query id in the resource "Common/Querys", empty when there is none.
+    static std::string querySql(std::string_view idQuery);
+    // Every query id the resource holds, in document order.
+    static std::vector<std::string> queryIds();
+
+private:
+    void prepareFiles();
+    void upgrade();
+    void fault(FilePhase phase);
+
+    Setup m_setup;
+    std::unique_ptr<DBConnection> m_dbconnCurrent;
+    std::unique_ptr<DBConnection> m_dbconnNew;
+    std::filesystem::path m_dbAuxPath;
+    std::filesystem::path m_dbPath;
+    std::filesystem::path m_strPath;
+    std::filesystem::path m_filepath;
+};

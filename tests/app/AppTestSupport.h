@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/db/GameDBM.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace AppTest {
+
+// A fresh, empty folder under the system's temporary folder, removed at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(TempFolder const&) = delete;
+    TempFolder& operator=(TempFolder const&) = delete;
+    std::filesystem::path const& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The shipped database built for this build.
+std::filesystem::path shippedDatabase();
+
+// Runs SQL directly on a database file (setting up and checking files behind the manager's back).
+void exec(std::filesystem::path const& file, std::string const& sql);
+int queryInt(std::filesystem::path const& file, std::string const& sql);
+
+// A manager setup on the given data folder that reads the shipped database from `shippedFolder`
+// (the build's resource root when empty).
+GameDBM::Setup setupFor(std::filesystem::path const& dataFolder, std::filesystem::path const& shippedFolder = {},
+    int versionToCheck = GameDBM::Setup {}.versionToCheck);
+
+// True when the file is a whole database that answers the version query.
+bool isWholeDatabase(std::filesystem::path const& file);
+
+}

@@ -1,0 +1,260 @@
+// The database files: first-run copy, version check, upgrade with the trainee's progress, and
+// what an interrupted or failed copy or upgrade leaves behind.
+
+#include "AppTestSupport.h"
+
+#include "app/db/GameDBM.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace AppTest;
+using FilePhase = GameDBM::FilePhase;
+
+namespace {
+
+std::vector<char> bytesOf(std::filesystem::path const& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> filesIn(std::filesystem::path const& folder)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Course content that both database versions carry, so that progress has rows to land on.
+constexpr char const* kCourse = R"(
+    INSERT INTO Chapters (OrderChapter) VALUES (1), (2);
+    INSERT INTO Lessons (OrderChapter, OrderLesson, Resource) VALUES (1, 1, 'a'), (1, 2, 'b'), (1, 3, 'c'), (2, 1, 'a'), (2, 2, 'b');
+    INSERT INTO Questions (IdQuestion, Type, OrderChapter) VALUES (1, 2, 1), (2, 2, 1), (3, 2, 2);
+)";
+
+// The trainee's progress in the old file.
+constexpr char const* kProgress = R"(
+    UPDATE User SET Language = 2, FirstTimeView = 0, QualitySettings = 0, RecommendedByCentre = 1, User = 42, AppRate = 1, RunQty = 9;
+    UPDATE Scenarios SET Resolved = 1 WHERE IdScenario IN (0, 3, 22);
+    UPDATE Questions SET Marked = 1, Failed = 0 WHERE IdQuestion = 1;
+    UPDATE Questions SET Marked = 1, Failed = 1 WHERE IdQuestion = 2;
+    UPDATE Chapters SET LastLessonView = 3 WHERE OrderChapter = 1;
+    UPDATE Chapters SET LastLessonView = 2 WHERE OrderChapter = 2;
+)";
+
+// A live database of version 1 with progress, and a shipped database of version 2.
+class GameDBMUpgrade : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::copy_file(shippedDatabase(), shipped.path() / GameDBM::dbName);
+        exec(shipped.path() / GameDBM::dbName, std::string(kCourse) + "UPDATE DBVersion SET Version = 2;");
+        std::filesystem::copy_file(shippedDatabase(), live());
+        exec(live(), std::string(kCourse) + kProgress + "UPDATE DBVersion SET Version = 1;");
+    }
+
+    std::filesystem::path live() const { return data.path() / GameDBM::dbName; }
+    GameDBM::Setup setup() const { return setupFor(data.path(), shipped.path(), 2); }
+
+    void expectOldDatabaseIntact() const
+    {
+        ASSERT_TRUE(isWholeDatabase(live()));
+        EXPECT_EQ(queryInt(live(), "SELECT Version FROM DBVersion"), 1);
+        EXPECT_EQ(queryInt(live(), "SELECT RunQty FROM User"), 9);
+        EXPECT_EQ(queryInt(live(), "SELECT Failed FROM Questions WHERE IdQuestion = 2"), 1);
+    }
+
+    void expectUpgradedWithProgress() const
+    {
+        ASSERT_TRUE(isWholeDatabase(live()));
+        EXPECT_EQ(queryInt(live(), "SELECT Version FROM DBVersion"), 2);
+        struct Case {
+            char const* sql;
+            int expected;
+        } const cases[] = {
+            { "SELECT Language FROM User", 2 },
+            { "SELECT FirstTimeView FROM User", 0 },
+            { "SELECT QualitySettings FROM User", 0 },
+            { "SELECT RecommendedByCentre FROM User", 1 },
+            { "SELECT User FROM User", 42 },
+            { "SELECT AppRate FROM User", 1 },
+            { "SELECT RunQty FROM User", 9 },
+            { "SELECT count(*) FROM Scenarios WHERE Resolved = 1", 3 },
+            { "SELECT Resolved FROM Scenarios WHERE IdScenario = 22", 1 },
+            { "SELECT Marked * 10 + Failed FROM Questions WHERE IdQuestion = 1", 10 },
+            { "SELECT Marked * 10 + Failed FROM Questions WHERE IdQuestion = 2", 11 },
+            { "SELECT Marked * 10 + Failed FROM Questions WHERE IdQuestion = 3", 0 },
+            { "SELECT LastLessonView FROM Chapters WHERE OrderChapter = 1", 3 },
+            { "SELECT LastLessonView FROM Chapters WHERE OrderChapter = 2", 2 },
+        };
+        for (auto const& c : cases) {
+            SCOPED_TRACE(c.sql);
+            EXPECT_EQ(queryInt(live(), c.sql), c.expected);
+        }
+        EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { GameDBM::dbName });
+    }
+
+    TempFolder data;
+    TempFolder shipped;
+};
+
+}
+
+TEST(GameDBMFiles, FirstRunCopiesTheShippedFile)
+{
+    TempFolder data;
+    auto setup = setupFor(data.path());
+    int reads = 0;
+    setup.readShipped = [&reads](std::filesystem::path const& path) {
+        ++reads;
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    GameDBM db(setup);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(bytesOf(data.path() / GameDBM::dbName), bytesOf(shippedDatabase()));
+    EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { GameDBM::dbName });
+    EXPECT_EQ(db.filepath(), data.path() / GameDBM::dbName);
+    EXPECT_FALSE(db.connection().isOpen());
+}
+
+TEST(GameDBMFiles, EqualOrHigherVersionLeavesTheLiveFileUntouched)
+{
+    for (int liveVersion : { 1, 5 }) {
+        SCOPED_TRACE(liveVersion);
+        TempFolder data;
+        auto live = data.path() / GameDBM::dbName;
+        std::filesystem::copy_file(shippedDatabase(), live);
+        exec(live, "UPDATE User SET RunQty = 7; UPDATE DBVersion SET Version = " + std::to_string(liveVersion));
+        auto before = bytesOf(live);
+        auto setup = setupFor(data.path(), {}, 1);
+        setup.readShipped = [](std::filesystem::path const&) -> std::vector<std::uint8_t> {
+            throw std::runtime_error("the shipped file must not be read");
+        };
+        GameDBM db(setup);
+        EXPECT_EQ(bytesOf(live), before);
+        EXPECT_EQ(queryInt(live, "SELECT RunQty FROM User"), 7);
+    }
+}
+
+TEST(GameDBMFiles, ACopyThatFailsLeavesNoLiveFile)
+{
+    TempFolder data;
+    auto setup = setupFor(data.path());
+    setup.faultHook = [](FilePhase phase) {
+        if (phase == FilePhase::CopyHalfWritten)
+            throw std::runtime_error("disk full");
+    };
+    EXPECT_THROW(GameDBM db(setup), std::runtime_error);
+    EXPECT_TRUE(filesIn(data.path()).empty());
+}
+
+TEST(GameDBMFiles, AProcessKilledDuringTheFirstCopyLeavesNoBrokenFile)
+{
+    for (auto phase : { FilePhase::CopyHalfWritten, FilePhase::CopyWritten }) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        TempFolder data;
+        auto setup = setupFor(data.path());
+        setup.faultHook = [phase](FilePhase now) {
+            if (now == phase)
+                std::raise(SIGKILL);
+        };
+        EXPECT_EXIT({ GameDBM db(setup); std::_Exit(0); }, ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_FALSE(std::filesystem::exists(data.path() / GameDBM::dbName));
+
+        // The next start copies again and cleans up what the killed one left.
+        GameDBM db(setupFor(data.path()));
+        EXPECT_TRUE(isWholeDatabase(data.path() / GameDBM::dbName));
+        EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { GameDBM::dbName });
+    }
+}
+
+TEST_F(GameDBMUpgrade, LowerVersionCarriesEveryItemOfProgress)
+{
+    GameDBM db(setup());
+    expectUpgradedWithProgress();
+    // The connection the trainer uses sits on the live path, which now holds the new file.
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery("QueryCheckDBVersion");
+    auto reader = cmd->executeReader();
+    ASSERT_TRUE(reader.read());
+    EXPECT_EQ(reader.getInt(0), 2);
+    reader.close();
+    db.CloseConnectionDB(cmd);
+}
+
+TEST_F(GameDBMUpgrade, WithoutStatusRowsOnlyTheUserRowIsCarried)
+{
+    exec(live(), "DELETE FROM Scenarios; DELETE FROM Questions; DELETE FROM Lessons; DELETE FROM Chapters;");
+    GameDBM db(setup());
+    EXPECT_EQ(queryInt(live(), "SELECT Version FROM DBVersion"), 2);
+    EXPECT_EQ(queryInt(live(), "SELECT RunQty FROM User"), 9);
+    EXPECT_EQ(queryInt(live(), "SELECT count(*) FROM Scenarios WHERE Resolved = 1"), 0);
+    EXPECT_EQ(queryInt(live(), "SELECT count(*) FROM Scenarios"), 23);
+    EXPECT_EQ(queryInt(live(), "SELECT LastLessonView FROM Chapters WHERE OrderChapter = 1"), 1);
+}
+
+TEST_F(GameDBMUpgrade, AFailedUpgradeKeepsTheOldDatabaseAndSaysWhy)
+{
+    struct Seen {
+        std::string errors;
+    } seen;
+    int observer = Engine::Log::addObserver(
+        [](void* context, Engine::LogLevel level, std::string_view message) {
+            if (level == Engine::LogLevel::Error)
+                static_cast<Seen*>(context)->errors += std::string(message) + "\n";
+        },
+        &seen);
+    for (auto phase : { FilePhase::CopyHalfWritten, FilePhase::UpgradeUserSaved, FilePhase::UpgradeFilled }) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        seen.errors.clear();
+        auto failing = setup();
+        failing.faultHook = [phase](FilePhase now) {
+            if (now == phase)
+                throw std::runtime_error("database is locked");
+        };
+        GameDBM db(failing);
+        EXPECT_NE(seen.errors.find("database is locked"), std::string::npos) << seen.errors;
+        expectOldDatabaseIntact();
+        EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { GameDBM::dbName });
+        // The trainer goes on with the old database.
+        db.OpenConnectionDB();
+        auto cmd = db.LoadQuery("QueryRunQty");
+        auto reader = cmd->executeReader();
+        ASSERT_TRUE(reader.read());
+        EXPECT_EQ(reader.getInt(0), 9);
+        reader.close();
+        db.CloseConnectionDB(cmd);
+    }
+    Engine::Log::removeObserver(observer);
+
+    // The next start repeats the upgrade from a fresh copy.
+    GameDBM db(setup());
+    expectUpgradedWithProgress();
+}
+
+TEST_F(GameDBMUpgrade, AProcessKilledDuringTheUpgradeLeavesTheOldOrTheNewDatabase)
+{
+    for (auto phase : { FilePhase::CopyHalfWritten, FilePhase::CopyWritten, FilePhase::UpgradeUserSaved, FilePhase::UpgradeFilled }) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        auto killed = setup();
+        killed.faultHook = [phase](FilePhase now) {
+            if (now == phase)
+                std::raise(SIGKILL);
+        };
+        EXPECT_EXIT({ GameDBM db(killed); std::_Exit(0); }, ::testing::KilledBySignal(SIGKILL), "");
+        expectOldDatabaseIntact();
+    }
+    GameDBM db(setup());
+    expectUpgradedWithProgress();
+}

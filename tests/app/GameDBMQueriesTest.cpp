@@ -1,0 +1,234 @@
+// The query catalogue against the shipped database, and the command pattern of the manager.
+
+#include "AppTestSupport.h"
+
+#include "app/Constants.h"
+#include "app/db/GameDBM.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace AppTest;
+
+namespace {
+
+struct CatalogueEntry {
+    char const* id;
+    std::vector<char const*> parameters; // in binding order
+    int columns; // 0 for a statement that returns no rows
+};
+
+// Every query the trainer runs, with the parameters its callers bind and the columns they read.
+std::vector<CatalogueEntry> const& catalogue()
+{
+    static std::vector<CatalogueEntry> const entries = {
+        { "QueryCheckDBVersion", {}, 1 },
+        { "QueryGetUser", {}, 7 },
+        { "QuerySaveUser", { "LANGUAGE", "FirstTimeView", "QualitySettings", "RecommendedByCentre", "AppRate", "RunQty", "User" }, 0 },
+        { "QueryGetScenariosStatus", {}, 2 },
+        { "QuerySaveScenarioStatus", { "Id", "Resolved" }, 0 },
+        { "QueryGetQuestionsStatus", {}, 3 },
+        { "QuerySaveQuestionStatus", { "Question", "Marked", "Failed" }, 0 },
+        { "QueryGetChaptersStatus", {}, 2 },
+        { "QuerySaveChapterStatus", { "Chapter", "LastLessonView" }, 0 },
+        { "QueryLanguage", {}, 1 },
+        { "QueryLanguageName", {}, 1 },
+        { "QGetLanguage", { "IDLANGUAGE" }, 3 },
+        { "QueryUpdateLanguage", { "IDLANGUAGE" }, 0 },
+        { "QLoadSettings", {}, 5 },
+        { "QueryFTVSimulation", {}, 1 },
+        { "QueryQuality", {}, 1 },
+        { "QueryHasRatedApp", {}, 1 },
+        { "QueryRunQty", {}, 1 },
+        { "QueryUpdateRunQty", { "RUNQTY" }, 0 },
+        { "QueryLabels", {}, 2 },
+        { "QueryUpdateHasRatedApp", { "APPRATE" }, 0 },
+        { "QueryUpdateFTVSimulation", { "FTV" }, 0 },
+        { "QueryUpdateQuality", { "IDQUALITY" }, 0 },
+        { "QueryRecommendedByCentre", {}, 1 },
+        { "QueryUpdateRecommendedByCentre", { "VALUE" }, 0 },
+        { "QuerySceneTitle", { "IDSCENARIO" }, 1 },
+        { "QuerySceneDesc", { "IDSCENARIO" }, 1 },
+        { "QuerySceneStatus", { "IDSCENARIO" }, 1 },
+        { "QuerySceneTexts", { "IDSCENARIO" }, 4 },
+        { "QuerySceneResolved", { "IDSCENARIO" }, 0 },
+        { "QueryObjectives", { "IDSCENARIO", "STEP" }, 1 },
+        { "QuerySceneQuestion", { "IDSCENARIOQUESTION" }, 1 },
+        { "QuerySceneOption", { "IDSCENARIOQUESTION" }, 2 },
+        { "QueryChapters", {}, 5 },
+        { "QueryLessonByChapter", { "IDCHAPTER" }, 3 },
+        { "QueryUpdateLLView", { "IDORDERLESSON", "IDCHAPTER" }, 0 },
+        { "QueryByChapter", { "IDCHAPTER", "CQUESTIONS", "LANGUAGE" }, 4 },
+        { "QueryForTrivia", { "CQUESTIONS", "LANGUAGE" }, 4 },
+        { "QueryForTriviaSkipper", { "CQUESTIONS", "LANGUAGE" }, 4 },
+        { "QueryUpdateNotAnsweredChapter", { "IDCHAPTER" }, 0 },
+        { "QueryUpdateNotAnsweredAll", {}, 0 },
+        { "QueryUpdateAnswered", { "ID" }, 0 },
+        { "QuerySelectionAnswer", { "IDQuestion", "LANGUAGE" }, 2 },
+        { "QueryTrueFalseAnswer", { "IDQuestion" }, 1 },
+        { "QuerySimulationAnswer", { "IDANSWER" }, 1 },
+        { "QueryOrderAnswer", { "IDQuestion", "LANGUAGE" }, 1 },
+        { "QueryConnectionAnswer", { "IDQuestion", "LANGUAGE" }, 2 },
+        { "QueryGrade", { "QCORRECTANS" }, 2 },
+    };
+    return entries;
+}
+
+// A plausible value for each parameter name, as its caller would give it.
+std::string valueFor(std::string const& name)
+{
+    if (name == "LANGUAGE" || name == "IDLANGUAGE")
+        return "1";
+    if (name == "CQUESTIONS")
+        return "5";
+    if (name == "QCORRECTANS")
+        return "60";
+    if (name == "IDQUALITY" || name == "QualitySettings")
+        return "2";
+    if (name == "FTV" || name == "Marked" || name == "Failed" || name == "Resolved")
+        return "0";
+    return "1";
+}
+
+class GameDBMQueries : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<GameDBM>(setupFor(data.path()));
+        // The trainee has chosen English, as start-up does before anything reads a label.
+        exec(db->dbPath(), "UPDATE User SET Language = 1");
+    }
+
+    TempFolder data;
+    std::unique_ptr<GameDBM> db;
+};
+
+}
+
+TEST_F(GameDBMQueries, EveryCatalogueQueryBindsItsParametersAndRuns)
+{
+    for (auto const& entry : catalogue()) {
+        SCOPED_TRACE(entry.id);
+        db->OpenConnectionDB();
+        auto cmd = db->LoadQuery(entry.id);
+        ASSERT_FALSE(cmd->commandText().empty());
+        for (auto const* name : entry.parameters)
+            db->LoadParameters(*cmd, name, valueFor(name));
+        if (entry.columns == 0) {
+            EXPECT_NO_THROW(cmd->executeNonQuery());
+        } else {
+            auto reader = cmd->executeReader();
+            EXPECT_EQ(reader.fieldCount(), entry.columns);
+            while (reader.read()) { }
+            reader.close();
+        }
+        db->CloseConnectionDB(cmd);
+        EXPECT_FALSE(db->connection().isOpen());
+    }
+}
+
+TEST_F(GameDBMQueries, TheResourceHoldsExactlyTheDeclaredIds)
+{
+    auto ids = GameDBM::queryIds();
+    std::set<std::string> resource(ids.begin(), ids.end());
+    EXPECT_EQ(resource.size(), ids.size()) << "a query id appears twice";
+    std::set<std::string> declared(Constants::QUERY_IDS.begin(), Constants::QUERY_IDS.end());
+    std::set<std::string> catalogued;
+    for (auto const& entry : catalogue())
+        catalogued.insert(entry.id);
+    EXPECT_EQ(resource, declared);
+    EXPECT_EQ(resource, catalogued);
+}
+
+TEST_F(GameDBMQueries, TextParametersMeetIntegerColumns)
+{
+    struct Case {
+        char const* id;
+        char const* parameter;
+        char const* value;
+        int column;
+        std::string expected;
+    } const cases[] = {
+        { "QGetLanguage", "IDLANGUAGE", "2", 1, "ES" },
+        { "QGetLanguage", "IDLANGUAGE", "1", 1, "EN" },
+        { "QuerySceneStatus", "IDSCENARIO", "22", 0, "0" },
+        { "QueryGrade", "QCORRECTANS", "100", 0, "1" },
+        { "QueryGrade", "QCORRECTANS", "60", 0, "2" },
+        { "QueryGrade", "QCORRECTANS", "0", 0, "3" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.value);
+        db->OpenConnectionDB();
+        auto cmd = db->LoadQuery(c.id);
+        db->LoadParameters(*cmd, c.parameter, c.value);
+        auto reader = cmd->executeReader();
+        ASSERT_TRUE(reader.read());
+        EXPECT_EQ(reader.getString(c.column), c.expected);
+        EXPECT_FALSE(reader.read()) << "one row expected";
+        reader.close();
+        db->CloseConnectionDB(cmd);
+    }
+}
+
+TEST_F(GameDBMQueries, AnUnknownIdGivesAnEmptyCommandThatRefusesToRun)
+{
+    db->OpenConnectionDB();
+    auto cmd = db->LoadQuery("QueryNoSuchThing");
+    EXPECT_TRUE(cmd->commandText().empty());
+    EXPECT_THROW(cmd->executeReader(), std::runtime_error);
+    EXPECT_THROW(cmd->executeNonQuery(), std::runtime_error);
+    db->CloseConnectionDB(cmd);
+    EXPECT_EQ(cmd, nullptr);
+}
+
+TEST_F(GameDBMQueries, AnIdIsLookedUpAsDataNotAsPartOfThePath)
+{
+    // An id that would change the selection if it were pasted into the expression.
+    EXPECT_TRUE(GameDBM::querySql("x' or '1'='1").empty());
+    EXPECT_TRUE(GameDBM::querySql("QueryLanguage' or @id='QueryLabels").empty());
+    EXPECT_EQ(GameDBM::querySql("QueryLanguage"), "SELECT Language FROM User");
+}
+
+TEST_F(GameDBMQueries, ParametersMustMatchTheSql)
+{
+    db->OpenConnectionDB();
+    auto extra = db->LoadQuery("QueryLanguage");
+    db->LoadParameters(*extra, "IDLANGUAGE", "1");
+    EXPECT_THROW(extra->executeReader(), std::runtime_error);
+    auto missing = db->LoadQuery("QGetLanguage");
+    EXPECT_THROW(missing->executeReader(), std::runtime_error);
+    // A value is only ever data: quotes in it reach the database as text.
+    auto hostile = db->LoadQuery("QGetLanguage");
+    db->LoadParameters(*hostile, "IDLANGUAGE", "1 OR 1=1");
+    auto reader = hostile->executeReader();
+    EXPECT_FALSE(reader.read());
+    reader.close();
+    db->CloseConnectionDB(hostile);
+}
+
+TEST_F(GameDBMQueries, OpeningAnOpenConnectionDoesNothing)
+{
+    db->OpenConnectionDB();
+    SQLite::Database* first = &db->connection().database();
+    db->OpenConnectionDB();
+    EXPECT_EQ(&db->connection().database(), first);
+    auto cmd = db->LoadQuery("QueryLanguage");
+    db->CloseConnectionDB(cmd);
+}
+
+TEST_F(GameDBMQueries, NullFlagsReadAsZero)
+{
+    // Flags are NOT NULL in the schema; a NULL reaching a reader still counts as "not set".
+    EXPECT_THROW(exec(db->dbPath(), "UPDATE User SET RecommendedByCentre = NULL"), SQLite::Exception);
+    db->OpenConnectionDB();
+    DBReader reader(std::make_unique<SQLite::Statement>(db->connection().database(), "SELECT NULL, NULL"));
+    ASSERT_TRUE(reader.read());
+    EXPECT_TRUE(reader.isNull(0));
+    EXPECT_EQ(reader.getInt(0), 0);
+    EXPECT_EQ(reader.getString(1), "");
+    reader.close();
+}
