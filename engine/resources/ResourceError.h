@@ -12,12 +12,15 @@ public:
     ResourceError(std::string path, std::string const& reason)
         : std::runtime_error("resource \"" + path + "\": " + reason)
         , m_path(std::move(path))
+        , m_reason(reason)
     {
     }
     std::string const& path() const { return m_path; }
+    std::string const& reason() const { return m_reason; }
 
 private:
     std::string m_path;
+    std::string m_reason;
 };
 
 }

@@ -70,8 +70,13 @@ fs::path Resources::locate(std::string_view name, ResourceKind kind)
     if (fs::is_regular_file(exact, ec))
         return exact;
     for (auto ext : extensionsOf(kind)) {
-        std::string withExt = std::string(name) + std::string(ext);
-        fs::path candidate = resolveUnder(root, withExt, MustExist::No);
+        fs::path candidate;
+        try {
+            candidate = resolveUnder(root, std::string(name) + std::string(ext), MustExist::No);
+        } catch (ResourceError const& e) {
+            // Reported under the name the caller gave, not the one tried.
+            throw ResourceError(std::string(name), e.reason() + " (as " + e.path() + ")");
+        }
         if (fs::is_regular_file(candidate, ec))
             return candidate;
     }
