@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 
 namespace Engine {
@@ -40,7 +41,15 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
     r.add<BoxCollider, Collider>("BoxCollider").field("size", &BoxCollider::size);
     r.add<SphereCollider, Collider>("SphereCollider").field("radius", &SphereCollider::radius);
 
+    // Clips by resource name ("Audio/FX/beep"), loaded while the file is read so that a missing
+    // clip fails the file at its line; an empty name is no clip.
+    r.addValueType<std::shared_ptr<AudioClip>>("audio clip resource", [](std::string_view name) -> std::optional<std::shared_ptr<AudioClip>> {
+        if (name.empty())
+            return std::shared_ptr<AudioClip>();
+        return Resources::loadClip(name);
+    });
     r.add<AudioSource, Component>("AudioSource")
+        .field("clip", &AudioSource::clip)
         .field("loop", &AudioSource::loop)
         .field("mute", &AudioSource::mute)
         .field("pitch", &AudioSource::pitch)

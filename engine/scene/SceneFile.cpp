@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/BuiltinTypes.h"
-#include "engine/scene/SceneResources.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ValueText.h"
 
 #include <pugixml.hpp>
@@ -229,7 +229,7 @@ private:
 
         std::string text;
         try {
-            text = SceneResources::readText(path);
+            text = Resources::loadPrefab(path);
         } catch (std::exception const& ex) {
             fail(line(n), ex.what());
         }
@@ -350,7 +350,14 @@ private:
         }
         if (kind == FieldKind::Object)
             fail(lineNumber, "field '" + f.name + "' holds a nested object, which scene files do not describe");
-        ParsedValue parsed = parseValueText(kind, text, f);
+        ParsedValue parsed;
+        try {
+            parsed = parseValueText(kind, text, f);
+        } catch (std::exception const& ex) {
+            // A value type that loads a resource (a clip, a sprite) fails here, not half-way
+            // through building.
+            fail(lineNumber, std::string(ex.what()) + " for field '" + f.name + "'");
+        }
         if (!parsed.ok())
             fail(lineNumber, parsed.error + " for field '" + f.name + "'");
         v.value = std::move(parsed.value);
@@ -532,7 +539,7 @@ SceneDocument SceneDocument::load(std::string_view resourcePath, TypeRegistry co
 {
     std::string text;
     try {
-        text = SceneResources::readText(resourcePath);
+        text = Resources::loadText(resourcePath);
     } catch (std::exception const& ex) {
         throw SceneFileError(std::string(resourcePath), 0, ex.what());
     }

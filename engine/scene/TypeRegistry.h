@@ -191,6 +191,11 @@ struct ValueTraits {
     static M from(Value&& value)
     {
         auto& v = value.data;
+        // A registered value type wins over what the C++ type alone would say (a clip or a
+        // sprite held by shared_ptr and written as a resource name).
+        if constexpr (!IsVector<M>::value && std::is_copy_constructible_v<M> && !std::is_arithmetic_v<M> && !std::is_enum_v<M>)
+            if (auto* any = std::get_if<std::any>(&v))
+                return std::any_cast<M>(std::move(*any));
         if constexpr (std::is_same_v<M, WeakRef<GameObject>>) {
             GameObject* o = std::get<GameObject*>(v);
             return o ? o->ref() : WeakRef<GameObject>();
@@ -257,7 +262,8 @@ public:
     {
     }
 
-    // A data member (of T or of a base of T). Its C++ type decides the kind: bool, int, float,
+    // A data member (of T or of a base of T). Its C++ type decides the kind (a registered value
+    // type first, whatever its C++ type): bool, int, float,
     // double, std::string, glm::vec2/3/4, a registered enumeration or value type,
     // GameObject* or WeakRef<GameObject> (object reference), C* or WeakRef<C> with C a component
     // class (component reference), std::unique_ptr<X> or std::shared_ptr<X> with X registered
@@ -415,11 +421,19 @@ TypeBuilder<T>& TypeBuilder<T>::add(std::string name, std::function<void(void*, 
     f.target = Traits::target();
     f.owner = &m_type;
     f.set = std::move(set);
+    if (m_registry.findValueType(typeid(M))) {
+        f.kind = FieldKind::Custom;
+        f.target = typeid(M);
+    }
     FieldKind valueKind = f.kind;
     if constexpr (Detail::IsVector<M>::value) {
         using Item = typename Detail::IsVector<M>::Item;
         static_assert(!Detail::IsVector<Item>::value, "lists of lists are not supported");
         f.itemKind = Detail::ValueTraits<Item>::kind();
+        if (m_registry.findValueType(typeid(Item))) {
+            f.itemKind = FieldKind::Custom;
+            f.target = typeid(Item);
+        }
         valueKind = f.itemKind;
     }
     if (valueKind == FieldKind::Enum) {

@@ -1,0 +1,53 @@
+# Runs one headless script and checks its output; see ScriptTest.cmake.
+# Inputs: TRAINER, SCRIPT, EXPECT, EXIT_CODE, DATA.
+
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+set(ENV{VHF_TRAINER_DATA} "${DATA}")
+
+execute_process(
+    COMMAND "${TRAINER}" --headless --script "${SCRIPT}"
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    RESULT_VARIABLE rc)
+
+set(failed FALSE)
+if(NOT "${rc}" STREQUAL "${EXIT_CODE}")
+    message(SEND_ERROR "exit code ${rc}, expected ${EXIT_CODE}")
+    set(failed TRUE)
+endif()
+
+# Lines of the output, kept whole (semicolons would split CMake lists, so they are masked).
+string(REPLACE ";" "<semicolon>" out_masked "${out}")
+string(REPLACE "\r" "" out_masked "${out_masked}")
+string(REPLACE "\n" ";" out_lines "${out_masked}")
+
+file(STRINGS "${EXPECT}" expected_lines)
+list(LENGTH out_lines out_count)
+set(position 0)
+foreach(expected IN LISTS expected_lines)
+    if(expected STREQUAL "" OR expected MATCHES "^#")
+        continue()
+    endif()
+    string(REPLACE ";" "<semicolon>" expected "${expected}")
+    set(found FALSE)
+    while(position LESS out_count)
+        list(GET out_lines ${position} line)
+        math(EXPR position "${position} + 1")
+        if(line STREQUAL expected)
+            set(found TRUE)
+            break()
+        endif()
+    endwhile()
+    if(NOT found)
+        string(REPLACE "<semicolon>" ";" expected "${expected}")
+        message(SEND_ERROR "expected line not found (in order): '${expected}'")
+        set(failed TRUE)
+        break()
+    endif()
+endforeach()
+
+if(failed)
+    message("---- standard output ----\n${out}---- standard error ----\n${err}-------------------------")
+    message(FATAL_ERROR "script ${SCRIPT} failed")
+endif()
