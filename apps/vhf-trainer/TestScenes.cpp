@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneFile.h"
 
 #include <string>
 
@@ -40,6 +41,9 @@ private:
 
 void registerTestScenes(Engine::Runtime& runtime)
 {
+    // A small interface read from a scene file, for driving the UI by script.
+    Engine::registerSceneFile(runtime.scenes(), "UiTest", "scenes/test/UiTest.xml");
+
     runtime.scenes().registerScene("EngineTest", [](Engine::Runtime& rt) {
         auto& beacon = rt.createObject("Beacon");
         beacon.addComponent<BeaconLight>();
