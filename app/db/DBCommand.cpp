@@ -5,9 +5,10 @@
 #include <set>
 #include <stdexcept>
 
-DBCommand::DBCommand(DBConnection& connection, std::string commandText)
+DBCommand::DBCommand(DBConnection& connection, std::string commandText, std::string queryId)
     : m_connection(&connection)
     , m_text(std::move(commandText))
+    , m_queryId(std::move(queryId))
 {
 }
 
@@ -18,8 +19,10 @@ void DBCommand::addParameter(std::string name, std::string value)
 
 std::unique_ptr<SQLite::Statement> DBCommand::prepare()
 {
+    if (executing)
+        executing(*this);
     if (m_text.find_first_not_of(" \t\r\n") == std::string::npos)
-        throw std::runtime_error("database command has no SQL text (unknown query id?)");
+        throw std::runtime_error("database command '" + m_queryId + "' has no SQL text (unknown query id?)");
     auto statement = std::make_unique<SQLite::Statement>(m_connection->database(), m_text);
     std::set<std::string> bound;
     for (auto const& [name, value] : m_parameters) {

@@ -2,6 +2,7 @@
 
 #include "app/db/DBReader.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +12,11 @@ class DBConnection;
 // One SQL text with its named text parameters, run on one connection.
 class DBCommand {
 public:
-    DBCommand(DBConnection& connection, std::string commandText);
+    DBCommand(DBConnection& connection, std::string commandText, std::string queryId = {});
 
     std::string const& commandText() const { return m_text; }
+    // The query id the text was loaded by (empty for a text given directly).
+    std::string const& queryId() const { return m_queryId; }
     DBConnection& connection() const { return *m_connection; }
 
     // Appends a parameter; the SQL refers to it as @name. Values are always text.
@@ -27,10 +30,14 @@ public:
     // Runs a statement and returns the number of rows it changed.
     int executeNonQuery();
 
+    // Called just before each execution (the manager's trace of what ran).
+    std::function<void(DBCommand const&)> executing;
+
 private:
     std::unique_ptr<SQLite::Statement> prepare();
 
     DBConnection* m_connection;
     std::string m_text;
+    std::string m_queryId;
     std::vector<std::pair<std::string, std::string>> m_parameters;
 };

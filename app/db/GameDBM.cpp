@@ -320,7 +320,10 @@ std::unique_ptr<DBCommand> GameDBM::LoadQuery(std::string_view idQuery) { return
 
 std::unique_ptr<DBCommand> GameDBM::LoadQuery(std::string_view idQuery, DBConnection& conn)
 {
-    return std::make_unique<DBCommand>(conn, querySql(idQuery));
+    auto cmd = std::make_unique<DBCommand>(conn, querySql(idQuery), std::string(idQuery));
+    if (executed)
+        cmd->executing = executed;
+    return cmd;
 }
 
 void GameDBM::LoadParameters(DBCommand& dbcmd, std::string parameter, std::string value)

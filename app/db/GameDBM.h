@@ -84,6 +84,10 @@ public:
     // (pathNew), closes both, and renames the upgrade file over the live one.
     void updateDB(std::filesystem::path const& pathCurrent, std::filesystem::path const& pathNew);
 
+    // Called before every command of this manager runs, with the command (tests follow which
+    // queries ran, with which parameters, in which order).
+    std::function<void(DBCommand const&)> executed;
+
     DBConnection& connection() { return *m_dbconnCurrent; }
     std::filesystem::path const& dbPath() const { return m_dbPath; }
     std::filesystem::path const& dbAuxPath() const { return m_dbAuxPath; }

@@ -2,11 +2,14 @@
 
 #include "apps/vhf-trainer/TestScenes.h"
 
+#include "app/MainMenuScene.h"
+
 #include "engine/core/Runtime.h"
 
 void registerScenes(Engine::Runtime& runtime)
 {
     registerTestScenes(runtime);
+    registerMainMenuScene(runtime);
 }
 
-char const* firstSceneName() { return "EngineTest"; }
+char const* firstSceneName() { return "MainMenu"; }

@@ -1,0 +1,302 @@
+// Start-up of the application state: language, settings, quality, labels, launches, the
+// advertisement counter and the single instance across main-menu reloads.
+
+#include "AppTestSupport.h"
+
+#include "app/Constants.h"
+#include "app/GameManager.h"
+#include "app/MainMenuScene.h"
+#include "app/db/GameDBM.h"
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Advertising.h"
+#include "engine/services/QualitySettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace AppTest;
+
+namespace {
+
+struct Ran {
+    std::string id;
+    std::map<std::string, std::string> parameters;
+};
+
+class GameManagerStartup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::Paths::setDataFolder(data.path());
+        GameDBM::resetInstance();
+        Engine::Advertising::reset();
+        Engine::QualitySettings::reset();
+        ::setenv("LC_ALL", "en_GB.UTF-8", 1);
+    }
+
+    void TearDown() override
+    {
+        runner.reset();
+        runtime.reset();
+        GameDBM::resetInstance();
+        Engine::Paths::setDataFolder({});
+        ::unsetenv("LC_ALL");
+    }
+
+    // Starts the trainer as a new process would: a fresh manager on the data folder (after
+    // `before` has run on the live file) and the main menu.
+    void launch(std::string const& before = {})
+    {
+        runner.reset();
+        runtime.reset();
+        GameDBM& db = GameDBM::createInstance(setupFor(data.path()));
+        if (!before.empty())
+            exec(db.dbPath(), before);
+        ran.clear();
+        db.executed = [this](DBCommand const& cmd) {
+            Ran r { cmd.queryId(), {} };
+            for (auto const& [name, value] : cmd.parameters())
+                r.parameters[name] = value;
+            ran.push_back(std::move(r));
+        };
+        runtime = std::make_unique<Engine::Runtime>();
+        runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
+        registerMainMenuScene(*runtime);
+        runtime->scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
+        runner->step();
+        gm = GameManager::instance();
+        ASSERT_NE(gm, nullptr);
+    }
+
+    std::vector<std::string> idsRan() const
+    {
+        std::vector<std::string> ids;
+        for (auto const& r : ran)
+            ids.push_back(r.id);
+        return ids;
+    }
+    int count(std::string const& id) const
+    {
+        int n = 0;
+        for (auto const& r : ran)
+            n += r.id == id;
+        return n;
+    }
+    int stored(std::string const& column) const { return queryInt(data.path() / GameDBM::dbName, "SELECT " + column + " FROM User"); }
+
+    TempFolder data;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::HeadlessRunner> runner;
+    std::vector<Ran> ran;
+    GameManager* gm { nullptr };
+};
+
+}
+
+TEST_F(GameManagerStartup, FirstLaunchTakesTheSystemLanguageAndCountsTheRun)
+{
+    struct Case {
+        char const* locale;
+        int language;
+        char const* code;
+        char const* backLabel;
+    } const cases[] = {
+        { "es_ES.UTF-8", 2, "ES", "Volver" },
+        { "es", 2, "ES", "Volver" },
+        { "en_GB.UTF-8", 1, "EN", "Back" },
+        { "fr_FR.UTF-8", 1, "EN", "Back" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.locale);
+        std::filesystem::remove(data.path() / GameDBM::dbName);
+        ::setenv("LC_ALL", c.locale, 1);
+        launch();
+        std::vector<std::string> const expected = { "QueryLanguage", "QGetLanguage", "QueryUpdateLanguage", "QLoadSettings",
+            "QueryUpdateQuality", "QueryLabels", "QueryUpdateRunQty" };
+        EXPECT_EQ(idsRan(), expected);
+        ASSERT_EQ(ran.size(), expected.size());
+        EXPECT_EQ(ran[1].parameters.at("IDLANGUAGE"), std::to_string(c.language));
+        EXPECT_EQ(ran[2].parameters.at("IDLANGUAGE"), std::to_string(c.language));
+        EXPECT_EQ(ran[6].parameters.at("RUNQTY"), "1");
+        EXPECT_EQ(gm->language.language, c.language);
+        EXPECT_EQ(gm->language.code, c.code);
+        EXPECT_EQ(gm->label(Constants::BACK_LBL), c.backLabel);
+        EXPECT_EQ(gm->labels.size(), Constants::LABEL_KEYS.size());
+        EXPECT_EQ(gm->runQty, 1);
+        EXPECT_EQ(stored("Language"), c.language);
+        EXPECT_EQ(stored("RunQty"), 1);
+        EXPECT_TRUE(gm->ftvSimul);
+        EXPECT_FALSE(gm->hasRatedApp);
+        EXPECT_FALSE(gm->RecommendedByCentre);
+        EXPECT_TRUE(gm->showSplash);
+        EXPECT_EQ(gm->scenarioid, -1);
+        EXPECT_EQ(gm->currentScenario, -1);
+    }
+}
+
+TEST_F(GameManagerStartup, AStoredLanguageIsReadAndNotStoredAgain)
+{
+    ::setenv("LC_ALL", "es_ES.UTF-8", 1);
+    launch("UPDATE User SET Language = 1, RunQty = 3, FirstTimeView = 0, AppRate = 1, RecommendedByCentre = 1, QualitySettings = 1");
+    EXPECT_EQ(count("QueryUpdateLanguage"), 0);
+    ASSERT_EQ(count("QGetLanguage"), 1);
+    EXPECT_EQ(gm->language.language, 1);
+    EXPECT_EQ(gm->language.name, "English");
+    EXPECT_EQ(gm->label(Constants::BACK_LBL), "Back");
+    EXPECT_EQ(gm->runQty, 4);
+    EXPECT_EQ(stored("RunQty"), 4);
+    EXPECT_FALSE(gm->ftvSimul);
+    EXPECT_TRUE(gm->hasRatedApp);
+    EXPECT_TRUE(gm->RecommendedByCentre);
+}
+
+TEST_F(GameManagerStartup, TheStoredQualityDecidesWhatIsAppliedAndStored)
+{
+    struct Case {
+        int storedLevel;
+        QualitySetting applied;
+        int textureLimit;
+        int antiAliasing;
+        Engine::AnisotropicFiltering anisotropic;
+        TrailsQuality trails;
+        WaterQuality water;
+        int updates; // "QueryUpdateQuality" runs
+    } const cases[] = {
+        { -1, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 1 },
+        { 0, QualitySetting::Low, 1, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Low, WaterQuality::Low, 0 },
+        { 1, QualitySetting::Medium, 0, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Medium, WaterQuality::Medium, 0 },
+        { 2, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 0 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.storedLevel);
+        std::filesystem::remove(data.path() / GameDBM::dbName);
+        Engine::QualitySettings::reset();
+        // Start from settings that no level sets, so that each one is seen to be applied.
+        Engine::QualitySettings::setMasterTextureLimit(3);
+        Engine::QualitySettings::setAntiAliasing(8);
+        Engine::QualitySettings::setAnisotropicFiltering(Engine::AnisotropicFiltering::ForceEnable);
+        launch("UPDATE User SET Language = 1, QualitySettings = " + std::to_string(c.storedLevel));
+        ASSERT_NE(gm->quality, nullptr);
+        EXPECT_EQ(gm->quality->Setting(), c.applied);
+        EXPECT_EQ(Engine::QualitySettings::masterTextureLimit(), c.textureLimit);
+        EXPECT_EQ(Engine::QualitySettings::antiAliasing(), c.antiAliasing);
+        EXPECT_EQ(Engine::QualitySettings::anisotropicFiltering(), c.anisotropic);
+        EXPECT_EQ(gm->quality->TrailsQuality, c.trails);
+        EXPECT_EQ(gm->quality->WaterQuality, c.water);
+        EXPECT_EQ(count("QueryUpdateQuality"), c.updates);
+        EXPECT_EQ(stored("QualitySettings"), static_cast<int>(c.applied));
+    }
+}
+
+TEST_F(GameManagerStartup, SetQualityStoresOnlyAChange)
+{
+    launch("UPDATE User SET Language = 1, QualitySettings = 0");
+    ran.clear();
+    EXPECT_TRUE(gm->setQuality(1));
+    EXPECT_EQ(count("QueryUpdateQuality"), 1);
+    EXPECT_EQ(stored("QualitySettings"), 1);
+    EXPECT_EQ(gm->quality->TrailsQuality, TrailsQuality::Medium);
+    EXPECT_FALSE(gm->setQuality(1));
+    EXPECT_EQ(count("QueryUpdateQuality"), 1);
+}
+
+TEST_F(GameManagerStartup, TheAdvertisementCounterShowsTwoInterstitialsThenARewarded)
+{
+    // The counter starts at 0 in each launch and is counted before it is read.
+    launch("UPDATE User SET Language = 1");
+    Engine::Advertising::reset();
+    Engine::Advertising::fetchRewarded();
+    std::vector<std::string> shown;
+    for (int occasion = 1; occasion <= 3; ++occasion)
+        gm->showAdvertisement();
+    for (auto const& call : Engine::Advertising::calls())
+        if (call.call.rfind("show", 0) == 0)
+            shown.push_back(call.call);
+    EXPECT_EQ(shown, (std::vector<std::string> { "showInterstitial", "showInterstitial", "showRewarded" }));
+    EXPECT_EQ(gm->adsShowed(), 4);
+
+    Engine::Advertising::reset();
+    Engine::Advertising::setRewardedFill(false);
+    Engine::Advertising::fetchRewarded();
+    gm->showAdvertisement(); // 5: interstitial
+    gm->showAdvertisement(); // 6: nothing, no rewarded advertisement is ready
+    shown.clear();
+    for (auto const& call : Engine::Advertising::calls())
+        if (call.call.rfind("show", 0) == 0)
+            shown.push_back(call.call);
+    EXPECT_EQ(shown, (std::vector<std::string> { "showInterstitial" }));
+}
+
+TEST_F(GameManagerStartup, ReloadingTheMainMenuKeepsOneInstanceAndItsState)
+{
+    launch("UPDATE User SET Language = 2");
+    gm->adsShowed();
+    gm->scenarioid = 4;
+    gm->showSplash = false;
+    for (int reload = 0; reload < 2; ++reload) {
+        runtime->scenes().loadScene(Constants::MAIN_MENU_SCENE);
+        runner->step();
+        runner->step();
+        EXPECT_EQ(runtime->findObjectsOfType<GameManager>(true).size(), 1u);
+        EXPECT_EQ(GameManager::instance(), gm);
+    }
+    EXPECT_EQ(gm->adsShowed(), 2);
+    EXPECT_EQ(gm->scenarioid, 4);
+    EXPECT_FALSE(gm->showSplash);
+    EXPECT_EQ(gm->runQty, 1);
+    EXPECT_EQ(stored("RunQty"), 1);
+    int starts = 0;
+    for (auto const& call : Engine::Advertising::calls())
+        starts += call.call == "start";
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(GameManagerStartup, ChangeLanguageStoresReloadsLabelsAndTheMainMenu)
+{
+    launch("UPDATE User SET Language = 2");
+    EXPECT_EQ(gm->label(Constants::TRUE_LBL), "Verdadero");
+    ran.clear();
+    gm->changeLanguage(1);
+    EXPECT_EQ(stored("Language"), 1);
+    EXPECT_EQ(gm->language.code, "EN");
+    EXPECT_EQ(gm->label(Constants::TRUE_LBL), "True");
+    EXPECT_TRUE(gm->changedLang);
+    EXPECT_TRUE(runtime->scenes().loadPending());
+    runner->step();
+    runner->step();
+    EXPECT_EQ(runtime->findObjectsOfType<GameManager>(true).size(), 1u);
+    EXPECT_EQ(GameManager::instance(), gm);
+    EXPECT_EQ(count("QueryUpdateRunQty"), 0);
+}
+
+TEST_F(GameManagerStartup, AnUnknownLanguageIsRefusedAndTheCurrentOneKept)
+{
+    launch("UPDATE User SET Language = 1");
+    EXPECT_THROW(gm->setLanguage(7), std::runtime_error);
+    EXPECT_EQ(stored("Language"), 1);
+    EXPECT_EQ(gm->language.language, 1);
+}
+
+TEST_F(GameManagerStartup, FlagUpdatesAreStored)
+{
+    launch("UPDATE User SET Language = 1");
+    gm->updateHasRatedApp();
+    gm->updateFirstTimeViewSimul();
+    EXPECT_TRUE(gm->hasRatedApp);
+    EXPECT_FALSE(gm->ftvSimul);
+    EXPECT_EQ(stored("AppRate"), 1);
+    EXPECT_EQ(stored("FirstTimeView"), 0);
+
+    // A second launch reads them back and counts on from the stored runs.
+    launch();
+    EXPECT_TRUE(gm->hasRatedApp);
+    EXPECT_FALSE(gm->ftvSimul);
+    EXPECT_EQ(gm->runQty, 2);
+}
