@@ -2,8 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/scene/BuiltinTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/ValueText.h"
 
 #include <pugixml.hpp>
@@ -24,486 +24,498 @@ SceneFileError::SceneFileError(std::string file, int line, std::string const& me
 
 namespace {
 
-constexpr int kMaxPrefabDepth = 16;
+    constexpr int kMaxPrefabDepth = 16;
 
-struct DocObject;
-struct DocComponent;
+    struct DocObject;
+    struct DocComponent;
 
-// A field's value as read: simple values are final, references hold a path until resolved.
-struct DocValue {
-    Value value;
-    std::string path;
-    int line { 0 };
-    DocObject const* object { nullptr };
-    DocComponent const* component { nullptr };
-    std::vector<DocValue> items;
-};
+    // A field's value as read: simple values are final, references hold a path until resolved.
+    struct DocValue {
+        Value value;
+        std::string path;
+        int line { 0 };
+        DocObject const* object { nullptr };
+        DocComponent const* component { nullptr };
+        std::vector<DocValue> items;
+    };
 
-struct DocField {
-    FieldInfo const* info { nullptr };
-    DocValue value;
-    int line { 0 };
-};
+    struct DocField {
+        FieldInfo const* info { nullptr };
+        DocValue value;
+        int line { 0 };
+    };
 
-struct DocComponent {
-    TypeInfo const* type { nullptr };
-    bool enabled { true };
-    int line { 0 };
-    std::vector<DocField> fields;
-};
+    struct DocComponent {
+        TypeInfo const* type { nullptr };
+        bool enabled { true };
+        int line { 0 };
+        std::vector<DocField> fields;
+    };
 
-struct DocObject {
-    std::string name;
-    std::string tag { "Untagged" };
-    bool active { true };
-    int line { 0 };
-    std::vector<DocField> transform;
-    std::vector<DocComponent> components;
-    std::vector<std::unique_ptr<DocObject>> children;
-    // Set on the root of a prefab instance: its references were resolved inside the prefab.
-    bool fromPrefab { false };
-};
-
-// A copy of a simple value; references and lists are rebuilt from the document instead.
-Value copySimple(Value const& v)
-{
-    return std::visit([](auto const& x) -> Value {
-        using X = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<X, OwnedObject> || std::is_same_v<X, Value::List>)
-            return Value {};
-        else
-            return Value { x };
-    },
-        v.data);
-}
-
-bool isReference(FieldKind kind) { return kind == FieldKind::ObjectRef || kind == FieldKind::ComponentRef; }
-
-class Reader {
-public:
-    Reader(TypeRegistry const& types, std::string fileName, std::vector<std::string>& loading)
-        : m_types(types)
-        , m_file(std::move(fileName))
-        , m_loading(loading)
-    {
-    }
-
-    void read(std::string_view text, SceneDocument::Kind& kind, std::vector<std::unique_ptr<DocObject>>& roots)
-    {
-        indexLines(text);
-        pugi::xml_document xml;
-        // DOCTYPE is parsed only to be refused: without it no entity can be declared, and
-        // pugixml never fetches or expands external entities anyway.
-        unsigned flags = pugi::parse_default | pugi::parse_doctype;
-        pugi::xml_parse_result result = xml.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
-        if (!result)
-            fail(lineAt(result.offset), std::string("XML error: ") + result.description());
-        for (pugi::xml_node n : xml.children())
-            if (n.type() == pugi::node_doctype)
-                fail(line(n), "DOCTYPE declarations are not allowed in scene files");
-
-        pugi::xml_node root = xml.document_element();
-        if (std::strcmp(root.name(), "Scene") == 0)
-            kind = SceneDocument::Kind::Scene;
-        else if (std::strcmp(root.name(), "Prefab") == 0)
-            kind = SceneDocument::Kind::Prefab;
-        else
-            fail(line(root), "the root element must be <Scene> or <Prefab>, not <" + std::string(root.name()) + ">");
-        noAttributes(root);
-        for (pugi::xml_node n : root.children()) {
-            if (n.type() != pugi::node_element)
-                fail(line(n), "unexpected text in <" + std::string(root.name()) + ">");
-            roots.push_back(readObjectElement(n));
-        }
-        if (kind == SceneDocument::Kind::Prefab && roots.size() != 1)
-            fail(line(root), "a prefab holds exactly one <GameObject>, this one holds " + std::to_string(roots.size()));
-
-        m_roots = &roots;
-        for (auto& r : roots)
-            resolveAll(*r);
-    }
-
-private:
-    [[noreturn]] void fail(int lineNumber, std::string const& message) const { throw SceneFileError(m_file, lineNumber, message); }
-
-    void indexLines(std::string_view text)
-    {
-        m_lineStarts.assign(1, 0);
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (text[i] == '\n')
-                m_lineStarts.push_back(i + 1);
-    }
-    int lineAt(std::ptrdiff_t offset) const
-    {
-        if (offset < 0)
-            return 1;
-        auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), static_cast<std::size_t>(offset));
-        return static_cast<int>(it - m_lineStarts.begin());
-    }
-    int line(pugi::xml_node n) const { return lineAt(n.offset_debug()); }
-
-    void noAttributes(pugi::xml_node n) const
-    {
-        if (pugi::xml_attribute a = n.first_attribute())
-            fail(line(n), "<" + std::string(n.name()) + "> takes no attribute '" + a.name() + "'");
-    }
-
-    bool parseBool(pugi::xml_node n, pugi::xml_attribute a) const
-    {
-        std::string_view v = a.value();
-        if (v == "true" || v == "1")
-            return true;
-        if (v == "false" || v == "0")
-            return false;
-        fail(line(n), "bad value '" + std::string(v) + "' for '" + a.name() + "' (true or false expected)");
-    }
-
-    std::unique_ptr<DocObject> readObjectElement(pugi::xml_node n)
-    {
-        if (std::strcmp(n.name(), "GameObject") == 0)
-            return readObject(n);
-        if (std::strcmp(n.name(), "PrefabInstance") == 0)
-            return readPrefabInstance(n);
-        fail(line(n), "expected <GameObject> or <PrefabInstance>, found <" + std::string(n.name()) + ">");
-    }
-
-    void readObjectAttributes(pugi::xml_node n, DocObject& o, char const* extra)
-    {
-        for (pugi::xml_attribute a : n.attributes()) {
-            std::string_view name = a.name();
-            if (name == "name")
-                o.name = a.value();
-            else if (name == "tag")
-                o.tag = a.value();
-            else if (name == "active")
-                o.active = parseBool(n, a);
-            else if (!extra || name != extra)
-                fail(line(n), "<" + std::string(n.name()) + "> has no attribute '" + std::string(name) + "' (name, tag, active" + (extra ? std::string(", ") + extra : std::string()) + ")");
-        }
-        if (o.name.find('/') != std::string::npos)
-            fail(line(n), "object name '" + o.name + "' contains '/', which separates names in reference paths");
-    }
-
-    void readTransform(pugi::xml_node n, DocObject& o)
-    {
-        if (!o.transform.empty())
-            fail(line(n), "a second <Transform> on '" + o.name + "'");
-        TypeInfo const* transform = m_types.find("Transform");
-        if (!transform)
-            fail(line(n), "this registry has no Transform type");
-        readFields(n, *transform, o.transform);
-        if (o.transform.empty())
-            o.transform.push_back({}); // marks that the element was given, for the duplicate check
-    }
-
-    std::unique_ptr<DocObject> readObject(pugi::xml_node n)
-    {
-        auto o = std::make_unique<DocObject>();
-        o->line = line(n);
-        if (!n.attribute("name"))
-            fail(line(n), "<GameObject> needs a name");
-        readObjectAttributes(n, *o, nullptr);
-        for (pugi::xml_node c : n.children()) {
-            if (c.type() != pugi::node_element)
-                fail(line(c), "unexpected text in <GameObject name=\"" + o->name + "\">");
-            std::string_view element = c.name();
-            if (element == "GameObject" || element == "PrefabInstance")
-                o->children.push_back(readObjectElement(c));
-            else if (element == "Transform")
-                readTransform(c, *o);
-            else
-                o->components.push_back(readComponent(c));
-        }
-        return o;
-    }
-
-    std::unique_ptr<DocObject> readPrefabInstance(pugi::xml_node n)
-    {
-        std::string path = n.attribute("prefab").value();
-        if (path.empty())
-            fail(line(n), "<PrefabInstance> needs a prefab path");
-        if (std::find(m_loading.begin(), m_loading.end(), path) != m_loading.end())
-            fail(line(n), "prefab '" + path + "' includes itself");
-        if (static_cast<int>(m_loading.size()) >= kMaxPrefabDepth)
-            fail(line(n), "prefabs nested more than " + std::to_string(kMaxPrefabDepth) + " deep");
-
-        std::string text;
-        try {
-            text = Resources::loadPrefab(path);
-        } catch (std::exception const& ex) {
-            fail(line(n), ex.what());
-        }
-        SceneDocument::Kind kind {};
-        std::vector<std::unique_ptr<DocObject>> roots;
-        m_loading.push_back(path);
-        Reader(m_types, path, m_loading).read(text, kind, roots);
-        m_loading.pop_back();
-        if (kind != SceneDocument::Kind::Prefab)
-            fail(line(n), "'" + path + "' is a scene, not a prefab");
-
-        // The instance element may rename, retag, (de)activate and move the prefab's root.
-        std::unique_ptr<DocObject> o = std::move(roots.front());
-        o->fromPrefab = true;
-        o->line = line(n);
-        readObjectAttributes(n, *o, "prefab");
+    struct DocObject {
+        std::string name;
+        std::string tag { "Untagged" };
+        bool active { true };
+        int line { 0 };
         std::vector<DocField> transform;
-        for (pugi::xml_node c : n.children()) {
-            if (c.type() != pugi::node_element || std::strcmp(c.name(), "Transform") != 0)
-                fail(line(c), "<PrefabInstance> may hold only a <Transform>");
-            if (!transform.empty())
-                fail(line(c), "a second <Transform> on '" + o->name + "'");
-            TypeInfo const* type = m_types.find("Transform");
-            readFields(c, *type, transform);
-            if (transform.empty())
-                transform.push_back({});
-        }
-        // Overridden transform fields replace the prefab's, the rest are kept.
-        for (DocField& f : transform) {
-            if (!f.info)
-                continue;
-            auto same = std::find_if(o->transform.begin(), o->transform.end(), [&](DocField const& g) { return g.info == f.info; });
-            if (same != o->transform.end())
-                *same = std::move(f);
+        std::vector<DocComponent> components;
+        std::vector<std::unique_ptr<DocObject>> children;
+        // Set on the root of a prefab instance: its references were resolved inside the prefab.
+        bool fromPrefab { false };
+    };
+
+    // A copy of a simple value; references and lists are rebuilt from the document instead.
+    Value copySimple(Value const& v)
+    {
+        return std::visit([](auto const& x) -> Value {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, OwnedObject> || std::is_same_v<X, Value::List>)
+                return Value {};
             else
-                o->transform.push_back(std::move(f));
-        }
-        return o;
+                return Value { x };
+        },
+            v.data);
     }
 
-    DocComponent readComponent(pugi::xml_node n)
-    {
-        DocComponent c;
-        c.line = line(n);
-        c.type = m_types.find(n.name());
-        if (!c.type)
-            fail(line(n), "unknown type '" + std::string(n.name()) + "'");
-        if (!c.type->isComponent())
-            fail(line(n), "type '" + c.type->name() + "' is not a component");
-        if (!c.type->isCreatable())
-            fail(line(n), "type '" + c.type->name() + "' is abstract; name one of its subclasses");
-        if (pugi::xml_attribute enabled = n.attribute("enabled"))
-            c.enabled = parseBool(n, enabled);
-        readFields(n, *c.type, c.fields, "enabled");
-        return c;
-    }
+    bool isReference(FieldKind kind) { return kind == FieldKind::ObjectRef || kind == FieldKind::ComponentRef; }
 
-    void readFields(pugi::xml_node n, TypeInfo const& type, std::vector<DocField>& out, char const* reserved = nullptr)
-    {
-        for (pugi::xml_attribute a : n.attributes()) {
-            if (reserved && std::strcmp(a.name(), reserved) == 0)
-                continue;
-            FieldInfo const& f = field(n, type, a.name(), out);
-            if (f.kind == FieldKind::List)
-                fail(line(n), "field '" + f.name + "' of " + type.name() + " is a list: write it as an element with <item> children");
-            out.push_back({ &f, readValue(f, f.kind, a.value(), line(n)), line(n) });
+    class Reader {
+    public:
+        Reader(TypeRegistry const& types, std::string fileName, std::vector<std::string>& loading)
+            : m_types(types)
+            , m_file(std::move(fileName))
+            , m_loading(loading)
+        {
         }
-        for (pugi::xml_node c : n.children()) {
-            if (c.type() != pugi::node_element)
-                fail(line(c), "unexpected text in <" + std::string(n.name()) + ">");
-            FieldInfo const& f = field(c, type, c.name(), out);
-            DocField df { &f, {}, line(c) };
-            if (f.kind == FieldKind::List) {
-                df.value.line = line(c);
-                for (pugi::xml_node item : c.children()) {
-                    if (item.type() != pugi::node_element || std::strcmp(item.name(), "item") != 0)
-                        fail(line(item), "list field '" + f.name + "' holds only <item> elements");
-                    df.value.items.push_back(readValue(f, f.itemKind, textOf(item), line(item)));
-                }
-            } else {
-                df.value = readValue(f, f.kind, textOf(c), line(c));
+
+        void read(std::string_view text, SceneDocument::Kind& kind, std::vector<std::unique_ptr<DocObject>>& roots)
+        {
+            indexLines(text);
+            // Parsed in place in a buffer of our own, so that attribute values point into it and
+            // an error in one attribute of a long element names that attribute's line.
+            m_buffer.assign(text.begin(), text.end());
+            pugi::xml_document xml;
+            // DOCTYPE is parsed only to be refused: without it no entity can be declared, and
+            // pugixml never fetches or expands external entities anyway.
+            unsigned flags = pugi::parse_default | pugi::parse_doctype;
+            pugi::xml_parse_result result = xml.load_buffer_inplace(m_buffer.data(), m_buffer.size(), flags, pugi::encoding_utf8);
+            if (!result)
+                fail(lineAt(result.offset), std::string("XML error: ") + result.description());
+            for (pugi::xml_node n : xml.children())
+                if (n.type() == pugi::node_doctype)
+                    fail(line(n), "DOCTYPE declarations are not allowed in scene files");
+
+            pugi::xml_node root = xml.document_element();
+            if (std::strcmp(root.name(), "Scene") == 0)
+                kind = SceneDocument::Kind::Scene;
+            else if (std::strcmp(root.name(), "Prefab") == 0)
+                kind = SceneDocument::Kind::Prefab;
+            else
+                fail(line(root), "the root element must be <Scene> or <Prefab>, not <" + std::string(root.name()) + ">");
+            noAttributes(root);
+            for (pugi::xml_node n : root.children()) {
+                if (n.type() != pugi::node_element)
+                    fail(line(n), "unexpected text in <" + std::string(root.name()) + ">");
+                roots.push_back(readObjectElement(n));
             }
-            out.push_back(std::move(df));
+            if (kind == SceneDocument::Kind::Prefab && roots.size() != 1)
+                fail(line(root), "a prefab holds exactly one <GameObject>, this one holds " + std::to_string(roots.size()));
+
+            m_roots = &roots;
+            for (auto& r : roots)
+                resolveAll(*r);
         }
-    }
 
-    FieldInfo const& field(pugi::xml_node at, TypeInfo const& type, std::string_view name, std::vector<DocField> const& given) const
-    {
-        FieldInfo const* f = type.findField(name);
-        if (!f)
-            fail(line(at), "type '" + type.name() + "' has no field '" + std::string(name) + "'");
-        for (DocField const& g : given)
-            if (g.info == f)
-                fail(line(at), "field '" + f->name + "' is given twice");
-        return *f;
-    }
+    private:
+        [[noreturn]] void fail(int lineNumber, std::string const& message) const { throw SceneFileError(m_file, lineNumber, message); }
 
-    std::string textOf(pugi::xml_node n) const
-    {
-        std::string text;
-        for (pugi::xml_node c : n.children()) {
-            if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)
-                fail(line(c), "<" + std::string(n.name()) + "> holds a value, not elements");
-            text += c.value();
+        void indexLines(std::string_view text)
+        {
+            m_lineStarts.assign(1, 0);
+            for (std::size_t i = 0; i < text.size(); ++i)
+                if (text[i] == '\n')
+                    m_lineStarts.push_back(i + 1);
         }
-        return text;
-    }
+        int lineAt(std::ptrdiff_t offset) const
+        {
+            if (offset < 0)
+                return 1;
+            auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), static_cast<std::size_t>(offset));
+            return static_cast<int>(it - m_lineStarts.begin());
+        }
+        int line(pugi::xml_node n) const { return lineAt(n.offset_debug()); }
+        int line(pugi::xml_node owner, pugi::xml_attribute a) const
+        {
+            char const* value = a.value();
+            if (value >= m_buffer.data() && value < m_buffer.data() + m_buffer.size())
+                return lineAt(value - m_buffer.data());
+            return line(owner);
+        }
 
-    DocValue readValue(FieldInfo const& f, FieldKind kind, std::string_view text, int lineNumber) const
-    {
-        DocValue v;
-        v.line = lineNumber;
-        if (isReference(kind)) {
-            auto first = text.find_first_not_of(" \t\r\n");
-            auto last = text.find_last_not_of(" \t\r\n");
-            v.path = first == std::string_view::npos ? std::string() : std::string(text.substr(first, last - first + 1));
+        void noAttributes(pugi::xml_node n) const
+        {
+            if (pugi::xml_attribute a = n.first_attribute())
+                fail(line(n), "<" + std::string(n.name()) + "> takes no attribute '" + a.name() + "'");
+        }
+
+        bool parseBool(pugi::xml_node n, pugi::xml_attribute a) const
+        {
+            std::string_view v = a.value();
+            if (v == "true" || v == "1")
+                return true;
+            if (v == "false" || v == "0")
+                return false;
+            fail(line(n, a), "bad value '" + std::string(v) + "' for '" + a.name() + "' (true or false expected)");
+        }
+
+        std::unique_ptr<DocObject> readObjectElement(pugi::xml_node n)
+        {
+            if (std::strcmp(n.name(), "GameObject") == 0)
+                return readObject(n);
+            if (std::strcmp(n.name(), "PrefabInstance") == 0)
+                return readPrefabInstance(n);
+            fail(line(n), "expected <GameObject> or <PrefabInstance>, found <" + std::string(n.name()) + ">");
+        }
+
+        void readObjectAttributes(pugi::xml_node n, DocObject& o, char const* extra)
+        {
+            for (pugi::xml_attribute a : n.attributes()) {
+                std::string_view name = a.name();
+                if (name == "name")
+                    o.name = a.value();
+                else if (name == "tag")
+                    o.tag = a.value();
+                else if (name == "active")
+                    o.active = parseBool(n, a);
+                else if (!extra || name != extra)
+                    fail(line(n, a), "<" + std::string(n.name()) + "> has no attribute '" + std::string(name) + "' (name, tag, active" + (extra ? std::string(", ") + extra : std::string()) + ")");
+            }
+            if (o.name.find('/') != std::string::npos)
+                fail(line(n), "object name '" + o.name + "' contains '/', which separates names in reference paths");
+        }
+
+        void readTransform(pugi::xml_node n, DocObject& o)
+        {
+            if (!o.transform.empty())
+                fail(line(n), "a second <Transform> on '" + o.name + "'");
+            TypeInfo const* transform = m_types.find("Transform");
+            if (!transform)
+                fail(line(n), "this registry has no Transform type");
+            readFields(n, *transform, o.transform);
+            if (o.transform.empty())
+                o.transform.push_back({}); // marks that the element was given, for the duplicate check
+        }
+
+        std::unique_ptr<DocObject> readObject(pugi::xml_node n)
+        {
+            auto o = std::make_unique<DocObject>();
+            o->line = line(n);
+            if (!n.attribute("name"))
+                fail(line(n), "<GameObject> needs a name");
+            readObjectAttributes(n, *o, nullptr);
+            for (pugi::xml_node c : n.children()) {
+                if (c.type() != pugi::node_element)
+                    fail(line(c), "unexpected text in <GameObject name=\"" + o->name + "\">");
+                std::string_view element = c.name();
+                if (element == "GameObject" || element == "PrefabInstance")
+                    o->children.push_back(readObjectElement(c));
+                else if (element == "Transform")
+                    readTransform(c, *o);
+                else
+                    o->components.push_back(readComponent(c));
+            }
+            return o;
+        }
+
+        std::unique_ptr<DocObject> readPrefabInstance(pugi::xml_node n)
+        {
+            std::string path = n.attribute("prefab").value();
+            if (path.empty())
+                fail(line(n), "<PrefabInstance> needs a prefab path");
+            if (std::find(m_loading.begin(), m_loading.end(), path) != m_loading.end())
+                fail(line(n), "prefab '" + path + "' includes itself");
+            if (static_cast<int>(m_loading.size()) >= kMaxPrefabDepth)
+                fail(line(n), "prefabs nested more than " + std::to_string(kMaxPrefabDepth) + " deep");
+
+            std::string text;
+            try {
+                text = Resources::loadPrefab(path);
+            } catch (std::exception const& ex) {
+                fail(line(n), ex.what());
+            }
+            SceneDocument::Kind kind {};
+            std::vector<std::unique_ptr<DocObject>> roots;
+            m_loading.push_back(path);
+            Reader(m_types, path, m_loading).read(text, kind, roots);
+            m_loading.pop_back();
+            if (kind != SceneDocument::Kind::Prefab)
+                fail(line(n), "'" + path + "' is a scene, not a prefab");
+
+            // The instance element may rename, retag, (de)activate and move the prefab's root.
+            std::unique_ptr<DocObject> o = std::move(roots.front());
+            o->fromPrefab = true;
+            o->line = line(n);
+            readObjectAttributes(n, *o, "prefab");
+            std::vector<DocField> transform;
+            for (pugi::xml_node c : n.children()) {
+                if (c.type() != pugi::node_element || std::strcmp(c.name(), "Transform") != 0)
+                    fail(line(c), "<PrefabInstance> may hold only a <Transform>");
+                if (!transform.empty())
+                    fail(line(c), "a second <Transform> on '" + o->name + "'");
+                TypeInfo const* type = m_types.find("Transform");
+                readFields(c, *type, transform);
+                if (transform.empty())
+                    transform.push_back({});
+            }
+            // Overridden transform fields replace the prefab's, the rest are kept.
+            for (DocField& f : transform) {
+                if (!f.info)
+                    continue;
+                auto same = std::find_if(o->transform.begin(), o->transform.end(), [&](DocField const& g) { return g.info == f.info; });
+                if (same != o->transform.end())
+                    *same = std::move(f);
+                else
+                    o->transform.push_back(std::move(f));
+            }
+            return o;
+        }
+
+        DocComponent readComponent(pugi::xml_node n)
+        {
+            DocComponent c;
+            c.line = line(n);
+            c.type = m_types.find(n.name());
+            if (!c.type)
+                fail(line(n), "unknown type '" + std::string(n.name()) + "'");
+            if (!c.type->isComponent())
+                fail(line(n), "type '" + c.type->name() + "' is not a component");
+            if (!c.type->isCreatable())
+                fail(line(n), "type '" + c.type->name() + "' is abstract; name one of its subclasses");
+            if (pugi::xml_attribute enabled = n.attribute("enabled"))
+                c.enabled = parseBool(n, enabled);
+            readFields(n, *c.type, c.fields, "enabled");
+            return c;
+        }
+
+        void readFields(pugi::xml_node n, TypeInfo const& type, std::vector<DocField>& out, char const* reserved = nullptr)
+        {
+            for (pugi::xml_attribute a : n.attributes()) {
+                if (reserved && std::strcmp(a.name(), reserved) == 0)
+                    continue;
+                int at = line(n, a);
+                FieldInfo const& f = field(at, type, a.name(), out);
+                if (f.kind == FieldKind::List)
+                    fail(at, "field '" + f.name + "' of " + type.name() + " is a list: write it as an element with <item> children");
+                out.push_back({ &f, readValue(f, f.kind, a.value(), at), at });
+            }
+            for (pugi::xml_node c : n.children()) {
+                if (c.type() != pugi::node_element)
+                    fail(line(c), "unexpected text in <" + std::string(n.name()) + ">");
+                FieldInfo const& f = field(line(c), type, c.name(), out);
+                DocField df { &f, {}, line(c) };
+                if (f.kind == FieldKind::List) {
+                    df.value.line = line(c);
+                    for (pugi::xml_node item : c.children()) {
+                        if (item.type() != pugi::node_element || std::strcmp(item.name(), "item") != 0)
+                            fail(line(item), "list field '" + f.name + "' holds only <item> elements");
+                        df.value.items.push_back(readValue(f, f.itemKind, textOf(item), line(item)));
+                    }
+                } else {
+                    df.value = readValue(f, f.kind, textOf(c), line(c));
+                }
+                out.push_back(std::move(df));
+            }
+        }
+
+        FieldInfo const& field(int at, TypeInfo const& type, std::string_view name, std::vector<DocField> const& given) const
+        {
+            FieldInfo const* f = type.findField(name);
+            if (!f)
+                fail(at, "type '" + type.name() + "' has no field '" + std::string(name) + "'");
+            for (DocField const& g : given)
+                if (g.info == f)
+                    fail(at, "field '" + f->name + "' is given twice");
+            return *f;
+        }
+
+        std::string textOf(pugi::xml_node n) const
+        {
+            std::string text;
+            for (pugi::xml_node c : n.children()) {
+                if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)
+                    fail(line(c), "<" + std::string(n.name()) + "> holds a value, not elements");
+                text += c.value();
+            }
+            return text;
+        }
+
+        DocValue readValue(FieldInfo const& f, FieldKind kind, std::string_view text, int lineNumber) const
+        {
+            DocValue v;
+            v.line = lineNumber;
+            if (isReference(kind)) {
+                auto first = text.find_first_not_of(" \t\r\n");
+                auto last = text.find_last_not_of(" \t\r\n");
+                v.path = first == std::string_view::npos ? std::string() : std::string(text.substr(first, last - first + 1));
+                return v;
+            }
+            if (kind == FieldKind::Object)
+                fail(lineNumber, "field '" + f.name + "' holds a nested object, which scene files do not describe");
+            ParsedValue parsed;
+            try {
+                parsed = parseValueText(kind, text, f);
+            } catch (std::exception const& ex) {
+                // A value type that loads a resource (a clip, a sprite) fails here, not half-way
+                // through building.
+                fail(lineNumber, std::string(ex.what()) + " for field '" + f.name + "'");
+            }
+            if (!parsed.ok())
+                fail(lineNumber, parsed.error + " for field '" + f.name + "'");
+            v.value = std::move(parsed.value);
             return v;
         }
-        if (kind == FieldKind::Object)
-            fail(lineNumber, "field '" + f.name + "' holds a nested object, which scene files do not describe");
-        ParsedValue parsed;
-        try {
-            parsed = parseValueText(kind, text, f);
-        } catch (std::exception const& ex) {
-            // A value type that loads a resource (a clip, a sprite) fails here, not half-way
-            // through building.
-            fail(lineNumber, std::string(ex.what()) + " for field '" + f.name + "'");
-        }
-        if (!parsed.ok())
-            fail(lineNumber, parsed.error + " for field '" + f.name + "'");
-        v.value = std::move(parsed.value);
-        return v;
-    }
 
-    void resolveAll(DocObject& o)
-    {
-        if (o.fromPrefab)
-            return;
-        for (DocComponent& c : o.components)
-            for (DocField& f : c.fields) {
-                if (!isReference(f.info->valueKind()))
-                    continue;
-                if (f.info->kind == FieldKind::List)
-                    for (DocValue& item : f.value.items)
-                        resolve(*f.info, item);
-                else
-                    resolve(*f.info, f.value);
-            }
-        for (auto& child : o.children)
-            resolveAll(*child);
-    }
-
-    void resolve(FieldInfo const& f, DocValue& v) const
-    {
-        if (v.path.empty())
-            return; // an explicit none
-        v.object = find(v.path, v.line);
-        if (f.valueKind() == FieldKind::ObjectRef)
-            return;
-        bool anyComponent = f.target == std::type_index(typeid(Component));
-        for (DocComponent const& c : v.object->components)
-            if (anyComponent || c.type->isA(f.target)) {
-                v.component = &c;
+        void resolveAll(DocObject& o)
+        {
+            if (o.fromPrefab)
                 return;
-            }
-        TypeInfo const* wanted = m_types.find(f.target);
-        fail(v.line, "'" + v.path + "' has no " + (wanted ? wanted->name() : std::string("component of the type")) + " for field '" + f.name + "'");
-    }
-
-    // "A/B/C": the object C under B under the root A of this file.
-    DocObject const* find(std::string const& path, int lineNumber) const
-    {
-        std::vector<std::unique_ptr<DocObject>> const* level = m_roots;
-        DocObject const* found = nullptr;
-        std::size_t start = 0;
-        while (start <= path.size()) {
-            std::size_t end = path.find('/', start);
-            if (end == std::string::npos)
-                end = path.size();
-            std::string_view step(path.data() + start, end - start);
-            DocObject const* match = nullptr;
-            for (auto const& o : *level)
-                if (o->name == step) {
-                    if (match)
-                        fail(lineNumber, "reference '" + path + "' is ambiguous: more than one object named '" + std::string(step) + "'" + (found ? " under '" + found->name + "'" : std::string()));
-                    match = o.get();
+            for (DocComponent& c : o.components)
+                for (DocField& f : c.fields) {
+                    if (!isReference(f.info->valueKind()))
+                        continue;
+                    if (f.info->kind == FieldKind::List)
+                        for (DocValue& item : f.value.items)
+                            resolve(*f.info, item);
+                    else
+                        resolve(*f.info, f.value);
                 }
-            if (!match)
-                fail(lineNumber, "reference '" + path + "' leads nowhere: no object '" + std::string(step) + "'" + (found ? " under '" + found->name + "'" : std::string(" at the top of the file")));
-            found = match;
-            level = &match->children;
-            start = end + 1;
+            for (auto& child : o.children)
+                resolveAll(*child);
         }
-        return found;
-    }
 
-    TypeRegistry const& m_types;
-    std::string m_file;
-    std::vector<std::string>& m_loading;
-    std::vector<std::size_t> m_lineStarts;
-    std::vector<std::unique_ptr<DocObject>> const* m_roots { nullptr };
-};
-
-// Makes the runtime objects of a checked document.
-class Builder {
-public:
-    explicit Builder(Runtime& runtime)
-        : m_runtime(runtime)
-    {
-    }
-
-    GameObject& create(DocObject const& o, GameObject* parent, std::vector<GameObject*>* made = nullptr)
-    {
-        GameObject& go = parent ? parent->createChild(o.name) : m_runtime.createObject(o.name);
-        if (made)
-            made->push_back(&go);
-        m_objects[&o] = &go;
-        go.setTag(o.tag);
-        for (DocComponent const& c : o.components) {
-            void* instance = c.type->create().release();
-            Component* component = c.type->asComponent(instance);
-            go.addComponent(std::unique_ptr<Component>(component));
-            m_components[&c] = { instance, component };
+        void resolve(FieldInfo const& f, DocValue& v) const
+        {
+            if (v.path.empty())
+                return; // an explicit none
+            v.object = find(v.path, v.line);
+            if (f.valueKind() == FieldKind::ObjectRef)
+                return;
+            bool anyComponent = f.target == std::type_index(typeid(Component));
+            for (DocComponent const& c : v.object->components)
+                if (anyComponent || c.type->isA(f.target)) {
+                    v.component = &c;
+                    return;
+                }
+            TypeInfo const* wanted = m_types.find(f.target);
+            fail(v.line, "'" + v.path + "' has no " + (wanted ? wanted->name() : std::string("component of the type")) + " for field '" + f.name + "'");
         }
-        for (auto const& child : o.children)
-            create(*child, &go);
-        return go;
-    }
 
-    // Fields are set once every object exists, so references may point forwards in the file.
-    void setFields(DocObject const& o)
-    {
-        GameObject& go = *m_objects.at(&o);
-        for (DocField const& f : o.transform)
-            if (f.info)
-                m_transformType->setField(&go.transform(), *f.info, value(*f.info, f.info->kind, f.value));
-        for (DocComponent const& c : o.components) {
-            auto [object, component] = m_components.at(&c);
-            for (DocField const& f : c.fields)
-                c.type->setField(object, *f.info, value(*f.info, f.info->kind, f.value));
-            if (!c.enabled)
-                component->setEnabled(false);
+        // "A/B/C": the object C under B under the root A of this file.
+        DocObject const* find(std::string const& path, int lineNumber) const
+        {
+            std::vector<std::unique_ptr<DocObject>> const* level = m_roots;
+            DocObject const* found = nullptr;
+            std::size_t start = 0;
+            while (start <= path.size()) {
+                std::size_t end = path.find('/', start);
+                if (end == std::string::npos)
+                    end = path.size();
+                std::string_view step(path.data() + start, end - start);
+                DocObject const* match = nullptr;
+                for (auto const& o : *level)
+                    if (o->name == step) {
+                        if (match)
+                            fail(lineNumber, "reference '" + path + "' is ambiguous: more than one object named '" + std::string(step) + "'" + (found ? " under '" + found->name + "'" : std::string()));
+                        match = o.get();
+                    }
+                if (!match)
+                    fail(lineNumber, "reference '" + path + "' leads nowhere: no object '" + std::string(step) + "'" + (found ? " under '" + found->name + "'" : std::string(" at the top of the file")));
+                found = match;
+                level = &match->children;
+                start = end + 1;
+            }
+            return found;
         }
-        for (auto const& child : o.children)
-            setFields(*child);
-        if (!o.active)
-            go.setActive(false);
-    }
 
-    TypeInfo const* m_transformType { nullptr };
+        TypeRegistry const& m_types;
+        std::string m_file;
+        std::vector<std::string>& m_loading;
+        std::vector<std::size_t> m_lineStarts;
+        std::vector<char> m_buffer;
+        std::vector<std::unique_ptr<DocObject>> const* m_roots { nullptr };
+    };
 
-private:
-    Value value(FieldInfo const& f, FieldKind kind, DocValue const& v) const
-    {
-        switch (kind) {
-        case FieldKind::List: {
-            Value::List items;
-            for (DocValue const& item : v.items)
-                items.push_back(value(f, f.itemKind, item));
-            return Value { std::move(items) };
+    // Makes the runtime objects of a checked document.
+    class Builder {
+    public:
+        explicit Builder(Runtime& runtime)
+            : m_runtime(runtime)
+        {
         }
-        case FieldKind::ObjectRef:
-            return Value { v.object ? m_objects.at(v.object) : static_cast<GameObject*>(nullptr) };
-        case FieldKind::ComponentRef:
-            return Value { v.component ? m_components.at(v.component).second : static_cast<Component*>(nullptr) };
-        default:
-            return copySimple(v.value);
-        }
-    }
 
-    Runtime& m_runtime;
-    std::unordered_map<DocObject const*, GameObject*> m_objects;
-    std::unordered_map<DocComponent const*, std::pair<void*, Component*>> m_components;
-};
+        GameObject& create(DocObject const& o, GameObject* parent, std::vector<GameObject*>* made = nullptr)
+        {
+            GameObject& go = parent ? parent->createChild(o.name) : m_runtime.createObject(o.name);
+            if (made)
+                made->push_back(&go);
+            m_objects[&o] = &go;
+            go.setTag(o.tag);
+            for (DocComponent const& c : o.components) {
+                void* instance = c.type->create().release();
+                Component* component = c.type->asComponent(instance);
+                go.addComponent(std::unique_ptr<Component>(component));
+                m_components[&c] = { instance, component };
+            }
+            for (auto const& child : o.children)
+                create(*child, &go);
+            return go;
+        }
+
+        // Fields are set once every object exists, so references may point forwards in the file.
+        void setFields(DocObject const& o)
+        {
+            GameObject& go = *m_objects.at(&o);
+            for (DocField const& f : o.transform)
+                if (f.info)
+                    m_transformType->setField(&go.transform(), *f.info, value(*f.info, f.info->kind, f.value));
+            for (DocComponent const& c : o.components) {
+                auto [object, component] = m_components.at(&c);
+                for (DocField const& f : c.fields)
+                    c.type->setField(object, *f.info, value(*f.info, f.info->kind, f.value));
+                if (!c.enabled)
+                    component->setEnabled(false);
+            }
+            for (auto const& child : o.children)
+                setFields(*child);
+            if (!o.active)
+                go.setActive(false);
+        }
+
+        TypeInfo const* m_transformType { nullptr };
+
+    private:
+        Value value(FieldInfo const& f, FieldKind kind, DocValue const& v) const
+        {
+            switch (kind) {
+            case FieldKind::List: {
+                Value::List items;
+                for (DocValue const& item : v.items)
+                    items.push_back(value(f, f.itemKind, item));
+                return Value { std::move(items) };
+            }
+            case FieldKind::ObjectRef:
+                return Value { v.object ? m_objects.at(v.object) : static_cast<GameObject*>(nullptr) };
+            case FieldKind::ComponentRef:
+                return Value { v.component ? m_components.at(v.component).second : static_cast<Component*>(nullptr) };
+            default:
+                return copySimple(v.value);
+            }
+        }
+
+        Runtime& m_runtime;
+        std::unordered_map<DocObject const*, GameObject*> m_objects;
+        std::unordered_map<DocComponent const*, std::pair<void*, Component*>> m_components;
+    };
 
 }
 

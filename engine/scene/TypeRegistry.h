@@ -86,7 +86,7 @@ public:
 private:
     friend class TypeRegistry;
     friend class OwnedObject;
-    template<class T>
+    template <class T>
     friend class TypeBuilder;
 
     explicit TypeInfo(std::type_index cppType)
@@ -107,143 +107,146 @@ private:
 
 namespace Detail {
 
-template<class T>
-struct IsVector : std::false_type { };
-template<class T>
-struct IsVector<std::vector<T>> : std::true_type {
-    using Item = T;
-};
+    template <class T>
+    struct IsVector : std::false_type {
+    };
+    template <class T>
+    struct IsVector<std::vector<T>> : std::true_type {
+        using Item = T;
+    };
 
-template<class T>
-constexpr bool isComponentPtr = std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>;
+    template <class T>
+    constexpr bool isComponentPtr = std::is_pointer_v<T>&& std::is_base_of_v<Component, std::remove_pointer_t<T>>;
 
-template<class T>
-struct IsWeakRef : std::false_type { };
-template<class T>
-struct IsWeakRef<WeakRef<T>> : std::true_type {
-    using Target = T;
-};
+    template <class T>
+    struct IsWeakRef : std::false_type {
+    };
+    template <class T>
+    struct IsWeakRef<WeakRef<T>> : std::true_type {
+        using Target = T;
+    };
 
-template<class T>
-struct IsOwningPtr : std::false_type { };
-template<class T>
-struct IsOwningPtr<std::unique_ptr<T>> : std::true_type {
-    using Target = T;
-};
-template<class T>
-struct IsOwningPtr<std::shared_ptr<T>> : std::true_type {
-    using Target = T;
-};
+    template <class T>
+    struct IsOwningPtr : std::false_type {
+    };
+    template <class T>
+    struct IsOwningPtr<std::unique_ptr<T>> : std::true_type {
+        using Target = T;
+    };
+    template <class T>
+    struct IsOwningPtr<std::shared_ptr<T>> : std::true_type {
+        using Target = T;
+    };
 
-// How a member of type M is described and filled from a Value.
-template<class M>
-struct ValueTraits {
-    static constexpr FieldKind kind()
-    {
-        if constexpr (std::is_same_v<M, bool>)
-            return FieldKind::Bool;
-        else if constexpr (std::is_same_v<M, int>)
-            return FieldKind::Int;
-        else if constexpr (std::is_same_v<M, float>)
-            return FieldKind::Float;
-        else if constexpr (std::is_same_v<M, double>)
-            return FieldKind::Double;
-        else if constexpr (std::is_same_v<M, std::string>)
-            return FieldKind::String;
-        else if constexpr (std::is_same_v<M, glm::vec2>)
-            return FieldKind::Vec2;
-        else if constexpr (std::is_same_v<M, glm::vec3>)
-            return FieldKind::Vec3;
-        else if constexpr (std::is_same_v<M, glm::vec4>)
-            return FieldKind::Vec4;
-        else if constexpr (std::is_enum_v<M>)
-            return FieldKind::Enum;
-        else if constexpr (std::is_same_v<M, GameObject*> || std::is_same_v<M, WeakRef<GameObject>>)
-            return FieldKind::ObjectRef;
-        else if constexpr (isComponentPtr<M>)
-            return FieldKind::ComponentRef;
-        else if constexpr (IsWeakRef<M>::value)
-            return FieldKind::ComponentRef;
-        else if constexpr (IsOwningPtr<M>::value)
-            return FieldKind::Object;
-        else if constexpr (IsVector<M>::value)
-            return FieldKind::List;
-        else
-            return FieldKind::Custom;
-    }
-
-    static std::type_index target()
-    {
-        if constexpr (isComponentPtr<M>)
-            return typeid(std::remove_pointer_t<M>);
-        else if constexpr (IsWeakRef<M>::value && !std::is_same_v<M, WeakRef<GameObject>>)
-            return typeid(typename IsWeakRef<M>::Target);
-        else if constexpr (IsOwningPtr<M>::value)
-            return typeid(typename IsOwningPtr<M>::Target);
-        else if constexpr (IsVector<M>::value)
-            return ValueTraits<typename IsVector<M>::Item>::target();
-        else if constexpr (std::is_enum_v<M> || kind() == FieldKind::Custom)
-            return typeid(M);
-        else
-            return typeid(void);
-    }
-
-    static M from(Value&& value)
-    {
-        auto& v = value.data;
-        // A registered value type wins over what the C++ type alone would say (a clip or a
-        // sprite held by shared_ptr and written as a resource name).
-        if constexpr (!IsVector<M>::value && std::is_copy_constructible_v<M> && !std::is_arithmetic_v<M> && !std::is_enum_v<M>)
-            if (auto* any = std::get_if<std::any>(&v))
-                return std::any_cast<M>(std::move(*any));
-        if constexpr (std::is_same_v<M, WeakRef<GameObject>>) {
-            GameObject* o = std::get<GameObject*>(v);
-            return o ? o->ref() : WeakRef<GameObject>();
-        } else if constexpr (std::is_same_v<M, GameObject*>) {
-            return std::get<GameObject*>(v);
-        } else if constexpr (isComponentPtr<M>) {
-            // The readers check the component's registered class before setting it.
-            return static_cast<M>(std::get<Component*>(v));
-        } else if constexpr (IsWeakRef<M>::value) {
-            using C = typename IsWeakRef<M>::Target;
-            auto* c = static_cast<C*>(std::get<Component*>(v));
-            return c ? c->template refAs<C>() : M();
-        } else if constexpr (IsOwningPtr<M>::value) {
-            using X = typename IsOwningPtr<M>::Target;
-            OwnedObject& owned = std::get<OwnedObject>(v);
-            if (!owned.get())
-                return M();
-            void* seen = owned.type()->upcast(owned.get(), typeid(X));
-            assert(seen && "the reader made an object that is not of the member's class");
-            owned.release();
-            return M(static_cast<X*>(seen));
-        } else if constexpr (IsVector<M>::value) {
-            M out;
-            for (Value& item : std::get<Value::List>(v))
-                out.push_back(ValueTraits<typename IsVector<M>::Item>::from(std::move(item)));
-            return out;
-        } else if constexpr (std::is_enum_v<M>) {
-            return static_cast<M>(std::get<int>(v));
-        } else if constexpr (kind() == FieldKind::Custom) {
-            return std::any_cast<M>(std::get<std::any>(v));
-        } else {
-            return std::get<M>(v);
+    // How a member of type M is described and filled from a Value.
+    template <class M>
+    struct ValueTraits {
+        static constexpr FieldKind kind()
+        {
+            if constexpr (std::is_same_v<M, bool>)
+                return FieldKind::Bool;
+            else if constexpr (std::is_same_v<M, int>)
+                return FieldKind::Int;
+            else if constexpr (std::is_same_v<M, float>)
+                return FieldKind::Float;
+            else if constexpr (std::is_same_v<M, double>)
+                return FieldKind::Double;
+            else if constexpr (std::is_same_v<M, std::string>)
+                return FieldKind::String;
+            else if constexpr (std::is_same_v<M, glm::vec2>)
+                return FieldKind::Vec2;
+            else if constexpr (std::is_same_v<M, glm::vec3>)
+                return FieldKind::Vec3;
+            else if constexpr (std::is_same_v<M, glm::vec4>)
+                return FieldKind::Vec4;
+            else if constexpr (std::is_enum_v<M>)
+                return FieldKind::Enum;
+            else if constexpr (std::is_same_v<M, GameObject*> || std::is_same_v<M, WeakRef<GameObject>>)
+                return FieldKind::ObjectRef;
+            else if constexpr (isComponentPtr<M>)
+                return FieldKind::ComponentRef;
+            else if constexpr (IsWeakRef<M>::value)
+                return FieldKind::ComponentRef;
+            else if constexpr (IsOwningPtr<M>::value)
+                return FieldKind::Object;
+            else if constexpr (IsVector<M>::value)
+                return FieldKind::List;
+            else
+                return FieldKind::Custom;
         }
-    }
-};
 
-template<class M>
-struct SetterArg;
-template<class C, class P>
-struct SetterArg<void (C::*)(P)> {
-    using Class = C;
-    using Type = std::remove_cvref_t<P>;
-};
-template<class C, class P>
-struct SetterArg<void (C::*)(P) noexcept> {
-    using Class = C;
-    using Type = std::remove_cvref_t<P>;
-};
+        static std::type_index target()
+        {
+            if constexpr (isComponentPtr<M>)
+                return typeid(std::remove_pointer_t<M>);
+            else if constexpr (IsWeakRef<M>::value && !std::is_same_v<M, WeakRef<GameObject>>)
+                return typeid(typename IsWeakRef<M>::Target);
+            else if constexpr (IsOwningPtr<M>::value)
+                return typeid(typename IsOwningPtr<M>::Target);
+            else if constexpr (IsVector<M>::value)
+                return ValueTraits<typename IsVector<M>::Item>::target();
+            else if constexpr (std::is_enum_v<M> || kind() == FieldKind::Custom)
+                return typeid(M);
+            else
+                return typeid(void);
+        }
+
+        static M from(Value&& value)
+        {
+            auto& v = value.data;
+            // A registered value type wins over what the C++ type alone would say (a clip or a
+            // sprite held by shared_ptr and written as a resource name).
+            if constexpr (!IsVector<M>::value && std::is_copy_constructible_v<M> && !std::is_arithmetic_v<M> && !std::is_enum_v<M>)
+                if (auto* any = std::get_if<std::any>(&v))
+                    return std::any_cast<M>(std::move(*any));
+            if constexpr (std::is_same_v<M, WeakRef<GameObject>>) {
+                GameObject* o = std::get<GameObject*>(v);
+                return o ? o->ref() : WeakRef<GameObject>();
+            } else if constexpr (std::is_same_v<M, GameObject*>) {
+                return std::get<GameObject*>(v);
+            } else if constexpr (isComponentPtr<M>) {
+                // The readers check the component's registered class before setting it.
+                return static_cast<M>(std::get<Component*>(v));
+            } else if constexpr (IsWeakRef<M>::value) {
+                using C = typename IsWeakRef<M>::Target;
+                auto* c = static_cast<C*>(std::get<Component*>(v));
+                return c ? c->template refAs<C>() : M();
+            } else if constexpr (IsOwningPtr<M>::value) {
+                using X = typename IsOwningPtr<M>::Target;
+                OwnedObject& owned = std::get<OwnedObject>(v);
+                if (!owned.get())
+                    return M();
+                void* seen = owned.type()->upcast(owned.get(), typeid(X));
+                assert(seen && "the reader made an object that is not of the member's class");
+                owned.release();
+                return M(static_cast<X*>(seen));
+            } else if constexpr (IsVector<M>::value) {
+                M out;
+                for (Value& item : std::get<Value::List>(v))
+                    out.push_back(ValueTraits<typename IsVector<M>::Item>::from(std::move(item)));
+                return out;
+            } else if constexpr (std::is_enum_v<M>) {
+                return static_cast<M>(std::get<int>(v));
+            } else if constexpr (kind() == FieldKind::Custom) {
+                return std::any_cast<M>(std::get<std::any>(v));
+            } else {
+                return std::get<M>(v);
+            }
+        }
+    };
+
+    template <class M>
+    struct SetterArg;
+    template <class C, class P>
+    struct SetterArg<void (C::*)(P)> {
+        using Class = C;
+        using Type = std::remove_cvref_t<P>;
+    };
+    template <class C, class P>
+    struct SetterArg<void (C::*)(P) noexcept> {
+        using Class = C;
+        using Type = std::remove_cvref_t<P>;
+    };
 
 }
 
@@ -253,7 +256,7 @@ struct SetterArg<void (C::*)(P) noexcept> {
 //       .field("antennaHeigth", &VHFDevice::antennaHeigth)
 //       .field("goDisplay", &VHFDevice::goDisplay)          // WeakRef<GameObject>
 //       .colour("dimmerColors", &VHFDevice::dimmerColors);  // std::vector<glm::vec4>
-template<class T>
+template <class T>
 class TypeBuilder {
 public:
     TypeBuilder(TypeRegistry& registry, TypeInfo& type)
@@ -268,7 +271,7 @@ public:
     // GameObject* or WeakRef<GameObject> (object reference), C* or WeakRef<C> with C a component
     // class (component reference), std::unique_ptr<X> or std::shared_ptr<X> with X registered
     // (owned nested object), or a std::vector of one of these.
-    template<class C, class M>
+    template <class C, class M>
     TypeBuilder& field(std::string name, M C::*member)
     {
         static_assert(std::is_base_of_v<C, T>);
@@ -278,7 +281,7 @@ public:
     }
 
     // A member written through its setter, `void T::setX(P)`; P decides the kind as for field.
-    template<class S>
+    template <class S>
     TypeBuilder& property(std::string name, S setter)
     {
         using Arg = typename Detail::SetterArg<S>::Type;
@@ -289,7 +292,7 @@ public:
     }
 
     // A glm::vec4 (or list of them) written as a colour.
-    template<class C, class M>
+    template <class C, class M>
     TypeBuilder& colour(std::string name, M C::*member)
     {
         field(std::move(name), member);
@@ -301,7 +304,7 @@ public:
         assert(f.valueKind() == FieldKind::Colour || !"colour() needs a glm::vec4 member");
         return *this;
     }
-    template<class S>
+    template <class S>
     TypeBuilder& colourProperty(std::string name, S setter)
     {
         property(std::move(name), setter);
@@ -321,7 +324,7 @@ public:
     TypeInfo const& info() const { return m_type; }
 
 private:
-    template<class M>
+    template <class M>
     TypeBuilder& add(std::string name, std::function<void(void*, Value&&)> set);
 
     TypeRegistry& m_registry;
@@ -339,20 +342,20 @@ public:
 
     // Registers T under `name`; Base (already registered) is its base class for the readers.
     // Names are unique in a registry.
-    template<class T, class Base = void>
+    template <class T, class Base = void>
     TypeBuilder<T> add(std::string name);
 
     // Registers an enumeration's value names; do it before any field of that type.
-    template<class E>
+    template <class E>
     void addEnum(std::string name, std::initializer_list<std::pair<char const*, E>> values);
 
     // Registers a value type read from text; do it before any field of that type.
-    template<class V>
+    template <class V>
     void addValueType(std::string name, std::function<std::optional<V>(std::string_view)> parse);
 
     TypeInfo const* find(std::string_view name) const;
     TypeInfo const* find(std::type_index cppType) const;
-    template<class T>
+    template <class T>
     TypeInfo const* find() const { return find(typeid(T)); }
     EnumInfo const* findEnum(std::type_index cppType) const;
     ValueTypeInfo const* findValueType(std::type_index cppType) const;
@@ -367,7 +370,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<ValueTypeInfo>> m_valueTypes;
 };
 
-template<class T, class Base>
+template <class T, class Base>
 TypeBuilder<T> TypeRegistry::add(std::string name)
 {
     TypeInfo& type = insert(std::move(name), typeid(T));
@@ -386,7 +389,7 @@ TypeBuilder<T> TypeRegistry::add(std::string name)
     return TypeBuilder<T>(*this, type);
 }
 
-template<class E>
+template <class E>
 void TypeRegistry::addEnum(std::string name, std::initializer_list<std::pair<char const*, E>> values)
 {
     auto info = std::make_unique<EnumInfo>();
@@ -396,7 +399,7 @@ void TypeRegistry::addEnum(std::string name, std::initializer_list<std::pair<cha
     m_enums[typeid(E)] = std::move(info);
 }
 
-template<class V>
+template <class V>
 void TypeRegistry::addValueType(std::string name, std::function<std::optional<V>(std::string_view)> parse)
 {
     auto info = std::make_unique<ValueTypeInfo>();
@@ -409,8 +412,8 @@ void TypeRegistry::addValueType(std::string name, std::function<std::optional<V>
     m_valueTypes[typeid(V)] = std::move(info);
 }
 
-template<class T>
-template<class M>
+template <class T>
+template <class M>
 TypeBuilder<T>& TypeBuilder<T>::add(std::string name, std::function<void(void*, Value&&)> set)
 {
     using Traits = Detail::ValueTraits<M>;

@@ -10,112 +10,112 @@ namespace Engine {
 
 namespace {
 
-std::string_view trim(std::string_view s)
-{
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::optional<int> parseInt(std::string_view s)
-{
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty() || s.front() == '+')
-        return std::nullopt;
-    long long v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(v);
-}
-
-// Plain decimal notation only: no "inf", "nan" or hexadecimal forms, which from_chars would take.
-template<class F>
-std::optional<F> parseNumber(std::string_view s)
-{
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty())
-        return std::nullopt;
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return std::nullopt;
-    F v {};
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-std::optional<std::vector<float>> parseNumbers(std::string_view s)
-{
-    std::vector<float> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == ',' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r'))
-            ++i;
-        if (i == s.size())
-            break;
-        std::size_t j = i;
-        while (j < s.size() && !(s[j] == ' ' || s[j] == ',' || s[j] == '\t' || s[j] == '\n' || s[j] == '\r'))
-            ++j;
-        auto v = parseNumber<float>(s.substr(i, j - i));
-        if (!v)
-            return std::nullopt;
-        out.push_back(*v);
-        i = j;
+    std::string_view trim(std::string_view s)
+    {
+        auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        while (!s.empty() && isSpace(s.front()))
+            s.remove_prefix(1);
+        while (!s.empty() && isSpace(s.back()))
+            s.remove_suffix(1);
+        return s;
     }
-    return out;
-}
 
-std::optional<glm::vec4> parseColour(std::string_view s)
-{
-    if (!s.empty() && s.front() == '#') {
-        s.remove_prefix(1);
-        if (s.size() != 6 && s.size() != 8)
+    std::optional<int> parseInt(std::string_view s)
+    {
+        if (!s.empty() && s.front() == '+')
+            s.remove_prefix(1);
+        if (s.empty() || s.front() == '+')
+            return std::nullopt;
+        long long v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc() || end != s.data() + s.size())
+            return std::nullopt;
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(v);
+    }
+
+    // Plain decimal notation only: no "inf", "nan" or hexadecimal forms, which from_chars would take.
+    template <class F>
+    std::optional<F> parseNumber(std::string_view s)
+    {
+        if (!s.empty() && s.front() == '+')
+            s.remove_prefix(1);
+        if (s.empty())
+            return std::nullopt;
+        for (char c : s)
+            if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+                return std::nullopt;
+        F v {};
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+            return std::nullopt;
+        return v;
+    }
+
+    std::optional<std::vector<float>> parseNumbers(std::string_view s)
+    {
+        std::vector<float> out;
+        std::size_t i = 0;
+        while (i < s.size()) {
+            while (i < s.size() && (s[i] == ' ' || s[i] == ',' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r'))
+                ++i;
+            if (i == s.size())
+                break;
+            std::size_t j = i;
+            while (j < s.size() && !(s[j] == ' ' || s[j] == ',' || s[j] == '\t' || s[j] == '\n' || s[j] == '\r'))
+                ++j;
+            auto v = parseNumber<float>(s.substr(i, j - i));
+            if (!v)
+                return std::nullopt;
+            out.push_back(*v);
+            i = j;
+        }
+        return out;
+    }
+
+    std::optional<glm::vec4> parseColour(std::string_view s)
+    {
+        if (!s.empty() && s.front() == '#') {
+            s.remove_prefix(1);
+            if (s.size() != 6 && s.size() != 8)
+                return std::nullopt;
+            glm::vec4 c { 0, 0, 0, 1 };
+            for (std::size_t k = 0; k < s.size() / 2; ++k) {
+                unsigned byte = 0;
+                auto [end, ec] = std::from_chars(s.data() + 2 * k, s.data() + 2 * k + 2, byte, 16);
+                if (ec != std::errc() || end != s.data() + 2 * k + 2)
+                    return std::nullopt;
+                c[static_cast<int>(k)] = static_cast<float>(byte) / 255.0f;
+            }
+            return c;
+        }
+        auto numbers = parseNumbers(s);
+        if (!numbers || (numbers->size() != 3 && numbers->size() != 4))
             return std::nullopt;
         glm::vec4 c { 0, 0, 0, 1 };
-        for (std::size_t k = 0; k < s.size() / 2; ++k) {
-            unsigned byte = 0;
-            auto [end, ec] = std::from_chars(s.data() + 2 * k, s.data() + 2 * k + 2, byte, 16);
-            if (ec != std::errc() || end != s.data() + 2 * k + 2)
+        for (std::size_t k = 0; k < numbers->size(); ++k) {
+            float v = (*numbers)[k];
+            if (v < 0.0f || v > 1.0f)
                 return std::nullopt;
-            c[static_cast<int>(k)] = static_cast<float>(byte) / 255.0f;
+            c[static_cast<int>(k)] = v;
         }
         return c;
     }
-    auto numbers = parseNumbers(s);
-    if (!numbers || (numbers->size() != 3 && numbers->size() != 4))
-        return std::nullopt;
-    glm::vec4 c { 0, 0, 0, 1 };
-    for (std::size_t k = 0; k < numbers->size(); ++k) {
-        float v = (*numbers)[k];
-        if (v < 0.0f || v > 1.0f)
-            return std::nullopt;
-        c[static_cast<int>(k)] = v;
+
+    ParsedValue fail(std::string_view text, std::string expected)
+    {
+        ParsedValue p;
+        p.error = "bad value '" + std::string(text) + "' (" + std::move(expected) + " expected)";
+        return p;
     }
-    return c;
-}
 
-ParsedValue fail(std::string_view text, std::string expected)
-{
-    ParsedValue p;
-    p.error = "bad value '" + std::string(text) + "' (" + std::move(expected) + " expected)";
-    return p;
-}
-
-ParsedValue ok(Value v)
-{
-    ParsedValue p;
-    p.value = std::move(v);
-    return p;
-}
+    ParsedValue ok(Value v)
+    {
+        ParsedValue p;
+        p.value = std::move(v);
+        return p;
+    }
 
 }
 
@@ -146,7 +146,8 @@ ParsedValue parseValueText(FieldKind kind, std::string_view text, FieldInfo cons
     case FieldKind::Vec2:
     case FieldKind::Vec3:
     case FieldKind::Vec4: {
-        std::size_t n = kind == FieldKind::Vec2 ? 2 : kind == FieldKind::Vec3 ? 3 : 4;
+        std::size_t n = kind == FieldKind::Vec2 ? 2 : kind == FieldKind::Vec3 ? 3
+                                                                              : 4;
         auto numbers = parseNumbers(t);
         if (!numbers || numbers->size() != n)
             return fail(text, std::to_string(n) + " numbers");

@@ -140,6 +140,7 @@ TEST_F(SceneFileTest, ReportsErrorsWithFileAndLine)
         { "unknown field element", "<Scene><GameObject name=\"A\"><Gauge>\n<lvl>1</lvl></Gauge></GameObject></Scene>", 2, "no field 'lvl'" },
         { "bad value", "<Scene>\n<GameObject name=\"A\"><Gauge count=\"many\"/></GameObject></Scene>", 2, "bad value 'many' (a whole number expected) for field 'count'" },
         { "bad list item", "<Scene><GameObject name=\"A\"><Gauge><steps>\n<item>1</item>\n<item>x</item></steps></Gauge></GameObject></Scene>", 3, "bad value 'x'" },
+        { "bad value in a long element", "<Scene><GameObject name=\"A\">\n<Gauge count=\"1\"\n       level=\"high\"/></GameObject></Scene>", 3, "bad value 'high'" },
         { "bad enum", "<Scene>\n\n<GameObject name=\"A\"><Gauge band=\"VHF\"/></GameObject></Scene>", 3, "Low, Marine or High expected" },
         { "broken reference", "<Scene>\n<GameObject name=\"A\">\n<Gauge target=\"A/Nope\"/></GameObject></Scene>", 3, "reference 'A/Nope' leads nowhere: no object 'Nope' under 'A'" },
         { "broken list reference", "<Scene><GameObject name=\"A\"><Gauge><targets>\n<item>B</item></targets></Gauge></GameObject></Scene>", 2, "no object 'B' at the top of the file" },
