@@ -236,7 +236,7 @@ void VHFDevice::changeDimmer(bool active)
 {
     int last = static_cast<int>(dimmerColors.size()) - 1;
     if (active)
-        _dimmerLevel = _dimmerLevel >= last ? 1 : _dimmerLevel + 1;
+        _dimmerLevel = _dimmerLevel < 0 || _dimmerLevel >= last ? 1 : _dimmerLevel + 1;
     else
         _dimmerLevel = 0;
     applyDimmerColor();

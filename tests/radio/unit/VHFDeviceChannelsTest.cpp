@@ -1,0 +1,154 @@
+#include "RadioPanelFixture.h"
+
+#include "radio/unit/VHFStateEvents.h"
+
+namespace RadioTest {
+namespace {
+
+    using Key = VHFButtonIDEnum;
+    using VHFDeviceChannels = RadioPanelFixture;
+
+    TEST_F(VHFDeviceChannels, PlanKeyCyclesThePlansAndRemembersEachPlansChannel)
+    {
+        powerOn();
+        vhf->setChannel("72");
+        struct Step {
+            char const* plan;
+            char const* channel;
+        } const steps[] = { { "USA", "16" }, { "CAN", "16" }, { "Int", "72" } };
+        for (auto const& step : steps) {
+            SCOPED_TRACE(step.plan);
+            tap(Key::UIC);
+            EXPECT_EQ(vhf->getChannelTableType(), step.plan);
+            EXPECT_EQ(channel(), step.channel);
+            EXPECT_EQ(shown(main->VHFChTypeIntLabel) + shown(main->VHFChTypeUSAtLabel) + shown(main->VHFChTypeCANLabel), 1);
+            EXPECT_EQ(vhf->_currentTaggedList, &vhf->taggedList(step.plan));
+        }
+        EXPECT_TRUE(shown(main->VHFChTypeIntLabel));
+    }
+
+    TEST_F(VHFDeviceChannels, TagListsBelongToTheirPlan)
+    {
+        powerOn();
+        tap(Key::TAG);
+        EXPECT_TRUE(shown(fixed->VHFIsTaggedLabel));
+        tap(Key::UIC);
+        EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+        EXPECT_FALSE(shown(fixed->VHFIsTaggedLabel)) << "16 of USA is not tagged";
+        tap(Key::UIC);
+        tap(Key::UIC);
+        EXPECT_EQ(vhf->taggedChannelListSize(), 1);
+        tap(Key::TAG);
+        EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+    }
+
+    TEST_F(VHFDeviceChannels, HiLoTogglesPowerOnlyWhereThePlanAllowsIt)
+    {
+        powerOn();
+        tap(Key::HILO);
+        EXPECT_FALSE(vhf->currentChannel()->fullPower());
+        EXPECT_TRUE(shown(fixed->VHFLoPowerLabel));
+        EXPECT_FALSE(shown(fixed->VHFHiPowerLabel));
+        vhf->setChannel16();
+        EXPECT_TRUE(vhf->currentChannel()->fullPower()) << "16 always comes up at high power";
+
+        tap(Key::UIC);
+        tap(Key::UIC);
+        ASSERT_EQ(vhf->getChannelTableType(), "CAN");
+        vhf->setChannel("10");
+        bool before = vhf->currentChannel()->fullPower();
+        tap(Key::HILO);
+        EXPECT_EQ(vhf->currentChannel()->fullPower(), before) << "channel 10 of CAN has fixed power";
+    }
+
+    TEST_F(VHFDeviceChannels, StepsWrapAroundThePlan)
+    {
+        powerOn();
+        auto const& keys = vhf->currentChannelsTable()->getOrderedKeyList();
+        std::string first = keys.front();
+        std::string last = keys.back();
+        vhf->setChannel(last);
+        vhf->channelUp();
+        EXPECT_EQ(channel(), first);
+        vhf->channelDown();
+        EXPECT_EQ(channel(), last);
+    }
+
+    TEST_F(VHFDeviceChannels, AnUnknownNumberTunesTheNoneChannelAndStepsLeaveItForThePlanEnds)
+    {
+        powerOn();
+        auto const keys = vhf->currentChannelsTable()->getOrderedKeyList();
+        vhf->setChannel("99");
+        vhf->updateChannelInterface();
+        EXPECT_EQ(channel(), "none");
+        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "no");
+        vhf->channelUp();
+        EXPECT_EQ(channel(), keys.front());
+        vhf->setChannel("99");
+        vhf->channelDown();
+        EXPECT_EQ(channel(), keys.back());
+    }
+
+    TEST_F(VHFDeviceChannels, APlanChangeToARememberedNumberThePlanLacksTunesItsNoneChannel)
+    {
+        powerOn();
+        vhf->setChannel("99");
+        tap(Key::UIC);
+        tap(Key::UIC);
+        tap(Key::UIC);
+        ASSERT_EQ(vhf->getChannelTableType(), "Int");
+        ASSERT_NE(vhf->currentChannel(), nullptr);
+        EXPECT_EQ(channel(), "none");
+        EXPECT_EQ(vhf->currentChannel(), vhf->currentChannelsTable()->getNoneChannel());
+        tap(Key::UP);
+        EXPECT_EQ(channel(), vhf->currentChannelsTable()->getOrderedKeyList().front());
+    }
+
+    TEST_F(VHFDeviceChannels, StepsFromAChannelOfAnotherPlanStartAtThePlanEnds)
+    {
+        // A question condition may set the plan under a channel tuned in another plan.
+        powerOn();
+        vhf->setChannel("72");
+        vhf->setChannelsTable("USA");
+        EXPECT_EQ(vhf->getChannelTableType(), "USA");
+        EXPECT_EQ(vhf->_currentTaggedList, &vhf->taggedList("Int")) << "the tagged list stays";
+        vhf->channelDown();
+        EXPECT_EQ(channel(), vhf->currentChannelsTable()->getOrderedKeyList().back());
+        EXPECT_EQ(vhf->currentChannel(), vhf->currentChannelsTable()->getChannel(channel()));
+    }
+
+    TEST_F(VHFDeviceChannels, IndicatorsAreLeftAloneWhileADscScreenIsShown)
+    {
+        powerOn();
+        tap(Key::DSCMENU);
+        vhf->setChannel("72");
+        vhf->updateChannelInterface();
+        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "16");
+        tap(Key::POWERONOFF);
+        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "72");
+    }
+
+    TEST_F(VHFDeviceChannels, ScanIndicatorStaysOffTheMainScreenWhileADscScreenIsShown)
+    {
+        powerOn();
+        tap(Key::DSCMENU);
+        vhf->startNormalScan();
+        vhf->startDW();
+        EXPECT_EQ(main->routineCount("ScanBlinkLabelCR"), 0);
+        EXPECT_EQ(main->routineCount("DWBlinkLabelCR"), 0);
+        vhf->stopNormalScan();
+        vhf->stopDW();
+        EXPECT_EQ(screenName(), "DisplayDSCMenu");
+    }
+
+    TEST_F(VHFDeviceChannels, WorkingChannelListsSplitTheIntPlanBySimplexAndDuplex)
+    {
+        std::size_t total = vhf->channelsShipShip.size() + vhf->channelsShipCoastal.size();
+        EXPECT_EQ(total, vhf->_channelTypes->getChannelTable("Int")->size());
+        EXPECT_NE(vhf->channelsShipShip.getChannel("16"), nullptr);
+        EXPECT_NE(vhf->channelsShipCoastal.getChannel("01"), nullptr);
+        EXPECT_EQ(vhf->channelsShipCoastal.getChannel("16"), nullptr);
+    }
+
+}
+}

@@ -1,0 +1,419 @@
+#include "RadioPanelFixture.h"
+
+#include "radio/model/Constants.h"
+#include "radio/states/VHFActiveState.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace RadioTest {
+namespace {
+
+    using Key = VHFButtonIDEnum;
+    using VHFDeviceTest = RadioPanelFixture;
+
+    TEST_F(VHFDeviceTest, InitialisationLeavesTheRadioOffOnChannel16OfTheIntPlan)
+    {
+        EXPECT_EQ(state(), "VHFOffState");
+        EXPECT_EQ(vhf->getChannelTableType(), "Int");
+        EXPECT_EQ(channel(), "16");
+        EXPECT_FLOAT_EQ(vhf->volumeLevel(), 0.5f);
+        EXPECT_EQ(vhf->posRequestMode(), 3);
+        EXPECT_EQ(vhf->posSourceMode(), 2);
+        EXPECT_EQ(&vhf->currentPosTimeData(), &vhf->GPSPosTimeData());
+        for (auto* record : { &vhf->GPSPosTimeData(), &vhf->ManualPosTimeData() }) {
+            EXPECT_EQ(record->position()->latitudeForDisplay(), "99º99' -");
+            EXPECT_EQ(record->position()->longitudeForDisplay(), "999º99' -");
+            EXPECT_TRUE(record->isTimeUnknown());
+        }
+        EXPECT_EQ(vhf->dimmerLevel(), 0);
+        EXPECT_FALSE(main->getDisplay().activeSelf());
+        EXPECT_FALSE(fixed->getDisplay().activeSelf());
+        EXPECT_TRUE(shown(fixed->VHFGPSPosLabel));
+        EXPECT_FALSE(shown(fixed->VHFManualPosLabel));
+        EXPECT_EQ(vhf->DSCMessageProcessors.size(), 13u);
+        EXPECT_EQ(vhf->states.size(), 21u);
+    }
+
+    TEST_F(VHFDeviceTest, EveryStateIsRegisteredUnderItsEventWithItsClassName)
+    {
+        struct Row {
+            std::string_view event;
+            char const* className;
+        } const rows[] = {
+            { VHFStateEvents::VHFOFFEVENT, "VHFOffState" },
+            { VHFStateEvents::VHFONEVENT, "VHFMainMenuState" },
+            { VHFStateEvents::VHFMENUDSCEVENT, "VHFDSCMenuState" },
+            { VHFStateEvents::VHFMENUDSCTXEVENT, "VHFDSCMenuTxState" },
+            { VHFStateEvents::VHFMENUDSCMANUALSETEVENT, "VHFDSCMenuManualSetState" },
+            { VHFStateEvents::VHFMENUDSCSETUPEVENT, "VHFDSCMenuSetupState" },
+            { VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT, "VHFDSCMenuMMSIAgendaState" },
+            { VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT, "VHFDSCMenuMMSIAgendaEditState" },
+            { VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT, "VHFDSCMenuPosTimeEditState" },
+            { VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT, "VHFDSCInternalTestState" },
+            { VHFStateEvents::VHFDSCRESUMECALLEVENT, "VHFDSCResumeCallState" },
+            { VHFStateEvents::VHFSCANEVENT, "VHFScanState" },
+            { VHFStateEvents::VHFSCANEVENTPRIORITY, "VHFScanStatePriority" },
+            { VHFStateEvents::VHFDWEVENT, "VHFDualWatchState" },
+            { VHFStateEvents::VHFMENUDSCLOGEVENT, "VHFDSCMenuLogState" },
+            { VHFStateEvents::VHFMENUDSCLOGRXACKEVENT, "VHFDSCMenuLogRxACKState" },
+            { VHFStateEvents::VHFRECEPTIONEVENT, "VHFReceptionState" },
+            { VHFStateEvents::VHFWAITINGACKEVENT, "VHFWaitingACKState" },
+            { VHFStateEvents::VHFMANUALPOSREQUESTEVENT, "VHFManualPosRequestState" },
+            { VHFStateEvents::VHFCANCELDISTRESSEVENT, "VHFDSCSendingCancelDistressState" },
+            { VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT, "VHFDSCMenuTxPosTimeEditState" },
+        };
+        for (auto const& row : rows) {
+            SCOPED_TRACE(row.event);
+            auto* s = vhf->getState(row.event);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->className(), row.className);
+            EXPECT_EQ(s->isActiveState(), row.event != VHFStateEvents::VHFOFFEVENT);
+        }
+        EXPECT_EQ(VHFStateEvents::VHFMANUALPOSREQUESTEVENT, "VHFMANUALPOSTREQUESTEVENT");
+        EXPECT_EQ(vhf->getState(VHFStateEvents::VHFDISTRESSEVENT), nullptr);
+    }
+
+    TEST_F(VHFDeviceTest, PowerPressTurnsTheRadioOnBeforeTheRelease)
+    {
+        vhf->keyDown(Key::POWERONOFF);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        vhf->keyUp(Key::POWERONOFF);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        EXPECT_EQ(vhf->dimmerLevel(), 1);
+        EXPECT_EQ(screenName(), "DisplayMain");
+        EXPECT_TRUE(main->getDisplay().activeSelf());
+        EXPECT_TRUE(fixed->getDisplay().activeSelf());
+        EXPECT_FALSE(turningOff->getDisplay().activeSelf());
+        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "16");
+        EXPECT_TRUE(shown(main->VHFChTypeIntLabel));
+        EXPECT_FALSE(shown(main->VHFChTypeUSAtLabel));
+        EXPECT_FALSE(shown(main->VHFChTypeCANLabel));
+        EXPECT_TRUE(shown(fixed->VHFHiPowerLabel));
+        EXPECT_FALSE(shown(fixed->VHFLoPowerLabel));
+        EXPECT_TRUE(shown(main->VHFIsDuplexLabel)) << "channel 16 is simplex";
+    }
+
+    TEST_F(VHFDeviceTest, PositionAndTimeShowUnknownOncePoweredOn)
+    {
+        powerOn();
+        EXPECT_EQ(labelText(main->VHFLatitudeLabel), "99º99' -");
+        EXPECT_EQ(labelText(main->VHFLongitudeLabel), "999º99' -");
+        EXPECT_EQ(labelText(main->VHFUTCLabel), "88:88");
+        vhf->GPSUpdatePosition(43, -8);
+        vhf->GPSUpdateDateTime(Engine::DateTime { 2024, 6, 1, 14, 15, 0 });
+        runner.advance(1.0);
+        EXPECT_EQ(labelText(main->VHFUTCLabel), "14:15");
+        EXPECT_EQ(labelText(main->VHFLatitudeLabel), vhf->GPSPosTimeData().position()->latitudeForDisplay());
+    }
+
+    TEST_F(VHFDeviceTest, PowerHeldCountsDownAndSwitchesOffNearThreeSeconds)
+    {
+        powerOn();
+        vhf->keyDown(Key::POWERONOFF);
+        EXPECT_EQ(screenName(), "DisplayTurningOff");
+        EXPECT_FALSE(fixed->getDisplay().activeSelf());
+        EXPECT_EQ(labelText(turningOff->labelTurningOff), "turning off: 3 seconds");
+        runner.advance(1.0);
+        EXPECT_EQ(labelText(turningOff->labelTurningOff), "turning off: 2 seconds");
+        runner.advance(1.0);
+        EXPECT_EQ(labelText(turningOff->labelTurningOff), "turning off: 1 seconds");
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        runner.advance(0.95);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        runner.advance(0.1);
+        EXPECT_EQ(state(), "VHFOffState");
+        EXPECT_FALSE(turningOff->getDisplay().activeSelf());
+        EXPECT_FALSE(main->getDisplay().activeSelf());
+        EXPECT_EQ(vhf->dimmerLevel(), 0);
+        vhf->keyUp(Key::POWERONOFF);
+        EXPECT_EQ(state(), "VHFOffState") << "the release after switching off does nothing";
+    }
+
+    TEST_F(VHFDeviceTest, PowerReleasedBeforeThreeSecondsReturnsToTheChannelStateFromAnyPoweredState)
+    {
+        for (auto event : { VHFStateEvents::VHFONEVENT, VHFStateEvents::VHFSCANEVENT, VHFStateEvents::VHFDWEVENT, VHFStateEvents::VHFMENUDSCEVENT }) {
+            SCOPED_TRACE(event);
+            powerOn();
+            vhf->changeState(event);
+            hold(Key::POWERONOFF, 2.5);
+            EXPECT_EQ(state(), "VHFMainMenuState");
+            EXPECT_EQ(screenName(), "DisplayMain");
+            EXPECT_TRUE(fixed->getDisplay().activeSelf());
+            runner.advance(1.0);
+            EXPECT_EQ(state(), "VHFMainMenuState");
+            vhf->changeState(VHFStateEvents::VHFOFFEVENT);
+        }
+    }
+
+    TEST_F(VHFDeviceTest, DimmerCyclesThroughTheLitLevelsAndPowerOffDarkens)
+    {
+        powerOn();
+        std::vector<int> levels;
+        for (int i = 0; i < 4; ++i) {
+            tap(Key::DIMM);
+            levels.push_back(vhf->dimmerLevel());
+        }
+        EXPECT_EQ(levels, (std::vector<int> { 2, 3, 1, 2 }));
+        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors[2]);
+        vhf->changeState(VHFStateEvents::VHFOFFEVENT);
+        EXPECT_EQ(vhf->dimmerLevel(), 0);
+        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors[0]);
+        powerOn();
+        EXPECT_EQ(vhf->dimmerLevel(), 1);
+    }
+
+    TEST_F(VHFDeviceTest, ADimmerLevelBeyondTheColourTableNeverIndexesPastIt)
+    {
+        powerOn();
+        vhf->dimmerLevel(9);
+        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors.back());
+        tap(Key::DIMM);
+        EXPECT_EQ(vhf->dimmerLevel(), 1);
+        vhf->dimmerLevel(-3);
+        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors.front());
+        vhf->dimmerColors.clear();
+        tap(Key::DIMM);
+        EXPECT_EQ(vhf->dimmerLevel(), 1);
+    }
+
+    TEST_F(VHFDeviceTest, UpHeldStepsOnceASecondThenEveryHalfSecond)
+    {
+        powerOn();
+        hold(Key::UP, 2.2);
+        EXPECT_EQ(channel(), "19");
+        runner.advance(1.0);
+        EXPECT_EQ(channel(), "19") << "no step after the release";
+        tap(Key::UP);
+        EXPECT_EQ(channel(), "20");
+        tap(Key::DOWN);
+        EXPECT_EQ(channel(), "19");
+        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "19");
+    }
+
+    TEST_F(VHFDeviceTest, Ch16TunesSixteenOnReleaseAndNineWhenHeld)
+    {
+        powerOn();
+        vhf->setChannel("72");
+        vhf->keyDown(Key::CH16);
+        EXPECT_EQ(channel(), "72") << "not on the press";
+        vhf->keyUp(Key::CH16);
+        EXPECT_EQ(channel(), "16");
+
+        vhf->setChannel("72");
+        vhf->keyDown(Key::CH16);
+        runner.advance(2.05);
+        EXPECT_EQ(channel(), "09") << "during the hold";
+        vhf->keyUp(Key::CH16);
+        EXPECT_EQ(channel(), "09");
+    }
+
+    TEST_F(VHFDeviceTest, TagHeldTagsAllKeepingEarlierTagsFirstThenUntagsAll)
+    {
+        powerOn();
+        for (auto const* number : { "72", "06", "88" }) {
+            vhf->setChannel(number);
+            tap(Key::TAG);
+        }
+        ASSERT_EQ(vhf->taggedChannelListSize(), 3);
+        hold(Key::TAG, 3.05);
+        ASSERT_EQ(vhf->taggedChannelListSize(), 56);
+        EXPECT_EQ(vhf->_currentTaggedList->at(0)->channelNumber(), "72");
+        EXPECT_EQ(vhf->_currentTaggedList->at(1)->channelNumber(), "06");
+        EXPECT_EQ(vhf->_currentTaggedList->at(2)->channelNumber(), "88");
+        EXPECT_EQ(vhf->_currentTaggedList->at(3)->channelNumber(), "01");
+        EXPECT_TRUE(shown(fixed->VHFIsTaggedLabel));
+        hold(Key::TAG, 3.05);
+        EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+        EXPECT_FALSE(shown(fixed->VHFIsTaggedLabel));
+    }
+
+    TEST_F(VHFDeviceTest, ScanNeedsTwoTaggedChannelsAndPriorityScanOne)
+    {
+        powerOn();
+        hold(Key::SCAN, 0.2);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        hold(Key::SCAN, 2.05);
+        EXPECT_EQ(state(), "VHFMainMenuState") << "no tagged channel: no priority scan";
+        tap(Key::TAG);
+        hold(Key::SCAN, 0.2);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        hold(Key::SCAN, 2.05);
+        EXPECT_EQ(state(), "VHFScanStatePriority");
+        tap(Key::SCAN);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        vhf->setChannel("72");
+        tap(Key::TAG);
+        hold(Key::SCAN, 0.2);
+        EXPECT_EQ(state(), "VHFScanState");
+        hold(Key::SCAN, 2.05);
+        EXPECT_EQ(state(), "VHFScanStatePriority") << "the release after the hold is ignored";
+    }
+
+    TEST_F(VHFDeviceTest, ChannelKeysAreIgnoredWhileScanningOrWatching)
+    {
+        powerOn();
+        vhf->setChannel("72");
+        for (auto event : { VHFStateEvents::VHFSCANEVENT, VHFStateEvents::VHFSCANEVENTPRIORITY, VHFStateEvents::VHFDWEVENT }) {
+            SCOPED_TRACE(event);
+            vhf->changeState(event);
+            std::string before = channel();
+            std::string plan = vhf->getChannelTableType();
+            for (auto key : { Key::UP, Key::DOWN, Key::TAG, Key::HILO, Key::UIC, Key::DSCMENU })
+                tap(key);
+            EXPECT_EQ(state(), std::string(vhf->getState(event)->className()));
+            EXPECT_EQ(channel(), before);
+            EXPECT_EQ(vhf->getChannelTableType(), plan);
+            EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+        }
+    }
+
+    TEST_F(VHFDeviceTest, DualWatchStartsOffSixteenOnlyAndEndsWithDwOrCh16)
+    {
+        powerOn();
+        tap(Key::DW);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        vhf->setChannel("72");
+        tap(Key::DW);
+        EXPECT_EQ(state(), "VHFDualWatchState");
+        EXPECT_EQ(vhf->_watchChannel, "72");
+        tap(Key::DW);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        tap(Key::DW);
+        tap(Key::CH16);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+    }
+
+    TEST_F(VHFDeviceTest, DistressOpensTheDistressAlertUnlessItIsShown)
+    {
+        powerOn();
+        vhf->keyDown(Key::DISTRESS);
+        EXPECT_EQ(screenName(), "DisplayDSCDistressCall");
+        EXPECT_EQ(state(), "VHFDSCMenuTxState");
+        EXPECT_TRUE(vhf->_distressButtonPressedFromActiveState);
+        EXPECT_FALSE(shown(fixed->VHFHiPowerLabel));
+        EXPECT_FALSE(main->getDisplay().activeSelf());
+        vhf->keyUp(Key::DISTRESS);
+        vhf->changeState(VHFStateEvents::VHFDWEVENT);
+        vhf->keyDown(Key::DISTRESS);
+        EXPECT_EQ(state(), "VHFDualWatchState") << "nothing while the distress screen is shown";
+    }
+
+    TEST_F(VHFDeviceTest, DscMenuKeyOpensTheDscMenu)
+    {
+        powerOn();
+        tap(Key::DSCMENU);
+        EXPECT_EQ(state(), "VHFDSCMenuState");
+        EXPECT_EQ(screenName(), "DisplayDSCMenu");
+        tap(Key::PTT);
+        EXPECT_FALSE(vhf->_isPTTPressed) << "PTT does nothing on a DSC screen";
+    }
+
+    TEST_F(VHFDeviceTest, PttLightsTheTransmitIndicatorWhileHeldOnTheMainScreen)
+    {
+        powerOn();
+        vhf->keyDown(Key::PTT);
+        EXPECT_TRUE(vhf->_isPTTPressed);
+        EXPECT_TRUE(shown(fixed->VHFTXLabel));
+        EXPECT_FALSE(vhf->canRecieveRx) << "channel 16 is simplex";
+        vhf->keyUp(Key::PTT);
+        EXPECT_FALSE(vhf->_isPTTPressed);
+        EXPECT_FALSE(shown(fixed->VHFTXLabel));
+        EXPECT_TRUE(vhf->canRecieveRx);
+    }
+
+    TEST_F(VHFDeviceTest, ASecondKeyPressedDuringAHoldDoesNotInheritTheOldHold)
+    {
+        // UP held 3 s, then POWER tapped: the old hold must not report POWER with 3 s and switch off.
+        powerOn();
+        vhf->keyDown(Key::UP);
+        runner.advance(3.0);
+        vhf->keyDown(Key::POWERONOFF);
+        runner.advance(0.6);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        vhf->keyUp(Key::POWERONOFF);
+        runner.advance(1.0);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        EXPECT_EQ(vhf->routineCount("buttonPressedCR"), 0);
+    }
+
+    TEST_F(VHFDeviceTest, NoGpsIndicatorFollowsThePlotterWithinASecond)
+    {
+        powerOn();
+        runner.advance(1.0);
+        EXPECT_TRUE(shown(fixed->VHFNoGPSLabel));
+        vhf->GPSState(true);
+        EXPECT_TRUE(vhf->GPSPowerOn());
+        runner.advance(1.0);
+        EXPECT_FALSE(shown(fixed->VHFNoGPSLabel));
+        vhf->changeState(VHFStateEvents::VHFOFFEVENT);
+        vhf->GPSState(true);
+        EXPECT_FALSE(vhf->GPSPowerOn()) << "the off radio takes the report as no plotter";
+    }
+
+    TEST_F(VHFDeviceTest, SwitchingOffWhileADscScreenIsShownHidesThatScreen)
+    {
+        powerOn();
+        tap(Key::DSCMENU);
+        Engine::GameObject& menu = vhf->displayDSCMenu->getDisplay();
+        ASSERT_TRUE(menu.activeSelf());
+        vhf->changeState(VHFStateEvents::VHFOFFEVENT);
+        EXPECT_FALSE(menu.activeSelf());
+        EXPECT_FALSE(fixed->getDisplay().activeSelf());
+        powerOn();
+        EXPECT_EQ(screenName(), "DisplayMain");
+        EXPECT_FALSE(menu.activeSelf());
+    }
+
+    TEST_F(VHFDeviceTest, OffStateStopsEveryRoutineOfTheRadio)
+    {
+        powerOn();
+        vhf->keyDown(Key::UP);
+        vhf->changeState(VHFStateEvents::VHFOFFEVENT);
+        EXPECT_EQ(runtime.scheduler().countByName(vhf, "buttonPressedCR"), 0);
+        runner.advance(2.0);
+        EXPECT_EQ(labelText(main->VHFUTCLabel), "88:88");
+        EXPECT_EQ(channel(), "16");
+    }
+
+    TEST_F(VHFDeviceTest, MenuPointerWrapsAtBothEnds)
+    {
+        powerOn();
+        tap(Key::DSCMENU);
+        vhf->movePointerForward(5, 5);
+        EXPECT_EQ(vhf->currentDisplay->currentOption(), 1);
+        vhf->movePointerBackwards(1, 5);
+        EXPECT_EQ(vhf->currentDisplay->currentOption(), 5);
+        vhf->movePointerBackwards(3, 5);
+        EXPECT_EQ(vhf->currentDisplay->currentOption(), 2);
+        tap(Key::POWERONOFF);
+        EXPECT_EQ(vhf->displayDSCMenu->currentOption(), 1) << "power released resets the menus";
+    }
+
+    TEST_F(VHFDeviceTest, InspectDescribesTheRadio)
+    {
+        powerOn();
+        vhf->setChannel("72");
+        tap(Key::TAG);
+        vhf->setChannel("06");
+        tap(Key::TAG);
+        Engine::Description d;
+        vhf->describe(d);
+        auto value = [&](std::string const& key) {
+            for (auto const& [k, v] : d)
+                if (k == key)
+                    return v;
+            return std::string("<missing>");
+        };
+        EXPECT_EQ(value("state"), "VHFMainMenuState");
+        EXPECT_EQ(value("screen"), "DisplayMain");
+        EXPECT_EQ(value("plan"), "Int");
+        EXPECT_EQ(value("channel"), "06");
+        EXPECT_EQ(value("power"), "high");
+        EXPECT_EQ(value("tagged"), "72 06");
+        EXPECT_EQ(value("dimmer"), "1");
+        EXPECT_EQ(value("volume"), "0.5");
+        EXPECT_EQ(value("squelch"), "0");
+        EXPECT_EQ(value("pttPressed"), "false");
+    }
+
+}
+}
