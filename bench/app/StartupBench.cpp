@@ -1,0 +1,96 @@
+// Start-up cost on the shipped database: opening the live file with its version check, reading
+// the language and the settings row, applying the quality and loading every label, then counting
+// the launch. Should stay well under 20 ms.
+
+#include "app/Constants.h"
+#include "app/GameManager.h"
+#include "app/MainMenuScene.h"
+#include "app/db/GameDBM.h"
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path makeDataFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vhf-startup-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    return pattern;
+}
+
+GameDBM::Setup setupIn(std::filesystem::path const& folder)
+{
+    GameDBM::Setup setup;
+    setup.dataFolder = folder;
+    setup.shippedFolder = Engine::Paths::resourceRoot();
+    setup.versionToCheck = GameManager::kExpectedDatabaseVersion;
+    return setup;
+}
+
+// The database half of start-up: the manager (version check of an existing live file), the
+// language, the settings row and all labels.
+void BM_DatabaseStartupReads(benchmark::State& state)
+{
+    Engine::Log::setFileEnabled(false);
+    auto folder = makeDataFolder();
+    GameDBM::createInstance(setupIn(folder)); // the first-run copy, outside the measurement
+    GameDBM::resetInstance();
+    for (auto _ : state) {
+        GameDBM& db = GameDBM::createInstance(setupIn(folder));
+        int rows = 0;
+        for (auto id : { Constants::QUERY_LANG, Constants::QUERY_LOAD_SETTINGS, Constants::QUERY_LABELS }) {
+            db.OpenConnectionDB();
+            auto cmd = db.LoadQuery(id);
+            auto reader = cmd->executeReader();
+            while (reader.read())
+                ++rows;
+            reader.close();
+            db.CloseConnectionDB(cmd);
+        }
+        benchmark::DoNotOptimize(rows);
+        GameDBM::resetInstance();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_DatabaseStartupReads)->Unit(benchmark::kMillisecond);
+
+// The whole of start-up as the trainer does it: the main menu built, the application state made.
+void BM_MainMenuStartup(benchmark::State& state)
+{
+    Engine::Log::setFileEnabled(false);
+    auto folder = makeDataFolder();
+    Engine::Paths::setDataFolder(folder);
+    GameDBM::createInstance(setupIn(folder));
+    GameDBM::resetInstance();
+    for (auto _ : state) {
+        Engine::Runtime runtime;
+        Engine::HeadlessRunner runner(runtime);
+        registerMainMenuScene(runtime);
+        runtime.scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
+        benchmark::DoNotOptimize(GameManager::instance());
+        state.PauseTiming();
+        GameDBM::resetInstance();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_MainMenuStartup)->Unit(benchmark::kMillisecond);
+
+// One command: the query resource read and parsed, the id selected.
+void BM_LoadQuery(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GameDBM::querySql(Constants::QUERY_LABELS));
+}
+BENCHMARK(BM_LoadQuery)->Unit(benchmark::kMicrosecond);
+
+}
