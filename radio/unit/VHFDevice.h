@@ -13,6 +13,10 @@
 
 #include <glm/glm.hpp>
 
+namespace Engine {
+class AudioSource;
+}
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -205,6 +209,15 @@ public:
     int _dimmerLevel { 0 };
     bool _dimmerStarted { false };
     Engine::WeakRef<Engine::GameObject> goDisplay;
+    // Sound sources on the radio: squelch noise (also where the stations' voices come from), and the
+    // DSC sounds.
+    Engine::WeakRef<Engine::AudioSource> audioSourceSQL;
+    Engine::WeakRef<Engine::AudioSource> audioSourceRadio;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCDistress;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCCountdown;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCSendingDistress;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCACKDistressReceived;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCCall;
 
     // Screens (scene), one each.
     Engine::WeakRef<Display> currentDisplay;

@@ -7,6 +7,8 @@
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
 
+#include "engine/audio/AudioSource.h"
+
 namespace Simulation::VHF {
 
 void VHFDevice::startNormalScan()
@@ -149,8 +151,19 @@ void VHFDevice::setSQLLevel(float level)
         state->playSQL();
 }
 
-void VHFDevice::setVolumeLevel(float level) { _volumeLevel = level; }
+void VHFDevice::setVolumeLevel(float level)
+{
+    _volumeLevel = level;
+    for (auto const* source : { &audioSourceSQL, &audioSourceDSCACKDistressReceived, &audioSourceDSCCall, &audioSourceDSCDistress,
+             &audioSourceDSCCountdown, &audioSourceDSCSendingDistress })
+        if (*source)
+            (*source)->setVolume(level);
+}
 
-void VHFDevice::stopDistressACKReceivedSound() { }
+void VHFDevice::stopDistressACKReceivedSound()
+{
+    if (audioSourceDSCACKDistressReceived)
+        audioSourceDSCACKDistressReceived->stop();
+}
 
 }

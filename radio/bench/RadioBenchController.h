@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+
+#include <string>
+
+namespace Simulation::VHF {
+
+class VHFDevice;
+
+// Sets up the radio on the bench scene the way the simulation's scene controller does (own MMSI,
+// antenna height, initialisation, a coast station and a ship in the address book), with no plotter
+// and no stations on the air.
+class RadioBenchController final : public Engine::Component {
+public:
+    std::string typeName() const override { return "RadioBenchController"; }
+
+    Engine::WeakRef<VHFDevice> radio;
+    std::string mmsi { "224000001" };
+    float antennaHeigth { 6 };
+
+protected:
+    void onStart() override;
+};
+
+}
