@@ -3,6 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <string>
 
@@ -50,5 +54,32 @@ void registerTestScenes(Engine::Runtime& runtime)
         auto& hidden = rt.createObject("HiddenBeacon");
         hidden.addComponent<BeaconLight>();
         hidden.setActive(false);
+    });
+
+    // The 3D primitives under a day sky, for looking at the desktop renderer.
+    runtime.scenes().registerScene("RenderTest", [](Engine::Runtime& rt) {
+        auto& camera = rt.createObject("Main Camera");
+        camera.setTag("MainCamera");
+        camera.addComponent<Engine::Camera>();
+        camera.transform().setPosition({ 0, 4, -14 });
+        camera.transform().setEulerAngles({ 12, 0, 0 });
+        auto& sun = rt.createObject("Sun");
+        sun.addComponent<Engine::Light>();
+        sun.transform().setEulerAngles({ 50, -30, 0 });
+        auto& environment = rt.createObject("Environment").addComponent<Engine::Environment>();
+        environment.sky = Engine::Material::make({ 0.62f, 0.78f, 0.92f, 1 });
+        environment.sky->setColor("_SkyTopColor", { 0.18f, 0.42f, 0.78f, 1 });
+        environment.sky->setColor("_GroundColor", { 0.25f, 0.3f, 0.35f, 1 });
+        environment.ambientColor = glm::vec3(0.45f);
+        auto add = [&](char const* name, std::shared_ptr<Engine::Mesh> mesh, glm::vec4 colour, glm::vec3 at) {
+            auto& o = rt.createObject(name);
+            o.addComponent<Engine::MeshRenderer>(std::move(mesh), Engine::Material::make(colour));
+            o.transform().setPosition(at);
+            return &o;
+        };
+        add("Sea", Engine::Mesh::plane(200, 200), { 0.1f, 0.3f, 0.45f, 1 }, { 0, 0, 40 });
+        add("Box", Engine::Mesh::box({ 2, 2, 2 }), { 0.85f, 0.2f, 0.15f, 1 }, { -4, 1, 0 });
+        add("Buoy", Engine::Mesh::cylinder(0.8f, 3), { 0.95f, 0.8f, 0.1f, 1 }, { 4, 1.5f, 0 });
+        add("Hull", Engine::Mesh::hull(8, 3, 1.2f), { 0.92f, 0.92f, 0.9f, 1 }, { 0, 1.2f, 6 })->transform().setEulerAngles({ 0, 35, 0 });
     });
 }

@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
+#ifdef VHF_HAVE_DESKTOP
+#include "platform/desktop/DesktopMain.h"
+#endif
 
 #include <cstring>
 #include <fstream>
@@ -16,6 +19,7 @@ namespace {
 
 struct Options {
     bool headless { false };
+    bool window { false };
     std::string script;
     std::string scene;
     std::string screenshot;
@@ -26,7 +30,8 @@ struct Options {
 void printUsage(std::ostream& out)
 {
     out << "usage: vhf-trainer [--scene NAME] [--screenshot FILE --frames N]\n"
-           "       vhf-trainer --headless --script FILE   (FILE may be - for standard input)\n";
+           "       vhf-trainer --headless --script FILE   (FILE may be - for standard input)\n"
+           "       vhf-trainer --window --script FILE     (a script with a window: adds screenshot FILE)\n";
 }
 
 bool parse(int argc, char** argv, Options& options, std::string& error)
@@ -43,6 +48,8 @@ bool parse(int argc, char** argv, Options& options, std::string& error)
         };
         if (arg == "--headless")
             options.headless = true;
+        else if (arg == "--window")
+            options.window = true;
         else if (arg == "--script") {
             if (!value(options.script))
                 return false;
@@ -122,10 +129,21 @@ int main(int argc, char** argv)
         printUsage(std::cout);
         return 0;
     }
-    if (!options.headless && !options.script.empty())
+    if (!options.headless && !options.script.empty() && !options.window)
         options.headless = true; // a script always runs headless unless a window asks for it
     if (options.headless)
         return runHeadless(options);
+#ifdef VHF_HAVE_DESKTOP
+    Desktop::DesktopRun run;
+    run.scene = options.scene;
+    run.firstScene = firstSceneName();
+    run.screenshot = options.screenshot;
+    run.frames = options.frames;
+    run.script = options.script;
+    run.registerScenes = registerScenes;
+    return Desktop::runDesktop(run);
+#else
     std::cerr << "vhf-trainer: this build has no desktop front end; use --headless --script FILE\n";
     return 1;
+#endif
 }

@@ -9,9 +9,11 @@ namespace Engine {
 glm::mat4 Camera::viewMatrix() const
 {
     auto const& t = gameObject().transform();
-    glm::vec3 eye = t.position();
-    // Our cameras look along +z with +y up; lookAt builds the matching right-handed view.
-    return glm::lookAt(eye, eye + t.forward(), t.up());
+    glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    // The world is left-handed (+x right when looking along +z) while OpenGL's eye space looks
+    // down -z; flipping z maps one onto the other, so the camera's right stays on the right
+    // of the picture instead of being mirrored.
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const

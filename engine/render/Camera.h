@@ -14,7 +14,8 @@ struct Ray {
 };
 
 // Render state of a camera; the desktop front end draws what it sees. The camera looks along its
-// object's forward axis (+z). Screen points are in pixels from the top-left corner.
+// object's forward axis (+z) with its right axis (+x) to the right of the picture, as in the rest
+// of our left-handed world. Screen points are in pixels from the top-left corner.
 class Camera final : public Component {
 public:
     enum class Projection { Perspective,
@@ -33,9 +34,10 @@ public:
     float depth { 0.0f };
     glm::vec4 clearColor { 0.4f, 0.6f, 0.85f, 1.0f };
     bool clearSky { true };
-    // When set, the camera renders into the named texture (shown by UI images that name it)
-    // instead of the screen.
+    // When set, the camera renders into the named texture (shown by UI images and materials
+    // that name it) instead of the screen, at targetSize pixels.
     std::string targetTexture;
+    glm::ivec2 targetSize { 512, 512 };
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;

@@ -1,0 +1,285 @@
+#include "platform/desktop/DesktopApp.h"
+
+#include "platform/desktop/AudioDevice.h"
+#include "platform/desktop/FontLibrary.h"
+#include "platform/desktop/PointerBridge.h"
+#include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/UIRenderer.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/script/ScriptDriver.h"
+#include "engine/services/Screen.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace Desktop {
+
+namespace {
+
+bool envSet(char const* name)
+{
+    char const* value = std::getenv(name);
+    return value && *value;
+}
+
+// The display's modes for the settings menu's resolution list.
+void reportResolutions()
+{
+    std::vector<Engine::Resolution> modes;
+    int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode {};
+        if (SDL_GetDisplayMode(0, i, &mode) == 0)
+            modes.push_back({ mode.w, mode.h, mode.refresh_rate });
+    }
+    Engine::Screen::setSupportedResolutions(std::move(modes));
+}
+
+}
+
+bool DesktopApp::displayConfigured(std::string& why)
+{
+    if (envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER"))
+        return true;
+    why = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+}
+
+DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
+    : m_runtime(runtime)
+    , m_settings(std::move(settings))
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    // Touch screens deliver finger events, which we handle ourselves; the mouse events SDL
+    // would synthesise from them would press every button twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= m_settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    m_window = SDL_CreateWindow(m_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        m_settings.width, m_settings.height, flags);
+    if (!m_window) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError("cannot open a window: " + error);
+    }
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError("no OpenGL 3.3 core context: " + error);
+    }
+    SDL_GL_MakeCurrent(m_window, m_context);
+    if (SDL_GL_SetSwapInterval(m_settings.vsync ? 1 : 0) != 0 && m_settings.vsync)
+        Engine::Log::info("window: vsync is not available here");
+    Engine::Log::info(std::string("window: OpenGL ") + reinterpret_cast<char const*>(glGetString(GL_VERSION)) + " on "
+        + reinterpret_cast<char const*>(glGetString(GL_RENDERER)));
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    m_imgui = true;
+    auto& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+
+    m_textures = std::make_unique<TextureCache>();
+    m_scene = std::make_unique<SceneRenderer>(*m_textures);
+    m_fonts = std::make_unique<FontLibrary>();
+    m_fonts->prepare();
+    m_ui = std::make_unique<UIRenderer>(*m_fonts, *m_textures);
+    m_pointers = std::make_unique<PointerBridge>();
+
+    reportResolutions();
+    glm::ivec2 size = drawableSize();
+    Engine::Screen::setCurrentSize(size.x, size.y);
+    Engine::Screen::setResolutionHandler([this](int width, int height, Engine::FullScreenMode mode) {
+        SDL_SetWindowFullscreen(m_window, mode == Engine::FullScreenMode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (mode == Engine::FullScreenMode::Windowed)
+            SDL_SetWindowSize(m_window, width, height);
+    });
+
+    if (m_settings.audio)
+        m_audio = std::make_unique<AudioDevice>(Engine::AudioMixer::main(), m_runtime);
+}
+
+DesktopApp::~DesktopApp()
+{
+    Engine::Screen::setResolutionHandler({});
+    m_audio.reset();
+    m_pointers.reset();
+    m_ui.reset();
+    m_fonts.reset();
+    m_scene.reset();
+    m_textures.reset();
+    if (m_imgui) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopApp::audioOpen() const { return m_audio && m_audio->isOpen(); }
+
+glm::ivec2 DesktopApp::drawableSize() const
+{
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    return { std::max(w, 1), std::max(h, 1) };
+}
+
+void DesktopApp::run(int frames)
+{
+    Engine::Time::setSource(std::make_shared<Engine::SystemTimeSource>());
+    for (int i = 0; frames <= 0 || i < frames; ++i)
+        if (!runFrame())
+            break;
+}
+
+bool DesktopApp::runFrame()
+{
+    pumpEvents();
+    if (m_closeRequested || m_runtime.quitRequested())
+        return false;
+    m_runtime.frame();
+    if (m_audio)
+        m_audio->pump();
+    draw();
+    present();
+    return !m_closeRequested && !m_runtime.quitRequested();
+}
+
+void DesktopApp::pumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+}
+
+void DesktopApp::handle(SDL_Event const& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        m_closeRequested = true;
+        return;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+            m_closeRequested = true;
+        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            glm::ivec2 size = drawableSize();
+            Engine::Screen::setCurrentSize(size.x, size.y);
+        }
+        return;
+    default:
+        break;
+    }
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(m_window, &windowW, &windowH);
+    glm::ivec2 pixels = drawableSize();
+    glm::vec2 windowToPixels(static_cast<float>(pixels.x) / static_cast<float>(std::max(windowW, 1)),
+        static_cast<float>(pixels.y) / static_cast<float>(std::max(windowH, 1)));
+    m_pointers->handle(m_runtime, event, windowToPixels, pixels);
+}
+
+void DesktopApp::draw()
+{
+    SDL_GL_MakeCurrent(m_window, m_context);
+    glm::ivec2 size = drawableSize();
+    // A face asked for during painting is baked before a second try, so that no picture ever
+    // shows a stand-in font (screenshots are compared against the layout).
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_fonts->prepare();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        if (!m_scene->render(m_runtime, size)) {
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        auto& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
+        io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+        double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+        io.DeltaTime = m_lastFrameTime > 0 ? static_cast<float>(std::max(now - m_lastFrameTime, 1e-4)) : 1.0f / 60.0f;
+        m_lastFrameTime = now;
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui::NewFrame();
+        m_ui->draw(m_runtime, *ImGui::GetBackgroundDrawList(), size);
+        ImGui::Render();
+        if (m_fonts->hasPending() && attempt == 0)
+            continue;
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        break;
+    }
+}
+
+void DesktopApp::present() { SDL_GL_SwapWindow(m_window); }
+
+Picture DesktopApp::readPixels() const
+{
+    glm::ivec2 size = drawableSize();
+    Picture picture;
+    picture.width = size.x;
+    picture.height = size.y;
+    picture.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+    std::vector<unsigned char> rows(picture.rgba.size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    auto rowBytes = static_cast<std::size_t>(size.x) * 4;
+    // OpenGL reads bottom row first; pictures are top row first.
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(rows.data() + static_cast<std::size_t>(size.y - 1 - y) * rowBytes, rowBytes, picture.rgba.data() + static_cast<std::size_t>(y) * rowBytes);
+    // The window has no use for alpha; a PNG viewer would show the canvas's holes otherwise.
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+        picture.rgba[i] = 255;
+    return picture;
+}
+
+void DesktopApp::saveScreenshot(std::filesystem::path const& file)
+{
+    draw();
+    readPixels().savePng(file);
+    Engine::Log::info("screenshot: " + file.string());
+}
+
+void DesktopApp::addScriptCommands(Engine::ScriptDriver& driver)
+{
+    driver.addCommand("screenshot", "screenshot FILE", [this](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw Engine::ScriptError("usage: screenshot FILE");
+        pumpEvents();
+        try {
+            saveScreenshot(ctx.args[0]);
+        } catch (std::runtime_error const& e) {
+            throw Engine::ScriptError(e.what());
+        }
+    });
+}
+
+}

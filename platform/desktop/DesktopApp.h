@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/desktop/Picture.h"
+
+#include <glm/glm.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+class Runtime;
+class ScriptDriver;
+}
+
+namespace Desktop {
+
+class AudioDevice;
+class FontLibrary;
+class PointerBridge;
+class SceneRenderer;
+class TextureCache;
+class UIRenderer;
+
+struct WindowSettings {
+    int width { 1280 };
+    int height { 800 };
+    std::string title { "VHF-DSC Trainer" };
+    bool vsync { true };
+    // Tests open hidden windows, so nothing flashes up on a developer's desktop.
+    bool hidden { false };
+    // Without sound, the mixer is left to whoever drives it (scripts, tests).
+    bool audio { true };
+};
+
+// The window could not be opened: no display, no OpenGL 3.3 core context.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The trainer on a desktop: an SDL window with an OpenGL 3.3 core context that shows a runtime's
+// scenes (the 3D cameras, then the UI canvases on top), turns the mouse and touch into the
+// engine's pointer events, and plays the mixer on the sound card.
+//
+// One per process, on the main thread, made after the runtime and destroyed before it.
+class DesktopApp {
+public:
+    // True when the environment names a display SDL could open (X11, Wayland or an explicit
+    // SDL video driver); `why` says what is missing otherwise. Does not touch SDL.
+    static bool displayConfigured(std::string& why);
+
+    // Opens the window; throws WindowError saying why it could not.
+    explicit DesktopApp(Engine::Runtime& runtime, WindowSettings settings = {});
+    ~DesktopApp();
+    DesktopApp(DesktopApp const&) = delete;
+    DesktopApp& operator=(DesktopApp const&) = delete;
+
+    // The interactive loop on the system clock: events, one runtime frame, drawing, until the
+    // window is closed or the runtime asks to quit; with `frames` > 0, at most that many frames.
+    void run(int frames = 0);
+    // One iteration of that loop; false once the window was closed or a quit was asked for.
+    bool runFrame();
+
+    // Handles waiting window events: pointer input, resizes, the close button.
+    void pumpEvents();
+    // Draws the runtime's current state into the back buffer (without presenting it).
+    void draw();
+    // Shows the back buffer.
+    void present();
+    // The picture last drawn (call after draw()).
+    Picture readPixels() const;
+    // Draws the current state and writes it as a PNG; throws std::runtime_error when it cannot.
+    void saveScreenshot(std::filesystem::path const& file);
+
+    // Adds `screenshot FILE` to a script driver driving this runtime.
+    void addScriptCommands(Engine::ScriptDriver& driver);
+
+    bool closeRequested() const { return m_closeRequested; }
+    // Drawable size in pixels.
+    glm::ivec2 drawableSize() const;
+    SDL_Window* window() const { return m_window; }
+    bool audioOpen() const;
+    Engine::Runtime& runtime() const { return m_runtime; }
+
+private:
+    void handle(SDL_Event const& event);
+
+    Engine::Runtime& m_runtime;
+    WindowSettings m_settings;
+    SDL_Window* m_window { nullptr };
+    void* m_context { nullptr };
+    bool m_imgui { false };
+    bool m_closeRequested { false };
+    double m_lastFrameTime { 0 };
+    std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<SceneRenderer> m_scene;
+    std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<UIRenderer> m_ui;
+    std::unique_ptr<PointerBridge> m_pointers;
+    std::unique_ptr<AudioDevice> m_audio;
+};
+
+}

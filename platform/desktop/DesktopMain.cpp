@@ -1,0 +1,96 @@
+#include "platform/desktop/DesktopMain.h"
+
+#include "platform/desktop/DesktopApp.h"
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/script/ScriptDriver.h"
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+namespace Desktop {
+
+namespace {
+
+void explainNoWindow(std::string const& why)
+{
+    std::cerr << "vhf-trainer: " << why << "\n"
+              << "vhf-trainer: the trainer needs a graphical display; without one, run it headless:\n"
+              << "    vhf-trainer --headless --script FILE\n";
+}
+
+}
+
+int runDesktop(DesktopRun const& run)
+{
+    std::string why;
+    if (!DesktopApp::displayConfigured(why)) {
+        explainNoWindow(why);
+        return 1;
+    }
+    Engine::Runtime runtime;
+    if (run.registerScenes)
+        run.registerScenes(runtime);
+    std::string scene = run.scene.empty() ? run.firstScene : run.scene;
+    if (!scene.empty() && !runtime.scenes().hasScene(scene)) {
+        std::cerr << "vhf-trainer: no scene named '" << scene << "'\n";
+        return 2;
+    }
+
+    WindowSettings settings;
+    // Scripts and screenshots repeat exactly: no sound card, no waiting for the screen.
+    bool scripted = !run.script.empty() || !run.screenshot.empty();
+    settings.audio = !scripted;
+    settings.vsync = !scripted;
+    std::optional<DesktopApp> app;
+    try {
+        app.emplace(runtime, settings);
+    } catch (WindowError const& e) {
+        explainNoWindow(e.what());
+        return 1;
+    }
+
+    if (!run.script.empty()) {
+        Engine::HeadlessRunner runner(runtime);
+        Engine::ScriptDriver driver(runner, std::cout);
+        if (run.addScriptCommands)
+            run.addScriptCommands(driver);
+        app->addScriptCommands(driver);
+        if (!run.scene.empty())
+            runtime.scenes().loadSceneNow(run.scene);
+        if (run.script == "-")
+            return driver.run(std::cin, std::cerr);
+        std::ifstream file(run.script);
+        if (!file) {
+            std::cerr << "vhf-trainer: cannot open script '" << run.script << "'\n";
+            return 2;
+        }
+        return driver.run(file, std::cerr);
+    }
+
+    if (!scene.empty())
+        runtime.scenes().loadSceneNow(scene);
+    if (!run.screenshot.empty()) {
+        Engine::HeadlessRunner runner(runtime);
+        int frames = run.frames > 0 ? run.frames : 1;
+        for (int i = 0; i < frames; ++i) {
+            app->pumpEvents();
+            runner.step();
+            app->draw();
+            app->present();
+        }
+        try {
+            app->saveScreenshot(run.screenshot);
+        } catch (std::runtime_error const& e) {
+            std::cerr << "vhf-trainer: " << e.what() << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    app->run(run.frames);
+    return 0;
+}
+
+}

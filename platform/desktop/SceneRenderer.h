@@ -1,0 +1,56 @@
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include <map>
+#include <memory>
+
+namespace Engine {
+class Camera;
+class Mesh;
+class Runtime;
+}
+
+namespace Desktop {
+
+class TextureCache;
+
+// The 3D pass: every active camera draws the sky (or its clear colour) and every mesh renderer
+// with a simple lit material: base colour × texture, lit by the flat ambient light and the sun,
+// plus emission. Cameras with a target texture draw first, into their texture, so that the UI
+// images showing them are current in the same frame; screen cameras then draw by depth.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures);
+    ~SceneRenderer();
+    SceneRenderer(SceneRenderer const&) = delete;
+    SceneRenderer& operator=(SceneRenderer const&) = delete;
+
+    // Draws the runtime's cameras into the screen of `screenSize` pixels and their targets.
+    // Returns false when no camera drew to the screen (the caller clears it).
+    bool render(Engine::Runtime& runtime, glm::ivec2 screenSize);
+
+    // Meshes uploaded and still alive (tests, statistics).
+    std::size_t meshesOnGpu() const { return m_meshes.size(); }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<Engine::Mesh> owner;
+        std::uint64_t version { 0 };
+        GLuint vao { 0 }, vbo { 0 }, ebo { 0 };
+        GLsizei indexCount { 0 };
+    };
+    void drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer);
+    GpuMesh const& upload(std::shared_ptr<Engine::Mesh> const& mesh);
+    void release(GpuMesh& mesh);
+    void dropDeadMeshes();
+
+    TextureCache& m_textures;
+    GLuint m_meshProgram { 0 };
+    GLuint m_skyProgram { 0 };
+    GLuint m_emptyVao { 0 };
+    std::map<Engine::Mesh const*, GpuMesh> m_meshes;
+};
+
+}

@@ -1,0 +1,97 @@
+#include "platform/desktop/TextureCache.h"
+
+#include "platform/desktop/GLHelpers.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/resources/ConfinedPath.h"
+#include "engine/resources/ResourceError.h"
+
+#include <stb_image.h>
+
+namespace Desktop {
+
+TextureCache::TextureCache()
+{
+    unsigned char white[4] = { 255, 255, 255, 255 };
+    m_white = uploadTexture(1, 1, white);
+}
+
+TextureCache::~TextureCache()
+{
+    for (auto& [name, texture] : m_textures)
+        if (texture)
+            glDeleteTextures(1, &texture);
+    for (auto& [name, target] : m_targets) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.color);
+        glDeleteRenderbuffers(1, &target.depth);
+    }
+    glDeleteTextures(1, &m_white);
+}
+
+GLuint TextureCache::put(std::string const& name, int width, int height, unsigned char const* rgba)
+{
+    auto it = m_textures.find(name);
+    if (it != m_textures.end() && it->second)
+        glDeleteTextures(1, &it->second);
+    GLuint texture = uploadTexture(width, height, rgba, true);
+    m_textures[name] = texture;
+    return texture;
+}
+
+GLuint TextureCache::texture(std::string const& name)
+{
+    if (name.empty())
+        return 0;
+    if (auto target = m_targets.find(name); target != m_targets.end())
+        return target->second.color;
+    if (auto it = m_textures.find(name); it != m_textures.end())
+        return it->second;
+    GLuint texture = 0;
+    try {
+        auto path = Engine::resolveUnder(Engine::Paths::resourceRoot(), name);
+        int w = 0, h = 0, channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+        if (!pixels)
+            throw Engine::ResourceError(name, std::string("not a readable image (") + stbi_failure_reason() + ")");
+        texture = uploadTexture(w, h, pixels, true);
+        stbi_image_free(pixels);
+    } catch (Engine::ResourceError const& e) {
+        Engine::Log::warning(std::string("texture: ") + e.what());
+    }
+    // Remember failures too, so a missing picture is reported once rather than every frame.
+    m_textures[name] = texture;
+    return texture;
+}
+
+TextureCache::RenderTarget& TextureCache::renderTarget(std::string const& name, glm::ivec2 size)
+{
+    size = glm::max(size, glm::ivec2(1));
+    auto& target = m_targets[name];
+    if (target.framebuffer && target.size == size)
+        return target;
+    if (!target.framebuffer) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenTextures(1, &target.color);
+        glGenRenderbuffers(1, &target.depth);
+    }
+    target.size = size;
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Engine::Log::error("render target " + name + ": framebuffer incomplete");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return target;
+}
+
+}
