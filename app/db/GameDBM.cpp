@@ -6,7 +6,9 @@
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
 
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 #include <pugixml.hpp>
 
 #include <cerrno>
@@ -101,6 +103,25 @@ std::vector<std::uint8_t> readShippedResource(std::filesystem::path const& path)
     return Engine::Resources::readBytes(relative.generic_string());
 }
 
+// Whether the file is a whole database of ours. Only damage counts against it: a file that
+// cannot be opened or read for another reason (permissions, a lock) is reported, not replaced.
+bool isDatabase(std::filesystem::path const& path)
+{
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE);
+        SQLite::Statement check(db, "PRAGMA quick_check");
+        if (!check.executeStep() || check.getColumn(0).getString() != "ok")
+            return false;
+        SQLite::Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'DBVersion'");
+        return table.executeStep() && table.getColumn(0).getInt() == 1;
+    } catch (SQLite::Exception const& e) {
+        int code = e.getErrorCode() & 0xff;
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            return false;
+        throw;
+    }
+}
+
 std::filesystem::path partialPath(std::filesystem::path const& target)
 {
     std::filesystem::path partial = target;
@@ -188,6 +209,15 @@ void GameDBM::prepareFiles()
         std::filesystem::remove(leftover, ec);
     removeSideFiles(m_dbAuxPath);
 
+    if (std::filesystem::exists(m_dbPath) && !isDatabase(m_dbPath)) {
+        // A live file that is no database (cut short by a copy of an older build, or damaged)
+        // would break every start; it is set aside and the trainee starts from a fresh copy.
+        std::filesystem::path aside = m_dbPath;
+        aside += ".broken";
+        Engine::Log::error("GameDBM: " + m_dbPath.string() + " is not a usable database; moved to " + aside.string()
+            + " and starting from the shipped database");
+        renameInto(m_dbPath, aside);
+    }
     if (std::filesystem::exists(m_dbPath)) {
         m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
         int version = checkDBVersion(*m_dbconnCurrent);

@@ -179,6 +179,31 @@ TEST(GameDBMFiles, AProcessKilledDuringTheFirstCopyLeavesNoBrokenFile)
     }
 }
 
+TEST(GameDBMFiles, ALiveFileThatIsNoDatabaseIsSetAsideAndReplaced)
+{
+    struct Case {
+        char const* name;
+        std::size_t keep; // bytes of the shipped file left in the live file
+    } const cases[] = {
+        { "empty", 0 },
+        { "a header only", 100 },
+        { "cut short in the middle", 64 * 1024 },
+    };
+    auto shipped = bytesOf(shippedDatabase());
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        {
+            std::ofstream out(data.path() / GameDBM::dbName, std::ios::binary);
+            out.write(shipped.data(), static_cast<std::streamsize>(c.keep));
+        }
+        GameDBM db(setupFor(data.path()));
+        EXPECT_TRUE(isWholeDatabase(data.path() / GameDBM::dbName));
+        EXPECT_EQ(bytesOf(data.path() / GameDBM::dbName), shipped);
+        EXPECT_EQ(std::filesystem::file_size(data.path() / "BRIMDATA.broken"), c.keep);
+    }
+}
+
 TEST_F(GameDBMUpgrade, LowerVersionCarriesEveryItemOfProgress)
 {
     GameDBM db(setup());

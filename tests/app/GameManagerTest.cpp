@@ -3,6 +3,7 @@
 
 #include "AppTestSupport.h"
 
+#include "app/Configuration.h"
 #include "app/Constants.h"
 #include "app/GameManager.h"
 #include "app/MainMenuScene.h"
@@ -12,7 +13,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/services/QualitySettings.h"
+#include "engine/services/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@ protected:
         GameDBM::resetInstance();
         Engine::Advertising::reset();
         Engine::QualitySettings::reset();
+        Engine::Screen::reset();
         ::setenv("LC_ALL", "en_GB.UTF-8", 1);
     }
 
@@ -47,6 +51,7 @@ protected:
         runtime.reset();
         GameDBM::resetInstance();
         Engine::Paths::setDataFolder({});
+        Engine::Screen::reset();
         ::unsetenv("LC_ALL");
     }
 
@@ -299,4 +304,37 @@ TEST_F(GameManagerStartup, FlagUpdatesAreStored)
     EXPECT_TRUE(gm->hasRatedApp);
     EXPECT_FALSE(gm->ftvSimul);
     EXPECT_EQ(gm->runQty, 2);
+}
+
+TEST_F(GameManagerStartup, ADesktopStartsFullScreenAtItsLargestResolution)
+{
+    Engine::Screen::setSupportedResolutions({ { 1920, 1080, 60 }, { 1280, 720, 60 }, { 2560, 1440, 60 } });
+    launch("UPDATE User SET Language = 1, QualitySettings = 1");
+    EXPECT_EQ(Engine::Screen::width(), 2560);
+    EXPECT_EQ(Engine::Screen::height(), 1440);
+    EXPECT_TRUE(Engine::Screen::fullScreen());
+}
+
+TEST_F(GameManagerStartup, TheTapSoundPlaysFromTheObjectsOwnSource)
+{
+    launch("UPDATE User SET Language = 1");
+    ASSERT_NE(gm->audio, nullptr);
+    EXPECT_EQ(gm->audio, gm->getComponent<Engine::AudioSource>());
+    ASSERT_NE(gm->audio->clip, nullptr) << "the tap sound is built with the resources";
+    gm->playTap();
+    EXPECT_TRUE(gm->audio->isPlaying());
+}
+
+TEST_F(GameManagerStartup, TheLanguageButtonsOnlyStoreTheChoice)
+{
+    launch("UPDATE User SET Language = 1");
+    auto& panel = runtime->createObject("Configuration").addComponent<Configuration>();
+    ran.clear();
+    panel.changeToSpanish();
+    EXPECT_EQ(stored("Language"), 2);
+    EXPECT_EQ(gm->label(Constants::TRUE_LBL), "True");
+    EXPECT_FALSE(runtime->scenes().loadPending());
+    panel.changeToEnglish();
+    EXPECT_EQ(stored("Language"), 1);
+    EXPECT_EQ(idsRan(), (std::vector<std::string> { "QueryUpdateLanguage", "QueryUpdateLanguage" }));
 }
