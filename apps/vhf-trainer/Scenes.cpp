@@ -3,6 +3,7 @@
 #include "apps/vhf-trainer/TestScenes.h"
 
 #include "app/MainMenuScene.h"
+#include "radio/bench/RadioScenes.h"
 
 #include "engine/core/Runtime.h"
 
@@ -10,6 +11,7 @@ void registerScenes(Engine::Runtime& runtime)
 {
     registerTestScenes(runtime);
     registerMainMenuScene(runtime);
+    Simulation::VHF::registerRadioScenes(runtime);
 }
 
 char const* firstSceneName() { return "MainMenu"; }
