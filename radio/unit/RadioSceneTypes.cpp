@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "radio/bench/RadioBenchController.h"
 #include "radio/screens/DisplayLabelFields.h"
 #include "radio/screens/DisplayMain.h"
@@ -44,6 +45,7 @@ void registerRadioSceneTypes(Engine::TypeRegistry& r)
     auto device = r.add<VHFDevice, BaseDeviceGPSFeed>("VHFDevice");
     device.colour("dimmerColors", &VHFDevice::dimmerColors)
         .field("goDisplay", &VHFDevice::goDisplay)
+        .field("displayVHF", &VHFDevice::displayVHF)
         .field("audioSourceSQL", &VHFDevice::audioSourceSQL)
         .field("audioSourceRadio", &VHFDevice::audioSourceRadio)
         .field("audioSourceDSCDistress", &VHFDevice::audioSourceDSCDistress)
@@ -59,7 +61,7 @@ void registerRadioSceneTypes(Engine::TypeRegistry& r)
     for (auto const& slot : kVHFDSCScreenSlots)
         device.field(slot.field, slot.member);
 
-    r.add<VHFKey, Engine::Component>("VHFKey").field("key", &VHFKey::key).field("device", &VHFKey::device);
+    r.add<VHFKey, Engine::Component>("VHFKey").field("key", &VHFKey::key).field("device", &VHFKey::device).field("animations", &VHFKey::animations);
     r.add<DevicesAnimationController, Engine::Component>("DevicesAnimationController");
     r.add<RadioBenchController, Engine::Component>("RadioBenchController")
         .field("radio", &RadioBenchController::radio)

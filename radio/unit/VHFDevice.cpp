@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "radio/screens/Display.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
@@ -90,6 +91,10 @@ void VHFDevice::initializeDevice()
     rxReceiver->MMSI = [this] { return _mmsi; };
     rxReceiver->onDSCMessageReception = [this](MessagePtr message) { onDSCMessageRx(std::move(message)); };
     rxReceiver->rxAudio = [](RadioTransmission const&) { };
+
+    if (goDisplay)
+        if (auto* image = goDisplay->getComponent<Engine::Image>())
+            displayVHF = image->refAs<Engine::Image>();
 
     _MMSIAgenda = std::make_unique<VHF::MenuAgenda>();
 

@@ -15,6 +15,7 @@
 
 namespace Engine {
 class AudioSource;
+class Image;
 }
 
 #include <functional>
@@ -88,7 +89,7 @@ public:
     void dimmerLevel(int level);
     // The colour of a level, clamped into the table; black for an empty table.
     glm::vec4 dimmerColor(int level) const;
-    // The backlight colour the display now has.
+    // The backlight colour last applied to the display.
     glm::vec4 displayColor() const { return m_displayColor; }
 
     // Position display and GPS-status watchers (once a second while the radio is on).
@@ -209,6 +210,8 @@ public:
     int _dimmerLevel { 0 };
     bool _dimmerStarted { false };
     Engine::WeakRef<Engine::GameObject> goDisplay;
+    // The display's backlit surface, whose colour the dimmer sets; taken from goDisplay at initialisation.
+    Engine::WeakRef<Engine::Image> displayVHF;
     // Sound sources on the radio: squelch noise (also where the stations' voices come from), and the
     // DSC sounds.
     Engine::WeakRef<Engine::AudioSource> audioSourceSQL;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "radio/screens/Display.h"
 #include "radio/unit/VHFDevice.h"
@@ -12,6 +13,8 @@ void VHFDevice::applyDimmerColor()
 {
     // A level beyond the colour table (a scenario may set any) takes the table's last colour.
     m_displayColor = dimmerColor(_dimmerLevel);
+    if (displayVHF)
+        displayVHF->color = m_displayColor;
 }
 
 void VHFDevice::checkPointer(int currentOption)

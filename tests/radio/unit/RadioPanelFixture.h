@@ -2,6 +2,8 @@
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "radio/screens/DisplayLabelFields.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
@@ -29,6 +31,7 @@ protected:
         vhf = &root.addComponent<VHFDevice>();
         vhf->dimmerColors = { { 0, 0, 0, 1 }, { 0.2f, 0.3f, 0.1f, 1 }, { 0.4f, 0.6f, 0.2f, 1 }, { 0.6f, 0.9f, 0.3f, 1 } };
         Engine::GameObject& panel = root.createChild("Display");
+        display = &panel.addComponent<Engine::Image>();
         vhf->goDisplay = panel.ref();
 
         main = &screen<DisplayMain>(panel, "DisplayMain");
@@ -64,6 +67,7 @@ protected:
     {
         Engine::GameObject& object = parent.createChild(name);
         object.setActive(false);
+        object.addComponent<Engine::Text>();
         return object.ref();
     }
 
@@ -90,6 +94,7 @@ protected:
     Engine::Runtime runtime;
     Engine::HeadlessRunner runner;
     VHFDevice* vhf { nullptr };
+    Engine::Image* display { nullptr };
     DisplayMain* main { nullptr };
     DisplayMainFixed* fixed { nullptr };
     DisplayTurningOff* turningOff { nullptr };
