@@ -28,6 +28,7 @@ namespace {
 
     struct DocObject;
     struct DocComponent;
+    struct DocField;
 
     // A field's value as read: simple values are final, references hold a path until resolved.
     struct DocValue {
@@ -37,6 +38,9 @@ namespace {
         DocObject const* object { nullptr };
         DocComponent const* component { nullptr };
         std::vector<DocValue> items;
+        // A nested object: its class and its fields.
+        TypeInfo const* type { nullptr };
+        std::vector<DocField> fields;
     };
 
     struct DocField {
@@ -306,6 +310,8 @@ namespace {
                 FieldInfo const& f = field(at, type, a.name(), out);
                 if (f.kind == FieldKind::List)
                     fail(at, "field '" + f.name + "' of " + type.name() + " is a list: write it as an element with <item> children");
+                if (f.kind == FieldKind::Object)
+                    fail(at, "field '" + f.name + "' of " + type.name() + " is an object: write it as an element with its fields");
                 out.push_back({ &f, readValue(f, f.kind, a.value(), at), at });
             }
             for (pugi::xml_node c : n.children()) {
@@ -318,8 +324,10 @@ namespace {
                     for (pugi::xml_node item : c.children()) {
                         if (item.type() != pugi::node_element || std::strcmp(item.name(), "item") != 0)
                             fail(line(item), "list field '" + f.name + "' holds only <item> elements");
-                        df.value.items.push_back(readValue(f, f.itemKind, textOf(item), line(item)));
+                        df.value.items.push_back(f.itemKind == FieldKind::Object ? readObjectValue(f, item) : readValue(f, f.itemKind, textOf(item), line(item)));
                     }
+                } else if (f.kind == FieldKind::Object) {
+                    df.value = readObjectValue(f, c);
                 } else {
                     df.value = readValue(f, f.kind, textOf(c), line(c));
                 }
@@ -349,6 +357,18 @@ namespace {
             return text;
         }
 
+        // An element whose attributes and children are the fields of the member's declared class.
+        DocValue readObjectValue(FieldInfo const& f, pugi::xml_node n)
+        {
+            DocValue v;
+            v.line = line(n);
+            v.type = m_types.find(f.target);
+            if (!v.type || !v.type->isCreatable())
+                fail(v.line, "field '" + f.name + "' holds " + (v.type ? "the abstract class " + v.type->name() : std::string("an unregistered class")) + ", which scene files cannot make");
+            readFields(n, *v.type, v.fields);
+            return v;
+        }
+
         DocValue readValue(FieldInfo const& f, FieldKind kind, std::string_view text, int lineNumber) const
         {
             DocValue v;
@@ -359,8 +379,6 @@ namespace {
                 v.path = first == std::string_view::npos ? std::string() : std::string(text.substr(first, last - first + 1));
                 return v;
             }
-            if (kind == FieldKind::Object)
-                fail(lineNumber, "field '" + f.name + "' holds a nested object, which scene files do not describe");
             ParsedValue parsed;
             try {
                 parsed = parseValueText(kind, text, f);
@@ -380,17 +398,26 @@ namespace {
             if (o.fromPrefab)
                 return;
             for (DocComponent& c : o.components)
-                for (DocField& f : c.fields) {
-                    if (!isReference(f.info->valueKind()))
-                        continue;
-                    if (f.info->kind == FieldKind::List)
-                        for (DocValue& item : f.value.items)
-                            resolve(*f.info, item);
-                    else
-                        resolve(*f.info, f.value);
-                }
+                for (DocField& f : c.fields)
+                    resolveField(f);
             for (auto& child : o.children)
                 resolveAll(*child);
+        }
+
+        void resolveField(DocField& f)
+        {
+            auto one = [&](DocValue& v) {
+                if (f.info->valueKind() == FieldKind::Object)
+                    for (DocField& inner : v.fields)
+                        resolveField(inner);
+                else if (isReference(f.info->valueKind()))
+                    resolve(*f.info, v);
+            };
+            if (f.info->kind == FieldKind::List)
+                for (DocValue& item : f.value.items)
+                    one(item);
+            else
+                one(f.value);
         }
 
         void resolve(FieldInfo const& f, DocValue& v) const
@@ -507,6 +534,12 @@ namespace {
                 return Value { v.object ? m_objects.at(v.object) : static_cast<GameObject*>(nullptr) };
             case FieldKind::ComponentRef:
                 return Value { v.component ? m_components.at(v.component).second : static_cast<Component*>(nullptr) };
+            case FieldKind::Object: {
+                OwnedObject made = v.type->create();
+                for (DocField const& inner : v.fields)
+                    v.type->setField(made.get(), *inner.info, value(*inner.info, inner.info->kind, inner.value));
+                return Value { std::move(made) };
+            }
             default:
                 return copySimple(v.value);
             }

@@ -228,6 +228,13 @@ namespace Detail {
             } else if constexpr (std::is_enum_v<M>) {
                 return static_cast<M>(std::get<int>(v));
             } else if constexpr (kind() == FieldKind::Custom) {
+                // A registered class held by value (a transition in an animator's list).
+                if constexpr (std::is_class_v<M> && std::is_move_constructible_v<M>)
+                    if (auto* owned = std::get_if<OwnedObject>(&v)) {
+                        void* seen = owned->type()->upcast(owned->get(), typeid(M));
+                        assert(seen && "the reader made an object that is not of the member's class");
+                        return M(std::move(*static_cast<M*>(seen)));
+                    }
                 return std::any_cast<M>(std::get<std::any>(v));
             } else {
                 return std::get<M>(v);
@@ -270,7 +277,8 @@ public:
     // double, std::string, glm::vec2/3/4, a registered enumeration or value type,
     // GameObject* or WeakRef<GameObject> (object reference), C* or WeakRef<C> with C a component
     // class (component reference), std::unique_ptr<X> or std::shared_ptr<X> with X registered
-    // (owned nested object), or a std::vector of one of these.
+    // (owned nested object), a registered class held by value (nested object; register it
+    // first), or a std::vector of one of these.
     template <class C, class M>
     TypeBuilder& field(std::string name, M C::*member)
     {
@@ -438,6 +446,11 @@ TypeBuilder<T>& TypeBuilder<T>::add(std::string name, std::function<void(void*, 
             f.target = typeid(Item);
         }
         valueKind = f.itemKind;
+    }
+    // A class type that is not a value type but a registered class is a nested object held by value.
+    if (valueKind == FieldKind::Custom && !m_registry.findValueType(f.target) && m_registry.find(f.target)) {
+        valueKind = FieldKind::Object;
+        (f.kind == FieldKind::List ? f.itemKind : f.kind) = FieldKind::Object;
     }
     if (valueKind == FieldKind::Enum) {
         f.enumeration = m_registry.findEnum(f.target);

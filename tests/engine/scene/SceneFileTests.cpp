@@ -62,6 +62,11 @@ char const* const kFullScene = R"(<?xml version="1.0" encoding="utf-8"?>
       <colours><item>#000000</item><item>0 1 0</item></colours>
       <targets><item>Mast</item><item></item><item>Bridge/Radio</item></targets>
       <steps><item>3</item><item>1</item></steps>
+      <transitions>
+        <item to="Pressed" showing="Mast"/>
+        <item when="false"><to>Idle</to></item>
+      </transitions>
+      <home to="Home"/>
     </Gauge>
     <GameObject name="Radio">
       <Readout caption="CH" digits="2" enabled="false"/>
@@ -114,6 +119,13 @@ TEST_F(SceneFileTest, BuildsObjectsComponentsValuesAndReferences)
     EXPECT_FALSE(g->targets[1]) << "an empty item is no object";
     EXPECT_EQ(g->targets[2].get(), radio);
 
+    ASSERT_EQ(g->transitions.size(), 2u);
+    EXPECT_EQ(g->transitions[0].to, "Pressed");
+    EXPECT_EQ(g->transitions[0].showing.get(), mast) << "references inside nested objects resolve";
+    EXPECT_EQ(g->transitions[1].to, "Idle");
+    EXPECT_FALSE(g->transitions[1].when);
+    EXPECT_EQ(g->home.to, "Home");
+
     EXPECT_EQ(radio->getComponent<SceneTest::Readout>()->caption, "CH");
     EXPECT_FALSE(radio->getComponent<SceneTest::Readout>()->enabled());
     EXPECT_FALSE(radio->directChild("Display")->activeSelf());
@@ -150,6 +162,9 @@ TEST_F(SceneFileTest, ReportsErrorsWithFileAndLine)
         { "not a component", "<Scene>\n<GameObject name=\"A\"><GameObject name=\"B\"/><Transform/><Transform/></GameObject></Scene>", 2, "a second <Transform>" },
         { "duplicate field", "<Scene>\n<GameObject name=\"A\"><Gauge count=\"1\"><count>2</count></Gauge></GameObject></Scene>", 2, "field 'count' is given twice" },
         { "list as attribute", "<Scene>\n<GameObject name=\"A\"><Gauge steps=\"1 2\"/></GameObject></Scene>", 2, "is a list" },
+        { "bad field in a nested object", "<Scene><GameObject name=\"A\"><Gauge><transitions><item/>\n<item too=\"x\"/></transitions></Gauge></GameObject></Scene>", 2, "type 'Transition' has no field 'too'" },
+        { "broken reference in a nested object", "<Scene><GameObject name=\"A\"><Gauge>\n<home showing=\"Z\"/></Gauge></GameObject></Scene>", 2, "reference 'Z' leads nowhere" },
+        { "nested object as attribute", "<Scene><GameObject name=\"A\">\n<Gauge home=\"x\"/></GameObject></Scene>", 2, "is an object" },
         { "unnamed object", "<Scene>\n\n<GameObject/></Scene>", 3, "needs a name" },
         { "slash in a name", "<Scene>\n<GameObject name=\"A/B\"/></Scene>", 2, "contains '/'" },
         { "bad active flag", "<Scene>\n<GameObject name=\"A\" active=\"no\"/></Scene>", 2, "bad value 'no' for 'active'" },

@@ -20,6 +20,13 @@ struct Padding {
     double pad[3] { 1, 2, 3 };
 };
 
+// A plain class held by value in a list, with a reference inside.
+struct Transition {
+    std::string to;
+    bool when { true };
+    Engine::WeakRef<Engine::GameObject> showing;
+};
+
 class Panel : public Engine::Component {
 public:
     std::string typeName() const override { return "Panel"; }
@@ -53,6 +60,8 @@ public:
     std::vector<glm::vec4> colours;
     std::vector<Engine::WeakRef<Engine::GameObject>> targets;
     std::vector<int> steps;
+    std::vector<Transition> transitions;
+    Transition home;
 
     void setGain(float gain) { m_gain = gain < 0 ? 0 : gain; }
     float gain() const { return m_gain; }
@@ -75,6 +84,7 @@ private:
 inline void registerTestTypes(Engine::TypeRegistry& r)
 {
     r.addEnum<Band>("Band", { { "Low", Band::Low }, { "Marine", Band::Marine }, { "High", Band::High } });
+    r.add<Transition>("Transition").field("to", &Transition::to).field("when", &Transition::when).field("showing", &Transition::showing);
     r.add<Panel, Engine::Component>("Panel").field("caption", &Panel::caption);
     r.add<Readout, Panel>("Readout").field("digits", &Readout::digits);
     r.add<Gauge, Engine::Component>("Gauge")
@@ -95,6 +105,8 @@ inline void registerTestTypes(Engine::TypeRegistry& r)
         .colour("colours", &Gauge::colours)
         .field("targets", &Gauge::targets)
         .field("steps", &Gauge::steps)
+        .field("transitions", &Gauge::transitions)
+        .field("home", &Gauge::home)
         .property("gain", &Gauge::setGain);
 }
 

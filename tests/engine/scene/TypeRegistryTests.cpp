@@ -36,6 +36,8 @@ TEST(TypeRegistry, DeducesFieldKindsFromMemberTypes)
         { "colours", FieldKind::List, FieldKind::Colour },
         { "targets", FieldKind::List, FieldKind::ObjectRef },
         { "gain", FieldKind::Float, FieldKind::Int },
+        { "home", FieldKind::Object, FieldKind::Int },
+        { "transitions", FieldKind::List, FieldKind::Object },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.field);
