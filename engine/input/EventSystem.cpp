@@ -1,0 +1,271 @@
+#include "engine/input/EventSystem.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+#include <limits>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+std::vector<PointerEventReceiver*> receiversOn(GameObject& object, PointerEventType type)
+{
+    std::vector<PointerEventReceiver*> out;
+    if (object.isDestroyed() || !object.activeInHierarchy())
+        return out;
+    for (auto const& c : object.components()) {
+        if (c->isDestroyed() || !c->isActiveAndEnabled())
+            continue;
+        if (auto* r = dynamic_cast<PointerEventReceiver*>(c.get()))
+            if (r->handlesPointerEvent(type))
+                out.push_back(r);
+    }
+    return out;
+}
+
+bool isSelfOrAncestor(GameObject const* ancestor, GameObject const* object)
+{
+    for (GameObject const* o = object; o; o = o->parent())
+        if (o == ancestor)
+            return true;
+    return false;
+}
+
+}
+
+GameObject* findPointerTarget(GameObject* from, PointerEventType type)
+{
+    for (GameObject* o = from; o; o = o->parent())
+        if (!receiversOn(*o, type).empty())
+            return o;
+    return nullptr;
+}
+
+void sendPointerEvent(GameObject& target, PointerEventType type, PointerEventData data)
+{
+    data.target = &target;
+    // Collected first: a handler may add components or change the hierarchy while it runs.
+    for (auto* r : receiversOn(target, type))
+        r->onPointerEvent(type, data);
+}
+
+EventSystem& EventSystem::of(Runtime& runtime)
+{
+    if (auto* existing = runtime.findObjectOfType<EventSystem>(true))
+        if (!existing->isDestroyed())
+            return *existing;
+    GameObject& object = runtime.createObject("EventSystem");
+    auto& system = object.addComponent<EventSystem>();
+    runtime.keepAcrossLoads(object);
+    return system;
+}
+
+void EventSystem::describe(Description& out) const
+{
+    out.emplace_back("heldPointers", std::to_string(m_pointers.size()));
+}
+
+GameObject* EventSystem::pressedObject(int pointerId) const
+{
+    auto it = m_pointers.find(pointerId);
+    return it == m_pointers.end() ? nullptr : it->second.hit.get();
+}
+
+GameObject* EventSystem::raycastUi(glm::vec2 screenPoint) const
+{
+    GameObject* best = nullptr;
+    int bestSorting = std::numeric_limits<int>::min();
+    gameObject().runtime().forEachObject([&](GameObject& o) {
+        if (o.isDestroyed() || !o.activeInHierarchy())
+            return true;
+        for (auto* g : o.getComponents<Graphic>()) {
+            if (!g->raycastTarget || !g->isActiveAndEnabled())
+                continue;
+            RectTransform* rt = g->rectTransform();
+            Canvas* canvas = rt ? rt->canvas() : nullptr;
+            if (!canvas || !canvas->isActiveAndEnabled() || !canvas->drawsToScreen())
+                continue;
+            glm::vec2 p = canvas->screenToCanvas(screenPoint);
+            if (!rt->containsCanvasPoint(p))
+                continue;
+            if (auto clip = clipRectFor(o); clip && !clip->contains(p))
+                continue;
+            // Later in the walk means drawn later, so ties in sorting order go to the later one.
+            if (canvas->sortingOrder >= bestSorting) {
+                best = &o;
+                bestSorting = canvas->sortingOrder;
+            }
+            break;
+        }
+        return true;
+    },
+        false);
+    return best;
+}
+
+std::optional<EventSystem::Hit> EventSystem::raycastWorld(glm::vec2 screenPoint) const
+{
+    Camera* camera = Camera::main();
+    if (!camera)
+        return std::nullopt;
+    Ray ray = camera->screenPointToRay(Canvas::windowPixelFromScreenPoint(screenPoint), Canvas::screenSize());
+    std::optional<Hit> best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    // Trigger zones (the area limits around the yacht) never catch the pointer.
+    for (auto* c : gameObject().runtime().findObjectsOfType<Collider>()) {
+        if (c->isTrigger || !c->isActiveAndEnabled())
+            continue;
+        auto d = c->raycast(ray);
+        if (d && *d >= 0.0f && *d < bestDistance) {
+            bestDistance = *d;
+            best = Hit { &c->gameObject(), true, ray.origin + ray.direction * *d };
+        }
+    }
+    return best;
+}
+
+std::optional<EventSystem::Hit> EventSystem::raycast(glm::vec2 screenPoint) const
+{
+    if (GameObject* ui = raycastUi(screenPoint))
+        return Hit { ui, false, glm::vec3(0.0f) };
+    return raycastWorld(screenPoint);
+}
+
+PointerEventData EventSystem::eventData(int pointerId, PointerState const& state, glm::vec2 position, glm::vec2 delta) const
+{
+    PointerEventData data;
+    data.pointerId = pointerId;
+    data.position = position;
+    data.pressPosition = state.pressPosition;
+    data.delta = delta;
+    data.doubleTap = state.doubleTap;
+    data.dragging = state.dragging;
+    data.hitObject = state.hit.get();
+    data.hitWorld = state.hitWorld;
+    data.worldPoint = state.worldPoint;
+    return data;
+}
+
+void EventSystem::pointerDown(int pointerId, glm::vec2 screenPoint) { press(pointerId, screenPoint, raycast(screenPoint)); }
+
+void EventSystem::pointerDownOn(int pointerId, GameObject& object, glm::vec2 screenPoint)
+{
+    press(pointerId, screenPoint, Hit { &object, false, glm::vec3(0.0f) });
+}
+
+void EventSystem::press(int pointerId, glm::vec2 screenPoint, std::optional<Hit> hit)
+{
+    // A second press of a pointer that is still down means its release was lost: release it here.
+    if (m_pointers.count(pointerId))
+        release(pointerId, screenPoint, nullptr);
+
+    PointerState state;
+    state.pressPosition = screenPoint;
+    state.lastPosition = screenPoint;
+    GameObject* hitObject = hit ? hit->object : nullptr;
+    if (hit) {
+        state.hit = hitObject->ref();
+        state.hitWorld = hit->world;
+        state.worldPoint = hit->worldPoint;
+    }
+    GameObject* downTarget = findPointerTarget(hitObject, PointerEventType::Down);
+    if (GameObject* t = findPointerTarget(hitObject, PointerEventType::Up))
+        state.upTarget = t->ref();
+    if (GameObject* t = findPointerTarget(hitObject, PointerEventType::Click))
+        state.clickTarget = t->ref();
+    GameObject* dragTarget = findPointerTarget(hitObject, PointerEventType::Drag);
+    if (!dragTarget)
+        dragTarget = findPointerTarget(hitObject, PointerEventType::BeginDrag);
+    if (dragTarget)
+        state.dragTarget = dragTarget->ref();
+
+    GameObject* tapObject = downTarget ? downTarget : (state.clickTarget ? state.clickTarget.get() : hitObject);
+    if (tapObject) {
+        double now = Time::realtimeSinceStartup();
+        auto it = m_lastSinglePress.find(tapObject->id());
+        if (it != m_lastSinglePress.end() && now - it->second <= kDoubleTapSeconds)
+            state.doubleTap = true;
+        else
+            m_lastSinglePress[tapObject->id()] = now;
+    }
+
+    auto& stored = m_pointers[pointerId] = state;
+    if (downTarget)
+        sendPointerEvent(*downTarget, PointerEventType::Down, eventData(pointerId, stored, screenPoint, glm::vec2(0.0f)));
+}
+
+void EventSystem::pointerMove(int pointerId, glm::vec2 screenPoint)
+{
+    auto it = m_pointers.find(pointerId);
+    if (it == m_pointers.end())
+        return;
+    glm::vec2 delta = screenPoint - it->second.lastPosition;
+    it->second.lastPosition = screenPoint;
+    GameObject* dragTarget = it->second.dragTarget.get();
+    if (!dragTarget)
+        return;
+    if (!it->second.dragging) {
+        if (glm::length(screenPoint - it->second.pressPosition) < dragThreshold)
+            return;
+        it->second.dragging = true;
+        // Another object took the drag (a scroll view under a key): the press is over.
+        if (it->second.clickTarget.get() != dragTarget)
+            it->second.eligibleForClick = false;
+        if (GameObject* up = it->second.upTarget.get(); up && up != dragTarget) {
+            it->second.upTarget = {};
+            sendPointerEvent(*up, PointerEventType::Up, eventData(pointerId, it->second, screenPoint, delta));
+        }
+        if (auto again = m_pointers.find(pointerId); again != m_pointers.end())
+            sendPointerEvent(*dragTarget, PointerEventType::BeginDrag, eventData(pointerId, again->second, screenPoint, delta));
+    }
+    // Handlers may have released or replaced this pointer meanwhile.
+    it = m_pointers.find(pointerId);
+    if (it == m_pointers.end() || !it->second.dragging)
+        return;
+    if (GameObject* target = it->second.dragTarget.get())
+        sendPointerEvent(*target, PointerEventType::Drag, eventData(pointerId, it->second, screenPoint, delta));
+}
+
+void EventSystem::pointerUp(int pointerId, glm::vec2 screenPoint)
+{
+    if (!m_pointers.count(pointerId))
+        return;
+    auto hit = raycast(screenPoint);
+    release(pointerId, screenPoint, hit ? hit->object : nullptr);
+}
+
+void EventSystem::pointerUpOn(int pointerId, GameObject& object, glm::vec2 screenPoint)
+{
+    release(pointerId, screenPoint, &object);
+}
+
+void EventSystem::release(int pointerId, glm::vec2 screenPoint, GameObject* over)
+{
+    auto it = m_pointers.find(pointerId);
+    if (it == m_pointers.end())
+        return;
+    // Taken out first, so handlers that press again with the same id start afresh.
+    PointerState state = it->second;
+    m_pointers.erase(it);
+    glm::vec2 delta = screenPoint - state.lastPosition;
+    WeakRef<GameObject> overRef = over ? over->ref() : WeakRef<GameObject>();
+
+    if (GameObject* up = state.upTarget.get())
+        sendPointerEvent(*up, PointerEventType::Up, eventData(pointerId, state, screenPoint, delta));
+    GameObject* click = state.clickTarget.get();
+    if (click && state.eligibleForClick && isSelfOrAncestor(click, overRef.get()))
+        sendPointerEvent(*click, PointerEventType::Click, eventData(pointerId, state, screenPoint, delta));
+    if (state.dragging)
+        if (GameObject* drag = state.dragTarget.get())
+            sendPointerEvent(*drag, PointerEventType::EndDrag, eventData(pointerId, state, screenPoint, delta));
+}
+
+}

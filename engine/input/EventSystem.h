@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/input/PointerEvents.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace Engine {
+
+class Runtime;
+
+// Routes pointer presses, releases and movements to scene objects. One per runtime, on a
+// "EventSystem" object kept across scene loads (EventSystem::of makes it on first use).
+//
+// Positions are screen points (pixels, y up from the lower-left corner); a window's pixels convert
+// with Canvas::screenPointFromWindowPixel. Headless, the screen has the reference size, so screen
+// points equal reference canvas units.
+//
+// Routing: the object under the pointer is the topmost raycast-target UI graphic on a screen
+// canvas (higher canvas sortingOrder first, then later in the hierarchy: children over their
+// parent, later siblings over earlier), not clipped away by a mask or scroll view; when no UI
+// element is there, the nearest non-trigger collider hit by the main camera's ray. Inactive
+// objects and disabled components take nothing. Each kind of event goes to the first object,
+// from the hit one up through its parents, with a component handling it (PointerEventReceiver).
+//
+// Per pointer (several may be held at once, for touch):
+//  - down: Down to its handler; the click, up and drag handlers are chosen now;
+//  - move: once the pointer is `dragThreshold` points away from where it went down, BeginDrag and
+//    then Drag to the drag handler; later moves send Drag. A drag taken by another object than
+//    the pressed one (a scroll view under a button) releases the press and cancels its click;
+//  - up: Up to the up handler, Click when the pointer is released over the click handler (or one
+//    of its children) and no other object took the drag, EndDrag when dragging.
+// A press is a double tap when it comes within kDoubleTapSeconds (real time) of the previous
+// single press on the same object; the double tap itself does not start a new pair.
+class EventSystem final : public Component {
+public:
+    static constexpr double kDoubleTapSeconds = 0.35;
+
+    std::string typeName() const override { return "EventSystem"; }
+    void describe(Description& out) const override;
+
+    // The runtime's event system, made (and kept across scene loads) on first use.
+    static EventSystem& of(Runtime& runtime);
+
+    float dragThreshold { 5.0f };
+
+    void pointerDown(int pointerId, glm::vec2 screenPoint);
+    void pointerMove(int pointerId, glm::vec2 screenPoint);
+    void pointerUp(int pointerId, glm::vec2 screenPoint);
+    // Presses or releases a given object as if the pointer were over it, whatever the screen
+    // shows there (scripts use it for objects outside the view).
+    void pointerDownOn(int pointerId, GameObject& object, glm::vec2 screenPoint);
+    void pointerUpOn(int pointerId, GameObject& object, glm::vec2 screenPoint);
+    // Forgets every held pointer without sending anything (the window lost focus).
+    void cancelAllPointers() { m_pointers.clear(); }
+
+    bool isPointerHeld(int pointerId) const { return m_pointers.count(pointerId) > 0; }
+    std::size_t heldPointerCount() const { return m_pointers.size(); }
+    // The object the held pointer went down on, if it still exists.
+    GameObject* pressedObject(int pointerId) const;
+
+    struct Hit {
+        GameObject* object { nullptr };
+        bool world { false };
+        glm::vec3 worldPoint { 0.0f };
+    };
+    // What the pointer at this point would hit (see Routing).
+    std::optional<Hit> raycast(glm::vec2 screenPoint) const;
+    GameObject* raycastUi(glm::vec2 screenPoint) const;
+    std::optional<Hit> raycastWorld(glm::vec2 screenPoint) const;
+
+private:
+    struct PointerState {
+        glm::vec2 pressPosition { 0.0f };
+        glm::vec2 lastPosition { 0.0f };
+        WeakRef<GameObject> hit;
+        WeakRef<GameObject> upTarget;
+        WeakRef<GameObject> clickTarget;
+        WeakRef<GameObject> dragTarget;
+        bool dragging { false };
+        bool eligibleForClick { true };
+        bool doubleTap { false };
+        bool hitWorld { false };
+        glm::vec3 worldPoint { 0.0f };
+    };
+
+    void press(int pointerId, glm::vec2 screenPoint, std::optional<Hit> hit);
+    void release(int pointerId, glm::vec2 screenPoint, GameObject* over);
+    PointerEventData eventData(int pointerId, PointerState const& state, glm::vec2 position, glm::vec2 delta) const;
+
+    std::map<int, PointerState> m_pointers;
+    // Real time of the last single press per object id.
+    std::unordered_map<std::uint64_t, double> m_lastSinglePress;
+};
+
+// The first object, from `from` up through its parents, with an active component handling this
+// kind of event; null when none.
+GameObject* findPointerTarget(GameObject* from, PointerEventType type);
+// Sends the event to every active component of `target` that handles it.
+void sendPointerEvent(GameObject& target, PointerEventType type, PointerEventData data);
+
+}

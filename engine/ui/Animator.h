@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A state change driven by a boolean flag: from `from` (any state when empty) to `to` when the
+// flag `parameter` has the value `when`.
+struct AnimatorTransition {
+    std::string from;
+    std::string to;
+    std::string parameter;
+    bool when { true };
+};
+
+// Named animation states and the boolean flags that move between them: a radio key's "Pressed"
+// flag, the distress cover's "Opened", the countdown's "TimerEnd" state. The front end draws the
+// current state (how long it has run is stateTime()); nothing here moves the object.
+//
+// The first of `states` is where the animator starts. After every flag change the transitions are
+// checked in order and the first that applies is taken (at most one per change).
+class Animator final : public Component {
+public:
+    std::string typeName() const override { return "Animator"; }
+    void describe(Description& out) const override;
+
+    std::vector<std::string> states;
+    std::vector<AnimatorTransition> transitions;
+
+    // An unknown flag reads false.
+    bool getBool(std::string const& name) const;
+    void setBool(std::string const& name, bool value);
+    // Enters the named state at once (it need not be listed).
+    void play(std::string const& stateName);
+    std::string const& currentState() const;
+    // Game seconds since the current state was entered.
+    double stateTime() const;
+    std::map<std::string, bool> const& flags() const { return m_flags; }
+
+private:
+    void enter(std::string const& state);
+
+    std::map<std::string, bool> m_flags;
+    std::string m_state;
+    bool m_entered { false };
+    double m_enteredAt { 0.0 };
+};
+
+}
