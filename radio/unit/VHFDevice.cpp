@@ -60,11 +60,17 @@ void VHFDevice::describe(Engine::Description& out) const
         }
     }
     out.emplace_back("tagged", tagged);
+    out.emplace_back("taggedCount", std::to_string(taggedChannelListSize()));
     out.emplace_back("dimmer", std::to_string(_dimmerLevel));
     out.emplace_back("volume", formatNumber(_volumeLevel));
     out.emplace_back("squelch", formatNumber(_sqlLevel));
     out.emplace_back("pttPressed", _isPTTPressed ? "true" : "false");
     out.emplace_back("gpsPowerOn", _GPSPowerOn ? "true" : "false");
+    // What the position display shows of the record in use.
+    SimPosTimeData const& record = *_currentPosTimeData;
+    out.emplace_back("latitude", record.position()->latitudeForDisplay());
+    out.emplace_back("longitude", record.position()->longitudeForDisplay());
+    out.emplace_back("utc", record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm"));
 }
 
 void VHFDevice::initializeDevice()
