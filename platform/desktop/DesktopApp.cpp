@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/services/Screen.h"
+#include "engine/ui/Canvas.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -22,6 +23,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+
+// libdbus (opened by SDL for the session bus) keeps a buffer for the life of the process.
+extern "C" char const* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 namespace Desktop {
 
@@ -48,6 +56,19 @@ void reportResolutions()
 
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa unloads its software driver when the GL library closes, and the blocks it keeps for the
+// whole process then look leaked to the leak check, with no module to tell them apart by.
+// Keeping the driver loaded keeps them reachable, so the check reports only our own leaks.
+static void prepareLeakCheck()
+{
+    for (char const* library : { "libGLX_mesa.so.0", "libgallium_dri.so", "swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so" })
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+#else
+static void prepareLeakCheck() { }
+#endif
+
 bool DesktopApp::displayConfigured(std::string& why)
 {
     if (envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER"))
@@ -60,6 +81,7 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
     : m_runtime(runtime)
     , m_settings(std::move(settings))
 {
+    prepareLeakCheck();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Touch screens deliver finger events, which we handle ourselves; the mouse events SDL
@@ -113,6 +135,7 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
     reportResolutions();
     glm::ivec2 size = drawableSize();
     Engine::Screen::setCurrentSize(size.x, size.y);
+    Engine::Canvas::setScreenSize(glm::vec2(size));
     Engine::Screen::setResolutionHandler([this](int width, int height, Engine::FullScreenMode mode) {
         SDL_SetWindowFullscreen(m_window, mode == Engine::FullScreenMode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (mode == Engine::FullScreenMode::Windowed)
@@ -126,6 +149,7 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
 DesktopApp::~DesktopApp()
 {
     Engine::Screen::setResolutionHandler({});
+    Engine::Canvas::resetScreenSize();
     m_audio.reset();
     m_pointers.reset();
     m_ui.reset();
@@ -140,7 +164,8 @@ DesktopApp::~DesktopApp()
         SDL_GL_DeleteContext(m_context);
     if (m_window)
         SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The whole of SDL, not just video: only SDL_Quit closes its session-bus connection.
+    SDL_Quit();
 }
 
 bool DesktopApp::audioOpen() const { return m_audio && m_audio->isOpen(); }
@@ -192,7 +217,9 @@ void DesktopApp::handle(SDL_Event const& event)
         else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             glm::ivec2 size = drawableSize();
             Engine::Screen::setCurrentSize(size.x, size.y);
-        }
+            Engine::Canvas::setScreenSize(glm::vec2(size));
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            m_pointers->cancelAll(m_runtime);
         return;
     default:
         break;
@@ -209,6 +236,7 @@ void DesktopApp::draw()
 {
     SDL_GL_MakeCurrent(m_window, m_context);
     glm::ivec2 size = drawableSize();
+    Engine::Canvas::setScreenSize(glm::vec2(size));
     // A face asked for during painting is baked before a second try, so that no picture ever
     // shows a stand-in font (screenshots are compared against the layout).
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -3,11 +3,9 @@
 #include "platform/desktop/GLHelpers.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/resources/ConfinedPath.h"
 #include "engine/resources/ResourceError.h"
-
-#include <stb_image.h>
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 
 namespace Desktop {
 
@@ -19,9 +17,9 @@ TextureCache::TextureCache()
 
 TextureCache::~TextureCache()
 {
-    for (auto& [name, texture] : m_textures)
-        if (texture)
-            glDeleteTextures(1, &texture);
+    for (auto& [name, entry] : m_textures)
+        if (entry.texture)
+            glDeleteTextures(1, &entry.texture);
     for (auto& [name, target] : m_targets) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.color);
@@ -33,10 +31,10 @@ TextureCache::~TextureCache()
 GLuint TextureCache::put(std::string const& name, int width, int height, unsigned char const* rgba)
 {
     auto it = m_textures.find(name);
-    if (it != m_textures.end() && it->second)
-        glDeleteTextures(1, &it->second);
+    if (it != m_textures.end() && it->second.texture)
+        glDeleteTextures(1, &it->second.texture);
     GLuint texture = uploadTexture(width, height, rgba, true);
-    m_textures[name] = texture;
+    m_textures[name] = Entry { texture, { width, height } };
     return texture;
 }
 
@@ -47,22 +45,24 @@ GLuint TextureCache::texture(std::string const& name)
     if (auto target = m_targets.find(name); target != m_targets.end())
         return target->second.color;
     if (auto it = m_textures.find(name); it != m_textures.end())
-        return it->second;
-    GLuint texture = 0;
+        return it->second.texture;
     try {
-        auto path = Engine::resolveUnder(Engine::Paths::resourceRoot(), name);
-        int w = 0, h = 0, channels = 0;
-        unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
-        if (!pixels)
-            throw Engine::ResourceError(name, std::string("not a readable image (") + stbi_failure_reason() + ")");
-        texture = uploadTexture(w, h, pixels, true);
-        stbi_image_free(pixels);
+        auto sprite = Engine::Resources::loadSprite(name);
+        return put(name, sprite->width(), sprite->height(), sprite->pixels().data());
     } catch (Engine::ResourceError const& e) {
         Engine::Log::warning(std::string("texture: ") + e.what());
     }
     // Remember failures too, so a missing picture is reported once rather than every frame.
-    m_textures[name] = texture;
-    return texture;
+    m_textures[name] = Entry {};
+    return 0;
+}
+
+glm::ivec2 TextureCache::size(std::string const& name) const
+{
+    if (auto target = m_targets.find(name); target != m_targets.end())
+        return target->second.size;
+    auto it = m_textures.find(name);
+    return it == m_textures.end() ? glm::ivec2(0) : it->second.size;
 }
 
 TextureCache::RenderTarget& TextureCache::renderTarget(std::string const& name, glm::ivec2 size)

@@ -8,7 +8,7 @@
 
 namespace Desktop {
 
-// The GL textures the renderer draws with, by name: PNG images under the resource root (loaded
+// The GL textures the renderer draws with, by name: sprites of the engine's resources (loaded
 // on first use, bottom row at v = 0) and the render targets of cameras that draw into a texture
 // (the plotter's chart). A name that cannot be loaded is reported once and then draws as white.
 class TextureCache {
@@ -27,6 +27,8 @@ public:
 
     // The texture for a resource path or a render target's name; 0 when there is none.
     GLuint texture(std::string const& name);
+    // The pixel size of a named texture; zero when there is none.
+    glm::ivec2 size(std::string const& name) const;
     // A 1×1 white texture, for untextured draws.
     GLuint white() const { return m_white; }
     // Uploads (or replaces) a texture from RGBA8 pixels, top row first, under `name`.
@@ -37,7 +39,11 @@ public:
     bool isRenderTarget(std::string const& name) const { return m_targets.count(name) > 0; }
 
 private:
-    std::map<std::string, GLuint> m_textures;
+    struct Entry {
+        GLuint texture { 0 };
+        glm::ivec2 size { 0 };
+    };
+    std::map<std::string, Entry> m_textures;
     std::map<std::string, RenderTarget> m_targets;
     GLuint m_white { 0 };
 };
