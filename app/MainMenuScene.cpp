@@ -1,5 +1,6 @@
 #include "app/MainMenuScene.h"
 
+#include "app/AppSceneTypes.h"
 #include "app/Constants.h"
 #include "app/FPSDisplay.h"
 #include "app/GameManager.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -106,5 +108,7 @@ void buildMainMenuScene(Engine::Runtime& runtime)
 
 void registerMainMenuScene(Engine::Runtime& runtime)
 {
+    if (!Engine::sceneTypes().find<GameManager>())
+        registerAppSceneTypes(Engine::sceneTypes());
     runtime.scenes().registerScene(std::string(Constants::MAIN_MENU_SCENE), buildMainMenuScene);
 }
