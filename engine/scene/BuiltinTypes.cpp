@@ -6,8 +6,131 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PagedScrollList.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
+
+namespace {
+
+    void registerUiTypes(TypeRegistry& r)
+    {
+        r.addEnum<Alignment>("Alignment",
+            { { "UpperLeft", Alignment::UpperLeft }, { "UpperCenter", Alignment::UpperCenter }, { "UpperRight", Alignment::UpperRight },
+                { "MiddleLeft", Alignment::MiddleLeft }, { "MiddleCenter", Alignment::MiddleCenter }, { "MiddleRight", Alignment::MiddleRight },
+                { "LowerLeft", Alignment::LowerLeft }, { "LowerCenter", Alignment::LowerCenter }, { "LowerRight", Alignment::LowerRight } });
+        r.addEnum<SlideDirection>("SlideDirection",
+            { { "LeftToRight", SlideDirection::LeftToRight }, { "RightToLeft", SlideDirection::RightToLeft },
+                { "BottomToTop", SlideDirection::BottomToTop }, { "TopToBottom", SlideDirection::TopToBottom } });
+
+        // Fields are set in the order registered here: the offsets (each keeps the other corner where
+        // it is) after the position and size they adjust.
+        r.add<RectTransform, Component>("RectTransform")
+            .field("anchorMin", &RectTransform::anchorMin)
+            .field("anchorMax", &RectTransform::anchorMax)
+            .field("anchoredPosition", &RectTransform::anchoredPosition)
+            .field("sizeDelta", &RectTransform::sizeDelta)
+            .field("pivot", &RectTransform::pivot)
+            .property("offsetMin", &RectTransform::setOffsetMin)
+            .property("offsetMax", &RectTransform::setOffsetMax);
+        r.add<Canvas, Component>("Canvas")
+            .field("referenceResolution", &Canvas::referenceResolution)
+            .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+            .field("sortingOrder", &Canvas::sortingOrder)
+            .field("targetTexture", &Canvas::targetTexture);
+        r.add<RectMask, Component>("RectMask");
+
+        r.add<Graphic, Component>("Graphic").abstract().colour("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+        r.addEnum<Image::Type>("ImageType", { { "Simple", Image::Type::Simple }, { "Filled", Image::Type::Filled } });
+        r.addEnum<Image::FillMethod>("FillMethod", { { "Horizontal", Image::FillMethod::Horizontal }, { "Vertical", Image::FillMethod::Vertical } });
+        r.addEnum<Image::FillOrigin>("FillOrigin", { { "Start", Image::FillOrigin::Start }, { "End", Image::FillOrigin::End } });
+        r.add<Image, Graphic>("Image")
+            .field("sprite", &Image::sprite)
+            .field("type", &Image::type)
+            .field("fillMethod", &Image::fillMethod)
+            .field("fillOrigin", &Image::fillOrigin)
+            .field("preserveAspect", &Image::preserveAspect)
+            .property("fillAmount", &Image::setFillAmount);
+        r.add<Text, Graphic>("Text")
+            .field("text", &Text::text)
+            .field("font", &Text::font)
+            .field("fontSize", &Text::fontSize)
+            .field("alignment", &Text::alignment)
+            .field("wrap", &Text::wrap)
+            .field("richText", &Text::richText)
+            .field("lineSpacing", &Text::lineSpacing);
+
+        r.add<Button, Component>("Button").field("interactable", &Button::interactable);
+        // A value written in a file is where the control starts, not a change to announce.
+        r.add<Slider, Component>("Slider")
+            .field("direction", &Slider::direction)
+            .field("interactable", &Slider::interactable)
+            .field("fillRect", &Slider::fillRect)
+            .field("handleRect", &Slider::handleRect)
+            .property("value", &Slider::setValueWithoutNotify);
+        r.add<Scrollbar, Component>("Scrollbar")
+            .field("direction", &Scrollbar::direction)
+            .field("interactable", &Scrollbar::interactable)
+            .field("handleRect", &Scrollbar::handleRect)
+            .property("value", &Scrollbar::setValueWithoutNotify)
+            .property("size", &Scrollbar::setSize);
+        // The options first: the value is kept within them.
+        r.add<Dropdown, Component>("Dropdown")
+            .field("options", &Dropdown::options)
+            .field("captionText", &Dropdown::captionText)
+            .field("interactable", &Dropdown::interactable)
+            .field("itemHeight", &Dropdown::itemHeight)
+            .field("itemFont", &Dropdown::itemFont)
+            .field("itemFontSize", &Dropdown::itemFontSize)
+            .property("value", &Dropdown::setValueWithoutNotify);
+        r.addEnum<ScrollRect::ScrollbarVisibility>("ScrollbarVisibility",
+            { { "Permanent", ScrollRect::ScrollbarVisibility::Permanent }, { "AutoHide", ScrollRect::ScrollbarVisibility::AutoHide } });
+        r.add<ScrollRect, Component>("ScrollRect")
+            .field("content", &ScrollRect::content)
+            .field("viewport", &ScrollRect::viewport)
+            .field("horizontal", &ScrollRect::horizontal)
+            .field("vertical", &ScrollRect::vertical)
+            .field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+            .field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+            .field("horizontalScrollbarVisibility", &ScrollRect::horizontalScrollbarVisibility)
+            .field("verticalScrollbarVisibility", &ScrollRect::verticalScrollbarVisibility);
+        r.add<PagedScrollList, Component>("PagedScrollList")
+            .field("content", &PagedScrollList::content)
+            .field("startingPage", &PagedScrollList::startingPage)
+            .field("transitionSpeed", &PagedScrollList::transitionSpeed)
+            .field("swipeFraction", &PagedScrollList::swipeFraction);
+        r.add<HorizontalLayoutGroup, Component>("HorizontalLayoutGroup")
+            .field("childAlignment", &HorizontalLayoutGroup::childAlignment)
+            .field("spacing", &HorizontalLayoutGroup::spacing)
+            .field("paddingLeft", &HorizontalLayoutGroup::paddingLeft)
+            .field("paddingRight", &HorizontalLayoutGroup::paddingRight)
+            .field("paddingTop", &HorizontalLayoutGroup::paddingTop)
+            .field("paddingBottom", &HorizontalLayoutGroup::paddingBottom)
+            .field("childControlWidth", &HorizontalLayoutGroup::childControlWidth)
+            .field("childControlHeight", &HorizontalLayoutGroup::childControlHeight)
+            .field("childForceExpandWidth", &HorizontalLayoutGroup::childForceExpandWidth)
+            .field("reverseArrangement", &HorizontalLayoutGroup::reverseArrangement);
+
+        r.add<AnimatorTransition>("AnimatorTransition")
+            .field("from", &AnimatorTransition::from)
+            .field("to", &AnimatorTransition::to)
+            .field("parameter", &AnimatorTransition::parameter)
+            .field("when", &AnimatorTransition::when);
+        r.add<Animator, Component>("Animator").field("states", &Animator::states).field("transitions", &Animator::transitions);
+    }
+
+}
 
 // The scene-file table of the engine's types: every built-in component a scene file may name,
 // with the fields it may set. A type or field missing here cannot appear in a scene file.
@@ -56,6 +179,8 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
         .property("volume", &AudioSource::setVolume)
         .field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
     r.add<AudioListener, Component>("AudioListener");
+
+    registerUiTypes(r);
 }
 
 TypeRegistry& sceneTypes()

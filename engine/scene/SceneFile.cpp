@@ -333,6 +333,19 @@ namespace {
                 }
                 out.push_back(std::move(df));
             }
+            // Fields are set in the order the type registered them, bases first, whatever the
+            // order in the file: a drop-down's options come before its value, which they bound.
+            std::stable_sort(out.begin(), out.end(), [](DocField const& a, DocField const& b) { return registrationOrder(a) < registrationOrder(b); });
+        }
+
+        static std::pair<int, std::ptrdiff_t> registrationOrder(DocField const& f)
+        {
+            if (!f.info)
+                return { 0, 0 };
+            int depth = 0;
+            for (TypeInfo const* t = f.info->owner->base(); t; t = t->base())
+                ++depth;
+            return { depth, f.info - f.info->owner->ownFields().data() };
         }
 
         FieldInfo const& field(int at, TypeInfo const& type, std::string_view name, std::vector<DocField> const& given) const

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,23 @@ TEST_F(SceneFileTest, BuildsObjectsComponentsValuesAndReferences)
     // Hooks ran once, after the wiring.
     EXPECT_EQ(g->creates, 1);
     EXPECT_TRUE(g->targetSetAtCreate);
+}
+
+TEST_F(SceneFileTest, SetsFieldsInRegistrationOrderWhateverTheFileOrder)
+{
+    // The options element comes after the value attribute; the value must still land within them.
+    auto roots = build(R"(<Scene>
+  <GameObject name="Picker">
+    <Dropdown value="2"><options><item>Int</item><item>USA</item><item>CAN</item></options></Dropdown>
+  </GameObject>
+  <GameObject name="Panel">
+    <RectTransform offsetMin="10 20" anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/>
+  </GameObject>
+</Scene>)");
+    EXPECT_EQ(roots[0]->getComponent<Dropdown>()->value(), 2);
+    RectTransform* rt = roots[1]->getComponent<RectTransform>();
+    EXPECT_EQ(rt->offsetMin(), glm::vec2(10, 20)) << "the offset is applied after the size it adjusts";
+    EXPECT_EQ(rt->offsetMax(), glm::vec2(0, 0));
 }
 
 TEST_F(SceneFileTest, ReportsErrorsWithFileAndLine)
