@@ -1,5 +1,6 @@
 #include "AudioFixture.h"
 
+#include "engine/audio/AudioRingBuffer.h"
 #include "engine/audio/NullAudioOutput.h"
 
 #include <cmath>
@@ -279,4 +280,24 @@ TEST_F(NullAudioOutputTest, PullsTheMixerEveryFrame)
     runner.step();
     EXPECT_FALSE(mixer().isClipPlaying("SQLSound"));
     EXPECT_GT(mixer().lastPlayOf("SQLSound")->endTime, play->startTime);
+}
+
+TEST_F(AudioMixerTest, RenderToTopsUpTheDeviceRingBuffer)
+{
+    // The desktop loop keeps the device's queue at a target each frame; the device drains it.
+    AudioRingBuffer ring(8192);
+    auto clip = constantClip("tone", 8000, 1, 8000, 0.5f);
+    auto& source = makeSource("Tone");
+    source.clip = clip;
+    source.loop = true;
+    source.play();
+
+    EXPECT_EQ(mixer().renderTo(ring, 1024), 1024);
+    EXPECT_EQ(ring.readAvailable(), 2048u);
+    EXPECT_EQ(mixer().renderTo(ring, 1024), 0); // already at the target
+    float drained[600];
+    ring.read(drained, 600);
+    EXPECT_FLOAT_EQ(drained[599], 0.5f);
+    EXPECT_EQ(mixer().renderTo(ring, 1024), 300);
+    EXPECT_EQ(mixer().renderTo(ring, 100000), 4096 - 1024); // never more than fits
 }

@@ -1,0 +1,170 @@
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Engine;
+
+namespace {
+
+// A port on 127.0.0.1 that nothing listens on: bound once by the system's choice, then closed.
+int closedPort()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+}
+
+// The web service stand-in: an HTTP server on 127.0.0.1 at a port the system picks, serving
+// from its own thread; the client under test runs on the test's thread on a manual clock.
+class HttpClientTest : public ::testing::Test {
+protected:
+    HttpClientTest()
+        : runner(runtime)
+    {
+        Log::setConsoleLevel(LogLevel::Error);
+        server.Get("/rest/licenses/getCountryList", [](httplib::Request const& request, httplib::Response& response) {
+            response.set_content("[{\"resellerId\": 3, \"resellerName\": \"Espa\\u00f1a\"}] " + request.get_param_value("langcode"), "application/json");
+        });
+        server.Get("/slow", [this](httplib::Request const&, httplib::Response& response) {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [this] { return release; });
+            response.set_content("late", "text/plain");
+        });
+        // One request per connection: curl's cached connection must not hold the server's
+        // shut-down until a keep-alive wait runs out.
+        server.set_keep_alive_max_count(1);
+        port = server.bind_to_any_port("127.0.0.1");
+        serving = std::thread([this] { server.listen_after_bind(); });
+        // Stopping a server that has not begun listening would leave it listening for ever.
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~HttpClientTest() override
+    {
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+        client.cancelAll();
+        server.stop();
+        serving.join();
+        Log::setConsoleLevel(LogLevel::Info);
+    }
+
+    std::string url(std::string const& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    // Runs frames until the request is done, waiting for the network between them.
+    bool runUntilDone(HttpRequest const& request)
+    {
+        for (int i = 0; i < 500 && !request.done(); ++i) {
+            client.waitForActivity(20);
+            runner.step();
+        }
+        return request.done();
+    }
+
+    Runtime runtime;
+    HeadlessRunner runner;
+    HttpClient client;
+    httplib::Server server;
+    std::thread serving;
+    int port { 0 };
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release { false };
+};
+
+TEST_F(HttpClientTest, GetsTheReplyPolledOncePerFrame)
+{
+    client.attach(runtime);
+    auto request = client.get(url("/rest/licenses/getCountryList?username=u&password=p&langcode=es"));
+    EXPECT_FALSE(request->done());
+    EXPECT_EQ(client.active(), 1u);
+    ASSERT_TRUE(runUntilDone(*request));
+    EXPECT_FALSE(request->error()) << request->errorMessage();
+    EXPECT_EQ(request->statusCode(), 200);
+    EXPECT_EQ(request->text(), "[{\"resellerId\": 3, \"resellerName\": \"Espa\\u00f1a\"}] es");
+    EXPECT_EQ(client.active(), 0u);
+}
+
+TEST_F(HttpClientTest, AnErrorStatusIsAFailure)
+{
+    client.attach(runtime);
+    auto request = client.get(url("/rest/licenses/nothing"));
+    ASSERT_TRUE(runUntilDone(*request));
+    EXPECT_TRUE(request->error());
+    EXPECT_EQ(request->statusCode(), 404);
+    EXPECT_EQ(request->errorMessage(), "HTTP status 404");
+}
+
+TEST_F(HttpClientTest, ARefusedConnectionIsAFailure)
+{
+    client.attach(runtime);
+    auto request = client.get("http://127.0.0.1:" + std::to_string(closedPort()) + "/rest/licenses/getCountryList");
+    ASSERT_TRUE(runUntilDone(*request));
+    EXPECT_TRUE(request->error());
+    EXPECT_EQ(request->statusCode(), 0);
+    EXPECT_FALSE(request->errorMessage().empty());
+    EXPECT_TRUE(request->text().empty());
+}
+
+TEST_F(HttpClientTest, TimesOutOnTheEngineClock)
+{
+    auto request = client.get(url("/slow"), 2.0);
+    for (int i = 0; i < 5; ++i) {
+        client.waitForActivity(10);
+        client.poll();
+    }
+    EXPECT_FALSE(request->done()); // the server holds its answer; the clock has not moved
+
+    runner.clock().advance(1.9);
+    client.poll();
+    EXPECT_FALSE(request->done());
+    runner.clock().advance(0.2);
+    client.poll();
+    ASSERT_TRUE(request->done());
+    EXPECT_TRUE(request->error());
+    EXPECT_EQ(request->errorMessage(), "timed out after 2 s");
+    EXPECT_EQ(client.active(), 0u);
+}
+
+TEST_F(HttpClientTest, OnlyWebAddressesAreRequested)
+{
+    for (char const* address : { "file:///etc/passwd", "ftp://127.0.0.1/", "", "gopher://x" }) {
+        SCOPED_TRACE(address);
+        auto request = client.get(address);
+        EXPECT_TRUE(request->done());
+        EXPECT_TRUE(request->error());
+    }
+    EXPECT_EQ(client.active(), 0u);
+}
+
+TEST_F(HttpClientTest, CancelledRequestsEndWithAnError)
+{
+    auto request = client.get(url("/slow"));
+    client.poll();
+    client.cancelAll();
+    EXPECT_TRUE(request->done());
+    EXPECT_EQ(request->errorMessage(), "cancelled");
+}
