@@ -109,7 +109,7 @@ void GameManager::LoadLabels()
     db.OpenConnectionDB();
     auto cmd = db.LoadQuery(Constants::QUERY_LABELS);
     auto reader = cmd->executeReader();
-    std::map<std::string, std::string, std::less<>> loaded;
+    Engine::LabelMap loaded;
     while (reader.read()) {
         std::string key = reader.getString(0);
         if (!loaded.emplace(key, reader.getString(1)).second)
@@ -123,7 +123,7 @@ void GameManager::LoadLabels()
 
 std::string GameManager::label(std::string_view key) const
 {
-    auto it = labels.find(key);
+    auto it = labels.find(std::string(key));
     return it == labels.end() ? std::string() : it->second;
 }
 

@@ -4,9 +4,8 @@
 #include "app/Quality.h"
 
 #include "engine/core/Component.h"
+#include "engine/ui/Labels.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -42,7 +41,7 @@ public:
     // The database version this build expects (set on the scene object).
     int versionToCheck { kExpectedDatabaseVersion };
     // Label key to label text, in the current language.
-    std::map<std::string, std::string, std::less<>> labels;
+    Engine::LabelMap labels;
     Language language;
     std::unique_ptr<Quality> quality;
     bool ftvSimul { false };

@@ -4,7 +4,6 @@
 #include "app/Constants.h"
 #include "app/FPSDisplay.h"
 #include "app/GameManager.h"
-#include "app/LabelTexts.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Labels.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -55,7 +55,7 @@ protected:
         GameManager* gm = GameManager::instance();
         if (!gm)
             return;
-        LabelTexts::applyByScan(gameObject().runtime(), gm->labels);
+        Engine::applyLabelsByScan(gameObject().runtime(), gm->labels);
         if (languageValue)
             languageValue->setText(gm->language.name);
         if (qualityValue)

@@ -16,6 +16,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/services/QualitySettings.h"
 #include "engine/services/Screen.h"
+#include "engine/ui/Labels.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -337,4 +339,30 @@ TEST_F(GameManagerStartup, TheLanguageButtonsOnlyStoreTheChoice)
     panel.changeToEnglish();
     EXPECT_EQ(stored("Language"), 1);
     EXPECT_EQ(idsRan(), (std::vector<std::string> { "QueryUpdateLanguage", "QueryUpdateLanguage" }));
+}
+
+TEST_F(GameManagerStartup, LabelsBreakLinesOnScannedScreensOnly)
+{
+    launch("UPDATE User SET Language = 1");
+    std::string const stored = gm->label(Constants::BEGIN_EVALTEXT_LBL);
+    ASSERT_NE(stored.find("\\n"), std::string::npos) << "the stored text marks its line break as backslash-n";
+
+    auto& object = runtime->createObject("BeginEvalText");
+    object.setTag(std::string(Constants::BEGIN_EVALTEXT_LBL));
+    auto& text = object.addComponent<Engine::Text>();
+    auto& panel = runtime->createObject("HiddenPanel");
+    auto& hiddenObject = panel.createChild("True");
+    hiddenObject.setTag(std::string(Constants::TRUE_LBL));
+    auto& hidden = hiddenObject.addComponent<Engine::Text>();
+    hidden.text = "unchanged";
+    panel.setActive(false);
+
+    Engine::applyLabelsByScan(*runtime, gm->labels);
+    EXPECT_EQ(text.text.find("\\n"), std::string::npos);
+    EXPECT_NE(text.text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.text, Engine::expandLineBreaks(stored));
+    EXPECT_EQ(hidden.text, "unchanged") << "a scan fills active texts only";
+
+    Engine::applyLabelsByKeys(*runtime, gm->labels, { std::string(Constants::BEGIN_EVALTEXT_LBL) });
+    EXPECT_EQ(text.text, stored);
 }
