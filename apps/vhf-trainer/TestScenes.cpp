@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -41,11 +43,37 @@ private:
     int m_flashes { 0 };
 };
 
+// Counts the clicks of a button into a label, so that a script sees its presses land.
+class ClickCounter final : public Engine::Component {
+public:
+    std::string typeName() const override { return "ClickCounter"; }
+
+    Engine::WeakRef<Engine::Button> button;
+    Engine::WeakRef<Engine::Text> label;
+
+protected:
+    void onCreate() override
+    {
+        if (button)
+            button->onClick.addListener([this] {
+                ++m_clicks;
+                if (label)
+                    label->text = "Calls: " + std::to_string(m_clicks);
+            });
+    }
+
+private:
+    int m_clicks { 0 };
+};
+
 }
 
 void registerTestScenes(Engine::Runtime& runtime)
 {
     // A small interface read from a scene file, for driving the UI by script.
+    auto& types = Engine::sceneTypes();
+    if (!types.find<ClickCounter>())
+        types.add<ClickCounter, Engine::Component>("ClickCounter").field("button", &ClickCounter::button).field("label", &ClickCounter::label);
     Engine::registerSceneFile(runtime.scenes(), "UiTest", "scenes/test/UiTest.xml");
 
     runtime.scenes().registerScene("EngineTest", [](Engine::Runtime& rt) {

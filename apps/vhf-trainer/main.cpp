@@ -5,6 +5,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
 #ifdef VHF_HAVE_DESKTOP
 #include "platform/desktop/DesktopMain.h"
@@ -85,6 +86,7 @@ int runHeadless(Options const& options)
     Engine::HeadlessRunner runner(runtime);
     registerScenes(runtime);
     Engine::ScriptDriver driver(runner, std::cout);
+    Engine::addPointerCommands(driver);
 
     if (options.script.empty()) {
         // Without a script, open the scene and run it for the frames asked (one by default).
