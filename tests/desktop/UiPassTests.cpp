@@ -1,0 +1,150 @@
+#include "WindowFixture.h"
+
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
+
+#include <SDL.h>
+
+namespace {
+
+constexpr glm::vec4 kBackground { 0.1f, 0.15f, 0.3f, 1.0f };
+constexpr glm::u8vec4 kBackground8 { 26, 38, 77, 255 };
+
+// A radio-panel-like page: a background, a panel, a caption, a countdown bar half gone, a
+// masked picture that overflows its frame, a red rich-text word and a button.
+class UiPass : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        open([this](Engine::Runtime& rt) {
+            auto& c = canvas(rt);
+            image(c, "Background", { 0, 0, kWidth, kHeight }, kBackground);
+            image(c, "RedPanel", { 100, 500, 200, 100 }, { 1, 0, 0, 1 });
+            auto& caption = element(c, "Caption", { 400, 500, 400, 100 }).addComponent<Engine::Text>();
+            caption.text = "Canal 16";
+            caption.font = "DejaVuSans";
+            caption.fontSize = 48;
+            caption.alignment = Engine::Alignment::MiddleCenter;
+            auto& timer = image(c, "Timer", { 100, 300, 400, 40 }, { 1, 1, 0, 1 });
+            timer.type = Engine::Image::Type::Filled;
+            timer.setFillAmount(0.5f);
+            auto& mask = element(c, "Mask", { 700, 250, 200, 100 });
+            mask.addComponent<Engine::RectMask>();
+            image(mask, "Overflow", { -100, -100, 400, 300 }, { 0, 1, 0, 1 });
+            auto& warning = element(c, "Warning", { 100, 100, 300, 80 }).addComponent<Engine::Text>();
+            warning.text = "<b><color=#ff0000>ROJO</color></b>";
+            warning.fontSize = 48;
+            auto& send = image(c, "Send", { 900, 550, 200, 100 }, { 0.2f, 0.4f, 1, 1 });
+            send.gameObject().addComponent<Engine::Button>().onClick.addListener([this] { ++clicks; });
+        });
+    }
+
+    // A canvas rectangle (y up) as a window rectangle (y down), inset by `inset` pixels.
+    static int count(Desktop::Picture const& p, Engine::Rect r, std::function<bool(glm::u8vec4)> const& test, int inset = 2)
+    {
+        return countPixels(p, static_cast<int>(r.x) + inset, kHeight - static_cast<int>(r.y + r.height) + inset,
+            static_cast<int>(r.width) - 2 * inset, static_cast<int>(r.height) - 2 * inset, test);
+    }
+    static int area(Engine::Rect r, int inset = 2) { return (static_cast<int>(r.width) - 2 * inset) * (static_cast<int>(r.height) - 2 * inset); }
+
+    void pushMouse(Uint32 type, int x, int y)
+    {
+        SDL_Event e {};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(app->window());
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    int clicks { 0 };
+};
+
+TEST_F(UiPass, PaintsElementsWhereTheLayoutPutsThem)
+{
+    Desktop::Picture p = frame();
+    keep(p, "ui-pass");
+    ASSERT_EQ(p.width, kWidth);
+    ASSERT_EQ(p.height, kHeight);
+    auto background = [](glm::u8vec4 c) { return near(c, kBackground8); };
+    auto red = [](glm::u8vec4 c) { return near(c, { 255, 0, 0, 255 }); };
+    auto notBackground = [&](glm::u8vec4 c) { return !background(c); };
+
+    struct Case {
+        char const* what;
+        Engine::Rect rect;
+        std::function<bool(glm::u8vec4)> test;
+        int atLeast;
+    };
+    Case const cases[] = {
+        { "open background", { 20, 700, 60, 60 }, background, area({ 20, 700, 60, 60 }) },
+        { "red panel, every pixel", { 100, 500, 200, 100 }, red, area({ 100, 500, 200, 100 }) },
+        { "around the red panel, none", { 100, 460, 200, 36 }, red, 0 },
+        { "countdown bar, visible half", { 100, 300, 200, 40 }, [](glm::u8vec4 c) { return near(c, { 255, 255, 0, 255 }); }, area({ 100, 300, 200, 40 }) },
+        { "countdown bar, emptied half", { 300, 300, 200, 40 }, background, area({ 300, 300, 200, 40 }) },
+        { "masked picture inside its frame", { 700, 250, 200, 100 }, [](glm::u8vec4 c) { return near(c, { 0, 255, 0, 255 }); }, area({ 700, 250, 200, 100 }) },
+        { "masked picture beyond its frame", { 600, 150, 96, 300 }, background, area({ 600, 150, 96, 300 }) },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        int n = count(p, c.rect, c.test);
+        if (c.atLeast == 0)
+            EXPECT_EQ(n, 0);
+        else
+            EXPECT_GE(n, c.atLeast);
+    }
+
+    // The caption: ink inside its rectangle, centred, and none outside it.
+    int ink = count(p, { 400, 500, 400, 100 }, notBackground, 0);
+    EXPECT_GT(ink, 400);
+    EXPECT_GT(count(p, { 500, 500, 200, 100 }, notBackground, 0), ink / 2) << "centred text has most ink in the middle";
+    EXPECT_EQ(count(p, { 400, 420, 400, 76 }, notBackground, 0), 0);
+    // The rich-text word is drawn in its span's colour.
+    EXPECT_GT(count(p, { 100, 100, 300, 80 }, red, 0), 200);
+}
+
+TEST_F(UiPass, MouseClickOnAButtonReachesItsHandler)
+{
+    frame();
+    // The button covers canvas x 900..1100, y 550..650: window pixels x 900..1100, y 150..250.
+    pushMouse(SDL_MOUSEBUTTONDOWN, 1000, 200);
+    pushMouse(SDL_MOUSEBUTTONUP, 1002, 201);
+    frame();
+    EXPECT_EQ(clicks, 1);
+
+    // A press that slides off the button before release is no click.
+    pushMouse(SDL_MOUSEBUTTONDOWN, 1000, 200);
+    pushMouse(SDL_MOUSEBUTTONUP, 40, 40);
+    frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiPass, ResizedWindowScalesTheCanvas)
+{
+    SDL_SetWindowSize(app->window(), 640, 400);
+    Desktop::Picture p = frame();
+    for (int i = 0; i < 20 && p.width != 640; ++i) {
+        SDL_Delay(10);
+        p = frame();
+    }
+    ASSERT_EQ(p.width, 640);
+    ASSERT_EQ(p.height, 400);
+    // The red panel (canvas 100..300 x 500..600) is now at half the size: window x 50..150, y 100..150.
+    EXPECT_TRUE(near(p.at(100, 125), { 255, 0, 0, 255 }));
+    EXPECT_TRUE(near(p.at(160, 125), kBackground8));
+    // And the button is still pressed where it is drawn.
+    pushMouse(SDL_MOUSEBUTTONDOWN, 500, 100);
+    pushMouse(SDL_MOUSEBUTTONUP, 500, 100);
+    frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+}

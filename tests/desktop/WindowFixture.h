@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/desktop/DesktopApp.h"
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+// A hidden 1280 x 800 window on a runtime driven by the manual clock, so what is drawn depends
+// only on the scene. Skips when there is no display (the test script starts Xvfb for these).
+class WindowFixture : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 800;
+
+    void SetUp() override
+    {
+        std::string why;
+        if (!Desktop::DesktopApp::displayConfigured(why))
+            GTEST_SKIP() << why;
+        Engine::Log::setConsoleLevel(Engine::LogLevel::Warning);
+        runner = std::make_unique<Engine::HeadlessRunner>(runtime);
+        Desktop::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.hidden = true;
+        settings.audio = false;
+        settings.vsync = false;
+        app = std::make_unique<Desktop::DesktopApp>(runtime, settings);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        Engine::Log::setConsoleLevel(Engine::LogLevel::Info);
+    }
+
+    // Registers and opens a scene built by `build`, then runs one frame.
+    void open(std::function<void(Engine::Runtime&)> build)
+    {
+        runtime.scenes().registerScene("WindowTest", [build](Engine::Runtime& rt) { build(rt); });
+        runtime.scenes().loadSceneNow("WindowTest");
+        runner->step();
+    }
+
+    Desktop::Picture frame()
+    {
+        app->pumpEvents();
+        runner->step();
+        app->draw();
+        return app->readPixels();
+    }
+
+    // Keeps a picture for a person to look at when VHF_TEST_SCREENSHOTS names a folder.
+    static void keep(Desktop::Picture const& picture, std::string const& name)
+    {
+        if (char const* folder = std::getenv("VHF_TEST_SCREENSHOTS"); folder && *folder)
+            picture.savePng(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    // A root canvas at the reference resolution of the window's size.
+    static Engine::GameObject& canvas(Engine::Runtime& rt)
+    {
+        auto& o = rt.createObject("Canvas");
+        o.addComponent<Engine::Canvas>();
+        o.addComponent<Engine::RectTransform>();
+        return o;
+    }
+    // An element placed by its corners in canvas units (y up), anchored at its parent's lower-left.
+    static Engine::GameObject& element(Engine::GameObject& parent, std::string name, Engine::Rect at)
+    {
+        auto& o = parent.createChild(std::move(name));
+        auto& rt = o.addComponent<Engine::RectTransform>();
+        rt.anchorMin = rt.anchorMax = glm::vec2(0.0f);
+        rt.pivot = glm::vec2(0.0f);
+        rt.anchoredPosition = at.min();
+        rt.sizeDelta = at.size();
+        return o;
+    }
+    static Engine::Image& image(Engine::GameObject& parent, std::string name, Engine::Rect at, glm::vec4 color)
+    {
+        auto& img = element(parent, std::move(name), at).addComponent<Engine::Image>();
+        img.color = color;
+        return img;
+    }
+
+    Engine::Runtime runtime;
+    std::unique_ptr<Engine::HeadlessRunner> runner;
+    std::unique_ptr<Desktop::DesktopApp> app;
+};
+
+// Counts the pixels of a window rectangle (x, y from the top-left, in pixels) that satisfy `test`.
+inline int countPixels(Desktop::Picture const& picture, int x0, int y0, int w, int h, std::function<bool(glm::u8vec4)> const& test)
+{
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (test(picture.at(x, y)))
+                ++n;
+    return n;
+}
+
+// Within `tolerance` of an 8-bit colour on every channel.
+inline bool near(glm::u8vec4 pixel, glm::u8vec4 expected, int tolerance = 6)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(pixel[i]) - int(expected[i])) > tolerance)
+            return false;
+    return true;
+}
