@@ -1,9 +1,12 @@
 #include "AudioFixture.h"
 
 #include "engine/audio/AudioRingBuffer.h"
+#include "engine/audio/AudioScriptCommands.h"
 #include "engine/audio/NullAudioOutput.h"
+#include "engine/script/ScriptDriver.h"
 
 #include <cmath>
+#include <sstream>
 
 using namespace Engine;
 
@@ -300,4 +303,28 @@ TEST_F(AudioMixerTest, RenderToTopsUpTheDeviceRingBuffer)
     EXPECT_FLOAT_EQ(drained[599], 0.5f);
     EXPECT_EQ(mixer().renderTo(ring, 1024), 300);
     EXPECT_EQ(mixer().renderTo(ring, 100000), 4096 - 1024); // never more than fits
+}
+
+TEST_F(AudioMixerTest, ScriptCommandListsWhatPlays)
+{
+    std::ostringstream printed;
+    ScriptDriver driver(runner, printed);
+    addAudioCommands(driver);
+    driver.runLine("audio");
+    EXPECT_EQ(printed.str(), "no sound playing\n");
+
+    auto& noise = makeSource("Radio");
+    noise.clip = constantClip("SQLSound", 4000, 1, 8000, 0.5f);
+    noise.loop = true;
+    noise.setVolume(0.5f);
+    noise.play();
+    makeSource("Audio: Coast").playOneShot(constantClip("RXRadio", 80, 1, 8000, 0.5f), 1.0f);
+    mix(1000);
+    printed.str("");
+    driver.runLine("audio");
+    EXPECT_EQ(printed.str(), "SQLSound on Radio: volume 0.50, peak 0.25\n");
+    printed.str("");
+    driver.runLine("audio all");
+    EXPECT_EQ(printed.str(), "SQLSound on Radio: volume 0.50, peak 0.25\nRXRadio on Audio: Coast: volume 1.00, peak 0.50, ended\n");
+    EXPECT_THROW(driver.runLine("audio now"), ScriptError);
 }
