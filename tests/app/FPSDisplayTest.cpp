@@ -13,7 +13,7 @@ TEST(FPSDisplay, ShowsTheSmoothedFrameRateEverySecond)
     Engine::HeadlessRunner runner(runtime, 1.0 / 50.0);
     auto& object = runtime.createObject("FPS");
     auto& text = object.addComponent<Engine::Text>();
-    text.text = "-";
+    text.setText(std::string(1, '-')); // (an assignment from a literal trips a GCC 12 -O3 false warning)
     auto& fps = object.addComponent<FPSDisplay>();
     runner.step();
     if (!Engine::Application::isDebugBuild()) {
