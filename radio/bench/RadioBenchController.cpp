@@ -4,7 +4,7 @@
 
 namespace Simulation::VHF {
 
-void RadioBenchController::onStart()
+void RadioBenchController::onCreate()
 {
     if (!radio)
         return;

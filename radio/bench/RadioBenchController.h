@@ -9,7 +9,7 @@ namespace Simulation::VHF {
 
 class VHFDevice;
 
-// Sets up the radio on the bench scene the way the simulation's scene controller does (own MMSI,
+// Sets up the radio, as soon as the bench scene is built, the way the simulation's scene controller does (own MMSI,
 // antenna height, initialisation, a coast station and a ship in the address book), with no plotter
 // and no stations on the air.
 class RadioBenchController final : public Engine::Component {
@@ -21,7 +21,7 @@ public:
     float antennaHeigth { 6 };
 
 protected:
-    void onStart() override;
+    void onCreate() override;
 };
 
 }

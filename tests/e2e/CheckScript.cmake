@@ -22,7 +22,7 @@ string(REPLACE ";" "<semicolon>" out_masked "${out}")
 string(REPLACE "\r" "" out_masked "${out_masked}")
 string(REPLACE "\n" ";" out_lines "${out_masked}")
 
-file(STRINGS "${EXPECT}" expected_lines)
+file(STRINGS "${EXPECT}" expected_lines ENCODING UTF-8)
 list(LENGTH out_lines out_count)
 set(position 0)
 foreach(expected IN LISTS expected_lines)
