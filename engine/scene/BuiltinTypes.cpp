@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Animator.h"
@@ -159,6 +161,13 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
         .colour("clearColor", &Camera::clearColor)
         .field("clearSky", &Camera::clearSky)
         .field("targetTexture", &Camera::targetTexture);
+
+    r.add<Light, Component>("Light").field("color", &Light::color).field("intensity", &Light::intensity);
+    // The sky is a material made by code; files set the ambient light and name the sun.
+    r.add<Environment, Component>("Environment")
+        .field("ambientColor", &Environment::ambientColor)
+        .field("ambientIntensity", &Environment::ambientIntensity)
+        .field("sun", &Environment::sun);
 
     r.add<Collider, Component>("Collider").abstract().field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
     r.add<BoxCollider, Collider>("BoxCollider").field("size", &BoxCollider::size);
