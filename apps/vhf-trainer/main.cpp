@@ -2,11 +2,15 @@
 
 #include "apps/vhf-trainer/Scenes.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioScriptCommands.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/services/HttpClient.h"
 #ifdef VHF_HAVE_DESKTOP
 #include "platform/desktop/DesktopMain.h"
 #endif
@@ -84,9 +88,14 @@ int runHeadless(Options const& options)
 {
     Engine::Runtime runtime;
     Engine::HeadlessRunner runner(runtime);
+    // Sound advances and is recorded as it would play; web requests move on once a frame.
+    Engine::NullAudioOutput audio(Engine::AudioMixer::main());
+    audio.attach(runtime);
+    Engine::HttpClient::main().attach(runtime);
     registerScenes(runtime);
     Engine::ScriptDriver driver(runner, std::cout);
     Engine::addPointerCommands(driver);
+    Engine::addAudioCommands(driver);
 
     if (options.script.empty()) {
         // Without a script, open the scene and run it for the frames asked (one by default).
