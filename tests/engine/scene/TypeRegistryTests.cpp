@@ -1,5 +1,6 @@
 #include "TestTypes.h"
 
+#include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/ValueText.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +214,22 @@ TEST(ValueText, ReadsTheSharedLexicalForms)
     EXPECT_NEAR(c.a, 0.5f, 0.01f);
     EXPECT_EQ(std::get<glm::vec4>(parseValueText(tint.kind, "#00FF00", tint).value.data).a, 1.0f);
     EXPECT_EQ(std::get<std::string>(parseValueText(FieldKind::String, " a b ", tint).value.data), " a b ");
+}
+
+TEST(BuiltinTypes, ComponentsAreRegisteredUnderTheirOwnTypeNames)
+{
+    // Scene files and `inspect` name a component the same way.
+    TypeRegistry r;
+    registerBuiltinSceneTypes(r);
+    int components = 0;
+    for (std::string const& name : r.typeNames()) {
+        SCOPED_TRACE(name);
+        TypeInfo const* type = r.find(name);
+        if (!type->isComponent() || !type->isCreatable())
+            continue;
+        OwnedObject made = type->create();
+        EXPECT_EQ(type->asComponent(made.get())->typeName(), name);
+        ++components;
+    }
+    EXPECT_GE(components, 15);
 }
