@@ -25,13 +25,9 @@ GameManager* GameManager::instance()
 
 void GameManager::onCreate()
 {
-    auto* stored = Engine::singleInstance<GameManager>();
-    if (stored && stored != this) {
-        // Every reload of the main menu brings a copy; the first instance stays.
-        gameObject().runtime().destroy(gameObject());
+    // Every reload of the main menu brings a copy, which removes itself: the first one stays.
+    if (!Engine::keepSingleInstance(*this))
         return;
-    }
-    Engine::keepSingleInstance(*this);
     loadSettings();
     updateRunQty();
 }
