@@ -13,6 +13,10 @@ void RadioBenchController::onCreate()
     radio->initializeDevice();
     radio->addElementToAgenda("Vigo Radio", "002241022");
     radio->addElementToAgenda("Sirena", "224123456");
+    if (switchOn) {
+        radio->powerOnOffClickDown();
+        radio->powerOnOffClickUP();
+    }
 }
 
 }

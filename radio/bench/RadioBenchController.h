@@ -19,6 +19,8 @@ public:
     Engine::WeakRef<VHFDevice> radio;
     std::string mmsi { "224000001" };
     float antennaHeigth { 6 };
+    // Switches the radio on once it is set up, as a trainee pressing POWER would (for showing the set).
+    bool switchOn { false };
 
 protected:
     void onCreate() override;

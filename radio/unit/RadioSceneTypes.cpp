@@ -66,7 +66,8 @@ void registerRadioSceneTypes(Engine::TypeRegistry& r)
     r.add<RadioBenchController, Engine::Component>("RadioBenchController")
         .field("radio", &RadioBenchController::radio)
         .field("mmsi", &RadioBenchController::mmsi)
-        .field("antennaHeigth", &RadioBenchController::antennaHeigth);
+        .field("antennaHeigth", &RadioBenchController::antennaHeigth)
+        .field("switchOn", &RadioBenchController::switchOn);
 }
 
 }
