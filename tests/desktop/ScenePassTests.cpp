@@ -1,0 +1,165 @@
+#include "WindowFixture.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/script/ScriptDriver.h"
+
+#include <stb_image.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace {
+
+// A camera at the origin looking along +z under a two-colour sky, with a sun overhead.
+class ScenePass : public WindowFixture {
+protected:
+    static Engine::GameObject& camera(Engine::Runtime& rt, std::string name = "Main Camera")
+    {
+        auto& o = rt.createObject(std::move(name));
+        o.addComponent<Engine::Camera>();
+        return o;
+    }
+    static void daylight(Engine::Runtime& rt)
+    {
+        auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
+        env.sky = Engine::Material::make({ 0.5f, 0.5f, 0.5f, 1 });
+        env.sky->setColor("_SkyTopColor", { 0, 0, 1, 1 });
+        env.sky->setColor("_GroundColor", { 0, 0, 0, 1 });
+        env.ambientColor = glm::vec3(1.0f);
+        auto& sun = rt.createObject("Sun");
+        sun.addComponent<Engine::Light>().intensity = 0.0f;
+    }
+    static Engine::GameObject& box(Engine::Runtime& rt, std::string name, glm::vec3 at, glm::vec4 color)
+    {
+        auto& o = rt.createObject(std::move(name));
+        o.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 2 }), Engine::Material::make(color));
+        o.transform().setPosition(at);
+        return o;
+    }
+};
+
+TEST_F(ScenePass, CameraShowsTheWorldTheRightWayRoundUnderItsSky)
+{
+    open([](Engine::Runtime& rt) {
+        camera(rt);
+        daylight(rt);
+        // Full ambient light and no sun: faces show their own colour exactly.
+        box(rt, "Starboard", { 3, 0, 10 }, { 1, 0, 0, 1 });
+        box(rt, "Port", { -3, 0, 10 }, { 0, 1, 0, 1 });
+    });
+    Desktop::Picture p = frame();
+    keep(p, "scene-pass");
+    int const midY = kHeight / 2;
+    // +x is to the right of the picture, as the camera's own right axis.
+    EXPECT_TRUE(near(p.at(kWidth / 2 + 230, midY), { 255, 0, 0, 255 }));
+    EXPECT_TRUE(near(p.at(kWidth / 2 - 230, midY), { 0, 255, 0, 255 }));
+    // The sky: horizon grey straight ahead between the boxes, bluer towards the top, darker below.
+    glm::u8vec4 horizon = p.at(kWidth / 2, midY), top = p.at(kWidth / 2, 2), bottom = p.at(kWidth / 2, kHeight - 3);
+    EXPECT_TRUE(near(horizon, { 128, 128, 128, 255 }, 12));
+    EXPECT_GT(top.b, horizon.b);
+    EXPECT_LT(top.r, horizon.r);
+    EXPECT_LT(bottom.r, horizon.r);
+}
+
+TEST_F(ScenePass, SunLightsFacesTurnedTowardsIt)
+{
+    open([](Engine::Runtime& rt) {
+        auto& cam = camera(rt);
+        cam.transform().setPosition({ 0, 4, 0 });
+        cam.transform().setEulerAngles({ 30, 0, 0 }); // looking down on the box's top and front
+        auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
+        env.ambientColor = glm::vec3(0.2f);
+        auto& sun = rt.createObject("Sun");
+        sun.addComponent<Engine::Light>().color = glm::vec3(1.0f);
+        sun.transform().setEulerAngles({ 90, 0, 0 }); // shining straight down
+        box(rt, "Box", { 0, 0, 8 }, { 1, 1, 1, 1 });
+    });
+    Desktop::Picture p = frame();
+    keep(p, "sun");
+    // The camera looks 30 degrees down at a box 8 m ahead and 4 m below it: its top shows above
+    // the picture's centre, its front (facing the camera, edge-on to the sun) at the centre.
+    int topFace = p.at(kWidth / 2, kHeight / 2 - 110).r;
+    int frontFace = p.at(kWidth / 2, kHeight / 2).r;
+    EXPECT_GT(topFace, 240) << "lit by sun and ambient";
+    EXPECT_NEAR(frontFace, 51, 8) << "ambient only";
+}
+
+TEST_F(ScenePass, CameraRenderingIntoATextureShowsOnAUiImage)
+{
+    open([](Engine::Runtime& rt) {
+        // The plotter's chart: a camera above the sea drawing into "Chart", shown on the panel.
+        auto& chartCamera = camera(rt, "Chart Camera");
+        auto* cam = chartCamera.getComponent<Engine::Camera>();
+        cam->targetTexture = "Chart";
+        cam->targetSize = { 256, 256 };
+        cam->clearSky = false;
+        cam->clearColor = { 0, 0, 1, 1 };
+        cam->projection = Engine::Camera::Projection::Orthographic;
+        cam->orthographicSize = 2;
+        chartCamera.transform().setPosition({ 0, 10, 0 });
+        chartCamera.transform().setEulerAngles({ 90, 0, 0 });
+        auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
+        env.ambientColor = glm::vec3(1.0f);
+        box(rt, "Island", { 0, 0, 0 }, { 0, 1, 0, 1 });
+        // Markers to the north (+z) and east (+x) of it, to catch a flipped or mirrored chart.
+        box(rt, "North", { 0, 0, 1.8f }, { 1, 0, 0, 1 }).transform().setLocalScale(glm::vec3(0.2f));
+        box(rt, "East", { 1.8f, 0, 0 }, { 1, 0, 0, 1 }).transform().setLocalScale(glm::vec3(0.2f));
+        auto& c = canvas(rt);
+        image(c, "Backdrop", { 0, 0, kWidth, kHeight }, { 0, 0, 0, 1 });
+        image(c, "ChartView", { 400, 200, 400, 400 }, { 1, 1, 1, 1 }).sprite = "Chart";
+    });
+    Desktop::Picture p = frame();
+    keep(p, "render-target");
+    // The island (2 m of a 4 m view) fills the middle half of the image, the sea the rest.
+    EXPECT_TRUE(near(p.at(600, 400), { 0, 255, 0, 255 }));
+    EXPECT_TRUE(near(p.at(420, 220), { 0, 0, 255, 255 }));
+    EXPECT_TRUE(near(p.at(380, 400), { 0, 0, 0, 255 }));
+    // North is up the chart and east to the right: the image spans window x 400..800, y 200..600.
+    EXPECT_TRUE(near(p.at(600, 220), { 255, 0, 0, 255 }));
+    EXPECT_TRUE(near(p.at(600, 580), { 0, 0, 255, 255 }));
+    EXPECT_TRUE(near(p.at(780, 400), { 255, 0, 0, 255 }));
+    EXPECT_TRUE(near(p.at(420, 400), { 0, 0, 255, 255 }));
+}
+
+TEST_F(ScenePass, ScriptScreenshotWritesThePicture)
+{
+    open([](Engine::Runtime& rt) {
+        camera(rt).getComponent<Engine::Camera>()->clearSky = false;
+        rt.findObjectOfType<Engine::Camera>()->clearColor = { 1, 0.5f, 0, 1 };
+    });
+    Engine::ScriptDriver driver(*runner, std::cout);
+    app->addScriptCommands(driver);
+    auto file = std::filesystem::temp_directory_path() / ("vhf-shot-" + std::to_string(::getpid()) + ".png");
+    driver.runLine("screenshot " + file.string());
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    EXPECT_TRUE(near({ pixels[0], pixels[1], pixels[2], pixels[3] }, { 255, 128, 0, 255 }, 2));
+    stbi_image_free(pixels);
+    std::filesystem::remove(file);
+    EXPECT_THROW(driver.runLine("screenshot"), Engine::ScriptError);
+}
+
+// Without a display the trainer says so, points at the headless mode and fails, never crashing in SDL.
+TEST(DesktopApp, WithoutADisplayTheTrainerExplainsAndExits)
+{
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " VHF_BINARY_DIR "/apps/vhf-trainer/vhf-trainer 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(output.find("no display"), std::string::npos) << output;
+    EXPECT_NE(output.find("--headless --script FILE"), std::string::npos) << output;
+}
+
+}
