@@ -51,9 +51,9 @@ protected:
 TEST_F(AnalyticsTest, WritesOneJsonLinePerEventAndLogsIt)
 {
     EXPECT_EQ(Analytics::customEvent("Simulation"), AnalyticsResult::Ok);
-    EXPECT_EQ(Analytics::customEvent("App Rate", { { "Elección", std::string("Store") } }), AnalyticsResult::Ok);
-    EXPECT_EQ(Analytics::customEvent("Application.Quit", { { "Uso en segundos", 12.5 } }), AnalyticsResult::Ok);
-    EXPECT_EQ(Analytics::customEvent("Set Quality", { { "Quality:", 2LL } }), AnalyticsResult::Ok);
+    EXPECT_EQ(Analytics::customEvent("App Rate", { { "Elección", "Store" } }), AnalyticsResult::Ok);
+    EXPECT_EQ(Analytics::customEvent("Application.Quit", { { "Uso en segundos", 12.5f } }), AnalyticsResult::Ok);
+    EXPECT_EQ(Analytics::customEvent("Set Quality", { { "Quality:", 2 } }), AnalyticsResult::Ok);
 
     auto lines = events();
     ASSERT_EQ(lines.size(), 4u);
