@@ -59,13 +59,25 @@ void sendPointerEvent(GameObject& target, PointerEventType type, PointerEventDat
 
 EventSystem& EventSystem::of(Runtime& runtime)
 {
-    if (auto* existing = runtime.findObjectOfType<EventSystem>(true))
-        if (!existing->isDestroyed())
-            return *existing;
-    GameObject& object = runtime.createObject("EventSystem");
-    auto& system = object.addComponent<EventSystem>();
-    runtime.keepAcrossLoads(object);
-    return system;
+    // Every mouse movement asks for it, so the last one found is remembered.
+    static WeakRef<EventSystem> last;
+    if (EventSystem* cached = last.get(); cached && !cached->isDestroyed() && &cached->gameObject().runtime() == &runtime)
+        return *cached;
+    EventSystem* system = runtime.findObjectOfType<EventSystem>(true);
+    if (!system || system->isDestroyed()) {
+        GameObject& object = runtime.createObject("EventSystem");
+        system = &object.addComponent<EventSystem>();
+        runtime.keepAcrossLoads(object);
+    }
+    last = system->refAs<EventSystem>();
+    return *system;
+}
+
+glm::vec3 screenPointFromWorld(Camera const& camera, glm::vec3 world)
+{
+    glm::vec3 s = camera.worldToScreenPoint(world, Canvas::screenSize());
+    glm::vec2 p = Canvas::screenPointFromWindowPixel({ s.x, s.y });
+    return { p.x, p.y, s.z };
 }
 
 void EventSystem::describe(Description& out) const

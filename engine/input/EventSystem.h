@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Camera;
 class Runtime;
 
 // Routes pointer presses, releases and movements to scene objects. One per runtime, on a
@@ -101,6 +102,10 @@ private:
 // The first object, from `from` up through its parents, with an active component handling this
 // kind of event; null when none.
 GameObject* findPointerTarget(GameObject* from, PointerEventType type);
+// A world point as the pointer sees it: x, y in screen points (y up) through the camera, z the
+// distance in front of it (negative behind). The knobs and the 3D wheel measure pointer angles
+// around their own projected centre with it.
+glm::vec3 screenPointFromWorld(Camera const& camera, glm::vec3 world);
 // Sends the event to every active component of `target` that handles it.
 void sendPointerEvent(GameObject& target, PointerEventType type, PointerEventData data);
 

@@ -141,10 +141,10 @@ std::optional<glm::vec2> screenPointOf(GameObject& object)
     Camera* camera = Camera::main();
     if (!collider || !camera)
         return std::nullopt;
-    glm::vec3 s = camera->worldToScreenPoint(collider->bounds().center(), Canvas::screenSize());
+    glm::vec3 s = screenPointFromWorld(*camera, collider->bounds().center());
     if (s.z <= 0.0f)
         return std::nullopt;
-    glm::vec2 p = Canvas::screenPointFromWindowPixel({ s.x, s.y });
+    glm::vec2 p(s.x, s.y);
     return onScreen(p) ? std::optional<glm::vec2>(p) : std::nullopt;
 }
 
