@@ -13,9 +13,9 @@ namespace Engine {
 
 namespace {
 
-// Frames asked of a stream callback at a time: small enough that a looping noise clip is
-// generated as it is heard, not far ahead.
-constexpr int kStreamChunkFrames = 1024;
+    // Frames asked of a stream callback at a time: small enough that a looping noise clip is
+    // generated as it is heard, not far ahead.
+    constexpr int kStreamChunkFrames = 1024;
 
 }
 

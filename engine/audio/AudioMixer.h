@@ -18,12 +18,12 @@ class AudioRingBuffer;
 struct AudioPlayRecord {
     std::uint64_t id { 0 };
     std::string clip;
-    std::string source;    // name of the source's object
-    std::string group;     // the source's output group at the start
+    std::string source; // name of the source's object
+    std::string group; // the source's output group at the start
     double startTime { 0 }; // real time since start-up (Time::realtimeSinceStartup)
-    double endTime { -1 };  // -1 while it plays
-    float volume { 0 };     // source volume times the one-shot scale, 0 when muted, at the start
-    float peak { 0 };       // largest absolute sample it added to the output (after all gains)
+    double endTime { -1 }; // -1 while it plays
+    float volume { 0 }; // source volume times the one-shot scale, 0 when muted, at the start
+    float peak { 0 }; // largest absolute sample it added to the output (after all gains)
     bool oneShot { false };
     long long framesMixed { 0 }; // output frames it has been mixed into
 

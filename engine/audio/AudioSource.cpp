@@ -10,8 +10,8 @@ namespace Engine {
 
 namespace {
 
-float s_listenerVolume = 1.0f;
-bool s_listenerPaused = false;
+    float s_listenerVolume = 1.0f;
+    bool s_listenerPaused = false;
 
 }
 

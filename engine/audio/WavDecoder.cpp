@@ -9,41 +9,41 @@ namespace Engine {
 
 namespace {
 
-std::uint32_t u32(std::uint8_t const* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::uint16_t u16(std::uint8_t const* p)
-{
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-constexpr std::uint16_t kFormatPcm = 1;
-constexpr std::uint16_t kFormatFloat = 3;
-constexpr std::uint16_t kFormatExtensible = 0xFFFE;
-
-float sampleAt(std::uint8_t const* p, std::uint16_t format, int bits)
-{
-    if (format == kFormatFloat) {
-        float f;
-        std::memcpy(&f, p, sizeof f);
-        // A damaged float file must not push NaN or huge values into the mix.
-        return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
+    std::uint32_t u32(std::uint8_t const* p)
+    {
+        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
     }
-    switch (bits) {
-    case 8:
-        return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-    case 16:
-        return static_cast<float>(static_cast<std::int16_t>(u16(p))) / 32768.0f;
-    case 24: {
-        std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 8 | static_cast<std::uint32_t>(p[1]) << 16 | static_cast<std::uint32_t>(p[2]) << 24) >> 8;
-        return static_cast<float>(v) / 8388608.0f;
+
+    std::uint16_t u16(std::uint8_t const* p)
+    {
+        return static_cast<std::uint16_t>(p[0] | p[1] << 8);
     }
-    default:
-        return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(u32(p))) / 2147483648.0);
+
+    constexpr std::uint16_t kFormatPcm = 1;
+    constexpr std::uint16_t kFormatFloat = 3;
+    constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+
+    float sampleAt(std::uint8_t const* p, std::uint16_t format, int bits)
+    {
+        if (format == kFormatFloat) {
+            float f;
+            std::memcpy(&f, p, sizeof f);
+            // A damaged float file must not push NaN or huge values into the mix.
+            return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
+        }
+        switch (bits) {
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<std::int16_t>(u16(p))) / 32768.0f;
+        case 24: {
+            std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 8 | static_cast<std::uint32_t>(p[1]) << 16 | static_cast<std::uint32_t>(p[2]) << 24) >> 8;
+            return static_cast<float>(v) / 8388608.0f;
+        }
+        default:
+            return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(u32(p))) / 2147483648.0);
+        }
     }
-}
 
 }
 

@@ -10,18 +10,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isInside(fs::path const& root, fs::path const& candidate)
-{
-    auto r = root.begin();
-    auto c = candidate.begin();
-    for (; r != root.end(); ++r, ++c) {
-        if (r->empty())
-            continue; // a trailing separator on the root
-        if (c == candidate.end() || *r != *c)
-            return false;
+    bool isInside(fs::path const& root, fs::path const& candidate)
+    {
+        auto r = root.begin();
+        auto c = candidate.begin();
+        for (; r != root.end(); ++r, ++c) {
+            if (r->empty())
+                continue; // a trailing separator on the root
+            if (c == candidate.end() || *r != *c)
+                return false;
+        }
+        return true;
     }
-    return true;
-}
 
 }
 

@@ -18,45 +18,45 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string_view> extensionsOf(ResourceKind kind)
-{
-    switch (kind) {
-    case ResourceKind::File:
+    std::vector<std::string_view> extensionsOf(ResourceKind kind)
+    {
+        switch (kind) {
+        case ResourceKind::File:
+            return {};
+        case ResourceKind::Text:
+            return { ".xml", ".txt", ".json" };
+        case ResourceKind::Audio:
+            return { ".wav" };
+        case ResourceKind::Sprite:
+            return { ".png" };
+        case ResourceKind::Prefab:
+            return { ".prefab", ".xml" };
+        }
         return {};
-    case ResourceKind::Text:
-        return { ".xml", ".txt", ".json" };
-    case ResourceKind::Audio:
-        return { ".wav" };
-    case ResourceKind::Sprite:
-        return { ".png" };
-    case ResourceKind::Prefab:
-        return { ".prefab", ".xml" };
     }
-    return {};
-}
 
-std::vector<std::uint8_t> readWhole(fs::path const& file, std::string const& name)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw ResourceError(name, "cannot open " + file.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw ResourceError(name, "read error in " + file.string());
-    return bytes;
-}
+    std::vector<std::uint8_t> readWhole(fs::path const& file, std::string const& name)
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            throw ResourceError(name, "cannot open " + file.string());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad())
+            throw ResourceError(name, "read error in " + file.string());
+        return bytes;
+    }
 
-std::map<fs::path, std::shared_ptr<AudioClip>>& clipCache()
-{
-    static std::map<fs::path, std::shared_ptr<AudioClip>> cache;
-    return cache;
-}
+    std::map<fs::path, std::shared_ptr<AudioClip>>& clipCache()
+    {
+        static std::map<fs::path, std::shared_ptr<AudioClip>> cache;
+        return cache;
+    }
 
-std::map<fs::path, std::shared_ptr<Sprite>>& spriteCache()
-{
-    static std::map<fs::path, std::shared_ptr<Sprite>> cache;
-    return cache;
-}
+    std::map<fs::path, std::shared_ptr<Sprite>>& spriteCache()
+    {
+        static std::map<fs::path, std::shared_ptr<Sprite>> cache;
+        return cache;
+    }
 
 }
 

@@ -15,9 +15,9 @@ class Sprite;
 
 // What a resource name stands for; decides which file extensions are tried after the name.
 enum class ResourceKind {
-    File,   // the exact file name only
-    Text,   // .xml, .txt, .json
-    Audio,  // .wav
+    File, // the exact file name only
+    Text, // .xml, .txt, .json
+    Audio, // .wav
     Sprite, // .png
     Prefab, // .prefab, .xml
 };

@@ -6,25 +6,25 @@ namespace Engine {
 
 namespace {
 
-struct AdState {
-    bool started { false };
-    bool banner { false };
-    bool rewardedReady { false };
-    bool fill { true };
-    std::vector<AdCall> calls;
-};
+    struct AdState {
+        bool started { false };
+        bool banner { false };
+        bool rewardedReady { false };
+        bool fill { true };
+        std::vector<AdCall> calls;
+    };
 
-AdState& ads()
-{
-    static AdState state;
-    return state;
-}
+    AdState& ads()
+    {
+        static AdState state;
+        return state;
+    }
 
-void record(std::string call, std::string detail)
-{
-    Log::debug("Advertising: " + call + (detail.empty() ? "" : " (" + detail + ")"));
-    ads().calls.push_back(AdCall { std::move(call), std::move(detail) });
-}
+    void record(std::string call, std::string detail)
+    {
+        Log::debug("Advertising: " + call + (detail.empty() ? "" : " (" + detail + ")"));
+        ads().calls.push_back(AdCall { std::move(call), std::move(detail) });
+    }
 
 }
 

@@ -12,13 +12,13 @@ enum class BannerSize { Standard,
     SmartLandscape };
 enum class RewardedResult {
     Completed, // shown to its end
-    NotReady,  // nothing had been fetched (or the fetch found none); nothing shown
+    NotReady, // nothing had been fetched (or the fetch found none); nothing shown
 };
 
 // One call made to the advertising layer, as recorded.
 struct AdCall {
-    std::string call;   // "start", "showBanner", "removeBanner", "showInterstitial",
-                        // "fetchRewarded", "isRewardedReady", "showRewarded"
+    std::string call; // "start", "showBanner", "removeBanner", "showInterstitial",
+                      // "fetchRewarded", "isRewardedReady", "showRewarded"
     std::string detail; // arguments or outcome ("bottom SmartLandscape", "ready", "not ready")
 };
 

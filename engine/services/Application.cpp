@@ -23,58 +23,58 @@ namespace Engine {
 
 namespace {
 
-UrlOpenMode s_urlMode = UrlOpenMode::Record;
+    UrlOpenMode s_urlMode = UrlOpenMode::Record;
 
-std::vector<std::string>& urlLog()
-{
-    static std::vector<std::string> urls;
-    return urls;
-}
-
-constexpr char const* kDeviceIdFile = "device-id";
-
-bool isDeviceId(std::string const& text)
-{
-    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
-    });
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    return true;
-}
-
-// Launches xdg-open with the address as its only argument. The intermediate child exits at
-// once and is reaped here, so the opener never lingers as a zombie of the trainer.
-bool launchOpener(std::string const& url)
-{
-    char program[] = "xdg-open";
-    std::vector<char> arg(url.begin(), url.end());
-    arg.push_back('\0');
-    char* argv[] = { program, arg.data(), nullptr };
-
-    pid_t child = ::fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
-        pid_t grandchild = ::fork();
-        if (grandchild == 0) {
-            ::setsid();
-            ::execvp(program, argv);
-            ::_exit(127);
-        }
-        ::_exit(grandchild < 0 ? 1 : 0);
+    std::vector<std::string>& urlLog()
+    {
+        static std::vector<std::string> urls;
+        return urls;
     }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+
+    constexpr char const* kDeviceIdFile = "device-id";
+
+    bool isDeviceId(std::string const& text)
+    {
+        return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
+        });
+    }
+
+    bool startsWithNoCase(std::string_view text, std::string_view prefix)
+    {
+        if (text.size() < prefix.size())
+            return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+                return false;
+        return true;
+    }
+
+    // Launches xdg-open with the address as its only argument. The intermediate child exits at
+    // once and is reaped here, so the opener never lingers as a zombie of the trainer.
+    bool launchOpener(std::string const& url)
+    {
+        char program[] = "xdg-open";
+        std::vector<char> arg(url.begin(), url.end());
+        arg.push_back('\0');
+        char* argv[] = { program, arg.data(), nullptr };
+
+        pid_t child = ::fork();
+        if (child < 0)
+            return false;
+        if (child == 0) {
+            pid_t grandchild = ::fork();
+            if (grandchild == 0) {
+                ::setsid();
+                ::execvp(program, argv);
+                ::_exit(127);
+            }
+            ::_exit(grandchild < 0 ? 1 : 0);
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 
 }
 

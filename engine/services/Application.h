@@ -15,10 +15,10 @@ enum class UrlOpenMode { Record,
     Launch };
 
 enum class UrlOpenResult {
-    Opened,        // handed to xdg-open
-    Recorded,      // remembered instead (UrlOpenMode::Record)
+    Opened, // handed to xdg-open
+    Recorded, // remembered instead (UrlOpenMode::Record)
     RefusedScheme, // not http, https or mailto, or not a well-formed address
-    Failed,        // xdg-open could not be started
+    Failed, // xdg-open could not be started
 };
 
 // Facts about the running program and the machine, and the few things it asks of the system.

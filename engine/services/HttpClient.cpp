@@ -14,25 +14,25 @@ namespace Engine {
 
 namespace {
 
-struct Transfer {
-    std::string body;
-    bool tooLarge { false };
-    char errorBuffer[CURL_ERROR_SIZE] {};
-};
+    struct Transfer {
+        std::string body;
+        bool tooLarge { false };
+        char errorBuffer[CURL_ERROR_SIZE] {};
+    };
 
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
-{
-    auto* transfer = static_cast<Transfer*>(user);
-    std::size_t bytes = size * count;
-    if (transfer->body.size() + bytes > HttpClient::kMaxReplyBytes) {
-        transfer->tooLarge = true;
-        return 0; // makes curl abort the transfer
+    std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
+    {
+        auto* transfer = static_cast<Transfer*>(user);
+        std::size_t bytes = size * count;
+        if (transfer->body.size() + bytes > HttpClient::kMaxReplyBytes) {
+            transfer->tooLarge = true;
+            return 0; // makes curl abort the transfer
+        }
+        transfer->body.append(data, bytes);
+        return bytes;
     }
-    transfer->body.append(data, bytes);
-    return bytes;
-}
 
-CURLM* multi(void* p) { return static_cast<CURLM*>(p); }
+    CURLM* multi(void* p) { return static_cast<CURLM*>(p); }
 
 }
 

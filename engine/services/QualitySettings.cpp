@@ -6,19 +6,19 @@ namespace Engine {
 
 namespace {
 
-struct QualityState {
-    int textureLimit { 0 };
-    int antiAliasing { 0 };
-    AnisotropicFiltering anisotropic { AnisotropicFiltering::Enable };
-    int vSync { 1 };
-    std::uint64_t revision { 0 };
-};
+    struct QualityState {
+        int textureLimit { 0 };
+        int antiAliasing { 0 };
+        AnisotropicFiltering anisotropic { AnisotropicFiltering::Enable };
+        int vSync { 1 };
+        std::uint64_t revision { 0 };
+    };
 
-QualityState& quality()
-{
-    static QualityState state;
-    return state;
-}
+    QualityState& quality()
+    {
+        static QualityState state;
+        return state;
+    }
 
 }
 

@@ -6,20 +6,19 @@ namespace Engine {
 
 namespace {
 
-struct ScreenState {
-    std::vector<Resolution> modes { { 1280, 720, 60 }, { 1920, 1080, 60 } };
-    int width { 1280 };
-    int height { 720 };
-    bool fullScreen { false };
-    std::function<void(int, int, FullScreenMode)> handler;
-};
+    struct ScreenState {
+        std::vector<Resolution> modes { { 1280, 720, 60 }, { 1920, 1080, 60 } };
+        int width { 1280 };
+        int height { 720 };
+        bool fullScreen { false };
+        std::function<void(int, int, FullScreenMode)> handler;
+    };
 
-ScreenState& screen()
-{
-    static ScreenState state;
-    return state;
-}
-
+    ScreenState& screen()
+    {
+        static ScreenState state;
+        return state;
+    }
 
 }
 
