@@ -47,7 +47,9 @@ VHFBaseState* VHFDevice::currentVHFState() const
 void VHFDevice::describe(Engine::Description& out) const
 {
     out.emplace_back("state", _currentState ? std::string(_currentState->className()) : std::string());
-    out.emplace_back("screen", currentDisplay ? currentDisplay->objectName() : std::string());
+    // Only a screen that is lit counts as shown: a radio switched off shows none.
+    bool lit = currentDisplay && currentDisplay->getDisplay().activeInHierarchy();
+    out.emplace_back("screen", lit ? currentDisplay->objectName() : std::string());
     out.emplace_back("plan", getChannelTableType());
     out.emplace_back("channel", _currentChannel ? _currentChannel->channelNumber() : std::string());
     out.emplace_back("power", _currentChannel && _currentChannel->fullPower() ? "high" : "low");

@@ -462,3 +462,68 @@ namespace {
 
 }
 }
+
+#include "radio/model/DistressMessage.h"
+
+namespace RadioTest {
+namespace {
+
+    using Simulation::DSCMessages::DSCMessage;
+    using Simulation::DSCMessages::DistressMessage;
+    using Simulation::DSCMessages::Addressees::Addressee;
+    using Simulation::DSCMessages::Addressees::AddresseeType;
+    using VHFDeviceDSCEntry = RadioPanelFixture;
+
+    TEST_F(VHFDeviceDSCEntry, AcceptsCallsForItselfItsGroupsAndOtherStationsAllShipsCallsOnly)
+    {
+        vhf->addElementToAgenda("Fleet", "022400011");
+        auto call = [](char const* to, AddresseeType type, char const* from) {
+            auto m = std::make_shared<DSCMessage>();
+            m->addressee(Addressee(to, type));
+            m->mmsiEmitter(from);
+            return m;
+        };
+        vhf->onDSCMessageRx(call("224000001", AddresseeType::INDIVIDUAL, "224000002"));
+        vhf->onDSCMessageRx(call("224000009", AddresseeType::INDIVIDUAL, "224000002"));
+        vhf->onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000001"));
+        vhf->onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000002"));
+        vhf->onDSCMessageRx(call("022400011", AddresseeType::GROUP, "224000002"));
+        vhf->onDSCMessageRx(call("022400099", AddresseeType::GROUP, "224000002"));
+        EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 3u);
+        EXPECT_TRUE(vhf->rxMemoryDistressMessages.empty());
+        EXPECT_FALSE(vhf->rxMemoryOthersMessages.front().isRead());
+
+        auto distress = std::make_shared<DistressMessage>();
+        distress->addressee(Addressee("", AddresseeType::ALLSHIPS));
+        distress->mmsiEmitter("224000005");
+        vhf->onDSCMessageRx(distress);
+        EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
+    }
+
+    TEST_F(VHFDeviceDSCEntry, TheProcessorTableHoldsTheThirteenKinds)
+    {
+        for (char const* key : { "ROUTINEINDIVIDUAL", "SAFETYINDIVIDUAL", "URGENCYINDIVIDUAL", "SAFETYALLSHIPS", "URGENCYALLSHIPS",
+                 "DISTRESSRELAYINDIVIDUAL", "DISTRESSRELAYALLSHIPS", "DISTRESSALLSHIPS", "TESTINDIVIDUAL", "ACKTESTINDIVIDUAL",
+                 "ACKINDIVIDUAL", "ACKDISTRESSALLSHIPS", "POSREQUESTINDIVIDUAL" }) {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(vhf->DSCMessageProcessors.count(key));
+            EXPECT_TRUE(vhf->DSCMessageProcessors.at(key));
+        }
+    }
+
+    TEST_F(VHFDeviceDSCEntry, LosingThePlotterFixMakesTheRecordUnknown)
+    {
+        vhf->GPSUpdatePosition(43, -8);
+        vhf->GPSUpdateSpeed(6);
+        vhf->GPSUpdateHeading(90);
+        vhf->GPSUpdateDateTime(Engine::DateTime { 2024, 6, 1, 9, 5, 0 });
+        EXPECT_FALSE(vhf->GPSPosTimeData().isTimeUnknown());
+        vhf->GPSResetValues();
+        EXPECT_TRUE(vhf->GPSPosTimeData().position()->isUnknown());
+        EXPECT_TRUE(vhf->GPSPosTimeData().isTimeUnknown());
+        EXPECT_EQ(vhf->GPSPosTimeData().speed(), 0);
+        EXPECT_EQ(vhf->GPSPosTimeData().heading(), 0);
+    }
+
+}
+}

@@ -1,0 +1,111 @@
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/BuiltinTypes.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "radio/screens/DisplayLabelFields.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/screens/DisplayTurningOff.h"
+#include "radio/unit/RadioSceneTypes.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFKey.h"
+#include "radio/unit/VHFScreenSlots.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace Simulation::VHF;
+
+// The shipped radio panel, read from its prefab file and made in a scene of its own.
+class VHFPanelPrefab : public ::testing::Test {
+protected:
+    VHFPanelPrefab()
+        : runner(runtime)
+    {
+        Engine::registerBuiltinSceneTypes(types);
+        registerRadioSceneTypes(types);
+        std::ifstream file(std::string(VHF_SOURCE_DIR) + "/resources/prefabs/radio/VHFPanel.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto document = Engine::SceneDocument::parse(text.str(), "prefabs/radio/VHFPanel.xml", types);
+        runtime.beginBuild();
+        root = document.instantiate(runtime).at(0);
+        runtime.endBuild();
+        vhf = root->getComponent<VHFDevice>();
+    }
+
+    Engine::TypeRegistry types;
+    Engine::Runtime runtime;
+    Engine::HeadlessRunner runner;
+    Engine::GameObject* root { nullptr };
+    VHFDevice* vhf { nullptr };
+};
+
+TEST_F(VHFPanelPrefab, TheRadioObjectRefersToEveryScreenByItsName)
+{
+    ASSERT_NE(vhf, nullptr);
+    EXPECT_EQ(root->name(), "VHF");
+    ASSERT_TRUE(vhf->displayMain && vhf->displayMainFixed && vhf->displayTurningOff);
+    EXPECT_EQ(vhf->displayMain->objectName(), "DisplayMain");
+    EXPECT_EQ(vhf->displayMainFixed->objectName(), "DisplayMainFixed");
+    EXPECT_EQ(vhf->displayTurningOff->objectName(), "DisplayTurningOff");
+    for (auto const& slot : kVHFDSCScreenSlots) {
+        SCOPED_TRACE(slot.field);
+        Engine::WeakRef<Display> const& screen = vhf->*slot.member;
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->objectName(), slot.objectName);
+        EXPECT_FALSE(screen->getDisplay().activeSelf()) << "screens start hidden";
+    }
+    for (auto const& f : kDisplayMainLabels) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(vhf->displayMain.get()->*f.member);
+        EXPECT_EQ((vhf->displayMain.get()->*f.member)->name(), f.name);
+    }
+    for (auto const& f : kDisplayMainFixedLabels) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(vhf->displayMainFixed.get()->*f.member);
+    }
+    EXPECT_TRUE(vhf->displayTurningOff->labelTurningOff);
+    EXPECT_GE(vhf->dimmerColors.size(), 2u);
+    EXPECT_TRUE(vhf->audioSourceSQL && vhf->audioSourceDSCCall && vhf->audioSourceDSCDistress);
+}
+
+TEST_F(VHFPanelPrefab, EveryKeyOfThePanelReachesTheRadio)
+{
+    for (auto name : kVHFButtonNames) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* object = root->findChild("Key" + std::string(name));
+        ASSERT_NE(object, nullptr);
+        auto* key = object->getComponent<VHFKey>();
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(buttonName(key->key), name);
+        EXPECT_EQ(key->device.get(), vhf);
+    }
+    for (char const* name : { "KnobVolume", "KnobSquelch", "DistressCover" })
+        EXPECT_NE(root->findChild(name), nullptr) << name;
+}
+
+TEST_F(VHFPanelPrefab, PoweredOnItShowsChannel16OfTheIntPlanWithTheBacklightOn)
+{
+    vhf->mmsi("224000001");
+    vhf->initializeDevice();
+    auto* key = root->findChild("KeyPOWERONOFF")->getComponent<VHFKey>();
+    key->press();
+    key->release();
+    runner.step();
+    EXPECT_EQ(labelText(vhf->displayMain->VHFChannelNumberLabel), "16");
+    EXPECT_TRUE(isLabelActive(vhf->displayMain->VHFChTypeIntLabel));
+    EXPECT_TRUE(isLabelActive(vhf->displayMainFixed->VHFHiPowerLabel));
+    EXPECT_EQ(labelText(vhf->displayMain->VHFUTCLabel), "88:88");
+    ASSERT_TRUE(vhf->displayVHF);
+    EXPECT_EQ(vhf->displayVHF->color, vhf->dimmerColors[1]);
+}
+
+}
