@@ -8,8 +8,8 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 #include <pugixml.hpp>
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>

@@ -9,11 +9,11 @@
 #include "app/MainMenuScene.h"
 #include "app/db/GameDBM.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/services/QualitySettings.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Labels.h"

@@ -72,7 +72,8 @@ TEST(ShippedDatabase, GradeBandsCoverEveryScoreOnce)
             q.bind(2, language);
             ASSERT_TRUE(q.executeStep());
             EXPECT_EQ(q.getColumn(0).getInt(), 1);
-            int expected = score >= 80 ? 1 : score >= 50 ? 2 : 3;
+            int expected = score >= 80 ? 1 : score >= 50 ? 2
+                                                         : 3;
             EXPECT_EQ(q.getColumn(1).getInt(), expected);
         }
     }
