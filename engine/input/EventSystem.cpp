@@ -16,28 +16,28 @@ namespace Engine {
 
 namespace {
 
-std::vector<PointerEventReceiver*> receiversOn(GameObject& object, PointerEventType type)
-{
-    std::vector<PointerEventReceiver*> out;
-    if (object.isDestroyed() || !object.activeInHierarchy())
+    std::vector<PointerEventReceiver*> receiversOn(GameObject& object, PointerEventType type)
+    {
+        std::vector<PointerEventReceiver*> out;
+        if (object.isDestroyed() || !object.activeInHierarchy())
+            return out;
+        for (auto const& c : object.components()) {
+            if (c->isDestroyed() || !c->isActiveAndEnabled())
+                continue;
+            if (auto* r = dynamic_cast<PointerEventReceiver*>(c.get()))
+                if (r->handlesPointerEvent(type))
+                    out.push_back(r);
+        }
         return out;
-    for (auto const& c : object.components()) {
-        if (c->isDestroyed() || !c->isActiveAndEnabled())
-            continue;
-        if (auto* r = dynamic_cast<PointerEventReceiver*>(c.get()))
-            if (r->handlesPointerEvent(type))
-                out.push_back(r);
     }
-    return out;
-}
 
-bool isSelfOrAncestor(GameObject const* ancestor, GameObject const* object)
-{
-    for (GameObject const* o = object; o; o = o->parent())
-        if (o == ancestor)
-            return true;
-    return false;
-}
+    bool isSelfOrAncestor(GameObject const* ancestor, GameObject const* object)
+    {
+        for (GameObject const* o = object; o; o = o->parent())
+            if (o == ancestor)
+                return true;
+        return false;
+    }
 
 }
 

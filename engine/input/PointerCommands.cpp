@@ -17,114 +17,114 @@ namespace Engine {
 
 namespace {
 
-constexpr int kFirstScriptPointer = 1000;
-constexpr int kDragSteps = 5;
+    constexpr int kFirstScriptPointer = 1000;
+    constexpr int kDragSteps = 5;
 
-bool onScreen(glm::vec2 p)
-{
-    glm::vec2 size = Canvas::screenSize();
-    return p.x >= 0.0f && p.y >= 0.0f && p.x <= size.x && p.y <= size.y;
-}
-
-bool related(GameObject const* a, GameObject const* b)
-{
-    for (GameObject const* o = a; o; o = o->parent())
-        if (o == b)
-            return true;
-    for (GameObject const* o = b; o; o = o->parent())
-        if (o == a)
-            return true;
-    return false;
-}
-
-std::string escaped(std::string const& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\\')
-            out += "\\\\";
-        else
-            out += c;
-    }
-    return out;
-}
-
-struct Held {
-    int pointerId { 0 };
-    bool direct { false };
-    glm::vec2 position { 0.0f };
-    WeakRef<GameObject> object;
-};
-
-struct PointerScript {
-    std::map<std::string, Held> held;
-    int nextPointer { kFirstScriptPointer };
-
-    void press(ScriptDriver::Context& ctx, std::string const& name)
+    bool onScreen(glm::vec2 p)
     {
-        GameObject& object = ctx.driver.activeObject(name);
-        if (held.count(name))
-            throw ScriptError("'" + name + "' is already pressed");
-        EventSystem& events = EventSystem::of(ctx.runtime);
-        Held h;
-        h.pointerId = nextPointer++;
-        h.object = object.ref();
-        auto point = screenPointOf(object);
-        h.position = point.value_or(glm::vec2(-1.0f));
-        h.direct = true;
-        if (point) {
-            auto hit = events.raycast(*point);
-            if (hit && !related(hit->object, &object)) {
-                std::ostringstream where;
-                where << point->x << ',' << point->y;
-                throw ScriptError("'" + name + "' is covered by '" + hit->object->name() + "' at " + where.str());
+        glm::vec2 size = Canvas::screenSize();
+        return p.x >= 0.0f && p.y >= 0.0f && p.x <= size.x && p.y <= size.y;
+    }
+
+    bool related(GameObject const* a, GameObject const* b)
+    {
+        for (GameObject const* o = a; o; o = o->parent())
+            if (o == b)
+                return true;
+        for (GameObject const* o = b; o; o = o->parent())
+            if (o == a)
+                return true;
+        return false;
+    }
+
+    std::string escaped(std::string const& text)
+    {
+        std::string out;
+        for (char c : text) {
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\\')
+                out += "\\\\";
+            else
+                out += c;
+        }
+        return out;
+    }
+
+    struct Held {
+        int pointerId { 0 };
+        bool direct { false };
+        glm::vec2 position { 0.0f };
+        WeakRef<GameObject> object;
+    };
+
+    struct PointerScript {
+        std::map<std::string, Held> held;
+        int nextPointer { kFirstScriptPointer };
+
+        void press(ScriptDriver::Context& ctx, std::string const& name)
+        {
+            GameObject& object = ctx.driver.activeObject(name);
+            if (held.count(name))
+                throw ScriptError("'" + name + "' is already pressed");
+            EventSystem& events = EventSystem::of(ctx.runtime);
+            Held h;
+            h.pointerId = nextPointer++;
+            h.object = object.ref();
+            auto point = screenPointOf(object);
+            h.position = point.value_or(glm::vec2(-1.0f));
+            h.direct = true;
+            if (point) {
+                auto hit = events.raycast(*point);
+                if (hit && !related(hit->object, &object)) {
+                    std::ostringstream where;
+                    where << point->x << ',' << point->y;
+                    throw ScriptError("'" + name + "' is covered by '" + hit->object->name() + "' at " + where.str());
+                }
+                h.direct = !hit;
             }
-            h.direct = !hit;
+            held[name] = h;
+            if (h.direct)
+                events.pointerDownOn(h.pointerId, object, h.position);
+            else
+                events.pointerDown(h.pointerId, h.position);
         }
-        held[name] = h;
-        if (h.direct)
-            events.pointerDownOn(h.pointerId, object, h.position);
-        else
-            events.pointerDown(h.pointerId, h.position);
-    }
 
-    void moveBy(ScriptDriver::Context& ctx, std::string const& name, glm::vec2 delta)
-    {
-        Held& h = held.at(name);
-        EventSystem& events = EventSystem::of(ctx.runtime);
-        glm::vec2 start = h.position;
-        for (int i = 1; i <= kDragSteps; ++i) {
-            h.position = start + delta * (static_cast<float>(i) / kDragSteps);
-            events.pointerMove(h.pointerId, h.position);
+        void moveBy(ScriptDriver::Context& ctx, std::string const& name, glm::vec2 delta)
+        {
+            Held& h = held.at(name);
+            EventSystem& events = EventSystem::of(ctx.runtime);
+            glm::vec2 start = h.position;
+            for (int i = 1; i <= kDragSteps; ++i) {
+                h.position = start + delta * (static_cast<float>(i) / kDragSteps);
+                events.pointerMove(h.pointerId, h.position);
+            }
         }
-    }
 
-    void release(ScriptDriver::Context& ctx, std::string const& name)
+        void release(ScriptDriver::Context& ctx, std::string const& name)
+        {
+            auto it = held.find(name);
+            if (it == held.end())
+                throw ScriptError("'" + name + "' is not pressed");
+            Held h = it->second;
+            held.erase(it);
+            EventSystem& events = EventSystem::of(ctx.runtime);
+            GameObject* object = h.object.get();
+            if (h.direct && object)
+                events.pointerUpOn(h.pointerId, *object, h.position);
+            else
+                events.pointerUp(h.pointerId, h.position);
+        }
+    };
+
+    // Reference-canvas pixels to screen points for this object's canvas.
+    float canvasScale(GameObject& object)
     {
-        auto it = held.find(name);
-        if (it == held.end())
-            throw ScriptError("'" + name + "' is not pressed");
-        Held h = it->second;
-        held.erase(it);
-        EventSystem& events = EventSystem::of(ctx.runtime);
-        GameObject* object = h.object.get();
-        if (h.direct && object)
-            events.pointerUpOn(h.pointerId, *object, h.position);
-        else
-            events.pointerUp(h.pointerId, h.position);
+        if (auto* rt = object.getComponent<RectTransform>())
+            if (Canvas* c = rt->canvas())
+                return c->scaleFactor();
+        return 1.0f;
     }
-};
-
-// Reference-canvas pixels to screen points for this object's canvas.
-float canvasScale(GameObject& object)
-{
-    if (auto* rt = object.getComponent<RectTransform>())
-        if (Canvas* c = rt->canvas())
-            return c->scaleFactor();
-    return 1.0f;
-}
 
 }
 

@@ -8,11 +8,11 @@
 namespace Engine {
 
 namespace {
-std::optional<glm::vec2>& reportedScreen()
-{
-    static std::optional<glm::vec2> size;
-    return size;
-}
+    std::optional<glm::vec2>& reportedScreen()
+    {
+        static std::optional<glm::vec2> size;
+        return size;
+    }
 }
 
 void Canvas::describe(Description& out) const

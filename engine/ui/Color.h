@@ -12,9 +12,9 @@ namespace Engine {
 using Color = glm::vec4;
 
 namespace Colors {
-inline constexpr Color white { 1.0f, 1.0f, 1.0f, 1.0f };
-inline constexpr Color black { 0.0f, 0.0f, 0.0f, 1.0f };
-inline constexpr Color clear { 0.0f, 0.0f, 0.0f, 0.0f };
+    inline constexpr Color white { 1.0f, 1.0f, 1.0f, 1.0f };
+    inline constexpr Color black { 0.0f, 0.0f, 0.0f, 1.0f };
+    inline constexpr Color clear { 0.0f, 0.0f, 0.0f, 0.0f };
 }
 
 // A colour from 8-bit components, as the radio's panels and the timer bar give theirs.

@@ -53,6 +53,8 @@ public:
     void onPointerEvent(PointerEventType type, PointerEventData const& data) override;
 
 protected:
+    // The caption shows the chosen option from the start, whatever text the scene gave it.
+    void onStart() override { refreshShownValue(); }
     void onDisable() override { hide(); }
     void onDestroy() override { hide(); }
 

@@ -10,45 +10,45 @@ namespace Engine {
 
 namespace {
 
-using Lookup = std::function<std::string const*(std::string const&)>;
+    using Lookup = std::function<std::string const*(std::string const&)>;
 
-template<class Map>
-Lookup lookupIn(Map const& labels)
-{
-    return [&labels](std::string const& key) -> std::string const* {
-        auto it = labels.find(key);
-        return it == labels.end() ? nullptr : &it->second;
-    };
-}
+    template <class Map>
+    Lookup lookupIn(Map const& labels)
+    {
+        return [&labels](std::string const& key) -> std::string const* {
+            auto it = labels.find(key);
+            return it == labels.end() ? nullptr : &it->second;
+        };
+    }
 
-int scan(Runtime& runtime, Lookup const& find)
-{
-    int count = 0;
-    for (Text* text : runtime.findObjectsOfType<Text>()) {
-        if (std::string const* label = find(text->gameObject().tag())) {
-            text->text = expandLineBreaks(*label);
+    int scan(Runtime& runtime, Lookup const& find)
+    {
+        int count = 0;
+        for (Text* text : runtime.findObjectsOfType<Text>()) {
+            if (std::string const* label = find(text->gameObject().tag())) {
+                text->text = expandLineBreaks(*label);
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    int byKeys(Runtime& runtime, Lookup const& find, std::vector<std::string> const& keys)
+    {
+        int count = 0;
+        for (auto const& key : keys) {
+            GameObject* object = runtime.findWithTag(key);
+            Text* text = object ? object->getComponent<Text>() : nullptr;
+            if (!text) {
+                Log::warning("label '" + key + "': no active text tagged with it");
+                continue;
+            }
+            std::string const* label = find(key);
+            text->text = label ? *label : std::string();
             ++count;
         }
+        return count;
     }
-    return count;
-}
-
-int byKeys(Runtime& runtime, Lookup const& find, std::vector<std::string> const& keys)
-{
-    int count = 0;
-    for (auto const& key : keys) {
-        GameObject* object = runtime.findWithTag(key);
-        Text* text = object ? object->getComponent<Text>() : nullptr;
-        if (!text) {
-            Log::warning("label '" + key + "': no active text tagged with it");
-            continue;
-        }
-        std::string const* label = find(key);
-        text->text = label ? *label : std::string();
-        ++count;
-    }
-    return count;
-}
 
 }
 

@@ -8,7 +8,7 @@ namespace Engine {
 
 // A multi-target event of a UI element (a button's click, a slider's value change). Listeners run
 // in the order they were added; one added or removed while the event runs takes effect the next time.
-template<class... Args>
+template <class... Args>
 class Listeners {
 public:
     using Listener = std::function<void(Args...)>;

@@ -10,7 +10,7 @@
 namespace Engine {
 
 namespace {
-constexpr float kSettleDistance = 0.5f;
+    constexpr float kSettleDistance = 0.5f;
 }
 
 void PagedScrollList::describe(Description& out) const

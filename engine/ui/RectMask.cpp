@@ -8,17 +8,17 @@ namespace Engine {
 
 namespace {
 
-bool clipsChildren(GameObject const& o)
-{
-    if (o.getComponent<RectMask>() || o.getComponent<PagedScrollList>())
-        return true;
-    if (auto* scroll = o.getComponent<ScrollRect>(); scroll && !scroll->viewport)
-        return true;
-    if (GameObject const* p = o.parent())
-        if (auto* scroll = p->getComponent<ScrollRect>(); scroll && scroll->viewport && &scroll->viewport->gameObject() == &o)
+    bool clipsChildren(GameObject const& o)
+    {
+        if (o.getComponent<RectMask>() || o.getComponent<PagedScrollList>())
             return true;
-    return false;
-}
+        if (auto* scroll = o.getComponent<ScrollRect>(); scroll && !scroll->viewport)
+            return true;
+        if (GameObject const* p = o.parent())
+            if (auto* scroll = p->getComponent<ScrollRect>(); scroll && scroll->viewport && &scroll->viewport->gameObject() == &o)
+                return true;
+        return false;
+    }
 
 }
 

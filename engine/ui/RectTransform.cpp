@@ -9,42 +9,42 @@ namespace Engine {
 
 namespace {
 
-glm::mat3 translation(glm::vec2 t)
-{
-    glm::mat3 m(1.0f);
-    m[2][0] = t.x;
-    m[2][1] = t.y;
-    return m;
-}
+    glm::mat3 translation(glm::vec2 t)
+    {
+        glm::mat3 m(1.0f);
+        m[2][0] = t.x;
+        m[2][1] = t.y;
+        return m;
+    }
 
-glm::mat3 rotationScale(float degrees, glm::vec2 scale)
-{
-    float r = glm::radians(degrees);
-    float c = std::cos(r);
-    float s = std::sin(r);
-    glm::mat3 m(1.0f);
-    m[0][0] = c * scale.x;
-    m[0][1] = s * scale.x;
-    m[1][0] = -s * scale.y;
-    m[1][1] = c * scale.y;
-    return m;
-}
+    glm::mat3 rotationScale(float degrees, glm::vec2 scale)
+    {
+        float r = glm::radians(degrees);
+        float c = std::cos(r);
+        float s = std::sin(r);
+        glm::mat3 m(1.0f);
+        m[0][0] = c * scale.x;
+        m[0][1] = s * scale.x;
+        m[1][0] = -s * scale.y;
+        m[1][1] = c * scale.y;
+        return m;
+    }
 
-std::string text(glm::vec2 v)
-{
-    std::ostringstream s;
-    s << v.x << ' ' << v.y;
-    return s.str();
-}
+    std::string text(glm::vec2 v)
+    {
+        std::ostringstream s;
+        s << v.x << ' ' << v.y;
+        return s.str();
+    }
 
-// A root canvas lays itself over the whole canvas; a canvas nested in another UI tree is laid
-// out like any element.
-Canvas* rootCanvasOn(RectTransform const& rt)
-{
-    if (rt.parentRect())
-        return nullptr;
-    return rt.getComponent<Canvas>();
-}
+    // A root canvas lays itself over the whole canvas; a canvas nested in another UI tree is laid
+    // out like any element.
+    Canvas* rootCanvasOn(RectTransform const& rt)
+    {
+        if (rt.parentRect())
+            return nullptr;
+        return rt.getComponent<Canvas>();
+    }
 
 }
 

@@ -7,24 +7,24 @@ namespace Engine {
 
 namespace {
 
-enum class TagKind { Bold,
-    Color,
-    Size };
+    enum class TagKind { Bold,
+        Color,
+        Size };
 
-struct Style {
-    TagKind kind;
-    Color color;
-    float size;
-};
+    struct Style {
+        TagKind kind;
+        Color color;
+        float size;
+    };
 
-std::optional<float> parseSize(std::string_view v)
-{
-    float value = 0.0f;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-    if (ec != std::errc() || end != v.data() + v.size() || !(value > 0.0f) || value > 1000.0f)
-        return std::nullopt;
-    return value;
-}
+    std::optional<float> parseSize(std::string_view v)
+    {
+        float value = 0.0f;
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+        if (ec != std::errc() || end != v.data() + v.size() || !(value > 0.0f) || value > 1000.0f)
+            return std::nullopt;
+        return value;
+    }
 
 }
 

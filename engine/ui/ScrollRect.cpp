@@ -11,7 +11,7 @@
 namespace Engine {
 
 namespace {
-constexpr float kFitTolerance = 0.01f;
+    constexpr float kFitTolerance = 0.01f;
 }
 
 void ScrollRect::describe(Description& out) const

@@ -8,7 +8,7 @@
 namespace Engine {
 
 namespace {
-float clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+    float clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 }
 
 void Scrollbar::describe(Description& out) const

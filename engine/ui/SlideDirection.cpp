@@ -6,11 +6,11 @@
 namespace Engine {
 
 namespace {
-glm::vec2 toCanvas(RectTransform const& rt, glm::vec2 screenPoint)
-{
-    Canvas* c = rt.canvas();
-    return c ? c->screenToCanvas(screenPoint) : screenPoint;
-}
+    glm::vec2 toCanvas(RectTransform const& rt, glm::vec2 screenPoint)
+    {
+        Canvas* c = rt.canvas();
+        return c ? c->screenToCanvas(screenPoint) : screenPoint;
+    }
 }
 
 float fractionAlong(RectTransform const& rt, glm::vec2 screenPoint, SlideDirection direction)
