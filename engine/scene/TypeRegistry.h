@@ -31,8 +31,9 @@ struct EnumInfo {
     std::string allowedNames() const;
 };
 
-// A value type with its own text form (an exact decimal, say); the parser returns nothing for a
-// text that is not a value of the type.
+// A value type with its own text form (an exact decimal, a clip by resource name); the parser
+// returns nothing for a text that is not a value of the type, and may throw when the value
+// cannot be had (a missing resource). Readers report both at the value's line.
 struct ValueTypeInfo {
     std::string name;
     std::function<std::optional<std::any>(std::string_view)> parse;
