@@ -107,10 +107,15 @@ void RectTransform::parentSpace(Rect& parent, glm::mat3& toCanvas) const
         toCanvas = p->localToCanvas();
         return;
     }
+    toCanvas = glm::mat3(1.0f);
+    // Under a canvas whose object has no RectTransform of its own, the canvas is still the parent.
+    if (Canvas* c = canvas(); c && &c->gameObject() != &gameObject()) {
+        parent = c->rect();
+        return;
+    }
     // Outside any canvas the element is laid out on a reference-sized canvas, so its numbers
     // still mean something when inspected.
     parent = { 0.0f, 0.0f, Canvas::kDefaultReferenceResolution.x, Canvas::kDefaultReferenceResolution.y };
-    toCanvas = glm::mat3(1.0f);
 }
 
 Rect RectTransform::rect() const

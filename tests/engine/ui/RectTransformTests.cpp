@@ -61,6 +61,18 @@ TEST_F(RectLayout, NestsInsideItsParentRect)
     expectRect(rt.worldRect(), { 300, 100, 200, 100 });
     EXPECT_EQ(rt.parentRect(), &rectOf(display));
     EXPECT_EQ(rt.canvas(), canvas);
+
+    // A canvas object without a rect of its own still gives its children the whole canvas.
+    GameObject& bare = runtime.createObject("BareCanvas");
+    bare.addComponent<Canvas>();
+    auto& strip = bare.createChild("TopBar").addComponent<RectTransform>();
+    strip.setAnchors({ 0, 1 }, { 1, 1 });
+    strip.pivot = { 0.5f, 1 };
+    strip.sizeDelta = { 0, 50 };
+    Canvas::setScreenSize({ 1600, 800 });
+    Rect bar = strip.worldRect();
+    EXPECT_NEAR(bar.width, bare.getComponent<Canvas>()->size().x, 0.01f);
+    EXPECT_NEAR(bar.max().y, 800.0f / bare.getComponent<Canvas>()->scaleFactor(), 0.01f);
 }
 
 // The radio's menu pointer is placed by copying an option's anchors into a strip just left of it.
