@@ -214,17 +214,15 @@ std::string VHFDevice::currentDisplayName() const
 
 void VHFDevice::resetAllDisplays()
 {
-    for (Engine::WeakRef<Display> const* screen : { &displayDSCMenu, &displayIndividual, &displaySetup, &displayAgenda,
-             &displayMMSI, &displayTrafficFreq, &displayTrafficFreqNoManual, &displayConfirmTrafficFreq, &displayCall,
-             &displayShipInDistress, &displayNatureOfDistress, &displayPosTime, &displayDissRelayCall, &displayDistressCall,
-             &displayAllShips, &displayPosRequest, &displaySetupInternalTest, &displayMMSIAgenda, &displayMMSIAgendaEdit,
-             &displayPosTimeEdit, &displayRxTraffic }) {
-        if (*screen)
-            (*screen)->resetCurrentOption();
-        // The main channel screen comes second in the fixed order.
-        if (screen == &displayDSCMenu && displayMain)
-            displayMain->resetCurrentOption();
-    }
+    Display* const menus[] = { displayDSCMenu.get(), displayMain.get(), displayIndividual.get(), displaySetup.get(),
+        displayAgenda.get(), displayMMSI.get(), displayTrafficFreq.get(), displayTrafficFreqNoManual.get(),
+        displayConfirmTrafficFreq.get(), displayCall.get(), displayShipInDistress.get(), displayNatureOfDistress.get(),
+        displayPosTime.get(), displayDissRelayCall.get(), displayDistressCall.get(), displayAllShips.get(),
+        displayPosRequest.get(), displaySetupInternalTest.get(), displayMMSIAgenda.get(), displayMMSIAgendaEdit.get(),
+        displayPosTimeEdit.get(), displayRxTraffic.get() };
+    for (Display* screen : menus)
+        if (screen)
+            screen->resetCurrentOption();
 }
 
 void VHFDevice::movePointerBackwards(int currentOption, int numberOfOptions)

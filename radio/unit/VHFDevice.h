@@ -222,7 +222,8 @@ public:
     Engine::WeakRef<Engine::AudioSource> audioSourceDSCACKDistressReceived;
     Engine::WeakRef<Engine::AudioSource> audioSourceDSCCall;
 
-    // Screens (scene), one each.
+    // Screens (scene), one each. Work in progress: the DSC screens are plain screens, known by their
+    // object names, until DSC calling gives each its own class.
     Engine::WeakRef<Display> currentDisplay;
     Engine::WeakRef<Display> displayDSCMenu;
     Engine::WeakRef<DisplayMain> displayMain;

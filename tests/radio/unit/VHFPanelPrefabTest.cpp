@@ -97,8 +97,12 @@ TEST_F(VHFPanelPrefab, PoweredOnItShowsChannel16OfTheIntPlanWithTheBacklightOn)
     vhf->mmsi("224000001");
     vhf->initializeDevice();
     auto* key = root->findChild("KeyPOWERONOFF")->getComponent<VHFKey>();
+    auto* animator = key->gameObject().getComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
     key->press();
+    EXPECT_EQ(animator->currentState(), "Down");
     key->release();
+    EXPECT_EQ(animator->currentState(), "Up");
     runner.step();
     EXPECT_EQ(labelText(vhf->displayMain->VHFChannelNumberLabel), "16");
     EXPECT_TRUE(isLabelActive(vhf->displayMain->VHFChTypeIntLabel));
