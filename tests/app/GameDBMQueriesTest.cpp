@@ -232,3 +232,111 @@ TEST_F(GameDBMQueries, NullFlagsReadAsZero)
     EXPECT_EQ(reader.getString(1), "");
     reader.close();
 }
+
+namespace {
+
+// Runs one query with its parameters and returns column 0 of every row as text.
+std::vector<std::string> column0(GameDBM& db, char const* id, std::vector<std::pair<char const*, std::string>> const& parameters)
+{
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(id);
+    for (auto const& [name, value] : parameters)
+        db.LoadParameters(*cmd, name, value);
+    auto reader = cmd->executeReader();
+    std::vector<std::string> rows;
+    while (reader.read())
+        rows.push_back(reader.getString(0));
+    reader.close();
+    db.CloseConnectionDB(cmd);
+    return rows;
+}
+
+int run(GameDBM& db, char const* id, std::vector<std::pair<char const*, std::string>> const& parameters)
+{
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(id);
+    for (auto const& [name, value] : parameters)
+        db.LoadParameters(*cmd, name, value);
+    int changed = cmd->executeNonQuery();
+    db.CloseConnectionDB(cmd);
+    return changed;
+}
+
+// Seven questions in chapter 1 (two of them also in the skipper pool), one in chapter 2 that is
+// only in the professional pool, with texts in both languages.
+constexpr char const* kQuestions = R"(
+    INSERT INTO Chapters (OrderChapter, State, LastLessonView) VALUES (1, 2, 1), (2, 1, 1);
+    INSERT INTO ChapterTexts VALUES (1, 1, 'Distress', 'd'), (1, 2, 'Socorro', 'd'), (2, 1, 'Routine calls', 'r'), (2, 2, 'Llamadas de rutina', 'r');
+    INSERT INTO Lessons VALUES (1, 2, 'second'), (1, 1, 'first');
+    INSERT INTO LessonTexts VALUES (1, 1, 1, 'Alerts'), (1, 1, 2, 'Alertas'), (1, 2, 1, 'Relays'), (1, 2, 2, 'Retransmisiones');
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7)
+        INSERT INTO Questions (IdQuestion, Type, OrderChapter, InSkipperTrivia) SELECT i, 2, 1, i <= 2 FROM n;
+    INSERT INTO Questions (IdQuestion, Type, OrderChapter, InProfessionalTrivia) VALUES (8, 1, 2, 1);
+    INSERT INTO QuestionTexts (IdQuestion, IdLanguage, Text) SELECT IdQuestion, 1, 'Q' || IdQuestion FROM Questions;
+    INSERT INTO QuestionTexts (IdQuestion, IdLanguage, Text) SELECT IdQuestion, 2, 'P' || IdQuestion FROM Questions;
+    INSERT INTO SelectionAnswers VALUES (8, 2, 1, 'Channel 70', 1), (8, 1, 1, 'Channel 16', 0), (8, 1, 2, 'Canal 16', 0), (8, 2, 2, 'Canal 70', 1);
+)";
+
+}
+
+TEST_F(GameDBMQueries, QuizDrawsTakeUnansweredQuestionsOfThePoolInTheLanguageGiven)
+{
+    exec(db->dbPath(), kQuestions);
+    auto chapter1 = column0(*db, "QueryByChapter", { { "IDCHAPTER", "1" }, { "CQUESTIONS", "5" }, { "LANGUAGE", "1" } });
+    EXPECT_EQ(chapter1.size(), 5u);
+
+    // Mark the five drawn; the next draw finds the other two only.
+    db->OpenConnectionDB();
+    auto idsCmd = db->LoadQuery("QueryByChapter");
+    db->LoadParameters(*idsCmd, "IDCHAPTER", "1");
+    db->LoadParameters(*idsCmd, "CQUESTIONS", "5");
+    db->LoadParameters(*idsCmd, "LANGUAGE", "2");
+    auto reader = idsCmd->executeReader();
+    std::vector<std::string> drawn;
+    while (reader.read()) {
+        EXPECT_EQ(reader.getString(1).substr(0, 1), "P") << "Spanish texts for language 2";
+        drawn.push_back(reader.getString(3));
+    }
+    reader.close();
+    db->CloseConnectionDB(idsCmd);
+    ASSERT_EQ(drawn.size(), 5u);
+    for (auto const& id : drawn)
+        EXPECT_EQ(run(*db, "QueryUpdateAnswered", { { "ID", id } }), 1);
+    EXPECT_EQ(column0(*db, "QueryByChapter", { { "IDCHAPTER", "1" }, { "CQUESTIONS", "5" }, { "LANGUAGE", "1" } }).size(), 2u);
+
+    // Clearing chapter 2's marks leaves chapter 1's; clearing all clears them.
+    run(*db, "QueryUpdateAnswered", { { "ID", "8" } });
+    EXPECT_EQ(run(*db, "QueryUpdateNotAnsweredChapter", { { "IDCHAPTER", "2" } }), 1);
+    EXPECT_EQ(column0(*db, "QueryByChapter", { { "IDCHAPTER", "1" }, { "CQUESTIONS", "5" }, { "LANGUAGE", "1" } }).size(), 2u);
+    run(*db, "QueryUpdateNotAnsweredAll", {});
+    EXPECT_EQ(column0(*db, "QueryByChapter", { { "IDCHAPTER", "1" }, { "CQUESTIONS", "9" }, { "LANGUAGE", "1" } }).size(), 7u);
+
+    // The two trivia pools.
+    EXPECT_EQ(column0(*db, "QueryForTriviaSkipper", { { "CQUESTIONS", "5" }, { "LANGUAGE", "1" } }).size(), 2u);
+    EXPECT_EQ(column0(*db, "QueryForTrivia", { { "CQUESTIONS", "5" }, { "LANGUAGE", "1" } }), std::vector<std::string> { "1" });
+}
+
+TEST_F(GameDBMQueries, CourseQueriesFollowTheStoredLanguageAndTheirOrder)
+{
+    exec(db->dbPath(), kQuestions);
+    EXPECT_EQ(column0(*db, "QueryChapters", {}), (std::vector<std::string> { "2", "1" }));
+    EXPECT_EQ(column0(*db, "QueryLessonByChapter", { { "IDCHAPTER", "1" } }), (std::vector<std::string> { "Alerts", "Relays" }));
+    EXPECT_EQ(column0(*db, "QuerySelectionAnswer", { { "IDQuestion", "8" }, { "LANGUAGE", "1" } }),
+        (std::vector<std::string> { "Channel 16", "Channel 70" }));
+    EXPECT_EQ(run(*db, "QueryUpdateLLView", { { "IDORDERLESSON", "2" }, { "IDCHAPTER", "1" } }), 1);
+
+    exec(db->dbPath(), "UPDATE User SET Language = 2");
+    EXPECT_EQ(column0(*db, "QueryLessonByChapter", { { "IDCHAPTER", "1" } }), (std::vector<std::string> { "Alertas", "Retransmisiones" }));
+    EXPECT_EQ(column0(*db, "QueryGrade", { { "QCORRECTANS", "80" } }), std::vector<std::string> { "1" });
+    EXPECT_EQ(queryInt(db->dbPath(), "SELECT LastLessonView FROM Chapters WHERE OrderChapter = 1"), 2);
+}
+
+TEST_F(GameDBMQueries, ScenarioStatusIsMarkedAndReadByIndex)
+{
+    EXPECT_EQ(column0(*db, "QuerySceneStatus", { { "IDSCENARIO", "7" } }), std::vector<std::string> { "0" });
+    EXPECT_EQ(run(*db, "QuerySceneResolved", { { "IDSCENARIO", "7" } }), 1);
+    EXPECT_EQ(column0(*db, "QuerySceneStatus", { { "IDSCENARIO", "7" } }), std::vector<std::string> { "1" });
+    EXPECT_EQ(column0(*db, "QuerySceneStatus", { { "IDSCENARIO", "8" } }), std::vector<std::string> { "0" });
+    // No texts yet: the title query gives no row, so the list shows an empty title.
+    EXPECT_TRUE(column0(*db, "QuerySceneTitle", { { "IDSCENARIO", "7" } }).empty());
+}
