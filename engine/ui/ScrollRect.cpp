@@ -107,6 +107,7 @@ void ScrollRect::setVerticalNormalizedPosition(float y) { setNormalizedPosition(
 
 void ScrollRect::updateScrollbars()
 {
+    listenToScrollbars();
     if (!content)
         return;
     Rect view = viewRect();
@@ -125,17 +126,26 @@ void ScrollRect::updateScrollbars()
     update(verticalScrollbar.get(), verticalScrollbarVisibility, view.height, all.height, position.y);
 }
 
-void ScrollRect::onStart()
+void ScrollRect::onStart() { updateScrollbars(); }
+
+// The scroll bars may be given or swapped after the view starts (the lesson screen hands its bar
+// over when it opens), so the listeners follow whichever bars are named now.
+void ScrollRect::listenToScrollbars()
 {
-    if (auto* bar = horizontalScrollbar.get()) {
-        m_listenedHorizontal = bar->refAs<Scrollbar>();
-        m_horizontalListener = bar->onValueChanged.addListener([this](float v) { setHorizontalNormalizedPosition(v); });
+    if (horizontalScrollbar.get() != m_listenedHorizontal.get()) {
+        if (auto* old = m_listenedHorizontal.get())
+            old->onValueChanged.removeListener(m_horizontalListener);
+        m_listenedHorizontal = horizontalScrollbar;
+        if (auto* bar = m_listenedHorizontal.get())
+            m_horizontalListener = bar->onValueChanged.addListener([this](float v) { setHorizontalNormalizedPosition(v); });
     }
-    if (auto* bar = verticalScrollbar.get()) {
-        m_listenedVertical = bar->refAs<Scrollbar>();
-        m_verticalListener = bar->onValueChanged.addListener([this](float v) { setVerticalNormalizedPosition(v); });
+    if (verticalScrollbar.get() != m_listenedVertical.get()) {
+        if (auto* old = m_listenedVertical.get())
+            old->onValueChanged.removeListener(m_verticalListener);
+        m_listenedVertical = verticalScrollbar;
+        if (auto* bar = m_listenedVertical.get())
+            m_verticalListener = bar->onValueChanged.addListener([this](float v) { setVerticalNormalizedPosition(v); });
     }
-    updateScrollbars();
 }
 
 void ScrollRect::onDestroy()

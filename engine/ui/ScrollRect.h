@@ -67,6 +67,7 @@ private:
     RectTransform* viewTransform() const;
     glm::vec2 hiddenSize() const;
     void moveContent(glm::vec2 canvasDelta);
+    void listenToScrollbars();
 
     int m_horizontalListener { 0 };
     int m_verticalListener { 0 };

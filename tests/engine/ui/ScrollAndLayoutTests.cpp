@@ -66,6 +66,17 @@ TEST_F(ScrollView, ScrollbarFollowsAndHidesWhenTheContentFits)
     bar->setValue(0.0f);
     EXPECT_NEAR(content->worldRect().y, 100.0f, 0.01f) << "moving the bar scrolls the content";
 
+    // A bar handed over after the view started is followed too.
+    GameObject& other = element("OtherBar", &scroll->gameObject(), { 0, 0, 10, 100 });
+    auto& late = other.addComponent<Scrollbar>();
+    scroll->verticalScrollbar = late.refAs<Scrollbar>();
+    runner.step();
+    late.setValue(1.0f);
+    EXPECT_NEAR(content->worldRect().max().y, 200.0f, 0.01f);
+    bar->setValue(0.5f);
+    EXPECT_NEAR(content->worldRect().max().y, 200.0f, 0.01f) << "the old bar no longer moves the content";
+    scroll->verticalScrollbar = bar->refAs<Scrollbar>();
+
     content->sizeDelta.y = 80;
     runner.step();
     EXPECT_FALSE(bar->gameObject().activeSelf());
