@@ -4,6 +4,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 
 Transform const* Transform::parentTransform() const
@@ -12,8 +15,43 @@ Transform const* Transform::parentTransform() const
     return parent ? &parent->transform() : nullptr;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(m_localRotation)); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { m_localRotation = glm::quat(glm::radians(degrees)); }
+glm::quat Transform::fromEuler(glm::vec3 degrees)
+{
+    glm::vec3 r = glm::radians(degrees);
+    glm::quat yaw = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    glm::quat pitch = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    glm::quat roll = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return yaw * pitch * roll;
+}
+
+glm::vec3 Transform::toEuler(glm::quat rotation)
+{
+    // With R = Ry * Rx * Rz: R[1][2] = -sin(pitch), R[0][2] / R[2][2] give the yaw and
+    // R[1][0] / R[1][1] the roll. glm matrices are indexed [column][row].
+    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    float sinPitch = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float pitch = std::asin(sinPitch);
+    float yaw, roll;
+    if (std::abs(sinPitch) < 0.99999f) {
+        yaw = std::atan2(m[2][0], m[2][2]);
+        roll = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: yaw and roll turn about the same axis; keep it all in yaw.
+        yaw = std::atan2(-m[0][2], m[0][0]);
+        roll = 0.0f;
+    }
+    auto wrap = [](float degrees) {
+        float d = std::fmod(degrees, 360.0f);
+        if (d < 0)
+            d += 360.0f;
+        // Values a hair under 360 come from rounding of 0.
+        return d > 359.9995f ? 0.0f : d;
+    };
+    return glm::vec3(wrap(glm::degrees(pitch)), wrap(glm::degrees(yaw)), wrap(glm::degrees(roll)));
+}
+
+glm::vec3 Transform::localEulerAngles() const { return toEuler(m_localRotation); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) { m_localRotation = fromEuler(degrees); }
 
 glm::mat4 Transform::localToWorld() const
 {
@@ -53,9 +91,9 @@ void Transform::setRotation(glm::quat world)
         m_localRotation = world;
 }
 
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
-void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(glm::quat(glm::radians(degrees))); }
+glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
+void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(fromEuler(degrees)); }
 
-void Transform::rotate(glm::vec3 degrees) { m_localRotation = m_localRotation * glm::quat(glm::radians(degrees)); }
+void Transform::rotate(glm::vec3 degrees) { m_localRotation = m_localRotation * fromEuler(degrees); }
 
 }

@@ -8,9 +8,15 @@ namespace Engine {
 class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent, in metres (one scene
-// unit is one metre). Euler angles are degrees: x pitch, y yaw (heading), z roll.
+// unit is one metre). Euler angles are degrees: x pitch, y yaw (heading), z roll, applied roll first,
+// then pitch, then yaw (rotation = yaw * pitch * roll), and read back in [0, 360) with the yaw over its
+// whole circle, so a hull's heading survives a round trip.
 class Transform {
 public:
+    // Euler degrees (x pitch, y yaw, z roll) to a rotation and back, in the convention above.
+    static glm::quat fromEuler(glm::vec3 degrees);
+    static glm::vec3 toEuler(glm::quat rotation);
+
     explicit Transform(GameObject& owner)
         : m_owner(&owner)
     {
