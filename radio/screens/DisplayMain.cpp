@@ -306,8 +306,13 @@ void DisplayMain::stopACKReceivedLabels()
 
 void DisplayMain::startCancelDownCount()
 {
-    if (_downCountCancelCROn)
+    bool running = routineCount("downCountCancel") > 0;
+    if (_downCountCancelCROn && running)
         return;
+    // Hiding the screen ends the countdown but leaves the mark set; without this check the CLR
+    // countdown would never show again. A countdown cut short that way starts over from 2.
+    if (_downCountCancelCROn)
+        resetCallTimeLabels();
     startRoutine("downCountCancel", downCountCancel());
     _downCountCancelCROn = true;
 }

@@ -71,6 +71,19 @@ namespace {
         EXPECT_EQ(labelText(main->VHFCancelLabel), "press CLR for 2 seconds to cancel");
     }
 
+    TEST_F(DisplayMainTest, CancelCountdownEndedByHidingTheScreenStartsAgain)
+    {
+        main->startCancelDownCount();
+        runner.advance(1.0);
+        tap(VHFButtonIDEnum::DSCMENU);
+        tap(VHFButtonIDEnum::POWERONOFF);
+        ASSERT_EQ(screenName(), "DisplayMain");
+        EXPECT_EQ(main->routineCount("downCountCancel"), 0);
+        main->startCancelDownCount();
+        EXPECT_EQ(main->routineCount("downCountCancel"), 1);
+        EXPECT_EQ(labelText(main->VHFCancelLabel), "press CLR for 2 seconds to cancel");
+    }
+
     TEST_F(DisplayMainTest, IndividualAcknowledgementShowsTheSenderAndItsName)
     {
         struct Case {

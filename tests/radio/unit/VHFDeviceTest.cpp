@@ -319,6 +319,13 @@ namespace {
         EXPECT_FALSE(vhf->_isPTTPressed);
         EXPECT_FALSE(shown(fixed->VHFTXLabel));
         EXPECT_TRUE(vhf->canRecieveRx);
+
+        vhf->setChannel("01");
+        ASSERT_TRUE(vhf->currentChannel()->isDuplex());
+        vhf->keyDown(Key::PTT);
+        EXPECT_TRUE(vhf->_isPTTPressed);
+        EXPECT_TRUE(vhf->canRecieveRx) << "a duplex channel keeps receiving";
+        vhf->keyUp(Key::PTT);
     }
 
     TEST_F(VHFDeviceTest, ASecondKeyPressedDuringAHoldDoesNotInheritTheOldHold)
