@@ -236,3 +236,27 @@ TEST_F(PointerRouting, DropdownOpensPicksAndCloses)
     EXPECT_FALSE(dropdown.isExpanded());
     EXPECT_EQ(dropdown.value(), 1);
 }
+
+TEST_F(PointerRouting, HandlersMayReplaceThemselvesAndObjectsMayVanishMidPress)
+{
+    GameObject& key = imageElement("Key", nullptr, { 600, 360, 80, 80 });
+    auto& handler = key.addComponent<PointerHandler>();
+    std::string captured(64, 'x'); // big enough that a destroyed callback's state would be noticed
+    handler.onPointerDown = [&handler, &captured, this](PointerEventData const&) {
+        handler.onPointerDown = [this](PointerEventData const&) { heard.push_back("second"); };
+        heard.push_back("first " + captured.substr(0, 1));
+    };
+    handler.onPointerUp = [this](PointerEventData const&) { heard.push_back("up"); };
+    tap(1, kCentre);
+    tap(1, kCentre);
+    EXPECT_EQ(heard, (Heard { "first x", "up", "second", "up" }));
+
+    heard.clear();
+    events.pointerDown(1, kCentre);
+    runtime.destroy(key);
+    runner.step();
+    events.pointerMove(1, kCentre + glm::vec2(50, 0));
+    events.pointerUp(1, kCentre);
+    EXPECT_EQ(heard, (Heard { "second" }));
+    EXPECT_FALSE(events.isPointerHeld(1));
+}
