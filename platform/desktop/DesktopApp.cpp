@@ -241,13 +241,6 @@ void DesktopApp::draw()
     // shows a stand-in font (screenshots are compared against the layout).
     for (int attempt = 0; attempt < 2; ++attempt) {
         m_fonts->prepare();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, size.x, size.y);
-        if (!m_scene->render(m_runtime, size)) {
-            glDisable(GL_SCISSOR_TEST);
-            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
         auto& io = ImGui::GetIO();
         io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
         io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
@@ -256,6 +249,20 @@ void DesktopApp::draw()
         m_lastFrameTime = now;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui::NewFrame();
+
+        // Textures first (chart cameras, then canvases such as the radio's display, which may
+        // show a chart), so that the screen's materials and images show this frame's pictures.
+        m_scene->renderTargets(m_runtime);
+        for (Engine::Canvas* canvas : m_ui->targetCanvases(m_runtime))
+            drawCanvasToTexture(*canvas);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        if (!m_scene->renderScreen(m_runtime, size)) {
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         m_ui->draw(m_runtime, *ImGui::GetBackgroundDrawList(), size);
         ImGui::Render();
         if (m_fonts->hasPending() && attempt == 0)
@@ -263,6 +270,42 @@ void DesktopApp::draw()
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         break;
     }
+}
+
+void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
+{
+    glm::ivec2 size = glm::max(glm::ivec2(canvas.referenceResolution), glm::ivec2(1));
+    auto& target = m_textures->renderTarget(canvas.targetTexture, size);
+    // A draw list of its own, painted at once into the target rather than with the screen's.
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    list.PushClipRect(ImVec2(0, 0), ImVec2(static_cast<float>(size.x), static_cast<float>(size.y)));
+    m_ui->drawCanvas(canvas, list, size);
+    list.PopClipRect();
+    list.PopTextureID();
+    if (list.CmdBuffer.Size > 0 && list.CmdBuffer.back().ElemCount == 0)
+        list.CmdBuffer.pop_back();
+
+    ImDrawList* lists[] = { &list };
+    ImDrawData data;
+    data.Valid = true;
+    data.CmdLists = lists;
+    data.CmdListsCount = 1;
+    data.TotalVtxCount = list.VtxBuffer.Size;
+    data.TotalIdxCount = list.IdxBuffer.Size;
+    data.DisplayPos = ImVec2(0, 0);
+    data.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
+    data.FramebufferScale = ImVec2(1, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // ImGui's projection puts y = 0 at the top of the viewport, which is the top row of the
+    // target in OpenGL's bottom-up storage: the picture lands the right way up for sampling.
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void DesktopApp::present() { SDL_GL_SwapWindow(m_window); }

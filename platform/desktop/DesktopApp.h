@@ -13,6 +13,7 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace Engine {
+class Canvas;
 class Runtime;
 class ScriptDriver;
 }
@@ -89,6 +90,7 @@ public:
 
 private:
     void handle(SDL_Event const& event);
+    void drawCanvasToTexture(Engine::Canvas& canvas);
 
     Engine::Runtime& m_runtime;
     WindowSettings m_settings;

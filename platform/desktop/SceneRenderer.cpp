@@ -161,28 +161,31 @@ void SceneRenderer::dropDeadMeshes()
     }
 }
 
-bool SceneRenderer::render(Engine::Runtime& runtime, glm::ivec2 screenSize)
+std::vector<Engine::Camera*> SceneRenderer::cameras(Engine::Runtime& runtime, bool toTextures) const
 {
-    std::vector<Engine::Camera*> cameras;
+    std::vector<Engine::Camera*> found;
     for (Engine::Camera* camera : runtime.findObjectsOfType<Engine::Camera>())
-        if (camera->isActiveAndEnabled())
-            cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Engine::Camera const* a, Engine::Camera const* b) {
-        bool aTarget = !a->targetTexture.empty(), bTarget = !b->targetTexture.empty();
-        if (aTarget != bTarget)
-            return aTarget;
-        return a->depth < b->depth;
-    });
+        if (camera->isActiveAndEnabled() && camera->targetTexture.empty() != toTextures)
+            found.push_back(camera);
+    std::stable_sort(found.begin(), found.end(), [](Engine::Camera const* a, Engine::Camera const* b) { return a->depth < b->depth; });
+    return found;
+}
 
+void SceneRenderer::renderTargets(Engine::Runtime& runtime)
+{
+    for (Engine::Camera* camera : cameras(runtime, true)) {
+        auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
+        drawCamera(runtime, *camera, target.size, target.framebuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool SceneRenderer::renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize)
+{
     bool drewScreen = false;
-    for (Engine::Camera* camera : cameras) {
-        if (!camera->targetTexture.empty()) {
-            auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
-            drawCamera(runtime, *camera, target.size, target.framebuffer);
-        } else {
-            drawCamera(runtime, *camera, screenSize, 0);
-            drewScreen = true;
-        }
+    for (Engine::Camera* camera : cameras(runtime, false)) {
+        drawCamera(runtime, *camera, screenSize, 0);
+        drewScreen = true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -18,8 +19,8 @@ class TextureCache;
 
 // The 3D pass: every active camera draws the sky (or its clear colour) and every mesh renderer
 // with a simple lit material: base colour × texture, lit by the flat ambient light and the sun,
-// plus emission. Cameras with a target texture draw first, into their texture, so that the UI
-// images showing them are current in the same frame; screen cameras then draw by depth.
+// plus emission. Cameras with a target texture draw (renderTargets) before anything shows their
+// texture; screen cameras (renderScreen) draw by depth.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
@@ -27,9 +28,11 @@ public:
     SceneRenderer(SceneRenderer const&) = delete;
     SceneRenderer& operator=(SceneRenderer const&) = delete;
 
-    // Draws the runtime's cameras into the screen of `screenSize` pixels and their targets.
-    // Returns false when no camera drew to the screen (the caller clears it).
-    bool render(Engine::Runtime& runtime, glm::ivec2 screenSize);
+    // Draws the cameras that render into textures, each into its target.
+    void renderTargets(Engine::Runtime& runtime);
+    // Draws the screen cameras into the screen of `screenSize` pixels, by depth. Returns false
+    // when no camera drew to the screen (the caller clears it).
+    bool renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize);
 
     // Meshes uploaded and still alive (tests, statistics).
     std::size_t meshesOnGpu() const { return m_meshes.size(); }
@@ -42,6 +45,7 @@ private:
         GLsizei indexCount { 0 };
     };
     void drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer);
+    std::vector<Engine::Camera*> cameras(Engine::Runtime& runtime, bool toTextures) const;
     GpuMesh const& upload(std::shared_ptr<Engine::Mesh> const& mesh);
     void release(GpuMesh& mesh);
     void dropDeadMeshes();

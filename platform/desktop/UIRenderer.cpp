@@ -51,24 +51,38 @@ glm::vec2 UIRenderer::toWindow(Engine::Canvas const& canvas, glm::vec2 canvasPoi
 
 void UIRenderer::draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 screenSize)
 {
-    m_screen = glm::vec2(screenSize);
     m_stats = {};
     std::vector<Engine::Canvas*> canvases;
     for (Engine::Canvas* canvas : runtime.findObjectsOfType<Engine::Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->drawsToScreen() && isRootCanvas(*canvas))
             canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](auto const* a, auto const* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Engine::Canvas* canvas : canvases) {
-        ++m_stats.canvases;
-        drawTree(canvas->gameObject(), *canvas, list);
-    }
+    for (Engine::Canvas* canvas : canvases)
+        drawCanvas(*canvas, list, screenSize);
+}
+
+std::vector<Engine::Canvas*> UIRenderer::targetCanvases(Engine::Runtime& runtime) const
+{
+    std::vector<Engine::Canvas*> canvases;
+    for (Engine::Canvas* canvas : runtime.findObjectsOfType<Engine::Canvas>())
+        if (canvas->isActiveAndEnabled() && !canvas->drawsToScreen() && isRootCanvas(*canvas))
+            canvases.push_back(canvas);
+    return canvases;
+}
+
+void UIRenderer::drawCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize)
+{
+    m_screen = glm::vec2(targetSize);
+    m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
+    ++m_stats.canvases;
+    drawTree(canvas.gameObject(), canvas, list);
 }
 
 void UIRenderer::pushClip(Engine::GameObject const& object, Engine::Canvas const& canvas, ImDrawList& list)
 {
     std::optional<Engine::Rect> clip = Engine::clipRectFor(object);
     if (!clip) {
-        list.PushClipRectFullScreen();
+        list.PushClipRect(ImVec2(m_fullClip.x, m_fullClip.y), ImVec2(m_fullClip.z, m_fullClip.w), false);
         return;
     }
     glm::vec2 a = toWindow(canvas, clip->min());

@@ -32,7 +32,12 @@ class UIRenderer {
 public:
     UIRenderer(FontLibrary& fonts, TextureCache& textures);
 
+    // Paints the screen canvases into `list`, which covers a screen of `screenSize` pixels.
     void draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 screenSize);
+    // The active canvases that draw into a named texture (the radio's display on its panel).
+    std::vector<Engine::Canvas*> targetCanvases(Engine::Runtime& runtime) const;
+    // Paints one canvas into `list`, which covers a target of `targetSize` pixels.
+    void drawCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize);
 
     // What the last draw painted (tests, the benchmark).
     struct Stats {
@@ -54,6 +59,8 @@ private:
     TextureCache& m_textures;
     TextPainter m_text;
     glm::vec2 m_screen { 0.0f };
+    // The whole target, for elements that nothing clips.
+    glm::vec4 m_fullClip { 0.0f };
     Stats m_stats;
 };
 

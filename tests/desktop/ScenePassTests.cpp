@@ -124,6 +124,33 @@ TEST_F(ScenePass, CameraRenderingIntoATextureShowsOnAUiImage)
     EXPECT_TRUE(near(p.at(420, 400), { 0, 0, 255, 255 }));
 }
 
+TEST_F(ScenePass, CanvasDrawnIntoATextureShowsOnA3DPanel)
+{
+    open([](Engine::Runtime& rt) {
+        camera(rt);
+        // The radio's display: a canvas drawn into "Display", red over yellow, on the set's front.
+        auto& display = rt.createObject("Display");
+        auto& c = display.addComponent<Engine::Canvas>();
+        c.referenceResolution = { 200, 200 };
+        c.targetTexture = "Display";
+        display.addComponent<Engine::RectTransform>();
+        image(display, "Upper", { 0, 100, 200, 100 }, { 1, 0, 0, 1 });
+        image(display, "Lower", { 0, 0, 200, 100 }, { 1, 1, 0, 1 });
+        auto material = Engine::Material::make({ 1, 1, 1, 1 });
+        material->texture = "Display";
+        material->unlit = true;
+        auto& panel = rt.createObject("Panel");
+        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
+        panel.transform().setPosition({ 0, 0, 3 });
+    });
+    Desktop::Picture p = frame();
+    keep(p, "canvas-texture");
+    EXPECT_TRUE(near(p.at(kWidth / 2, kHeight / 2 - 100), { 255, 0, 0, 255 }));
+    EXPECT_TRUE(near(p.at(kWidth / 2, kHeight / 2 + 100), { 255, 255, 0, 255 }));
+    // The panel's canvas takes no room on the screen itself.
+    EXPECT_FALSE(near(p.at(20, 20), { 255, 0, 0, 255 }));
+}
+
 TEST_F(ScenePass, ScriptScreenshotWritesThePicture)
 {
     open([](Engine::Runtime& rt) {
