@@ -8,7 +8,7 @@
 namespace Simulation::VHF {
 
 // The label fields of the main screens by name, for scene registration and for building panels.
-template<class S>
+template <class S>
 struct LabelField {
     char const* name;
     LabelRef S::*member;

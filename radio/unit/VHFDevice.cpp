@@ -98,7 +98,7 @@ void VHFDevice::initializeDevice()
     rxReceiver->SQLLevel = [this] { return _sqlLevel; };
     rxReceiver->MMSI = [this] { return _mmsi; };
     rxReceiver->onDSCMessageReception = [this](MessagePtr message) { onDSCMessageRx(std::move(message)); };
-    rxReceiver->rxAudio = [](RadioTransmission const&) { };
+    rxReceiver->rxAudio = [](RadioTransmission const&) {};
 
     if (goDisplay)
         if (auto* image = goDisplay->getComponent<Engine::Image>())
@@ -327,11 +327,11 @@ Engine::Routine VHFDevice::buttonPressedCR()
 
 // Keys.
 
-#define VHF_FORWARD(handler, operation)               \
-    void VHFDevice::handler()                         \
-    {                                                 \
+#define VHF_FORWARD(handler, operation)              \
+    void VHFDevice::handler()                        \
+    {                                                \
         if (VHFBaseState* state = currentVHFState()) \
-            state->operation();                       \
+            state->operation();                      \
     }
 
 VHF_FORWARD(powerOnOffClickDown, powerOnOffClickDown)
@@ -367,43 +367,96 @@ VHF_FORWARD(buttonPTTClickUp, PTTClickUp)
 void VHFDevice::keyDown(VHFButtonIDEnum id)
 {
     switch (id) {
-    case VHFButtonIDEnum::POWERONOFF: powerOnOffClickDown(); break;
-    case VHFButtonIDEnum::DISTRESS: buttonDistressClickDown(); break;
-    case VHFButtonIDEnum::DIMM: dimmerClick(); break;
-    case VHFButtonIDEnum::TAG: buttonTagClickDown(); break;
-    case VHFButtonIDEnum::HILO: buttonHiLoClick(); break;
-    case VHFButtonIDEnum::UIC: buttonChGroupClick(); break;
-    case VHFButtonIDEnum::UP: buttonUpClickDown(); break;
-    case VHFButtonIDEnum::DOWN: buttonDownClickDown(); break;
-    case VHFButtonIDEnum::SCAN: buttonScanClickDown(); break;
-    case VHFButtonIDEnum::CH16: buttonCH16ClickDown(); break;
-    case VHFButtonIDEnum::DW: buttonDWClick(); break;
-    case VHFButtonIDEnum::DSCMENU: buttonMenuClickDown(); break;
-    case VHFButtonIDEnum::CLR: buttonClrClickDown(); break;
-    case VHFButtonIDEnum::ENT: buttonENTClickDown(); break;
-    case VHFButtonIDEnum::PTT: buttonPTTClickDown(); break;
+    case VHFButtonIDEnum::POWERONOFF:
+        powerOnOffClickDown();
+        break;
+    case VHFButtonIDEnum::DISTRESS:
+        buttonDistressClickDown();
+        break;
+    case VHFButtonIDEnum::DIMM:
+        dimmerClick();
+        break;
+    case VHFButtonIDEnum::TAG:
+        buttonTagClickDown();
+        break;
+    case VHFButtonIDEnum::HILO:
+        buttonHiLoClick();
+        break;
+    case VHFButtonIDEnum::UIC:
+        buttonChGroupClick();
+        break;
+    case VHFButtonIDEnum::UP:
+        buttonUpClickDown();
+        break;
+    case VHFButtonIDEnum::DOWN:
+        buttonDownClickDown();
+        break;
+    case VHFButtonIDEnum::SCAN:
+        buttonScanClickDown();
+        break;
+    case VHFButtonIDEnum::CH16:
+        buttonCH16ClickDown();
+        break;
+    case VHFButtonIDEnum::DW:
+        buttonDWClick();
+        break;
+    case VHFButtonIDEnum::DSCMENU:
+        buttonMenuClickDown();
+        break;
+    case VHFButtonIDEnum::CLR:
+        buttonClrClickDown();
+        break;
+    case VHFButtonIDEnum::ENT:
+        buttonENTClickDown();
+        break;
+    case VHFButtonIDEnum::PTT:
+        buttonPTTClickDown();
+        break;
     }
 }
 
 void VHFDevice::keyUp(VHFButtonIDEnum id)
 {
     switch (id) {
-    case VHFButtonIDEnum::POWERONOFF: powerOnOffClickUP(); break;
-    case VHFButtonIDEnum::DISTRESS: buttonDistressClickUp(); break;
-    case VHFButtonIDEnum::TAG: buttonTagClickUp(); break;
-    case VHFButtonIDEnum::UP: buttonUpClickUp(); break;
-    case VHFButtonIDEnum::DOWN: buttonDownClickUp(); break;
-    case VHFButtonIDEnum::SCAN: buttonScanClickUp(); break;
-    case VHFButtonIDEnum::CH16: buttonCH16ClickUp(); break;
-    case VHFButtonIDEnum::DSCMENU: buttonMenuClickUp(); break;
-    case VHFButtonIDEnum::CLR: buttonClrClickUp(); break;
-    case VHFButtonIDEnum::ENT: buttonENTClickUp(); break;
-    case VHFButtonIDEnum::PTT: buttonPTTClickUp(); break;
+    case VHFButtonIDEnum::POWERONOFF:
+        powerOnOffClickUP();
+        break;
+    case VHFButtonIDEnum::DISTRESS:
+        buttonDistressClickUp();
+        break;
+    case VHFButtonIDEnum::TAG:
+        buttonTagClickUp();
+        break;
+    case VHFButtonIDEnum::UP:
+        buttonUpClickUp();
+        break;
+    case VHFButtonIDEnum::DOWN:
+        buttonDownClickUp();
+        break;
+    case VHFButtonIDEnum::SCAN:
+        buttonScanClickUp();
+        break;
+    case VHFButtonIDEnum::CH16:
+        buttonCH16ClickUp();
+        break;
+    case VHFButtonIDEnum::DSCMENU:
+        buttonMenuClickUp();
+        break;
+    case VHFButtonIDEnum::CLR:
+        buttonClrClickUp();
+        break;
+    case VHFButtonIDEnum::ENT:
+        buttonENTClickUp();
+        break;
+    case VHFButtonIDEnum::PTT:
+        buttonPTTClickUp();
+        break;
     // DIMM, HI/LO, UIC and DW act on the press only.
     case VHFButtonIDEnum::DIMM:
     case VHFButtonIDEnum::HILO:
     case VHFButtonIDEnum::UIC:
-    case VHFButtonIDEnum::DW: break;
+    case VHFButtonIDEnum::DW:
+        break;
     }
 }
 

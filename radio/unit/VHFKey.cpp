@@ -20,10 +20,17 @@ void VHFKey::onPointerEvent(Engine::PointerEventType type, Engine::PointerEventD
 {
     (void)data;
     switch (type) {
-    case Engine::PointerEventType::Down: press(); break;
-    case Engine::PointerEventType::Up: release(); break;
-    case Engine::PointerEventType::Click: click(); break;
-    default: break;
+    case Engine::PointerEventType::Down:
+        press();
+        break;
+    case Engine::PointerEventType::Up:
+        release();
+        break;
+    case Engine::PointerEventType::Click:
+        click();
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,6 +1,6 @@
+#include "radio/unit/BaseDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "radio/unit/BaseDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -55,7 +55,7 @@ protected:
         vhf->initializeDevice();
     }
 
-    template<class S>
+    template <class S>
     S& screen(Engine::GameObject& panel, char const* name)
     {
         Engine::GameObject& object = panel.createChild(name);

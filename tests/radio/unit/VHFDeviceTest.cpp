@@ -475,8 +475,8 @@ namespace {
 namespace RadioTest {
 namespace {
 
-    using Simulation::DSCMessages::DSCMessage;
     using Simulation::DSCMessages::DistressMessage;
+    using Simulation::DSCMessages::DSCMessage;
     using Simulation::DSCMessages::Addressees::Addressee;
     using Simulation::DSCMessages::Addressees::AddresseeType;
     using VHFDeviceDSCEntry = RadioPanelFixture;
