@@ -31,9 +31,11 @@ BaseDeviceState* BaseDevice::getState(std::string_view aState) const
 
 void BaseDevice::registerState(std::string eventName, std::unique_ptr<BaseDeviceState> state)
 {
-    if (_currentState && states.count(eventName) && states[eventName].get() == _currentState)
+    auto& slot = states[std::move(eventName)];
+    // Replacing the state in force would leave the device pointing at a deleted one.
+    if (slot && slot.get() == _currentState)
         _currentState = nullptr;
-    states[std::move(eventName)] = std::move(state);
+    slot = std::move(state);
 }
 
 void BaseDevice::updateSimPosTimeData(Decimal latitude, Decimal longitude, int speed, int heading, Engine::DateTime time, float elapsedTime)
