@@ -534,3 +534,55 @@ namespace {
 
 }
 }
+
+namespace RadioTest {
+namespace {
+
+    // Records every hold report it hears.
+    class ReportRecorder final : public VHFActiveState {
+    public:
+        using VHFActiveState::VHFActiveState;
+        std::string_view className() const override { return "ReportRecorder"; }
+        void initState() override { }
+        void buttonPressed(VHFButtonIDEnum id, float elapsed) override { reports.emplace_back(id, elapsed); }
+        std::vector<std::pair<VHFButtonIDEnum, float>> reports;
+    };
+
+    using VHFDeviceHold = RadioPanelFixture;
+
+    TEST_F(VHFDeviceHold, ReportsAtOnceThenEveryHalfSecondWithTheSecondsHeld)
+    {
+        auto recorder = std::make_unique<ReportRecorder>(*vhf);
+        ReportRecorder* r = recorder.get();
+        vhf->registerState("RECORD", std::move(recorder));
+        vhf->changeState("RECORD");
+        vhf->startButtonPressed(VHFButtonIDEnum::ENT);
+        runner.advance(1.6);
+        ASSERT_EQ(r->reports.size(), 4u);
+        for (std::size_t i = 0; i < r->reports.size(); ++i) {
+            EXPECT_EQ(r->reports[i].first, VHFButtonIDEnum::ENT);
+            EXPECT_NEAR(r->reports[i].second, 0.5 * static_cast<double>(i), 1.0 / 60 + 1e-6);
+        }
+        vhf->stopButtonPressed();
+        EXPECT_EQ(vhf->timeButtonDown, 0.0f);
+        runner.advance(1.0);
+        EXPECT_EQ(r->reports.size(), 4u);
+    }
+
+    TEST_F(VHFDeviceHold, ReportsFollowTheStateInForce)
+    {
+        powerOn();
+        auto recorder = std::make_unique<ReportRecorder>(*vhf);
+        ReportRecorder* r = recorder.get();
+        vhf->registerState("RECORD", std::move(recorder));
+        vhf->keyDown(VHFButtonIDEnum::UP);
+        runner.advance(0.3);
+        vhf->changeState("RECORD");
+        runner.advance(0.5);
+        ASSERT_EQ(r->reports.size(), 1u);
+        EXPECT_EQ(r->reports[0].first, VHFButtonIDEnum::UP);
+        EXPECT_NEAR(r->reports[0].second, 0.5, 1.0 / 60 + 1e-6);
+    }
+
+}
+}
