@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -109,5 +112,32 @@ void registerTestScenes(Engine::Runtime& runtime)
         add("Box", Engine::Mesh::box({ 2, 2, 2 }), { 0.85f, 0.2f, 0.15f, 1 }, { -4, 1, 0 });
         add("Buoy", Engine::Mesh::cylinder(0.8f, 3), { 0.95f, 0.8f, 0.1f, 1 }, { 4, 1.5f, 0 });
         add("Hull", Engine::Mesh::hull(8, 3, 1.2f), { 0.92f, 0.92f, 0.9f, 1 }, { 0, 1.2f, 6 })->transform().setEulerAngles({ 0, 35, 0 });
+        // A display read-out over the scene, for the fonts and the UI pass.
+        auto& canvas = rt.createObject("Canvas");
+        canvas.addComponent<Engine::Canvas>();
+        canvas.addComponent<Engine::RectTransform>().stretch();
+        auto place = [](Engine::GameObject& o, glm::vec2 at, glm::vec2 size) {
+            auto& r = o.addComponent<Engine::RectTransform>();
+            r.anchorMin = r.anchorMax = r.pivot = glm::vec2(0.0f);
+            r.anchoredPosition = at;
+            r.sizeDelta = size;
+        };
+        auto& panel = canvas.createChild("Display");
+        place(panel, { 40, 560 }, { 360, 200 });
+        panel.addComponent<Engine::Image>().color = { 0.55f, 0.65f, 0.45f, 0.95f };
+        auto& channel = panel.createChild("Channel");
+        place(channel, { 20, 40 }, { 320, 140 });
+        auto& digits = channel.addComponent<Engine::Text>();
+        digits.text = "16";
+        digits.font = "DSEG7Classic-Regular";
+        digits.fontSize = 110;
+        digits.color = { 0.1f, 0.12f, 0.1f, 1 };
+        digits.alignment = Engine::Alignment::MiddleRight;
+        auto& caption = panel.createChild("Caption");
+        place(caption, { 20, 8 }, { 320, 36 });
+        auto& label = caption.addComponent<Engine::Text>();
+        label.text = "<b>DSC</b> <color=#a01010>DISTRESS</color> 25W";
+        label.fontSize = 22;
+        label.color = { 0.1f, 0.12f, 0.1f, 1 };
     });
 }
