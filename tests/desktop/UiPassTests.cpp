@@ -127,6 +127,32 @@ TEST_F(UiPass, MouseClickOnAButtonReachesItsHandler)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiPass, FingerTapOnAButtonReachesItsHandler)
+{
+    frame();
+    auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e {};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        e.tfinger.pressure = 1;
+        SDL_PushEvent(&e);
+    };
+    // One finger rests on the background while another taps the button (window 1000, 200).
+    finger(SDL_FINGERDOWN, 7, 0.05f, 0.05f);
+    finger(SDL_FINGERDOWN, 9, 1000.0f / kWidth, 200.0f / kHeight);
+    frame();
+    EXPECT_EQ(Engine::EventSystem::of(runtime).heldPointerCount(), 2u);
+    finger(SDL_FINGERUP, 9, 1000.0f / kWidth, 200.0f / kHeight);
+    frame();
+    EXPECT_EQ(clicks, 1);
+    finger(SDL_FINGERUP, 7, 0.05f, 0.05f);
+    frame();
+    EXPECT_EQ(Engine::EventSystem::of(runtime).heldPointerCount(), 0u);
+}
+
 TEST_F(UiPass, ResizedWindowScalesTheCanvas)
 {
     SDL_SetWindowSize(app->window(), 640, 400);
