@@ -152,6 +152,10 @@ int main(int argc, char** argv)
     run.frames = options.frames;
     run.script = options.script;
     run.registerScenes = registerScenes;
+    run.addScriptCommands = [](Engine::ScriptDriver& driver) {
+        Engine::addPointerCommands(driver);
+        Engine::addAudioCommands(driver);
+    };
     return Desktop::runDesktop(run);
 #else
     std::cerr << "vhf-trainer: this build has no desktop front end; use --headless --script FILE\n";

@@ -2,9 +2,12 @@
 
 #include "platform/desktop/DesktopApp.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/services/HttpClient.h"
 
 #include <fstream>
 #include <iostream>
@@ -13,6 +16,14 @@
 namespace Desktop {
 
 namespace {
+
+// Web requests move on once a frame for as long as the window runs.
+struct HttpPolling {
+    explicit HttpPolling(Engine::Runtime& runtime) { Engine::HttpClient::main().attach(runtime); }
+    ~HttpPolling() { Engine::HttpClient::main().detach(); }
+    HttpPolling(HttpPolling const&) = delete;
+    HttpPolling& operator=(HttpPolling const&) = delete;
+};
 
 void explainNoWindow(std::string const& why)
 {
@@ -39,11 +50,18 @@ int runDesktop(DesktopRun const& run)
         return 2;
     }
 
+    HttpPolling http(runtime);
     WindowSettings settings;
-    // Scripts and screenshots repeat exactly: no sound card, no waiting for the screen.
+    // Scripts and screenshots repeat exactly: no waiting for the screen, and sound goes to the
+    // null output, which advances with the manual clock and records what played.
     bool scripted = !run.script.empty() || !run.screenshot.empty();
     settings.audio = !scripted;
     settings.vsync = !scripted;
+    std::optional<Engine::NullAudioOutput> silentAudio;
+    if (scripted) {
+        silentAudio.emplace(Engine::AudioMixer::main());
+        silentAudio->attach(runtime);
+    }
     std::optional<DesktopApp> app;
     try {
         app.emplace(runtime, settings);

@@ -9,6 +9,8 @@
 #include <stb_image.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <sys/wait.h>
 
 namespace {
@@ -170,6 +172,43 @@ TEST_F(ScenePass, ScriptScreenshotWritesThePicture)
     stbi_image_free(pixels);
     std::filesystem::remove(file);
     EXPECT_THROW(driver.runLine("screenshot"), Engine::ScriptError);
+}
+
+// What the documentation's pictures are made with: the trainer opens a scene, renders a few
+// frames and writes the last one, from the command line and from a script with a window.
+TEST(DesktopApp, TrainerWritesScreenshotsOfAScene)
+{
+    std::string why;
+    if (!Desktop::DesktopApp::displayConfigured(why))
+        GTEST_SKIP() << why;
+    auto folder = std::filesystem::temp_directory_path() / ("vhf-shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string trainer = VHF_BINARY_DIR "/apps/vhf-trainer/vhf-trainer";
+    auto script = folder / "shot.script";
+    std::ofstream(script) << "scene RenderTest\nwait 0.2\nscreenshot " << (folder / "scripted.png").string() << "\n";
+    struct Case {
+        char const* what;
+        std::string arguments;
+        std::filesystem::path picture;
+    };
+    Case const cases[] = {
+        { "command line", "--scene RenderTest --screenshot " + (folder / "frames.png").string() + " --frames 3", folder / "frames.png" },
+        { "script", "--window --script " + script.string(), folder / "scripted.png" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string command = "VHF_TRAINER_DATA=" + folder.string() + " " + trainer + " " + c.arguments + " >/dev/null 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        int w = 0, h = 0, n = 0;
+        unsigned char* pixels = stbi_load(c.picture.c_str(), &w, &h, &n, 4);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(w, 1280);
+        EXPECT_EQ(h, 800);
+        stbi_image_free(pixels);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // Without a display the trainer says so, points at the headless mode and fails, never crashing in SDL.
