@@ -18,3 +18,13 @@ function(vhf_add_library name)
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC vhf_project_options ${ARG_LINKS})
 endfunction()
+
+# vhf_add_subdirectories(): adds every direct subfolder of the current folder that has a CMakeLists.txt.
+macro(vhf_add_subdirectories)
+    file(GLOB _vhf_children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+    foreach(_vhf_child ${_vhf_children})
+        if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${_vhf_child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${_vhf_child}/CMakeLists.txt")
+            add_subdirectory(${_vhf_child})
+        endif()
+    endforeach()
+endmacro()
