@@ -112,8 +112,11 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
         throw WindowError("no OpenGL 3.3 core context: " + error);
     }
     SDL_GL_MakeCurrent(m_window, m_context);
-    if (SDL_GL_SetSwapInterval(m_settings.vsync ? 1 : 0) != 0 && m_settings.vsync)
-        Engine::Log::info("window: vsync is not available here");
+    m_vsync = m_settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!m_settings.vsync)
+        SDL_GL_SetSwapInterval(0);
+    else if (!m_vsync)
+        Engine::Log::info("window: vsync is not available here; frames are paced at 60 a second");
     Engine::Log::info(std::string("window: OpenGL ") + reinterpret_cast<char const*>(glGetString(GL_VERSION)) + " on "
         + reinterpret_cast<char const*>(glGetString(GL_RENDERER)));
 
@@ -180,9 +183,21 @@ glm::ivec2 DesktopApp::drawableSize() const
 void DesktopApp::run(int frames)
 {
     Engine::Time::setSource(std::make_shared<Engine::SystemTimeSource>());
-    for (int i = 0; frames <= 0 || i < frames; ++i)
+    Uint64 const ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
+    Uint64 next = SDL_GetPerformanceCounter();
+    for (int i = 0; frames <= 0 || i < frames; ++i) {
         if (!runFrame())
             break;
+        if (m_settings.vsync && !m_vsync) {
+            // Without vsync the loop would spin as fast as it can and starve the rest of the machine.
+            next += ticksPerFrame;
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (next > now)
+                SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
+            else
+                next = now;
+        }
+    }
 }
 
 bool DesktopApp::runFrame()

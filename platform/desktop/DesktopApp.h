@@ -98,6 +98,7 @@ private:
     void* m_context { nullptr };
     bool m_imgui { false };
     bool m_closeRequested { false };
+    bool m_vsync { false };
     double m_lastFrameTime { 0 };
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<SceneRenderer> m_scene;

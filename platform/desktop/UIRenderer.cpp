@@ -65,7 +65,7 @@ std::vector<Engine::Canvas*> UIRenderer::targetCanvases(Engine::Runtime& runtime
 {
     std::vector<Engine::Canvas*> canvases;
     for (Engine::Canvas* canvas : runtime.findObjectsOfType<Engine::Canvas>())
-        if (canvas->isActiveAndEnabled() && !canvas->drawsToScreen() && isRootCanvas(*canvas))
+        if (canvas->isActiveAndEnabled() && !canvas->drawsToScreen())
             canvases.push_back(canvas);
     return canvases;
 }
@@ -102,8 +102,12 @@ void UIRenderer::drawTree(Engine::GameObject& object, Engine::Canvas const& canv
         else if (auto* text = dynamic_cast<Engine::Text const*>(component.get()))
             drawText(*text, canvas, list);
     }
-    for (auto const& child : object.children())
+    for (auto const& child : object.children()) {
+        // A canvas inside this one that draws into a texture is painted there, not here.
+        if (auto* inner = child->getComponent<Engine::Canvas>(); inner && !inner->drawsToScreen())
+            continue;
         drawTree(*child, canvas, list);
+    }
 }
 
 void UIRenderer::drawImage(Engine::Image const& image, Engine::Canvas const& canvas, ImDrawList& list)

@@ -5,6 +5,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/services/Application.h"
+
+#include <SDL.h>
 
 #include <stb_image.h>
 
@@ -172,6 +175,41 @@ TEST_F(ScenePass, ScriptScreenshotWritesThePicture)
     stbi_image_free(pixels);
     std::filesystem::remove(file);
     EXPECT_THROW(driver.runLine("screenshot"), Engine::ScriptError);
+}
+
+// A component that counts frames and asks the trainer to end at the third.
+class QuitAtThirdFrame final : public Engine::Component {
+public:
+    int frames { 0 };
+
+protected:
+    void onUpdate() override
+    {
+        if (++frames == 3)
+            Engine::Application::quit();
+    }
+};
+
+using DesktopLoop = WindowFixture;
+
+TEST_F(DesktopLoop, EndsWhenTheRuntimeAsksToQuit)
+{
+    QuitAtThirdFrame* counter = nullptr;
+    open([&](Engine::Runtime& rt) { counter = &rt.createObject("Counter").addComponent<QuitAtThirdFrame>(); });
+    int const before = counter->frames;
+    app->run(200);
+    EXPECT_EQ(counter->frames, 3) << "started at " << before;
+    EXPECT_TRUE(runtime.quitRequested());
+}
+
+TEST_F(DesktopLoop, EndsWhenTheWindowCloses)
+{
+    SDL_Event close {};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    app->run(200);
+    EXPECT_TRUE(app->closeRequested());
+    EXPECT_FALSE(app->runFrame());
 }
 
 // What the documentation's pictures are made with: the trainer opens a scene, renders a few
