@@ -271,13 +271,13 @@ void DesktopApp::draw()
         for (Engine::Canvas* canvas : m_ui->targetCanvases(m_runtime))
             drawCanvasToTexture(*canvas);
 
+        // Black wherever no camera draws (UI-only scenes, cameras with a partial viewport).
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
-        if (!m_scene->renderScreen(m_runtime, size)) {
-            glDisable(GL_SCISSOR_TEST);
-            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        m_scene->renderScreen(m_runtime, size);
         m_ui->draw(m_runtime, *ImGui::GetBackgroundDrawList(), size);
         ImGui::Render();
         if (m_fonts->hasPending() && attempt == 0)

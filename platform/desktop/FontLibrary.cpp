@@ -28,6 +28,14 @@ ImWchar const kGlyphRanges[] = {
     0,
 };
 
+// Large faces are the display's digits and headings: Latin-1 is enough, and keeps the atlas
+// within the texture sizes every driver accepts.
+ImWchar const kLargeGlyphRanges[] = {
+    0x0020, 0x00FF,
+    0,
+};
+constexpr float kLargeFace = 48.0f;
+
 }
 
 FontLibrary::FontLibrary() = default;
@@ -121,6 +129,7 @@ void FontLibrary::rebuild()
     auto& io = ImGui::GetIO();
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     io.Fonts->Clear();
+    io.Fonts->TexDesiredWidth = 4096;
     for (auto& [key, font] : m_faces) {
         font = nullptr;
         File* f = key.file.empty() ? nullptr : file(key.file);
@@ -132,7 +141,8 @@ void FontLibrary::rebuild()
         config.OversampleH = 2;
         config.OversampleV = 1;
         config.PixelSnapH = false;
-        font = io.Fonts->AddFontFromMemoryTTF(f->bytes.data(), static_cast<int>(f->bytes.size()), key.size, &config, kGlyphRanges);
+        font = io.Fonts->AddFontFromMemoryTTF(f->bytes.data(), static_cast<int>(f->bytes.size()), key.size, &config,
+            key.size >= kLargeFace ? kLargeGlyphRanges : kGlyphRanges);
     }
     // ImGui needs a font even when no text is drawn, and our files may all be missing.
     if (io.Fonts->Fonts.empty())
