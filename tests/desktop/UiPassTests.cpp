@@ -38,6 +38,13 @@ protected:
             auto& warning = element(c, "Warning", { 100, 100, 300, 80 }).addComponent<Engine::Text>();
             warning.text = "<b><color=#ff0000>ROJO</color></b>";
             warning.fontSize = 48;
+            auto& wrapped = element(c, "Wrapped", { 1000, 60, 120, 320 }).addComponent<Engine::Text>();
+            wrapped.text = "uno dos tres cuatro cinco";
+            wrapped.fontSize = 24;
+            auto& corner = element(c, "Corner", { 900, 400, 300, 100 }).addComponent<Engine::Text>();
+            corner.text = "Fin";
+            corner.fontSize = 30;
+            corner.alignment = Engine::Alignment::LowerRight;
             auto& send = image(c, "Send", { 900, 550, 200, 100 }, { 0.2f, 0.4f, 1, 1 });
             send.gameObject().addComponent<Engine::Button>().onClick.addListener([this] { ++clicks; });
         });
@@ -107,6 +114,20 @@ TEST_F(UiPass, PaintsElementsWhereTheLayoutPutsThem)
     EXPECT_GT(ink, 400);
     EXPECT_GT(count(p, { 500, 500, 200, 100 }, notBackground, 0), ink / 2) << "centred text has most ink in the middle";
     EXPECT_EQ(count(p, { 400, 420, 400, 76 }, notBackground, 0), 0);
+    // Words wrap at the rectangle's width: several lines of ink, none past its right edge.
+    int lines = 0;
+    bool inLine = false;
+    for (int y = kHeight - 380; y < kHeight - 60; ++y) {
+        bool inked = countPixels(p, 1000, y, 120, 1, notBackground) > 0;
+        lines += inked && !inLine;
+        inLine = inked;
+    }
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(count(p, { 1121, 60, 150, 320 }, notBackground, 0), 0);
+    // Lower-right alignment puts the word in the rectangle's lower-right corner.
+    EXPECT_GT(count(p, { 1050, 400, 150, 50 }, notBackground, 0), 50);
+    EXPECT_EQ(count(p, { 900, 400, 150, 100 }, notBackground, 0), 0);
+    EXPECT_EQ(count(p, { 900, 455, 300, 45 }, notBackground, 0), 0);
     // The rich-text word is drawn in its span's colour.
     EXPECT_GT(count(p, { 100, 100, 300, 80 }, red, 0), 200);
 }
