@@ -148,6 +148,35 @@ TEST_F(UiPass, MouseClickOnAButtonReachesItsHandler)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiPass, MouseDragReachesTheDraggedElement)
+{
+    // The red panel (window x 100..300, y 200..300) takes drags, the way the radio's knobs do.
+    auto& handler = runtime.find("RedPanel")->addComponent<Engine::PointerHandler>();
+    glm::vec2 dragged(0.0f);
+    int began = 0, ended = 0;
+    handler.onBeginDrag = [&](Engine::PointerEventData const&) { ++began; };
+    handler.onDrag = [&](Engine::PointerEventData const& e) { dragged += e.delta; };
+    handler.onEndDrag = [&](Engine::PointerEventData const&) { ++ended; };
+    frame();
+    pushMouse(SDL_MOUSEBUTTONDOWN, 200, 250);
+    for (int step = 1; step <= 4; ++step) {
+        SDL_Event e {};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(app->window());
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = 200 + 10 * step;
+        e.motion.y = 250 - 5 * step;
+        SDL_PushEvent(&e);
+    }
+    pushMouse(SDL_MOUSEBUTTONUP, 240, 230);
+    frame();
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(ended, 1);
+    // 40 pixels right and 20 up the window: screen points count y upwards.
+    EXPECT_NEAR(dragged.x, 40.0f, 0.5f);
+    EXPECT_NEAR(dragged.y, 20.0f, 0.5f);
+}
+
 TEST_F(UiPass, FingerTapOnAButtonReachesItsHandler)
 {
     frame();
