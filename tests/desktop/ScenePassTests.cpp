@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "engine/input/PointerEvents.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -67,6 +69,30 @@ TEST_F(ScenePass, CameraShowsTheWorldTheRightWayRoundUnderItsSky)
     EXPECT_GT(top.b, horizon.b);
     EXPECT_LT(top.r, horizon.r);
     EXPECT_LT(bottom.r, horizon.r);
+}
+
+// What the trainee sees is what the pointer picks: a click on the box drawn on the right reaches
+// the box that stands to the camera's right.
+TEST_F(ScenePass, ClickOnA3DObjectReachesTheOneDrawnThere)
+{
+    int port = 0, starboard = 0;
+    open([&](Engine::Runtime& rt) {
+        camera(rt).setTag("MainCamera");
+        daylight(rt);
+        auto clickable = [&](Engine::GameObject& o, int& counter) {
+            o.addComponent<Engine::BoxCollider>().size = glm::vec3(2.0f);
+            o.addComponent<Engine::PointerHandler>().onPointerClick = [&counter](Engine::PointerEventData const&) { ++counter; };
+        };
+        clickable(box(rt, "Starboard", { 3, 0, 10 }, { 1, 0, 0, 1 }), starboard);
+        clickable(box(rt, "Port", { -3, 0, 10 }, { 0, 1, 0, 1 }), port);
+    });
+    Desktop::Picture p = frame();
+    ASSERT_TRUE(near(p.at(kWidth / 2 + 230, kHeight / 2), { 255, 0, 0, 255 }));
+    pushMouse(SDL_MOUSEBUTTONDOWN, kWidth / 2 + 230, kHeight / 2);
+    pushMouse(SDL_MOUSEBUTTONUP, kWidth / 2 + 230, kHeight / 2);
+    frame();
+    EXPECT_EQ(starboard, 1);
+    EXPECT_EQ(port, 0);
 }
 
 TEST_F(ScenePass, SunLightsFacesTurnedTowardsIt)

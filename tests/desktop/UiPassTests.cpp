@@ -58,20 +58,6 @@ protected:
     }
     static int area(Engine::Rect r, int inset = 2) { return (static_cast<int>(r.width) - 2 * inset) * (static_cast<int>(r.height) - 2 * inset); }
 
-    void pushMouse(Uint32 type, int x, int y)
-    {
-        SDL_Event e {};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(app->window());
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
-
     int clicks { 0 };
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -67,6 +68,21 @@ protected:
     {
         if (char const* folder = std::getenv("VHF_TEST_SCREENSHOTS"); folder && *folder)
             picture.savePng(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    // Queues a left-button press or release at a window pixel, as the system would deliver it.
+    void pushMouse(Uint32 type, int x, int y)
+    {
+        SDL_Event e {};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(app->window());
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
     }
 
     // A root canvas at the reference resolution of the window's size.
