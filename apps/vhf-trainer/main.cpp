@@ -84,6 +84,13 @@ bool parse(int argc, char** argv, Options& options, std::string& error)
     return true;
 }
 
+// The script commands every run has, with or without a window.
+void addTrainerCommands(Engine::ScriptDriver& driver)
+{
+    Engine::addPointerCommands(driver);
+    Engine::addAudioCommands(driver);
+}
+
 int runHeadless(Options const& options)
 {
     Engine::Runtime runtime;
@@ -94,8 +101,7 @@ int runHeadless(Options const& options)
     Engine::HttpClient::main().attach(runtime);
     registerScenes(runtime);
     Engine::ScriptDriver driver(runner, std::cout);
-    Engine::addPointerCommands(driver);
-    Engine::addAudioCommands(driver);
+    addTrainerCommands(driver);
 
     if (options.script.empty()) {
         // Without a script, open the scene and run it for the frames asked (one by default).
@@ -152,10 +158,7 @@ int main(int argc, char** argv)
     run.frames = options.frames;
     run.script = options.script;
     run.registerScenes = registerScenes;
-    run.addScriptCommands = [](Engine::ScriptDriver& driver) {
-        Engine::addPointerCommands(driver);
-        Engine::addAudioCommands(driver);
-    };
+    run.addScriptCommands = addTrainerCommands;
     return Desktop::runDesktop(run);
 #else
     std::cerr << "vhf-trainer: this build has no desktop front end; use --headless --script FILE\n";
