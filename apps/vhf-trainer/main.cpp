@@ -11,6 +11,7 @@
 #include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/services/HttpClient.h"
+#include "radio/bench/RadioScriptCommands.h"
 #ifdef VHF_HAVE_DESKTOP
 #include "platform/desktop/DesktopMain.h"
 #endif
@@ -89,6 +90,7 @@ void addTrainerCommands(Engine::ScriptDriver& driver)
 {
     Engine::addPointerCommands(driver);
     Engine::addAudioCommands(driver);
+    Simulation::VHF::addRadioCommands(driver);
 }
 
 int runHeadless(Options const& options)

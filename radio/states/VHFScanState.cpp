@@ -14,12 +14,14 @@ VHFScanState::VHFScanState(BaseDevice& aDevice)
 void VHFScanState::initState()
 {
     VHFDevice& vhf = *_device();
+    // Cleared on every visit: a long press left over from an earlier one would make this visit's
+    // SCAN release do nothing, and a 2 s hold report still running would go to priority scan.
+    _isPriorityScan = false;
     // A busy channel holds the scan; it starts when the signal ends (notReceivingRX).
     if (vhf.isReceivingSignal())
         return;
     vhf._taggedChanneListlIndex = 0;
     vhf.startNormalScan();
-    _isPriorityScan = false;
 }
 
 void VHFScanState::endState()

@@ -1,6 +1,7 @@
 #include "radio/unit/RadioSceneTypes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "radio/bench/RadioBenchController.h"
@@ -9,6 +10,7 @@
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/screens/DisplayTurningOff.h"
 #include "radio/unit/DevicesAnimationController.h"
+#include "radio/unit/KnobDragController.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFKey.h"
 #include "radio/unit/VHFScreenSlots.h"
@@ -53,6 +55,9 @@ void registerRadioSceneTypes(Engine::TypeRegistry& r)
         .field("audioSourceDSCSendingDistress", &VHFDevice::audioSourceDSCSendingDistress)
         .field("audioSourceDSCACKDistressReceived", &VHFDevice::audioSourceDSCACKDistressReceived)
         .field("audioSourceDSCCall", &VHFDevice::audioSourceDSCCall)
+        .field("volumeDragController", &VHFDevice::volumeDragController)
+        .field("sqlDragController", &VHFDevice::sqlDragController)
+        .field("radioMixer", &VHFDevice::radioMixer)
         .field("displayMain", &VHFDevice::displayMain)
         .field("displayMainFixed", &VHFDevice::displayMainFixed)
         .field("displayTurningOff", &VHFDevice::displayTurningOff)
@@ -63,6 +68,12 @@ void registerRadioSceneTypes(Engine::TypeRegistry& r)
 
     r.add<VHFKey, Engine::Component>("VHFKey").field("key", &VHFKey::key).field("device", &VHFKey::device).field("animations", &VHFKey::animations);
     r.add<DevicesAnimationController, Engine::Component>("DevicesAnimationController");
+    r.add<KnobDragController, Engine::Component>("KnobDragController")
+        .field("cam", &KnobDragController::cam)
+        .field("speed", &KnobDragController::speed)
+        .field("min", &KnobDragController::min)
+        .field("max", &KnobDragController::max)
+        .field("isVol", &KnobDragController::isVol);
     r.add<RadioBenchController, Engine::Component>("RadioBenchController")
         .field("radio", &RadioBenchController::radio)
         .field("mmsi", &RadioBenchController::mmsi)

@@ -1,5 +1,6 @@
 #include "radio/unit/VHFDevice.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -67,6 +68,7 @@ void VHFDevice::describe(Engine::Description& out) const
     out.emplace_back("volume", formatNumber(_volumeLevel));
     out.emplace_back("squelch", formatNumber(_sqlLevel));
     out.emplace_back("pttPressed", _isPTTPressed ? "true" : "false");
+    out.emplace_back("receiving", _isReceivingSignal ? "true" : "false");
     out.emplace_back("gpsPowerOn", _GPSPowerOn ? "true" : "false");
     // What the position display shows of the record in use.
     SimPosTimeData const& record = *_currentPosTimeData;
@@ -87,6 +89,7 @@ void VHFDevice::initializeDevice()
     _currentChannelPerTable = { { "Int", "16" }, { "USA", "16" }, { "CAN", "16" } };
 
     createChannelTable();
+    wireKnobs();
     updateChannelInterface();
 
     rxReceiver = std::make_unique<VHFDeviceReceiver>();
@@ -98,7 +101,7 @@ void VHFDevice::initializeDevice()
     rxReceiver->SQLLevel = [this] { return _sqlLevel; };
     rxReceiver->MMSI = [this] { return _mmsi; };
     rxReceiver->onDSCMessageReception = [this](MessagePtr message) { onDSCMessageRx(std::move(message)); };
-    rxReceiver->rxAudio = [](RadioTransmission const&) {};
+    rxReceiver->rxAudio = [this](RadioTransmission const& transmission) { playRXAudio(transmission); };
 
     if (goDisplay)
         if (auto* image = goDisplay->getComponent<Engine::Image>())
@@ -160,6 +163,9 @@ void VHFDevice::initializeDevice()
     changeState(VHFStateEvents::VHFOFFEVENT);
 
     setVolumeLevel(_volumeLevel);
+    setVolumeKnob(_volumeLevel);
+
+    ac = Engine::AudioClip::create("RXRadio", 3000, 1, 8000);
 }
 
 void VHFDevice::initStateMachine()

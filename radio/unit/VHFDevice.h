@@ -14,9 +14,12 @@
 #include <glm/glm.hpp>
 
 namespace Engine {
+class AudioClip;
 class AudioSource;
 class Image;
 }
+
+class KnobDragController;
 
 #include <functional>
 #include <map>
@@ -180,16 +183,34 @@ public:
     void hideDWLabel();
 
     // Squelch, volume and received signal.
+    // Offers a transmission to the receiver: heard voice is played, heard DSC goes to the DSC entry.
     void RXTransmission(RadioTransmission const& transmission);
+    // Plays a voice chunk the receiver accepted, through the issuing station's own sound source.
+    void playRXAudio(RadioTransmission const& transmission);
+    // A fresh looping noise clip on the noise source ("SQLSound", 4000 samples at 8 kHz).
     void startSQL();
     void stopSQL();
+    // Stops the noise and its keep-alive; hides RX unless a signal is being received.
     void doStopSQL();
+    // Squelch open (level at or below SQLnullLevel): noise, RX and a signal as far as the states
+    // know; closed: the noise stops.
     void playSQL(bool launchSignalcontroller);
     void doStopSignalController();
+    // The noise: uniform values in [-1, 1) from RandomNumber.
+    void callBackSQL(float* data, int count);
+    // The squelch knob's report (0.02 to 1.02); only a powered radio re-evaluates the noise.
     void setSQLLevel(float level);
     float SQLLevel() const { return _sqlLevel; }
     void SQLLevel(float level) { _sqlLevel = level; }
+    // Turns the squelch knob to a level without a report.
+    void setSQLKnob(float level);
+    // Gives one channel its own opening threshold while it is tuned (a watcher every 0.5 s until
+    // power-off); other channels go back to 4. Each call adds a watcher.
+    void setSQLNullLevel(int level, std::string channelNumber);
+    // The volume knob's report; applied to the noise and the DSC sounds at once, to voice per chunk.
     void setVolumeLevel(float level);
+    // Turns the volume knob to the stored volume (the argument is not used: callers store it first).
+    void setVolumeKnob(float level);
     float volumeLevel() const { return _volumeLevel; }
     bool isReceivingSignal() const { return _isReceivingSignal; }
     void isReceivingSignal(bool receiving) { _isReceivingSignal = receiving; }
@@ -221,6 +242,9 @@ public:
     Engine::WeakRef<Engine::AudioSource> audioSourceDSCSendingDistress;
     Engine::WeakRef<Engine::AudioSource> audioSourceDSCACKDistressReceived;
     Engine::WeakRef<Engine::AudioSource> audioSourceDSCCall;
+    // The volume and squelch knobs.
+    Engine::WeakRef<KnobDragController> volumeDragController;
+    Engine::WeakRef<KnobDragController> sqlDragController;
 
     // Screens (scene), one each. Work in progress: the DSC screens are plain screens, known by their
     // object names, until DSC calling gives each its own class.
@@ -279,6 +303,8 @@ public:
     // One of the plans of _channelTypes.
     ChannelsTables::ChannelsTable* _currentChannelsTable { nullptr };
     bool _isCoastalDevice { false };
+    // Mixer group of the stations' voice sources.
+    std::string radioMixer { "Radio" };
 
     DLGSelfTest selfTestDLG;
     DLGDisplayTest displayTestDLG;
@@ -332,6 +358,11 @@ public:
     DLGDSCMessageProcessor distressACKDLG;
     std::map<std::string, DLGDSCMessageProcessor, std::less<>> DSCMessageProcessors;
 
+    // One voice source per transmitting station, children of the noise source.
+    std::map<std::string, Engine::WeakRef<Engine::AudioSource>, std::less<>> audios;
+    // The clip every voice chunk is copied into ("RXRadio", 3000 samples at 8 kHz), shared by the
+    // stations' sources.
+    std::shared_ptr<Engine::AudioClip> ac;
     bool canRecieveRx { true };
     std::mt19937 RandomNumber;
     bool _SQLastRxCREnabled { false };
@@ -344,6 +375,14 @@ private:
     Engine::Routine buttonPressedCR();
     Engine::Routine updatePosDisplay();
     Engine::Routine checkGPSStatus();
+    Engine::Routine SQLLastRxCR();
+    Engine::Routine signalController();
+    Engine::Routine checkSQLNullLevel(int level, std::string channelNumber);
+    Engine::Routine normalScanCR();
+    Engine::Routine priorityScanCR();
+    Engine::Routine DualWatchCR();
+    bool isNoisePlaying() const;
+    void wireKnobs();
 
     void ableMessagesProcessor(MessagePtr message);
     void ackMessagesProcessor(MessagePtr message);

@@ -17,6 +17,7 @@ void VHFDevice::startNormalScan()
         return;
     _normalScanCRRunning = true;
     setScanLabel();
+    startRoutine("normalScanCR", normalScanCR());
 }
 
 void VHFDevice::stopNormalScan()
@@ -38,6 +39,7 @@ void VHFDevice::startPriorityScan()
 {
     _priorityScanCRRunning = true;
     setScanLabel();
+    startRoutine("priorityScanCR", priorityScanCR());
 }
 
 void VHFDevice::stopPriorityScan()
@@ -61,6 +63,7 @@ void VHFDevice::startDW()
         return;
     if (_currentChannel && _currentChannel->channelNumber() != "16")
         _watchChannel = _currentChannel->channelNumber();
+    startRoutine("DualWatchCR", DualWatchCR());
     _dwCRrunning = true;
     setDWLabel();
 }
@@ -86,8 +89,11 @@ void VHFDevice::setScanLabel()
         return;
     // The blink belongs to the main channel screen; with a DSC screen shown there is nothing to blink on.
     if (_normalScanCRRunning || _priorityScanCRRunning) {
-        if (currentDisplayName() == "DisplayMain")
+        if (currentDisplayName() == "DisplayMain") {
+            // A scan restarted while its blink runs would get a second blink out of step with it.
+            displayMain->stopScanBlink();
             displayMain->startScanBlink();
+        }
     } else {
         displayMain->stopScanBlink();
     }
@@ -104,8 +110,10 @@ void VHFDevice::setDWLabel()
     if (!displayMain)
         return;
     if (_dwCRrunning) {
-        if (currentDisplayName() == "DisplayMain")
+        if (currentDisplayName() == "DisplayMain") {
+            displayMain->stopDWBlink();
             displayMain->startDWBlink();
+        }
     } else {
         displayMain->stopDWBlink();
     }
@@ -115,49 +123,6 @@ void VHFDevice::hideDWLabel()
 {
     if (displayMain)
         displayMain->hideDWLabel();
-}
-
-void VHFDevice::RXTransmission(RadioTransmission const& transmission)
-{
-    if (rxReceiver)
-        rxReceiver->RXTransmission(transmission);
-}
-
-void VHFDevice::startSQL() { }
-
-void VHFDevice::stopSQL() { }
-
-void VHFDevice::doStopSQL()
-{
-    stopRoutine("SQLLastRxCR");
-    if (!_isReceivingSignal && displayMainFixed)
-        displayMainFixed->setRXLabel(false);
-    _SQLastRxCREnabled = false;
-}
-
-void VHFDevice::playSQL(bool launchSignalcontroller)
-{
-    (void)launchSignalcontroller;
-    if (_sqlLevel > SQLnullLevel)
-        doStopSQL();
-}
-
-void VHFDevice::doStopSignalController() { stopRoutine("signalController"); }
-
-void VHFDevice::setSQLLevel(float level)
-{
-    _sqlLevel = level * 10;
-    if (VHFBaseState* state = currentVHFState())
-        state->playSQL();
-}
-
-void VHFDevice::setVolumeLevel(float level)
-{
-    _volumeLevel = level;
-    for (auto const* source : { &audioSourceSQL, &audioSourceDSCACKDistressReceived, &audioSourceDSCCall, &audioSourceDSCDistress,
-             &audioSourceDSCCountdown, &audioSourceDSCSendingDistress })
-        if (*source)
-            (*source)->setVolume(level);
 }
 
 void VHFDevice::stopDistressACKReceivedSound()

@@ -269,6 +269,8 @@ namespace {
 
     TEST_F(VHFDeviceTest, DualWatchStartsOffSixteenOnlyAndEndsWithDwOrCh16)
     {
+        // Squelch closed before power-on: an open squelch counts as a signal, which holds the watch.
+        vhf->setSQLLevel(0.5f);
         powerOn();
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFMainMenuState");

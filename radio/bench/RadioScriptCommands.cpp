@@ -1,0 +1,67 @@
+#include "radio/bench/RadioScriptCommands.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/script/ScriptDriver.h"
+#include "radio/bench/RadioTransmitter.h"
+#include "radio/unit/VHFDevice.h"
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+namespace Simulation::VHF {
+
+namespace {
+    constexpr char const* kUsage = "usage: transmit voice|dsc STATION DISTANCE_NM POWER_DBM FREQ_HZ HEIGHT_M [CHUNKS]";
+
+    double number(std::string const& text, char const* what, double low, double high)
+    {
+        double value = Engine::ScriptDriver::parseNumber(text);
+        if (!std::isfinite(value) || value < low || value > high)
+            throw Engine::ScriptError(std::string("transmit: ") + what + " out of range: " + text);
+        return value;
+    }
+
+    double wholeNumber(std::string const& text, char const* what, double low, double high)
+    {
+        double value = number(text, what, low, high);
+        if (value != std::floor(value))
+            throw Engine::ScriptError(std::string("transmit: ") + what + " must be a whole number: " + text);
+        return value;
+    }
+}
+
+void addRadioCommands(Engine::ScriptDriver& driver)
+{
+    driver.addCommand("transmit", kUsage, [](Engine::ScriptDriver::Context& ctx) {
+        auto const& args = ctx.args;
+        if (args.size() < 6 || args.size() > 7 || (args[0] != "voice" && args[0] != "dsc") || (args[0] == "dsc" && args.size() == 7))
+            throw Engine::ScriptError(kUsage);
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("transmit: no radio in the scene");
+
+        RadioTransmitter::Station station;
+        station.id = args[1];
+        station.distanceNM = number(args[2], "distance", 0, 10800);
+        station.powerDbm = static_cast<float>(number(args[3], "power", -200, 100));
+        station.frequencyHz = static_cast<std::int32_t>(wholeNumber(args[4], "frequency", 1, std::numeric_limits<std::int32_t>::max()));
+        station.antennaHeight = static_cast<float>(number(args[5], "antenna height", 0, 10000));
+
+        auto* transmitter = radio->gameObject().getComponent<RadioTransmitter>();
+        if (!transmitter) {
+            transmitter = &radio->gameObject().addComponent<RadioTransmitter>();
+            transmitter->radio = radio->refAs<VHFDevice>();
+        }
+        if (args[0] == "voice") {
+            int chunks = args.size() == 7 ? static_cast<int>(wholeNumber(args[6], "chunks", 1, 100000)) : 1;
+            ctx.out << "voice from " << station.id << ": " << chunks << (chunks == 1 ? " chunk" : " chunks") << '\n';
+            transmitter->transmitVoice(std::move(station), chunks);
+        } else {
+            bool filed = transmitter->transmitDSC(station);
+            ctx.out << "DSC call from " << station.id << (filed ? " received" : " not received") << '\n';
+        }
+    });
+}
+
+}
