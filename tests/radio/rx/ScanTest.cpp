@@ -1,0 +1,174 @@
+#include "RxFixture.h"
+
+#include "radio/states/VHFScanState.h"
+
+namespace RadioTest {
+namespace {
+
+    using Key = VHFButtonIDEnum;
+    using Strings = std::vector<std::string>;
+
+    // Tags 06 and 72 of the Int plan, squelch closed (5), on channel 16.
+    class Scan : public RxFixture {
+    protected:
+        Scan()
+        {
+            vhf->setSQLLevel(0.5f);
+            powerOn();
+            tagChannels({ "06", "72" });
+            vhf->setChannel16();
+        }
+    };
+
+    TEST_F(Scan, AShortScanPressVisitsTheTaggedChannelsInTurnAndTheNextEndsIt)
+    {
+        tap(Key::SCAN);
+        EXPECT_EQ(state(), "VHFScanState");
+        EXPECT_EQ(channelsOver(0.15, 0.3, 5), (Strings { "06", "72", "06", "72", "06" }));
+        tap(Key::SCAN);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        EXPECT_FALSE(shown(main->VHFScanLabel));
+        runner.advance(2.5);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+    }
+
+    TEST_F(Scan, TheScanIndicatorBlinksWhileScanning)
+    {
+        tap(Key::SCAN);
+        int lit = 0;
+        int dark = 0;
+        for (int i = 0; i < 60; ++i) {
+            runner.step();
+            (shown(main->VHFScanLabel) ? lit : dark)++;
+        }
+        EXPECT_GT(lit, 15);
+        EXPECT_GT(dark, 15);
+    }
+
+    TEST_F(Scan, ScanHeldTwoSecondsVisitsSixteenBetweenTheTaggedChannels)
+    {
+        hold(Key::SCAN, 2.05);
+        EXPECT_EQ(state(), "VHFScanStatePriority");
+        EXPECT_EQ(channelsOver(0.15, 0.3, 6), (Strings { "06", "16", "72", "16", "06", "16" }));
+        tap(Key::SCAN);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        EXPECT_FALSE(shown(main->VHFScanLabel));
+    }
+
+    TEST_F(Scan, WithOneTagOnlyTheLongPressScans)
+    {
+        vhf->setChannel("06");
+        tap(Key::TAG); // untagged: 72 alone is left
+        ASSERT_EQ(vhf->taggedChannelListSize(), 1);
+        vhf->setChannel16();
+        tap(Key::SCAN);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        runner.advance(1);
+        EXPECT_EQ(channel(), "16");
+        hold(Key::SCAN, 2.05);
+        EXPECT_EQ(state(), "VHFScanStatePriority");
+    }
+
+    TEST_F(Scan, WithTheSquelchOpenNeitherScanSteps)
+    {
+        vhf->setSQLLevel(0.02f);
+        ASSERT_TRUE(vhf->isReceivingSignal());
+        tap(Key::SCAN);
+        EXPECT_EQ(state(), "VHFScanState");
+        EXPECT_EQ(channelsOver(0.1, 0.3, 4), (Strings { "16", "16", "16", "16" }));
+        tap(Key::SCAN);
+        hold(Key::SCAN, 2.05);
+        EXPECT_EQ(state(), "VHFScanStatePriority");
+        EXPECT_EQ(channelsOver(0.1, 0.3, 4), (Strings { "16", "16", "16", "16" }));
+    }
+
+    TEST_F(Scan, AVoiceHaltsTheScanWhichResumesAfterTheSignalWithTheNextChannel)
+    {
+        tap(Key::SCAN);
+        runner.advance(0.45);
+        ASSERT_EQ(channel(), "72");
+        transmitter->transmitVoice(station("Sirena", rxFreq("72")), 10);
+        double lastChunk = 9 * RadioTransmitter::kChunkPace;
+        double resumed = -1;
+        double t = 0;
+        bool steady = true;
+        while (t < lastChunk + 5 && resumed < 0) {
+            runner.step();
+            t += runner.frameDelta();
+            if (channel() != "72")
+                resumed = t;
+            else if (!vhf->_normalScanCRRunning)
+                steady = steady && shown(main->VHFScanLabel);
+        }
+        EXPECT_TRUE(steady) << "the indicator stays lit, without blinking, while the scan is held";
+        EXPECT_GE(resumed - lastChunk, 4.0);
+        EXPECT_LE(resumed - lastChunk, 4.5 + runner.frameDelta());
+        EXPECT_EQ(channel(), "06");
+        EXPECT_EQ(state(), "VHFScanState");
+    }
+
+    TEST_F(Scan, DualWatchAlternatesSixteenWithTheWorkingChannel)
+    {
+        tap(Key::DW);
+        EXPECT_EQ(state(), "VHFMainMenuState") << "not on 16";
+        vhf->setChannel("72");
+        tap(Key::DW);
+        EXPECT_EQ(state(), "VHFDualWatchState");
+        EXPECT_EQ(channel(), "16") << "16 at once";
+        EXPECT_EQ(channelsOver(0.15, 0.3, 4), (Strings { "16", "72", "16", "72" }));
+        tap(Key::DW);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        EXPECT_EQ(channel(), "16") << "the channel tuned last";
+        EXPECT_FALSE(shown(main->VHFDWLabel));
+    }
+
+    TEST_F(Scan, DualWatchHeldOnItsWorkingChannelResumesWithSixteen)
+    {
+        vhf->setChannel("72");
+        tap(Key::DW);
+        runner.advance(0.45);
+        ASSERT_EQ(channel(), "72");
+        transmitter->transmitVoice(station("Sirena", rxFreq("72")), 3);
+        runner.advance(2 * RadioTransmitter::kChunkPace + 3.9);
+        EXPECT_EQ(channel(), "72");
+        EXPECT_TRUE(shown(main->VHFDWLabel));
+        for (int i = 0; i < 60 && channel() == "72"; ++i)
+            runner.step();
+        EXPECT_EQ(channel(), "16") << "16 first";
+        EXPECT_EQ(vhf->_watchChannel, "72");
+        EXPECT_EQ(channelsOver(0.15, 0.3, 2), (Strings { "16", "72" }));
+    }
+
+    TEST_F(Scan, AScanVisitBegunDuringASignalStillEndsOnARelease)
+    {
+        // An earlier visit ended by a long press, into priority scan and out again.
+        tap(Key::SCAN);
+        hold(Key::SCAN, 2.05);
+        ASSERT_EQ(state(), "VHFScanStatePriority");
+        tap(Key::SCAN);
+        ASSERT_EQ(state(), "VHFMainMenuState");
+        // A visit that begins with a signal present.
+        vhf->setSQLLevel(0.02f);
+        tap(Key::SCAN);
+        ASSERT_EQ(state(), "VHFScanState");
+        tap(Key::SCAN);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        runner.advance(2.5);
+        EXPECT_EQ(state(), "VHFMainMenuState");
+    }
+
+    TEST_F(Scan, AnEmptiedTaggedListLeavesTheRadioWhereItWas)
+    {
+        tap(Key::SCAN);
+        runner.advance(0.45);
+        ASSERT_EQ(channel(), "72");
+        vhf->taggedList("Int").clear();
+        EXPECT_EQ(channelsOver(0.3, 0.3, 3), (Strings { "72", "72", "72" }));
+        // A scenario tags again while the radio scans.
+        vhf->taggedList("Int").push_back(vhf->currentChannelsTable()->getChannel("06"));
+        vhf->taggedList("Int").push_back(vhf->currentChannelsTable()->getChannel("17"));
+        EXPECT_EQ(channelsOver(0.2, 0.3, 3), (Strings { "06", "17", "06" }));
+    }
+
+}
+}
