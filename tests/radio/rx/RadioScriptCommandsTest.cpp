@@ -1,0 +1,77 @@
+#include "RxFixture.h"
+
+#include "engine/script/ScriptDriver.h"
+#include "radio/bench/RadioScriptCommands.h"
+
+#include <sstream>
+
+namespace RadioTest {
+namespace {
+
+    class TransmitCommand : public RxFixture {
+    protected:
+        TransmitCommand()
+            : driver(runner, out)
+        {
+            addRadioCommands(driver);
+            vhf->setSQLLevel(0.5f);
+            powerOn();
+        }
+        std::string failure(std::string const& line)
+        {
+            try {
+                driver.runLine(line);
+            } catch (Engine::ScriptError const& e) {
+                return e.what();
+            }
+            return "no error";
+        }
+
+        std::ostringstream out;
+        Engine::ScriptDriver driver;
+    };
+
+    TEST_F(TransmitCommand, VoiceChunksFollowEachOtherAtThePaceOfTheScenarios)
+    {
+        driver.runLine("transmit voice Sirena 5 44 156800000 6 3");
+        EXPECT_EQ(out.str(), "voice from Sirena: 3 chunks\n");
+        EXPECT_TRUE(voicePlaying("Sirena"));
+        double heardAt = vhf->lastRX;
+        runner.advance(0.3);
+        EXPECT_EQ(vhf->lastRX, heardAt);
+        runner.advance(0.1);
+        EXPECT_GT(vhf->lastRX, heardAt) << "the second chunk 0.36 s after the first";
+    }
+
+    TEST_F(TransmitCommand, ADscCallReportsWhetherTheRadioFiledIt)
+    {
+        driver.runLine("transmit dsc 224123456 5 44 156525000 6");
+        driver.runLine("transmit dsc 224123456 40 44 156525000 6");
+        EXPECT_EQ(out.str(), "DSC call from 224123456 received\nDSC call from 224123456 not received\n");
+    }
+
+    TEST_F(TransmitCommand, BadArgumentsAreRefusedWithTheirReason)
+    {
+        std::string const usage = "usage: transmit voice|dsc STATION DISTANCE_NM POWER_DBM FREQ_HZ HEIGHT_M [CHUNKS]";
+        struct Row {
+            char const* line;
+            std::string error;
+        } const rows[] = {
+            { "transmit voice Sirena 5 44 156800000", usage },
+            { "transmit data Sirena 5 44 156800000 6", usage },
+            { "transmit dsc 224123456 5 44 156800000 6 3", usage },
+            { "transmit voice Sirena -1 44 156800000 6", "transmit: distance out of range: -1" },
+            { "transmit voice Sirena 5 44 156800000.5 6", "transmit: frequency must be a whole number: 156800000.5" },
+            { "transmit voice Sirena 5 44 3000000000 6", "transmit: frequency out of range: 3000000000" },
+            { "transmit voice Sirena 5 44 156800000 6 0", "transmit: chunks out of range: 0" },
+            { "transmit voice Sirena 5 44 156800000 6 2.5", "transmit: chunks must be a whole number: 2.5" },
+        };
+        for (auto const& row : rows) {
+            SCOPED_TRACE(row.line);
+            EXPECT_EQ(failure(row.line), row.error);
+        }
+        EXPECT_TRUE(vhf->audios.empty());
+    }
+
+}
+}
