@@ -44,9 +44,14 @@ bool AudioClip::setData(std::span<float const> data, int offsetSamples)
         return false;
     std::size_t total = m_data.size();
     std::size_t at = static_cast<std::size_t>(offsetSamples) * m_channels;
-    for (float sample : data) {
-        m_data[at] = sample;
-        at = (at + 1) % total;
+    // In runs up to the end of the clip, then round from its start (a received voice chunk is copied
+    // every 0.36 s per station, so this stays a block copy).
+    auto from = data.begin();
+    while (from != data.end()) {
+        std::size_t run = std::min<std::size_t>(total - at, static_cast<std::size_t>(data.end() - from));
+        std::copy_n(from, run, m_data.begin() + static_cast<std::ptrdiff_t>(at));
+        from += static_cast<std::ptrdiff_t>(run);
+        at = (at + run) % total;
     }
     return true;
 }

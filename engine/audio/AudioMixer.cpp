@@ -208,7 +208,50 @@ void AudioMixer::mixSource(AudioSource& source, float* out, int frames)
         bool ended = false;
         float peak = 0;
         int mixed = 0;
-        for (int i = 0; i < frames; ++i) {
+        // Mono sample clips (the radio's voice, one per station speaking) take a plain loop: the same
+        // sums as below without the per-frame look-ups, so twenty voices stay cheap.
+        bool const plainMono = !streamed && clipChannels == 1;
+        if (plainMono) {
+            float const* data = clip->data().data();
+            double const lengthFrames = static_cast<double>(length);
+            int i = 0;
+            // To a stereo output, while both neighbours lie inside the clip nothing wraps or ends.
+            if (m_channels == 2) {
+                for (double const lastPair = lengthFrames - 1.0; i < frames && voice.position < lastPair; ++i) {
+                    long long const i0 = static_cast<long long>(voice.position);
+                    float const frac = static_cast<float>(voice.position - static_cast<double>(i0));
+                    float const a = data[i0];
+                    float const s = (a + (data[i0 + 1] - a) * frac) * gain;
+                    out[2 * i] += s;
+                    out[2 * i + 1] += s;
+                    peak = std::max(peak, std::fabs(s));
+                    voice.position += step;
+                }
+                mixed = i;
+            }
+            for (; i < frames; ++i) {
+                if (voice.position >= lengthFrames) {
+                    if (!looping) {
+                        ended = true;
+                        break;
+                    }
+                    voice.position = std::fmod(voice.position, lengthFrames);
+                }
+                long long const i0 = static_cast<long long>(voice.position);
+                float const frac = static_cast<float>(voice.position - static_cast<double>(i0));
+                long long const i1 = i0 + 1;
+                float const a = data[i0];
+                float const b = i1 < length ? data[i1] : (looping ? data[i1 % length] : 0.0f);
+                float const s = (a + (b - a) * frac) * gain;
+                float* frame = out + static_cast<std::size_t>(i) * m_channels;
+                for (int c = 0; c < m_channels; ++c)
+                    frame[c] += s;
+                peak = std::max(peak, std::fabs(s));
+                voice.position += step;
+                ++mixed;
+            }
+        }
+        for (int i = 0; !plainMono && i < frames; ++i) {
             if (voice.position >= static_cast<double>(length)) {
                 if (!looping) {
                     ended = true;
