@@ -28,7 +28,8 @@ namespace {
 
 class Bench {
 public:
-    explicit Bench(int stations)
+    // On the tuned channel every station is heard (and mixed); on another it is only received.
+    Bench(int stations, bool onTheTunedChannel)
         : runner(runtime)
         , output(Engine::AudioMixer::main())
     {
@@ -69,7 +70,7 @@ public:
             RadioTransmitter::Station s;
             s.id = "Station " + std::to_string(i);
             s.distanceNM = 1 + i % 10;
-            s.frequencyHz = vhf->currentChannel()->rxFreq();
+            s.frequencyHz = onTheTunedChannel ? vhf->currentChannel()->rxFreq() : vhf->currentChannelsTable()->getChannel("06")->rxFreq();
             transmitter.transmitVoice(s, 1000000);
             // Spread the stations over the 0.36 s pace, as independent speakers would be.
             runner.step();
@@ -101,12 +102,13 @@ public:
 
 void BM_RadioFrameWithStationsSpeaking(benchmark::State& state)
 {
-    Bench bench(static_cast<int>(state.range(0)));
+    Bench bench(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
         bench.runner.step();
     state.counters["voices"] = static_cast<double>(bench.vhf->audios.size());
     state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RadioFrameWithStationsSpeaking)->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+// Stations, and whether they speak on the tuned channel.
+BENCHMARK(BM_RadioFrameWithStationsSpeaking)->Args({ 0, 1 })->Args({ 1, 1 })->Args({ 20, 0 })->Args({ 20, 1 })->Unit(benchmark::kMicrosecond);
 
 }

@@ -10,6 +10,20 @@
 
 namespace Simulation::VHF {
 
+namespace {
+    // A 500 Hz tone at half scale, plain to pick out in the mixer's levels; made once.
+    std::vector<float> const& tone()
+    {
+        static std::vector<float> const samples = [] {
+            std::vector<float> v(RadioTransmitter::kChunkSamples);
+            for (std::size_t i = 0; i < v.size(); ++i)
+                v[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 500.0 * static_cast<double>(i) / 8000.0));
+            return v;
+        }();
+        return samples;
+    }
+}
+
 Position RadioTransmitter::stationPosition(double distanceNM) const
 {
     Position own;
@@ -27,10 +41,7 @@ std::shared_ptr<RadioTransmission> RadioTransmitter::voiceChunk(Station const& s
     chunk->txPower(station.powerDbm);
     chunk->antennaHeight(station.antennaHeight);
     chunk->sourcePosition(stationPosition(station.distanceNM));
-    // A 500 Hz tone at half scale: plain to pick out in the mixer's levels.
-    chunk->audioData.resize(kChunkSamples);
-    for (int i = 0; i < kChunkSamples; ++i)
-        chunk->audioData[static_cast<std::size_t>(i)] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 500.0 * i / 8000.0));
+    chunk->audioData = tone();
     return chunk;
 }
 
