@@ -1,6 +1,7 @@
-// The radio unit's scan, dual-watch and squelch operations as the operating states call them: the
-// running marks and the indicators. The routines that step the channels and make the noise are started
-// from here.
+// The radio unit's scan and dual-watch operations as the operating states call them: the running
+// marks and the indicators. The routines that step the channels are started from here (their bodies
+// are in VHFDeviceScanRoutines.cpp); the squelch, the noise and received voice are in
+// VHFDeviceSquelch.cpp.
 
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
