@@ -1,6 +1,7 @@
 #include "RxFixture.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Time.h"
 #include "radio/model/VHFAudioTransmission.h"
 
 #include <algorithm>
@@ -91,15 +92,21 @@ namespace {
         powerOn();
         transmitter->transmitVoice(station("Sirena", rxFreq("16")), 10);
         EXPECT_TRUE(shown(fixed->VHFRXLabel)) << "with the first chunk";
-        double lastChunk = 9 * RadioTransmitter::kChunkPace;
+        // Each chunk heard stamps lastRX (the squelch is closed, so nothing else does).
+        int chunks = 1;
+        double lastChunk = vhf->lastRX;
         double rxOff = -1;
-        double t = 0;
-        while (t < lastChunk + 2) {
+        for (int frame = 0; frame < 60 * 6; ++frame) {
             runner.step();
-            t += runner.frameDelta();
-            if (t > lastChunk && rxOff < 0 && !shown(fixed->VHFRXLabel))
-                rxOff = t;
+            if (vhf->lastRX != lastChunk) {
+                ++chunks;
+                lastChunk = vhf->lastRX;
+                rxOff = -1;
+            } else if (rxOff < 0 && !shown(fixed->VHFRXLabel)) {
+                rxOff = Engine::Time::realtimeSinceStartup();
+            }
         }
+        EXPECT_EQ(chunks, 10);
         EXPECT_GE(rxOff - lastChunk, 0.35);
         EXPECT_LE(rxOff - lastChunk, 0.85 + runner.frameDelta());
         EXPECT_FALSE(vhf->isReceivingSignal());

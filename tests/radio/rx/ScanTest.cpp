@@ -1,5 +1,6 @@
 #include "RxFixture.h"
 
+#include "engine/core/Time.h"
 #include "radio/states/VHFScanState.h"
 
 namespace RadioTest {
@@ -88,21 +89,22 @@ namespace {
         runner.advance(0.45);
         ASSERT_EQ(channel(), "72");
         transmitter->transmitVoice(station("Sirena", rxFreq("72")), 10);
-        double lastChunk = 9 * RadioTransmitter::kChunkPace;
+        // Each chunk heard stamps lastRX; the scan is running again from the frame the signal ends.
+        double lastChunk = vhf->lastRX;
         double resumed = -1;
-        double t = 0;
         bool steady = true;
-        while (t < lastChunk + 5 && resumed < 0) {
+        for (int frame = 0; frame < 60 * 10 && resumed < 0; ++frame) {
             runner.step();
-            t += runner.frameDelta();
-            if (channel() != "72")
-                resumed = t;
-            else if (!vhf->_normalScanCRRunning)
-                steady = steady && shown(main->VHFScanLabel);
+            lastChunk = vhf->lastRX;
+            if (vhf->_normalScanCRRunning)
+                resumed = Engine::Time::realtimeSinceStartup();
+            else
+                steady = steady && shown(main->VHFScanLabel) && channel() == "72";
         }
-        EXPECT_TRUE(steady) << "the indicator stays lit, without blinking, while the scan is held";
+        EXPECT_TRUE(steady) << "held on 72 with the indicator lit, not blinking";
         EXPECT_GE(resumed - lastChunk, 4.0);
         EXPECT_LE(resumed - lastChunk, 4.5 + runner.frameDelta());
+        runner.step();
         EXPECT_EQ(channel(), "06");
         EXPECT_EQ(state(), "VHFScanState");
     }
