@@ -207,6 +207,13 @@ namespace {
         vhf->setSQLNullLevel(8, "16");
         EXPECT_FLOAT_EQ(vhf->SQLnullLevel, 8);
         EXPECT_TRUE(noisePlaying());
+        vhf->setSQLLevel(0.8f);
+        EXPECT_TRUE(noisePlaying()) << "open up to 8";
+        vhf->setSQLLevel(0.81f);
+        EXPECT_FALSE(noisePlaying());
+        vhf->setSQLLevel(0.6f);
+        runner.advance(0.5);
+        EXPECT_TRUE(noisePlaying());
         tap(Key::UP); // 17
         runner.advance(0.5);
         EXPECT_FLOAT_EQ(vhf->SQLnullLevel, 4);
