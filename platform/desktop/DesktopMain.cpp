@@ -7,6 +7,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/services/Application.h"
 #include "engine/services/HttpClient.h"
 
 #include <fstream>
@@ -23,6 +24,25 @@ struct HttpPolling {
     ~HttpPolling() { Engine::HttpClient::main().detach(); }
     HttpPolling(HttpPolling const&) = delete;
     HttpPolling& operator=(HttpPolling const&) = delete;
+};
+
+// The store page and the feedback e-mail open in the user's browser and mail program only when
+// a person sits at the window. Scripted and screenshot runs keep recording the addresses, so they
+// repeat exactly and never start programs on the machine that runs them.
+class UrlOpening {
+public:
+    explicit UrlOpening(bool launch)
+        : m_previous(Engine::Application::urlOpenMode())
+    {
+        if (launch)
+            Engine::Application::setUrlOpenMode(Engine::UrlOpenMode::Launch);
+    }
+    ~UrlOpening() { Engine::Application::setUrlOpenMode(m_previous); }
+    UrlOpening(UrlOpening const&) = delete;
+    UrlOpening& operator=(UrlOpening const&) = delete;
+
+private:
+    Engine::UrlOpenMode m_previous;
 };
 
 void explainNoWindow(std::string const& why)
@@ -57,6 +77,7 @@ int runDesktop(DesktopRun const& run)
     bool scripted = !run.script.empty() || !run.screenshot.empty();
     settings.audio = !scripted;
     settings.vsync = !scripted;
+    UrlOpening urls(!scripted);
     std::optional<Engine::NullAudioOutput> silentAudio;
     if (scripted) {
         silentAudio.emplace(Engine::AudioMixer::main());

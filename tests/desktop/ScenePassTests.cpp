@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/services/Application.h"
+#include "platform/desktop/DesktopMain.h"
 
 #include <SDL.h>
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -273,6 +275,52 @@ TEST(DesktopApp, TrainerWritesScreenshotsOfAScene)
         stbi_image_free(pixels);
     }
     std::filesystem::remove_all(folder);
+}
+
+// Notes how the trainer would open an address (the store page, the feedback e-mail) each frame.
+class UrlModeProbe final : public Engine::Component {
+public:
+    std::vector<Engine::UrlOpenMode>* seen { nullptr };
+
+protected:
+    void onUpdate() override { seen->push_back(Engine::Application::urlOpenMode()); }
+};
+
+// A person at the window gets the store page in a browser; a screenshot run repeats exactly and
+// starts no program on the machine that makes it. Either way the mode is put back afterwards.
+TEST(DesktopApp, OnlyAnInteractiveRunOpensAddressesWithTheSystem)
+{
+    std::string why;
+    if (!Desktop::DesktopApp::displayConfigured(why))
+        GTEST_SKIP() << why;
+    Engine::Log::setConsoleLevel(Engine::LogLevel::Warning);
+    std::vector<Engine::UrlOpenMode> seen;
+    Desktop::DesktopRun run;
+    run.scene = "Probe";
+    run.frames = 2;
+    run.registerScenes = [&seen](Engine::Runtime& rt) {
+        rt.scenes().registerScene("Probe", [&seen](Engine::Runtime& r) { r.createObject("Probe").addComponent<UrlModeProbe>().seen = &seen; });
+    };
+    auto shot = std::filesystem::temp_directory_path() / ("vhf-url-mode-" + std::to_string(::getpid()) + ".png");
+    struct Case {
+        char const* what;
+        std::string screenshot;
+        Engine::UrlOpenMode during;
+    } const cases[] = {
+        { "interactive", "", Engine::UrlOpenMode::Launch },
+        { "screenshot", shot.string(), Engine::UrlOpenMode::Record },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        run.screenshot = c.screenshot;
+        EXPECT_EQ(Desktop::runDesktop(run), 0);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), c.during);
+        EXPECT_EQ(Engine::Application::urlOpenMode(), Engine::UrlOpenMode::Record);
+    }
+    std::filesystem::remove(shot);
+    Engine::Log::setConsoleLevel(Engine::LogLevel::Info);
 }
 
 // Without a display the trainer says so, points at the headless mode and fails, never crashing in SDL.
