@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <random>
 #include <span>
 #include <sys/wait.h>
@@ -51,7 +52,9 @@ namespace {
     }
 
     // Launches xdg-open with the address as its only argument. The intermediate child exits at
-    // once and is reaped here, so the opener never lingers as a zombie of the trainer.
+    // once and is reaped here, so the opener never lingers as a zombie of the trainer. A pipe
+    // closed on exec tells whether xdg-open started at all: it carries errno when exec failed
+    // (no xdg-open on this desktop) and just closes when the opener runs.
     bool launchOpener(std::string const& url)
     {
         char program[] = "xdg-open";
@@ -59,21 +62,35 @@ namespace {
         arg.push_back('\0');
         char* argv[] = { program, arg.data(), nullptr };
 
-        pid_t child = ::fork();
-        if (child < 0)
+        int report[2];
+        if (::pipe2(report, O_CLOEXEC) != 0)
             return false;
+        pid_t child = ::fork();
+        if (child < 0) {
+            ::close(report[0]);
+            ::close(report[1]);
+            return false;
+        }
         if (child == 0) {
+            ::close(report[0]);
             pid_t grandchild = ::fork();
             if (grandchild == 0) {
                 ::setsid();
                 ::execvp(program, argv);
+                int failure = errno;
+                if (::write(report[1], &failure, sizeof failure) < 0) { }
                 ::_exit(127);
             }
             ::_exit(grandchild < 0 ? 1 : 0);
         }
+        ::close(report[1]);
         int status = 0;
         while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        int failure = 0;
+        ssize_t got = 0;
+        while ((got = ::read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) { }
+        ::close(report[0]);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
     }
 
 }

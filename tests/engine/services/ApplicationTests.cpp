@@ -199,6 +199,17 @@ TEST_F(ApplicationTest, LaunchHandsTheAddressToXdgOpenAsOneArgument)
     EXPECT_FALSE(fs::exists(base / "pwned"));
 }
 
+TEST_F(ApplicationTest, LaunchWithoutAnOpenerIsReportedAsAFailure)
+{
+    // A desktop without xdg-open: nothing can open the address, and the caller must hear so.
+    fs::path bin = base / "empty-bin";
+    fs::create_directories(bin);
+    EnvironmentScope env;
+    env.set("PATH", bin.c_str());
+    Application::setUrlOpenMode(UrlOpenMode::Launch);
+    EXPECT_EQ(Application::openURL("https://store.example/app"), UrlOpenResult::Failed);
+}
+
 TEST_F(ApplicationTest, QuitAsksTheRuntimeToEnd)
 {
     Runtime runtime;
