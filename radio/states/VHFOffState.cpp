@@ -1,5 +1,7 @@
 #include "radio/states/VHFOffState.h"
 
+#include "engine/audio/AudioSource.h"
+
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/unit/VHFDevice.h"
@@ -20,6 +22,10 @@ void VHFOffState::initState()
     vhf._SQLastRxCREnabled = false;
     vhf.resetAllDisplays();
     vhf.stopSQL();
+    // A chunk of voice still sounding would otherwise carry on out of a dead set for a moment.
+    for (auto const& [station, source] : vhf.audios)
+        if (source)
+            source->stop();
     vhf.stopAllRoutines();
     vhf.changeDimmer(false);
     vhf._dimmerStarted = false;

@@ -80,7 +80,9 @@ namespace {
         EXPECT_TRUE(transmitter->transmitDSC(station("224123456", 156525000)));
         EXPECT_TRUE(transmitter->transmitDSC(station("224123457", 161000000))) << "DSC passes on any frequency";
 
+        ASSERT_TRUE(voicePlaying("Station0"));
         powerOff();
+        EXPECT_FALSE(voicePlaying("Station0")) << "switching off silences a chunk still sounding";
         transmitter->transmitVoice(station("Off", rxFreq("16")), 1);
         EXPECT_EQ(voiceOf("Off"), nullptr);
         EXPECT_FALSE(transmitter->transmitDSC(station("224123458", 156525000)));
