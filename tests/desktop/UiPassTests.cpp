@@ -1,10 +1,14 @@
 #include "WindowFixture.h"
 
+#include "engine/core/Paths.h"
 #include "engine/input/EventSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 
 #include <SDL.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -207,6 +211,71 @@ TEST_F(UiPass, ResizedWindowScalesTheCanvas)
     pushMouse(SDL_MOUSEBUTTONUP, 500, 100);
     frame();
     EXPECT_EQ(clicks, 1);
+}
+
+// Pictures from the resource folder: a flag red above and blue below, shown whole and as a
+// half-filled bar, keeps its way up and its tint.
+class SpritePass : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        root = std::filesystem::temp_directory_path() / ("vhf-sprites-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "Sprites");
+        Desktop::Picture flag;
+        flag.width = 4;
+        flag.height = 4;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                flag.rgba.insert(flag.rgba.end(), { static_cast<unsigned char>(y < 2 ? 255 : 0), 0, static_cast<unsigned char>(y < 2 ? 0 : 255), 255 });
+        flag.savePng(root / "Sprites" / "Flag.png");
+        Engine::Paths::setResourceRoot(root);
+        Engine::Resources::clearCache();
+    }
+    void TearDown() override
+    {
+        WindowFixture::TearDown();
+        Engine::Resources::clearCache();
+        Engine::Paths::setResourceRoot({});
+        if (!root.empty())
+            std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(SpritePass, SpritesShowTheRightWayUpTintedAndFilled)
+{
+    open([](Engine::Runtime& rt) {
+        auto& c = canvas(rt);
+        image(c, "Flag", { 100, 200, 400, 400 }, { 1, 1, 1, 1 }).sprite = "Sprites/Flag";
+        image(c, "Tinted", { 600, 200, 200, 400 }, { 0, 1, 1, 1 }).sprite = "Sprites/Flag";
+        auto& bar = image(c, "Bar", { 900, 200, 200, 400 }, { 1, 1, 1, 1 });
+        bar.sprite = "Sprites/Flag";
+        bar.type = Engine::Image::Type::Filled;
+        bar.setFillAmount(0.5f);
+    });
+    Desktop::Picture p = frame();
+    keep(p, "sprites");
+    // Canvas y 400..600 is window y 200..400 (the red top), canvas y 200..400 window y 400..600.
+    struct Case {
+        char const* what;
+        int x, y;
+        glm::u8vec4 colour;
+    } const cases[] = {
+        { "flag, top", 300, 250, { 255, 0, 0, 255 } },
+        { "flag, bottom", 300, 550, { 0, 0, 255, 255 } },
+        { "tinted cyan: red goes dark", 700, 250, { 0, 0, 0, 255 } },
+        { "tinted cyan: blue stays", 700, 550, { 0, 0, 255, 255 } },
+        { "bar, filled half keeps the picture", 950, 250, { 255, 0, 0, 255 } },
+        { "bar, emptied half", 1050, 250, { 0, 0, 0, 255 } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        glm::ivec4 got(p.at(c.x, c.y));
+        EXPECT_TRUE(near(p.at(c.x, c.y), c.colour)) << got.r << ' ' << got.g << ' ' << got.b;
+    }
 }
 
 }
