@@ -52,6 +52,17 @@ fs::path resolveUnder(fs::path const& root, std::string_view relative, MustExist
         throw ResourceError(asked, "cannot resolve: " + ec.message());
     if (!isInside(canonicalRoot, full))
         throw ResourceError(asked, "leads outside its root folder");
+    // What weakly_canonical leaves unresolved is the part that does not exist yet; a link there
+    // is broken, and opening the file to write it would follow the link and create its target,
+    // wherever that is.
+    fs::path walked;
+    for (auto const& part : full) {
+        walked /= part;
+        if (walked.native().size() <= canonicalRoot.native().size())
+            continue;
+        if (fs::is_symlink(fs::symlink_status(walked, ec)))
+            throw ResourceError(asked, "leads through a broken link");
+    }
     if (mustExist == MustExist::Yes && !fs::is_regular_file(full, ec))
         throw ResourceError(asked, "no such file under " + canonicalRoot.string());
     return full;

@@ -198,4 +198,18 @@ TEST_F(ResourcesTest, DataFilesAreConfinedAndReplacedWhole)
     EXPECT_THROW(Resources::dataPath("/tmp/x"), ResourceError);
     EXPECT_THROW(Resources::readDataFile("missing"), ResourceError);
     EXPECT_EQ(Resources::dataPath("BRIMDATA"), fs::canonical(base / "data") / "BRIMDATA");
+
+    // A link to a file not made yet is followed when the file is opened for writing (the
+    // analytics log is appended that way), so it would create the file wherever it points.
+    fs::create_symlink(outside / "planted.txt", base / "data" / "analytics.jsonl");
+    fs::create_symlink(outside / "nowhere", base / "data" / "progress" / "folder");
+    for (char const* name : { "analytics.jsonl", "progress/folder/state" }) {
+        SCOPED_TRACE(name);
+        try {
+            Resources::dataPath(name);
+            ADD_FAILURE() << "accepted";
+        } catch (ResourceError const& e) {
+            EXPECT_NE(std::string(e.what()).find("broken link"), std::string::npos) << e.what();
+        }
+    }
 }
