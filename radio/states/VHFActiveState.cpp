@@ -84,9 +84,15 @@ void VHFActiveState::PTTClickUp()
     vhf.displayMainFixed->setTXLabel(false);
     vhf._isPTTPressed = false;
     if (vhf.currentChannel() && !vhf.currentChannel()->isDuplex()) {
+        // The press stopped the signal watcher. A scan or dual watch that a signal was holding waits
+        // for the watcher to call the channel quiet, so with the squelch closed a new one is started;
+        // otherwise the radio would sit on the channel for good once the station has finished.
+        bool wasReceiving = vhf.isReceivingSignal();
         vhf.isReceivingSignal(false);
         vhf.playSQL(true);
         vhf.canRecieveRx = true;
+        if (wasReceiving && !vhf.isReceivingSignal())
+            vhf.startSignalController();
     }
 }
 

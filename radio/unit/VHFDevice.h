@@ -196,6 +196,9 @@ public:
     // know; closed: the noise stops.
     void playSQL(bool launchSignalcontroller);
     void doStopSignalController();
+    // Starts a signal watcher, which tells the current state when the channel has been quiet for
+    // over 4 s since the last thing heard.
+    void startSignalController();
     // The noise: uniform values in [-1, 1) from RandomNumber.
     void callBackSQL(float* data, int count);
     // The squelch knob's report (0.02 to 1.02); only a powered radio re-evaluates the noise.

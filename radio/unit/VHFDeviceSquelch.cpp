@@ -105,6 +105,8 @@ void VHFDevice::playSQL(bool launchSignalcontroller)
 
 void VHFDevice::doStopSignalController() { stopRoutine("signalController"); }
 
+void VHFDevice::startSignalController() { startRoutine("signalController", signalController()); }
+
 Engine::Routine VHFDevice::SQLLastRxCR()
 {
     // An open squelch counts as a signal that never times out.

@@ -109,6 +109,22 @@ namespace {
         EXPECT_EQ(state(), "VHFScanState");
     }
 
+    TEST_F(Scan, ATrainerAnsweringOnPttDoesNotLeaveTheScanHaltedForGood)
+    {
+        // Held on simplex 72 by a station; the trainee answers on PTT and the station says no more.
+        tap(Key::SCAN);
+        runner.advance(0.45);
+        ASSERT_EQ(channel(), "72");
+        transmitter->transmitVoice(station("Sirena", rxFreq("72")), 3);
+        runner.advance(2 * RadioTransmitter::kChunkPace + 0.1);
+        ASSERT_FALSE(vhf->_normalScanCRRunning);
+        hold(Key::PTT, 2.0);
+        ASSERT_EQ(state(), "VHFScanState");
+        runner.advance(4.5);
+        EXPECT_TRUE(vhf->_normalScanCRRunning) << "the channel has been quiet for over 4 s";
+        EXPECT_EQ(channel(), "06");
+    }
+
     TEST_F(Scan, DualWatchAlternatesSixteenWithTheWorkingChannel)
     {
         tap(Key::DW);
