@@ -79,11 +79,14 @@ void VHFActiveState::PTTClickDown()
 void VHFActiveState::PTTClickUp()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplayName() != "DisplayMain")
+    // The release undoes what the press did, judged by the press rather than by the channel now
+    // tuned: a scan or dual watch may have moved between simplex and duplex while the key was down,
+    // and a mute left in place would keep the radio deaf to every voice after.
+    if (!vhf._isPTTPressed)
         return;
     vhf.displayMainFixed->setTXLabel(false);
     vhf._isPTTPressed = false;
-    if (vhf.currentChannel() && !vhf.currentChannel()->isDuplex()) {
+    if (!vhf.canRecieveRx) {
         // The press stopped the signal watcher. A scan or dual watch that a signal was holding waits
         // for the watcher to call the channel quiet, so with the squelch closed a new one is started;
         // otherwise the radio would sit on the channel for good once the station has finished.

@@ -201,6 +201,26 @@ namespace {
         vhf->keyUp(Key::PTT);
     }
 
+    TEST_F(Reception, PttReleasedAfterTheChannelChangedUnderItStillEndsTheMute)
+    {
+        // Dual watch on duplex 01: PTT goes down on simplex 16 and comes up on 01.
+        vhf->setSQLLevel(0.5f);
+        powerOn();
+        vhf->setChannel("01");
+        tap(Key::DW);
+        ASSERT_EQ(channel(), "16");
+        vhf->keyDown(Key::PTT);
+        ASSERT_FALSE(vhf->canRecieveRx);
+        runner.advance(0.35);
+        ASSERT_EQ(channel(), "01");
+        vhf->keyUp(Key::PTT);
+        EXPECT_FALSE(vhf->_isPTTPressed);
+        EXPECT_FALSE(shown(fixed->VHFTXLabel));
+        EXPECT_TRUE(vhf->canRecieveRx) << "the radio must not stay deaf";
+        transmitter->transmitVoice(station("Vigo Radio", rxFreq("01")), 1);
+        EXPECT_TRUE(voicePlaying("Vigo Radio"));
+    }
+
     TEST_F(Reception, AChannelWithItsOwnThresholdOpensUpToItWhileTuned)
     {
         vhf->setSQLLevel(0.6f); // squelch 6: closed at the usual threshold of 4
