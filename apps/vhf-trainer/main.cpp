@@ -150,6 +150,10 @@ int main(int argc, char** argv)
     }
     if (!options.headless && !options.script.empty() && !options.window)
         options.headless = true; // a script always runs headless unless a window asks for it
+    if (options.headless && !options.screenshot.empty()) {
+        std::cerr << "vhf-trainer: --screenshot needs a window; leave out --headless\n";
+        return 2;
+    }
     if (options.headless)
         return runHeadless(options);
 #ifdef VHF_HAVE_DESKTOP

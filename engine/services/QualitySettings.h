@@ -8,8 +8,9 @@ enum class AnisotropicFiltering { Disable,
     Enable,
     ForceEnable };
 
-// The graphics settings the quality levels change. The renderer reads them; `revision()` grows
-// with every change, so it can tell when to apply them again.
+// The graphics settings the quality levels change. They are kept here for a renderer to apply (the
+// desktop one does not use them yet); `revision()` grows with every change, so it can tell when to
+// apply them again.
 class QualitySettings {
 public:
     // Mip levels dropped from every texture: 0 full size, 1 half size. Kept at or above 0.
