@@ -18,6 +18,11 @@ void VHFOffState::initState()
     // nothing at all.
     if (vhf.currentDisplay)
         vhf.currentDisplay->getDisplay().setActive(false);
+    // A PTT still held ends with the power: its release will reach the off radio, which ignores
+    // keys, and the next power-on would come up transmitting and deaf.
+    vhf._isPTTPressed = false;
+    vhf.canRecieveRx = true;
+    vhf.displayMainFixed->setTXLabel(false);
     vhf.isReceivingSignal(false);
     vhf._SQLastRxCREnabled = false;
     vhf.resetAllDisplays();

@@ -330,6 +330,21 @@ namespace {
         vhf->keyUp(Key::PTT);
     }
 
+    TEST_F(VHFDeviceTest, SwitchingOffWithPttHeldEndsTheTransmission)
+    {
+        // Switched off (POWER held, a scenario) while PTT is down on simplex 16; the release then
+        // reaches the off radio.
+        powerOn();
+        vhf->keyDown(Key::PTT);
+        ASSERT_FALSE(vhf->canRecieveRx);
+        vhf->changeState(VHFStateEvents::VHFOFFEVENT);
+        vhf->keyUp(Key::PTT);
+        powerOn();
+        EXPECT_FALSE(vhf->_isPTTPressed);
+        EXPECT_FALSE(shown(fixed->VHFTXLabel));
+        EXPECT_TRUE(vhf->canRecieveRx);
+    }
+
     TEST_F(VHFDeviceTest, ASecondKeyPressedDuringAHoldDoesNotInheritTheOldHold)
     {
         // UP held 3 s, then POWER tapped: the old hold must not report POWER with 3 s and switch off.
