@@ -170,6 +170,19 @@ namespace {
         EXPECT_FALSE(shown(main->VHFDistressCancelLabel));
     }
 
+    TEST_F(DisplayMainTest, StoppingTheWaitForAcknowledgementBlinkEndsEveryOneStarted)
+    {
+        // Started twice over: by an individual call's wait and by the distress wait.
+        main->showWaitingIndiv(std::make_shared<ACKDSCMessage>());
+        main->showWaitingDistress();
+        ASSERT_EQ(main->routineCount("labelWaitForAckBlink"), 2);
+        main->stopWaitingACKBlink();
+        for (int i = 0; i < 4; ++i) {
+            runner.advance(0.6);
+            EXPECT_FALSE(shown(main->VHFWaitForAckLabel));
+        }
+    }
+
     TEST_F(DisplayMainTest, HidingTheScreenEndsItsBlinks)
     {
         main->showTrafficGroups();
