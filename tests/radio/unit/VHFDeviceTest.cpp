@@ -1,5 +1,7 @@
 #include "RadioPanelFixture.h"
 
+#include "engine/core/Time.h"
+
 #include "radio/model/Constants.h"
 #include "radio/states/VHFActiveState.h"
 #include "radio/unit/VHFStateEvents.h"
@@ -584,6 +586,25 @@ namespace {
         EXPECT_EQ(vhf->timeButtonDown, 0.0f);
         runner.advance(1.0);
         EXPECT_EQ(r->reports.size(), 4u);
+    }
+
+    TEST_F(VHFDeviceHold, TheTimeHeldIsRealTimeWhileTheReportsKeepGameTime)
+    {
+        // Game time at half speed: a report every half game second is one every real second, and
+        // each carries the real seconds the key has been down.
+        struct ScaleGuard {
+            ~ScaleGuard() { Engine::Time::setTimeScale(1.0); }
+        } guard;
+        auto recorder = std::make_unique<ReportRecorder>(*vhf);
+        ReportRecorder* r = recorder.get();
+        vhf->registerState("RECORD", std::move(recorder));
+        vhf->changeState("RECORD");
+        Engine::Time::setTimeScale(0.5);
+        vhf->startButtonPressed(VHFButtonIDEnum::POWERONOFF);
+        runner.advance(3.1);
+        ASSERT_EQ(r->reports.size(), 4u);
+        for (std::size_t i = 0; i < r->reports.size(); ++i)
+            EXPECT_NEAR(r->reports[i].second, static_cast<double>(i), 2.0 / 60 + 1e-6);
     }
 
     TEST_F(VHFDeviceHold, ReportsFollowTheStateInForce)
