@@ -129,7 +129,11 @@ namespace {
             .field("to", &AnimatorTransition::to)
             .field("parameter", &AnimatorTransition::parameter)
             .field("when", &AnimatorTransition::when);
-        r.add<Animator, Component>("Animator").field("states", &Animator::states).field("transitions", &Animator::transitions);
+        r.add<AnimatorPose>("AnimatorPose")
+            .field("state", &AnimatorPose::state)
+            .field("scale", &AnimatorPose::scale)
+            .field("rotation", &AnimatorPose::rotation);
+        r.add<Animator, Component>("Animator").field("states", &Animator::states).field("transitions", &Animator::transitions).field("poses", &Animator::poses);
     }
 
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Animator.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -44,11 +45,38 @@ std::string const& Animator::currentState() const
 
 double Animator::stateTime() const { return Time::time() - m_enteredAt; }
 
+void Animator::onCreate()
+{
+    auto const& t = gameObject().transform();
+    m_restScale = t.localScale();
+    m_restRotation = t.localRotation();
+    m_restKnown = true;
+    applyPose();
+}
+
 void Animator::enter(std::string const& state)
 {
     m_state = state;
     m_entered = true;
     m_enteredAt = Time::time();
+    applyPose();
+}
+
+void Animator::applyPose()
+{
+    if (!m_restKnown)
+        return;
+    auto& t = gameObject().transform();
+    std::string const& now = currentState();
+    for (auto const& pose : poses) {
+        if (pose.state != now)
+            continue;
+        t.setLocalScale(m_restScale * pose.scale);
+        t.setLocalRotation(m_restRotation * glm::angleAxis(glm::radians(pose.rotation), glm::vec3(0, 0, 1)));
+        return;
+    }
+    t.setLocalScale(m_restScale);
+    t.setLocalRotation(m_restRotation);
 }
 
 }

@@ -134,3 +134,25 @@ TEST(Animator, FlagsMoveBetweenNamedStates)
     key.play("TimerEnd");
     EXPECT_EQ(key.currentState(), "TimerEnd");
 }
+
+using AnimatorOnAnObject = UiFixture;
+
+TEST_F(AnimatorOnAnObject, PosesSetTheTransformAndOtherStatesRestoreIt)
+{
+    GameObject& key = runtime.createObject("KeyENT");
+    key.transform().setLocalScale({ 2, 2, 1 });
+    auto& animator = key.addComponent<Animator>();
+    animator.states = { "Up", "Down" };
+    animator.transitions = { { "", "Down", "Pressed", true }, { "", "Up", "Pressed", false } };
+    animator.poses = { { "Down", { 0.9f, 0.9f, 1.0f }, 0.0f }, { "Lifted", { 1, 1, 1 }, 90.0f } };
+    // Created before its fields were set, as a scene file does it: the rest pose is the transform
+    // at creation.
+    animator.setBool("Pressed", true);
+    EXPECT_NEAR(key.transform().localScale().x, 1.8f, 1e-5f);
+    animator.setBool("Pressed", false);
+    EXPECT_NEAR(key.transform().localScale().x, 2.0f, 1e-5f);
+    animator.play("Lifted");
+    EXPECT_NEAR(key.transform().localEulerAngles().z, 90.0f, 0.01f);
+    animator.play("Up");
+    EXPECT_NEAR(key.transform().localEulerAngles().z, 0.0f, 0.01f);
+}
