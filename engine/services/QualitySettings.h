@@ -9,7 +9,7 @@ enum class AnisotropicFiltering { Disable,
     ForceEnable };
 
 // The graphics settings the quality levels change. They are kept here for a renderer to apply (the
-// desktop one does not use them yet); `revision()` grows with every change, so it can tell when to
+// desktop one applies them); `revision()` grows with every change, so it can tell when to
 // apply them again.
 class QualitySettings {
 public:

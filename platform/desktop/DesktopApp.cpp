@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/services/QualitySettings.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -112,11 +113,6 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
         throw WindowError("no OpenGL 3.3 core context: " + error);
     }
     SDL_GL_MakeCurrent(m_window, m_context);
-    m_vsync = m_settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!m_settings.vsync)
-        SDL_GL_SetSwapInterval(0);
-    else if (!m_vsync)
-        Engine::Log::info("window: vsync is not available here; frames are paced at 60 a second");
     Engine::Log::info(std::string("window: OpenGL ") + reinterpret_cast<char const*>(glGetString(GL_VERSION)) + " on "
         + reinterpret_cast<char const*>(glGetString(GL_RENDERER)));
 
@@ -134,6 +130,7 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
     m_fonts->prepare();
     m_ui = std::make_unique<UIRenderer>(*m_fonts, *m_textures);
     m_pointers = std::make_unique<PointerBridge>();
+    applyQuality();
 
     reportResolutions();
     glm::ivec2 size = drawableSize();
@@ -169,6 +166,28 @@ DesktopApp::~DesktopApp()
         SDL_DestroyWindow(m_window);
     // The whole of SDL, not just video: only SDL_Quit closes its session-bus connection.
     SDL_Quit();
+}
+
+void DesktopApp::applyQuality()
+{
+    std::uint64_t revision = Engine::QualitySettings::revision();
+    if (m_qualityApplied && revision == m_qualityRevision)
+        return;
+    bool first = !m_qualityApplied;
+    m_qualityApplied = true;
+    m_qualityRevision = revision;
+
+    bool anisotropic = Engine::QualitySettings::anisotropicFiltering() != Engine::AnisotropicFiltering::Disable;
+    m_textures->applyQuality(Engine::QualitySettings::masterTextureLimit(), anisotropic ? 16.0f : 1.0f);
+    m_scene->setSamples(Engine::QualitySettings::antiAliasing());
+
+    bool wantVsync = m_settings.vsync && Engine::QualitySettings::vSyncCount() > 0;
+    bool had = m_vsync;
+    m_vsync = wantVsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!m_vsync)
+        SDL_GL_SetSwapInterval(0);
+    if (wantVsync && !m_vsync && (first || had))
+        Engine::Log::info("window: vsync is not available here; frames are paced at 60 a second");
 }
 
 bool DesktopApp::audioOpen() const { return m_audio && m_audio->isOpen(); }
@@ -250,6 +269,7 @@ void DesktopApp::handle(SDL_Event const& event)
 void DesktopApp::draw()
 {
     SDL_GL_MakeCurrent(m_window, m_context);
+    applyQuality();
     glm::ivec2 size = drawableSize();
     Engine::Canvas::setScreenSize(glm::vec2(size));
     // A face asked for during painting is baked before a second try, so that no picture ever

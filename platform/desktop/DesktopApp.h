@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -31,6 +32,9 @@ struct WindowSettings {
     int width { 1280 };
     int height { 800 };
     std::string title { "VHF-DSC Trainer" };
+    // Whether frames are paced at all: by the display's vertical blank when the graphics quality
+    // asks for vsync and the system offers it, otherwise at 60 a second by the loop itself.
+    // Scripted runs and tests draw as fast as they can.
     bool vsync { true };
     // Tests open hidden windows, so nothing flashes up on a developer's desktop.
     bool hidden { false };
@@ -91,6 +95,8 @@ public:
 private:
     void handle(SDL_Event const& event);
     void drawCanvasToTexture(Engine::Canvas& canvas);
+    // Brings the renderer in line with the graphics quality when it changed since last time.
+    void applyQuality();
 
     Engine::Runtime& m_runtime;
     WindowSettings m_settings;
@@ -99,6 +105,8 @@ private:
     bool m_imgui { false };
     bool m_closeRequested { false };
     bool m_vsync { false };
+    bool m_qualityApplied { false };
+    std::uint64_t m_qualityRevision { 0 };
     double m_lastFrameTime { 0 };
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<SceneRenderer> m_scene;

@@ -3,6 +3,7 @@
 #include "platform/desktop/GLHelpers.h"
 #include "platform/desktop/TextureCache.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace Desktop {
@@ -104,11 +106,84 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
 
 SceneRenderer::~SceneRenderer()
 {
+    releaseMultisampled();
     for (auto& [key, mesh] : m_meshes)
         release(mesh);
     glDeleteVertexArrays(1, &m_emptyVao);
     glDeleteProgram(m_meshProgram);
     glDeleteProgram(m_skyProgram);
+}
+
+void SceneRenderer::setSamples(int samples)
+{
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, static_cast<int>(most));
+    // One sample is no smoothing at all; it would only cost a copy.
+    samples = samples > 1 ? samples : 0;
+    if (samples == m_samples)
+        return;
+    releaseMultisampled();
+    m_samples = samples;
+}
+
+void SceneRenderer::releaseMultisampled()
+{
+    for (auto& [size, buffer] : m_multisampled) {
+        glDeleteFramebuffers(1, &buffer.framebuffer);
+        glDeleteRenderbuffers(1, &buffer.color);
+        glDeleteRenderbuffers(1, &buffer.depth);
+    }
+    m_multisampled.clear();
+}
+
+GLuint SceneRenderer::multisampled(glm::ivec2 size)
+{
+    auto key = std::make_pair(size.x, size.y);
+    if (auto it = m_multisampled.find(key); it != m_multisampled.end()) {
+        it->second.used = true;
+        return it->second.framebuffer;
+    }
+    Multisampled buffer;
+    glGenFramebuffers(1, &buffer.framebuffer);
+    glGenRenderbuffers(1, &buffer.color);
+    glGenRenderbuffers(1, &buffer.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer.depth);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        // Draw straight into the target instead, unsmoothed, rather than show nothing.
+        Engine::Log::warning("anti-aliasing: a " + std::to_string(m_samples) + "-sample framebuffer is not available here; drawing without it");
+        glDeleteFramebuffers(1, &buffer.framebuffer);
+        glDeleteRenderbuffers(1, &buffer.color);
+        glDeleteRenderbuffers(1, &buffer.depth);
+        m_samples = 0;
+        return 0;
+    }
+    m_multisampled[key] = buffer;
+    return buffer.framebuffer;
+}
+
+void SceneRenderer::dropUnusedMultisampled()
+{
+    // Buffers of sizes no longer drawn at (the window was resized) are let go.
+    for (auto it = m_multisampled.begin(); it != m_multisampled.end();) {
+        if (!it->second.used) {
+            glDeleteFramebuffers(1, &it->second.framebuffer);
+            glDeleteRenderbuffers(1, &it->second.color);
+            glDeleteRenderbuffers(1, &it->second.depth);
+            it = m_multisampled.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
 }
 
 void SceneRenderer::release(GpuMesh& mesh)
@@ -193,17 +268,34 @@ bool SceneRenderer::renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     dropDeadMeshes();
+    dropUnusedMultisampled();
     return drewScreen;
 }
 
 void SceneRenderer::drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer)
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glm::vec4 vp = camera.viewport;
     glm::ivec4 pixels(static_cast<int>(vp.x * targetSize.x), static_cast<int>(vp.y * targetSize.y),
         static_cast<int>(vp.z * targetSize.x), static_cast<int>(vp.w * targetSize.y));
     if (pixels.z <= 0 || pixels.w <= 0)
         return;
+    // With anti-aliasing the camera draws into a multisampled copy of its target, resolved into
+    // the target over its own viewport (the rest of the target is some other camera's).
+    GLuint multisampledBuffer = m_samples > 1 ? multisampled(targetSize) : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampledBuffer ? multisampledBuffer : framebuffer);
+    drawView(runtime, camera, pixels);
+    if (multisampledBuffer) {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledBuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w,
+            pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
+}
+
+void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels)
+{
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
     glEnable(GL_SCISSOR_TEST);
@@ -299,7 +391,7 @@ void SceneRenderer::drawCamera(Engine::Runtime& runtime, Engine::Camera const& c
         glm::vec3 emission = material.emissionColor * material.emissiveIntensity;
         glUniform3fv(uniform(m_meshProgram, "uEmission"), 1, glm::value_ptr(emission));
         glUniform1i(uniform(m_meshProgram, "uUnlit"), material.unlit ? 1 : 0);
-        GLuint texture = m_textures.texture(material.texture);
+        GLuint texture = m_textures.texture(material.texture, true);
         glBindTexture(GL_TEXTURE_2D, texture ? texture : m_textures.white());
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -34,6 +35,12 @@ public:
     // when no camera drew to the screen (the caller clears it).
     bool renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize);
 
+    // Multisample count for the cameras' pictures: 0 or 1 draws straight into the target; more
+    // draws into a multisampled framebuffer of that many samples (at most what the driver offers)
+    // that is then resolved into the target, which smooths the edges of meshes.
+    void setSamples(int samples);
+    int samples() const { return m_samples; }
+
     // Meshes uploaded and still alive (tests, statistics).
     std::size_t meshesOnGpu() const { return m_meshes.size(); }
 
@@ -44,6 +51,14 @@ private:
         GLuint vao { 0 }, vbo { 0 }, ebo { 0 };
         GLsizei indexCount { 0 };
     };
+    struct Multisampled {
+        GLuint framebuffer { 0 }, color { 0 }, depth { 0 };
+        bool used { true };
+    };
+    GLuint multisampled(glm::ivec2 size);
+    void releaseMultisampled();
+    void dropUnusedMultisampled();
+    void drawView(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels);
     void drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer);
     std::vector<Engine::Camera*> cameras(Engine::Runtime& runtime, bool toTextures) const;
     GpuMesh const& upload(std::shared_ptr<Engine::Mesh> const& mesh);
@@ -55,6 +70,8 @@ private:
     GLuint m_skyProgram { 0 };
     GLuint m_emptyVao { 0 };
     std::map<Engine::Mesh const*, GpuMesh> m_meshes;
+    int m_samples { 0 };
+    std::map<std::pair<int, int>, Multisampled> m_multisampled;
 };
 
 }

@@ -7,12 +7,19 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 
+#include <algorithm>
+
 namespace Desktop {
 
 TextureCache::TextureCache()
 {
     unsigned char white[4] = { 255, 255, 255, 255 };
     m_white = uploadTexture(1, 1, white);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        GLfloat most = 0.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        m_maxAnisotropy = std::max(most, 1.0f);
+    }
 }
 
 TextureCache::~TextureCache()
@@ -33,28 +40,78 @@ GLuint TextureCache::put(std::string const& name, int width, int height, unsigne
     auto it = m_textures.find(name);
     if (it != m_textures.end() && it->second.texture)
         glDeleteTextures(1, &it->second.texture);
+    bool material = it != m_textures.end() && it->second.material;
     GLuint texture = uploadTexture(width, height, rgba, true);
-    m_textures[name] = Entry { texture, { width, height } };
+    // The whole chain is made at once, so a change of quality only moves the level sampled from.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    auto& entry = m_textures[name];
+    entry = Entry { texture, { width, height } };
+    applyTo(entry);
+    if (material)
+        useAsMaterial(entry);
     return texture;
 }
 
-GLuint TextureCache::texture(std::string const& name)
+GLuint TextureCache::texture(std::string const& name, bool material)
 {
     if (name.empty())
         return 0;
     if (auto target = m_targets.find(name); target != m_targets.end())
         return target->second.color;
-    if (auto it = m_textures.find(name); it != m_textures.end())
+    if (auto it = m_textures.find(name); it != m_textures.end()) {
+        if (material && it->second.texture && !it->second.material)
+            useAsMaterial(it->second);
         return it->second.texture;
+    }
     try {
         auto sprite = Engine::Resources::loadSprite(name);
-        return put(name, sprite->width(), sprite->height(), sprite->pixels().data());
+        GLuint texture = put(name, sprite->width(), sprite->height(), sprite->pixels().data());
+        if (material)
+            useAsMaterial(m_textures[name]);
+        return texture;
     } catch (Engine::ResourceError const& e) {
         Engine::Log::warning(std::string("texture: ") + e.what());
     }
     // Remember failures too, so a missing picture is reported once rather than every frame.
     m_textures[name] = Entry {};
     return 0;
+}
+
+void TextureCache::applyQuality(int textureLimit, float anisotropy)
+{
+    m_textureLimit = std::max(textureLimit, 0);
+    m_anisotropy = std::max(anisotropy, 1.0f);
+    for (auto& [name, entry] : m_textures)
+        if (entry.texture)
+            applyTo(entry);
+}
+
+void TextureCache::applyTo(Entry& entry)
+{
+    // The smallest level of the chain is 1 pixel along the longer side; a limit beyond it keeps that.
+    int longest = std::max({ entry.size.x, entry.size.y, 1 });
+    int lastLevel = 0;
+    while ((longest >> (lastLevel + 1)) > 0)
+        ++lastLevel;
+    entry.baseLevel = std::min(m_textureLimit, lastLevel);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, entry.baseLevel);
+    if (entry.material && m_maxAnisotropy > 0.0f)
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(m_anisotropy, m_maxAnisotropy));
+}
+
+void TextureCache::useAsMaterial(Entry& entry)
+{
+    entry.material = true;
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    applyTo(entry);
+}
+
+int TextureCache::baseLevel(std::string const& name) const
+{
+    auto it = m_textures.find(name);
+    return it == m_textures.end() || !it->second.texture ? -1 : it->second.baseLevel;
 }
 
 glm::ivec2 TextureCache::size(std::string const& name) const

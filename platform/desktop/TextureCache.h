@@ -25,14 +25,26 @@ public:
     TextureCache(TextureCache const&) = delete;
     TextureCache& operator=(TextureCache const&) = delete;
 
-    // The texture for a resource path or a render target's name; 0 when there is none.
-    GLuint texture(std::string const& name);
-    // The pixel size of a named texture; zero when there is none.
+    // The texture for a resource path or a render target's name; 0 when there is none. A
+    // material's texture (seen in the 3D pass at a slant) takes mipmaps and anisotropic filtering.
+    GLuint texture(std::string const& name, bool material = false);
+    // The pixel size of a named texture as loaded (the full size, whatever level is sampled);
+    // zero when there is none.
     glm::ivec2 size(std::string const& name) const;
     // A 1×1 white texture, for untextured draws.
     GLuint white() const { return m_white; }
     // Uploads (or replaces) a texture from RGBA8 pixels, top row first, under `name`.
     GLuint put(std::string const& name, int width, int height, unsigned char const* rgba);
+
+    // Applies the graphics quality to every sprite and material texture, now and on later loads:
+    // `textureLimit` mip levels are skipped (each halves the picture; the smallest level is kept),
+    // and material textures filter with `anisotropy` (1 off; clamped to what the driver offers,
+    // nothing at all without the extension). Render targets and the font atlas keep full size.
+    void applyQuality(int textureLimit, float anisotropy);
+    // The mip level a named texture is sampled from; -1 when there is none (tests).
+    int baseLevel(std::string const& name) const;
+    // The largest anisotropy the driver offers; 0 without the extension.
+    float maxAnisotropy() const { return m_maxAnisotropy; }
 
     // The render target of that name at that size, made or resized as needed.
     RenderTarget& renderTarget(std::string const& name, glm::ivec2 size);
@@ -42,10 +54,17 @@ private:
     struct Entry {
         GLuint texture { 0 };
         glm::ivec2 size { 0 };
+        int baseLevel { 0 };
+        bool material { false };
     };
+    void applyTo(Entry& entry);
+    void useAsMaterial(Entry& entry);
     std::map<std::string, Entry> m_textures;
     std::map<std::string, RenderTarget> m_targets;
     GLuint m_white { 0 };
+    int m_textureLimit { 0 };
+    float m_anisotropy { 1.0f };
+    float m_maxAnisotropy { 0.0f };
 };
 
 }

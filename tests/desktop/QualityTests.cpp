@@ -1,0 +1,107 @@
+#include "WindowFixture.h"
+
+#include "engine/core/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/QualitySettings.h"
+
+#include <unistd.h>
+
+namespace {
+
+// The graphics quality as the menus set it, applied by the window between frames.
+class QualityPass : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        Engine::QualitySettings::reset();
+        WindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowFixture::TearDown();
+        Engine::QualitySettings::reset();
+        if (!root.empty()) {
+            Engine::Resources::clearCache();
+            Engine::Paths::setResourceRoot({});
+            std::filesystem::remove_all(root);
+        }
+    }
+    std::filesystem::path root;
+};
+
+// A white box turned about the view axis on black: its slanted edges either step from black to
+// white or, smoothed, pass through greys.
+TEST_F(QualityPass, AntiAliasingSmoothsTheEdgesOfMeshes)
+{
+    open([](Engine::Runtime& rt) {
+        auto* cam = &rt.createObject("Main Camera").addComponent<Engine::Camera>();
+        cam->clearSky = false;
+        cam->clearColor = { 0, 0, 0, 1 };
+        auto material = Engine::Material::make({ 1, 1, 1, 1 });
+        material->unlit = true;
+        auto& box = rt.createObject("Box");
+        box.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 2 }), material);
+        box.transform().setPosition({ 0, 0, 10 });
+        box.transform().setEulerAngles({ 0, 0, 20 });
+    });
+    auto blended = [](glm::u8vec4 pixel) { return pixel.r > 24 && pixel.r < 232; };
+    struct Case {
+        int samples;
+        bool smooth;
+    } const cases[] = { { 0, false }, { 4, true }, { 0, false } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.samples);
+        Engine::QualitySettings::setAntiAliasing(c.samples);
+        Desktop::Picture p = frame();
+        keep(p, "anti-aliasing-" + std::to_string(c.samples));
+        ASSERT_GT(p.at(kWidth / 2, kHeight / 2).r, 250) << "the box is drawn";
+        int greys = countPixels(p, kWidth / 2 - 200, kHeight / 2 - 200, 400, 400, blended);
+        if (c.smooth)
+            EXPECT_GT(greys, 100);
+        else
+            EXPECT_EQ(greys, 0);
+    }
+}
+
+// A picture of single-pixel red and blue squares, shown a hundred times enlarged: at full size
+// each square shows pure; one level down every texel is the mean of four squares.
+TEST_F(QualityPass, TextureLimitSamplesSpritesAtAFractionOfTheirSize)
+{
+    root = std::filesystem::temp_directory_path() / ("vhf-quality-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Sprites");
+    Desktop::Picture checker;
+    checker.width = checker.height = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            unsigned char red = (x + y) % 2 == 0 ? 255 : 0;
+            checker.rgba.insert(checker.rgba.end(), { red, 0, static_cast<unsigned char>(255 - red), 255 });
+        }
+    checker.savePng(root / "Sprites" / "Checker.png");
+    Engine::Paths::setResourceRoot(root);
+    Engine::Resources::clearCache();
+    open([](Engine::Runtime& rt) {
+        image(canvas(rt), "Checker", { 100, 100, 400, 400 }, { 1, 1, 1, 1 }).sprite = "Sprites/Checker";
+    });
+    // Window (150, 450) is the middle of a blue square of the first column; (250, 450) its red neighbour.
+    struct Case {
+        int limit;
+        glm::u8vec4 left, right;
+    } const cases[] = {
+        { 0, { 0, 0, 255, 255 }, { 255, 0, 0, 255 } },
+        { 1, { 128, 0, 128, 255 }, { 128, 0, 128, 255 } },
+        { 0, { 0, 0, 255, 255 }, { 255, 0, 0, 255 } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.limit);
+        Engine::QualitySettings::setMasterTextureLimit(c.limit);
+        Desktop::Picture p = frame();
+        keep(p, "texture-limit-" + std::to_string(c.limit));
+        glm::ivec4 left(p.at(150, 450)), right(p.at(250, 450));
+        EXPECT_TRUE(near(p.at(150, 450), c.left, 8)) << left.r << ' ' << left.g << ' ' << left.b;
+        EXPECT_TRUE(near(p.at(250, 450), c.right, 8)) << right.r << ' ' << right.g << ' ' << right.b;
+    }
+}
+
+}
