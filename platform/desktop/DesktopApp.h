@@ -91,6 +91,7 @@ public:
     SDL_Window* window() const { return m_window; }
     bool audioOpen() const;
     Engine::Runtime& runtime() const { return m_runtime; }
+    TextureCache& textures() const { return *m_textures; }
 
 private:
     void handle(SDL_Event const& event);

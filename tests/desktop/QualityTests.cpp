@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/QualitySettings.h"
+#include "platform/desktop/TextureCache.h"
 
 #include <unistd.h>
 
@@ -27,6 +28,22 @@ protected:
             Engine::Paths::setResourceRoot({});
             std::filesystem::remove_all(root);
         }
+    }
+    // A picture of single-pixel red and blue squares in the resource folder as "Sprites/Checker".
+    void writeChecker()
+    {
+        root = std::filesystem::temp_directory_path() / ("vhf-quality-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "Sprites");
+        Desktop::Picture checker;
+        checker.width = checker.height = 4;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                unsigned char red = (x + y) % 2 == 0 ? 255 : 0;
+                checker.rgba.insert(checker.rgba.end(), { red, 0, static_cast<unsigned char>(255 - red), 255 });
+            }
+        checker.savePng(root / "Sprites" / "Checker.png");
+        Engine::Paths::setResourceRoot(root);
+        Engine::Resources::clearCache();
     }
     std::filesystem::path root;
 };
@@ -65,22 +82,50 @@ TEST_F(QualityPass, AntiAliasingSmoothsTheEdgesOfMeshes)
     }
 }
 
+// The same picture as a box's texture: the limit holds for materials too, and they take the
+// anisotropic filtering (where the driver has it) as the setting switches it on and off.
+TEST_F(QualityPass, MaterialTexturesFollowTheLimitAndAnisotropicFiltering)
+{
+    writeChecker();
+    open([](Engine::Runtime& rt) {
+        rt.createObject("Main Camera").addComponent<Engine::Camera>();
+        auto material = Engine::Material::make({ 1, 1, 1, 1 });
+        material->texture = "Sprites/Checker";
+        auto& box = rt.createObject("Deck");
+        box.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 2 }), material);
+        box.transform().setPosition({ 0, -1, 6 });
+    });
+    auto& textures = app->textures();
+    struct Case {
+        int limit;
+        Engine::AnisotropicFiltering mode;
+        float anisotropy;
+    } const cases[] = {
+        { 1, Engine::AnisotropicFiltering::Disable, 1.0f },
+        { 0, Engine::AnisotropicFiltering::Enable, 16.0f },
+        { 9, Engine::AnisotropicFiltering::ForceEnable, 16.0f },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.limit);
+        Engine::QualitySettings::setMasterTextureLimit(c.limit);
+        Engine::QualitySettings::setAnisotropicFiltering(c.mode);
+        frame();
+        // A limit beyond the picture's last level keeps that level (1 pixel), not an empty texture.
+        EXPECT_EQ(textures.baseLevel("Sprites/Checker"), std::min(c.limit, 2));
+        if (textures.maxAnisotropy() <= 0.0f)
+            continue;
+        GLfloat got = 0.0f;
+        glBindTexture(GL_TEXTURE_2D, textures.texture("Sprites/Checker", true));
+        glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &got);
+        EXPECT_FLOAT_EQ(got, std::min(c.anisotropy, textures.maxAnisotropy()));
+    }
+}
+
 // A picture of single-pixel red and blue squares, shown a hundred times enlarged: at full size
 // each square shows pure; one level down every texel is the mean of four squares.
 TEST_F(QualityPass, TextureLimitSamplesSpritesAtAFractionOfTheirSize)
 {
-    root = std::filesystem::temp_directory_path() / ("vhf-quality-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Sprites");
-    Desktop::Picture checker;
-    checker.width = checker.height = 4;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            unsigned char red = (x + y) % 2 == 0 ? 255 : 0;
-            checker.rgba.insert(checker.rgba.end(), { red, 0, static_cast<unsigned char>(255 - red), 255 });
-        }
-    checker.savePng(root / "Sprites" / "Checker.png");
-    Engine::Paths::setResourceRoot(root);
-    Engine::Resources::clearCache();
+    writeChecker();
     open([](Engine::Runtime& rt) {
         image(canvas(rt), "Checker", { 100, 100, 400, 400 }, { 1, 1, 1, 1 }).sprite = "Sprites/Checker";
     });
