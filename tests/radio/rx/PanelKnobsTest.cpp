@@ -1,46 +1,23 @@
+#include "tests/radio/common/ShippedPanelFixture.h"
+
 #include "engine/audio/AudioSource.h"
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/Runtime.h"
-#include "engine/scene/BuiltinTypes.h"
-#include "engine/scene/SceneFile.h"
 #include "radio/unit/KnobDragController.h"
-#include "radio/unit/RadioSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 using namespace Simulation::VHF;
 
-// The shipped radio panel, read from its prefab file, as the bench sets it up.
-class PanelKnobs : public ::testing::Test {
+class PanelKnobs : public ShippedPanelFixture {
 protected:
     PanelKnobs()
-        : runner(runtime)
     {
-        Engine::registerBuiltinSceneTypes(types);
-        registerRadioSceneTypes(types);
-        std::ifstream file(std::string(VHF_SOURCE_DIR) + "/resources/prefabs/radio/VHFPanel.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto document = Engine::SceneDocument::parse(text.str(), "prefabs/radio/VHFPanel.xml", types);
-        runtime.beginBuild();
-        root = document.instantiate(runtime).at(0);
-        runtime.endBuild();
-        vhf = root->getComponent<VHFDevice>();
         vhf->mmsi("224000001");
         vhf->initializeDevice();
     }
-
-    Engine::TypeRegistry types;
-    Engine::Runtime runtime;
-    Engine::HeadlessRunner runner;
-    Engine::GameObject* root { nullptr };
-    VHFDevice* vhf { nullptr };
 };
 
 TEST_F(PanelKnobs, TheKnobsReportToTheRadioFromWhereInitialisationLeavesThem)

@@ -1,7 +1,5 @@
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/Runtime.h"
-#include "engine/scene/BuiltinTypes.h"
-#include "engine/scene/SceneFile.h"
+#include "tests/radio/common/ShippedPanelFixture.h"
+
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,44 +7,18 @@
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/screens/DisplayTurningOff.h"
-#include "radio/unit/RadioSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFKey.h"
 #include "radio/unit/VHFScreenSlots.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 using namespace Simulation::VHF;
 
-// The shipped radio panel, read from its prefab file and made in a scene of its own.
-class VHFPanelPrefab : public ::testing::Test {
-protected:
-    VHFPanelPrefab()
-        : runner(runtime)
-    {
-        Engine::registerBuiltinSceneTypes(types);
-        registerRadioSceneTypes(types);
-        std::ifstream file(std::string(VHF_SOURCE_DIR) + "/resources/prefabs/radio/VHFPanel.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto document = Engine::SceneDocument::parse(text.str(), "prefabs/radio/VHFPanel.xml", types);
-        runtime.beginBuild();
-        root = document.instantiate(runtime).at(0);
-        runtime.endBuild();
-        vhf = root->getComponent<VHFDevice>();
-    }
-
-    Engine::TypeRegistry types;
-    Engine::Runtime runtime;
-    Engine::HeadlessRunner runner;
-    Engine::GameObject* root { nullptr };
-    VHFDevice* vhf { nullptr };
-};
+using VHFPanelPrefab = ShippedPanelFixture;
 
 TEST_F(VHFPanelPrefab, TheRadioObjectRefersToEveryScreenByItsName)
 {
