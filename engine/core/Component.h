@@ -55,11 +55,11 @@ public:
     void stopAllRoutines();
     int routineCount(std::string_view name) const;
 
-    template<class T>
+    template <class T>
     T* getComponent() const;
 
     WeakRef<Component> ref() { return WeakRef<Component>(this, m_life); }
-    template<class T>
+    template <class T>
     WeakRef<T> refAs() { return WeakRef<T>(static_cast<T*>(this), m_life); }
     std::uint64_t serial() const { return m_serial; }
 

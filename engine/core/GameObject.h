@@ -55,20 +55,20 @@ public:
     // The direct child with this name.
     GameObject* directChild(std::string_view name) const;
 
-    template<class T, class... Args>
+    template <class T, class... Args>
     T& addComponent(Args&&... args);
     Component& addComponent(std::unique_ptr<Component> component);
-    template<class T>
+    template <class T>
     T* getComponent() const;
-    template<class T>
+    template <class T>
     std::vector<T*> getComponents() const;
     // This object first, then its children depth-first; only active objects unless asked.
-    template<class T>
+    template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
-    template<class T>
+    template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     // This object first, then its parents.
-    template<class T>
+    template <class T>
     T* getComponentInParent() const;
     std::vector<std::unique_ptr<Component>> const& components() const { return m_components; }
 
@@ -79,7 +79,7 @@ public:
     std::uint64_t id() const { return m_id; }
 
     // Visits this object and all below it depth-first; the visitor returns false to stop.
-    template<class F>
+    template <class F>
     bool visit(F&& visitor, bool includeInactive = true);
 
 private:
@@ -100,7 +100,7 @@ private:
     Lifetime m_life;
 };
 
-template<class T, class... Args>
+template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args)
 {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -109,7 +109,7 @@ T& GameObject::addComponent(Args&&... args)
     return ref;
 }
 
-template<class T>
+template <class T>
 T* GameObject::getComponent() const
 {
     for (auto const& c : m_components)
@@ -119,7 +119,7 @@ T* GameObject::getComponent() const
     return nullptr;
 }
 
-template<class T>
+template <class T>
 std::vector<T*> GameObject::getComponents() const
 {
     std::vector<T*> out;
@@ -130,7 +130,7 @@ std::vector<T*> GameObject::getComponents() const
     return out;
 }
 
-template<class T>
+template <class T>
 T* GameObject::getComponentInChildren(bool includeInactive) const
 {
     if (!includeInactive && !activeInHierarchy())
@@ -146,7 +146,7 @@ T* GameObject::getComponentInChildren(bool includeInactive) const
     return nullptr;
 }
 
-template<class T>
+template <class T>
 std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
@@ -163,7 +163,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const
     return out;
 }
 
-template<class T>
+template <class T>
 T* GameObject::getComponentInParent() const
 {
     for (GameObject const* o = this; o; o = o->m_parent)
@@ -172,7 +172,7 @@ T* GameObject::getComponentInParent() const
     return nullptr;
 }
 
-template<class F>
+template <class F>
 bool GameObject::visit(F&& visitor, bool includeInactive)
 {
     if (!includeInactive && !m_activeSelf)
@@ -185,7 +185,7 @@ bool GameObject::visit(F&& visitor, bool includeInactive)
     return true;
 }
 
-template<class T>
+template <class T>
 T* Component::getComponent() const
 {
     return m_owner->getComponent<T>();

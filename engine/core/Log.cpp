@@ -12,42 +12,42 @@ namespace Engine {
 
 namespace {
 
-struct LogState {
-    LogLevel consoleLevel { LogLevel::Info };
-    bool echo { false };
-    bool fileEnabled { std::getenv("VHF_TRAINER_TEST") == nullptr };
-    bool fileTried { false };
-    std::ofstream file;
-    struct Entry {
-        int id;
-        Log::Observer observer;
-        void* context;
+    struct LogState {
+        LogLevel consoleLevel { LogLevel::Info };
+        bool echo { false };
+        bool fileEnabled { std::getenv("VHF_TRAINER_TEST") == nullptr };
+        bool fileTried { false };
+        std::ofstream file;
+        struct Entry {
+            int id;
+            Log::Observer observer;
+            void* context;
+        };
+        std::vector<Entry> observers;
+        int nextObserverId { 1 };
+        std::mutex mutex; // only the audio thread besides the main one may log
     };
-    std::vector<Entry> observers;
-    int nextObserverId { 1 };
-    std::mutex mutex; // only the audio thread besides the main one may log
-};
 
-LogState& state()
-{
-    static LogState s;
-    return s;
-}
-
-char const* levelName(LogLevel level)
-{
-    switch (level) {
-    case LogLevel::Debug:
-        return "debug";
-    case LogLevel::Info:
-        return "info";
-    case LogLevel::Warning:
-        return "warning";
-    case LogLevel::Error:
-        return "error";
+    LogState& state()
+    {
+        static LogState s;
+        return s;
     }
-    return "?";
-}
+
+    char const* levelName(LogLevel level)
+    {
+        switch (level) {
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        }
+        return "?";
+    }
 
 }
 

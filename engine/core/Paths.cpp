@@ -10,17 +10,17 @@ namespace Engine {
 
 namespace {
 
-std::filesystem::path& dataOverride()
-{
-    static std::filesystem::path p;
-    return p;
-}
+    std::filesystem::path& dataOverride()
+    {
+        static std::filesystem::path p;
+        return p;
+    }
 
-std::filesystem::path& resourceOverride()
-{
-    static std::filesystem::path p;
-    return p;
-}
+    std::filesystem::path& resourceOverride()
+    {
+        static std::filesystem::path p;
+        return p;
+    }
 
 }
 

@@ -10,18 +10,18 @@ namespace Engine {
 
 namespace {
 
-Runtime* g_runtime = nullptr;
+    Runtime* g_runtime = nullptr;
 
-// A hook that throws ends that call only; the frame goes on.
-template<class F>
-void guarded(Component& c, char const* hook, F&& call)
-{
-    try {
-        call();
-    } catch (std::exception const& ex) {
-        Log::error(c.typeName() + " on '" + c.gameObject().name() + "' failed in " + hook + ": " + ex.what());
+    // A hook that throws ends that call only; the frame goes on.
+    template <class F>
+    void guarded(Component& c, char const* hook, F&& call)
+    {
+        try {
+            call();
+        } catch (std::exception const& ex) {
+            Log::error(c.typeName() + " on '" + c.gameObject().name() + "' failed in " + hook + ": " + ex.what());
+        }
     }
-}
 
 }
 

@@ -48,9 +48,9 @@ public:
     GameObject* find(std::string_view name, bool includeInactive = false) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-    template<class T>
+    template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
-    template<class T>
+    template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     // Visits every object (scene first, then kept ones); the visitor returns false to stop.
     void forEachObject(std::function<bool(GameObject&)> const& visitor, bool includeInactive = true) const;
@@ -115,7 +115,7 @@ private:
     Runtime* m_previous { nullptr };
 };
 
-template<class T>
+template <class T>
 T* Runtime::findObjectOfType(bool includeInactive) const
 {
     T* found = nullptr;
@@ -129,7 +129,7 @@ T* Runtime::findObjectOfType(bool includeInactive) const
     return found;
 }
 
-template<class T>
+template <class T>
 std::vector<T*> Runtime::findObjectsOfType(bool includeInactive) const
 {
     std::vector<T*> out;
@@ -145,21 +145,21 @@ std::vector<T*> Runtime::findObjectsOfType(bool includeInactive) const
 
 // Keeps the first instance of T across scene loads; a later copy removes its own object.
 // Call it from the component's onCreate; returns true for the instance that stays.
-template<class T>
+template <class T>
 bool keepSingleInstance(T& self);
-template<class T>
+template <class T>
 T* singleInstance();
 
 namespace Detail {
-template<class T>
-WeakRef<T>& singleInstanceSlot()
-{
-    static WeakRef<T> slot;
-    return slot;
-}
+    template <class T>
+    WeakRef<T>& singleInstanceSlot()
+    {
+        static WeakRef<T> slot;
+        return slot;
+    }
 }
 
-template<class T>
+template <class T>
 bool keepSingleInstance(T& self)
 {
     auto& slot = Detail::singleInstanceSlot<T>();
@@ -175,7 +175,7 @@ bool keepSingleInstance(T& self)
     return true;
 }
 
-template<class T>
+template <class T>
 T* singleInstance()
 {
     return Detail::singleInstanceSlot<T>().get();

@@ -7,33 +7,33 @@ namespace Engine {
 
 namespace {
 
-double steadySeconds()
-{
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
+    double steadySeconds()
+    {
+        using namespace std::chrono;
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    }
 
-struct Clocks {
-    std::shared_ptr<TimeSource> source { std::make_shared<SystemTimeSource>() };
-    double lastReal { 0 };
-    double realStart { 0 };
-    double gameTime { 0 };
-    double frameGameTime { 0 };
-    double delta { 0 };
-    double unscaledDelta { 0 };
-    double fixedDelta { 0.02 };
-    double timeScale { 1 };
-    bool paused { false };
-    bool inFixedStep { false };
-    double fixedStepTime { 0 };
-    long long frames { 0 };
-};
+    struct Clocks {
+        std::shared_ptr<TimeSource> source { std::make_shared<SystemTimeSource>() };
+        double lastReal { 0 };
+        double realStart { 0 };
+        double gameTime { 0 };
+        double frameGameTime { 0 };
+        double delta { 0 };
+        double unscaledDelta { 0 };
+        double fixedDelta { 0.02 };
+        double timeScale { 1 };
+        bool paused { false };
+        bool inFixedStep { false };
+        double fixedStepTime { 0 };
+        long long frames { 0 };
+    };
 
-Clocks& clocks()
-{
-    static Clocks c;
-    return c;
-}
+    Clocks& clocks()
+    {
+        static Clocks c;
+        return c;
+    }
 
 }
 

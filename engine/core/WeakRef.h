@@ -20,7 +20,7 @@ private:
 
 // A non-owning reference that reads as null once its target is destroyed. Anything kept
 // across frames refers to scene objects and components through one of these.
-template<class T>
+template <class T>
 class WeakRef {
 public:
     WeakRef() = default;
@@ -29,7 +29,7 @@ public:
         , m_token(life.watch())
     {
     }
-    template<class U>
+    template <class U>
     WeakRef(WeakRef<U> const& other)
         : m_target(other.m_target)
         , m_token(other.m_token)
@@ -43,7 +43,7 @@ public:
     bool operator==(WeakRef const& other) const { return get() == other.get(); }
 
 private:
-    template<class U>
+    template <class U>
     friend class WeakRef;
     T* m_target { nullptr };
     std::weak_ptr<char> m_token;

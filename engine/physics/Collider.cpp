@@ -33,17 +33,17 @@ std::optional<float> Bounds::intersect(Ray const& ray) const
 
 namespace {
 
-Bounds transformBox(glm::mat4 const& m, glm::vec3 localMin, glm::vec3 localMax)
-{
-    Bounds b { glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest()) };
-    for (int i = 0; i < 8; ++i) {
-        glm::vec3 corner((i & 1) ? localMax.x : localMin.x, (i & 2) ? localMax.y : localMin.y, (i & 4) ? localMax.z : localMin.z);
-        glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
-        b.min = glm::min(b.min, w);
-        b.max = glm::max(b.max, w);
+    Bounds transformBox(glm::mat4 const& m, glm::vec3 localMin, glm::vec3 localMax)
+    {
+        Bounds b { glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest()) };
+        for (int i = 0; i < 8; ++i) {
+            glm::vec3 corner((i & 1) ? localMax.x : localMin.x, (i & 2) ? localMax.y : localMin.y, (i & 4) ? localMax.z : localMin.z);
+            glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
+            b.min = glm::min(b.min, w);
+            b.max = glm::max(b.max, w);
+        }
+        return b;
     }
-    return b;
-}
 
 }
 

@@ -8,24 +8,24 @@ namespace Engine {
 
 namespace {
 
-// Appends a triangle wound clockwise as seen from the side its normal points to.
-void addTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c)
-{
-    mesh.indices.insert(mesh.indices.end(), { a, b, c });
-}
+    // Appends a triangle wound clockwise as seen from the side its normal points to.
+    void addTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c)
+    {
+        mesh.indices.insert(mesh.indices.end(), { a, b, c });
+    }
 
-// A flat quad p0..p3 given clockwise as seen from the front.
-void addQuad(Mesh& mesh, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3)
-{
-    glm::vec3 normal = glm::normalize(glm::cross(p1 - p0, p3 - p0));
-    auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.push_back({ p0, normal, { 0, 0 } });
-    mesh.vertices.push_back({ p1, normal, { 0, 1 } });
-    mesh.vertices.push_back({ p2, normal, { 1, 1 } });
-    mesh.vertices.push_back({ p3, normal, { 1, 0 } });
-    addTriangle(mesh, base, base + 1, base + 2);
-    addTriangle(mesh, base, base + 2, base + 3);
-}
+    // A flat quad p0..p3 given clockwise as seen from the front.
+    void addQuad(Mesh& mesh, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3)
+    {
+        glm::vec3 normal = glm::normalize(glm::cross(p1 - p0, p3 - p0));
+        auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back({ p0, normal, { 0, 0 } });
+        mesh.vertices.push_back({ p1, normal, { 0, 1 } });
+        mesh.vertices.push_back({ p2, normal, { 1, 1 } });
+        mesh.vertices.push_back({ p3, normal, { 1, 0 } });
+        addTriangle(mesh, base, base + 1, base + 2);
+        addTriangle(mesh, base, base + 2, base + 3);
+    }
 
 }
 

@@ -10,7 +10,7 @@
 namespace Engine {
 
 namespace {
-Scheduler* g_current = nullptr;
+    Scheduler* g_current = nullptr;
 }
 
 enum class WaitKind { None,

@@ -36,24 +36,24 @@ namespace Desktop {
 
 namespace {
 
-bool envSet(char const* name)
-{
-    char const* value = std::getenv(name);
-    return value && *value;
-}
-
-// The display's modes for the settings menu's resolution list.
-void reportResolutions()
-{
-    std::vector<Engine::Resolution> modes;
-    int count = SDL_GetNumDisplayModes(0);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode {};
-        if (SDL_GetDisplayMode(0, i, &mode) == 0)
-            modes.push_back({ mode.w, mode.h, mode.refresh_rate });
+    bool envSet(char const* name)
+    {
+        char const* value = std::getenv(name);
+        return value && *value;
     }
-    Engine::Screen::setSupportedResolutions(std::move(modes));
-}
+
+    // The display's modes for the settings menu's resolution list.
+    void reportResolutions()
+    {
+        std::vector<Engine::Resolution> modes;
+        int count = SDL_GetNumDisplayModes(0);
+        for (int i = 0; i < count; ++i) {
+            SDL_DisplayMode mode {};
+            if (SDL_GetDisplayMode(0, i, &mode) == 0)
+                modes.push_back({ mode.w, mode.h, mode.refresh_rate });
+        }
+        Engine::Screen::setSupportedResolutions(std::move(modes));
+    }
 
 }
 
@@ -67,7 +67,9 @@ static void prepareLeakCheck()
         dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
 }
 #else
-static void prepareLeakCheck() { }
+static void prepareLeakCheck()
+{
+}
 #endif
 
 bool DesktopApp::displayConfigured(std::string& why)

@@ -18,39 +18,39 @@ namespace Desktop {
 
 namespace {
 
-// Web requests move on once a frame for as long as the window runs.
-struct HttpPolling {
-    explicit HttpPolling(Engine::Runtime& runtime) { Engine::HttpClient::main().attach(runtime); }
-    ~HttpPolling() { Engine::HttpClient::main().detach(); }
-    HttpPolling(HttpPolling const&) = delete;
-    HttpPolling& operator=(HttpPolling const&) = delete;
-};
+    // Web requests move on once a frame for as long as the window runs.
+    struct HttpPolling {
+        explicit HttpPolling(Engine::Runtime& runtime) { Engine::HttpClient::main().attach(runtime); }
+        ~HttpPolling() { Engine::HttpClient::main().detach(); }
+        HttpPolling(HttpPolling const&) = delete;
+        HttpPolling& operator=(HttpPolling const&) = delete;
+    };
 
-// The store page and the feedback e-mail open in the user's browser and mail program only when
-// a person sits at the window. Scripted and screenshot runs keep recording the addresses, so they
-// repeat exactly and never start programs on the machine that runs them.
-class UrlOpening {
-public:
-    explicit UrlOpening(bool launch)
-        : m_previous(Engine::Application::urlOpenMode())
+    // The store page and the feedback e-mail open in the user's browser and mail program only when
+    // a person sits at the window. Scripted and screenshot runs keep recording the addresses, so they
+    // repeat exactly and never start programs on the machine that runs them.
+    class UrlOpening {
+    public:
+        explicit UrlOpening(bool launch)
+            : m_previous(Engine::Application::urlOpenMode())
+        {
+            if (launch)
+                Engine::Application::setUrlOpenMode(Engine::UrlOpenMode::Launch);
+        }
+        ~UrlOpening() { Engine::Application::setUrlOpenMode(m_previous); }
+        UrlOpening(UrlOpening const&) = delete;
+        UrlOpening& operator=(UrlOpening const&) = delete;
+
+    private:
+        Engine::UrlOpenMode m_previous;
+    };
+
+    void explainNoWindow(std::string const& why)
     {
-        if (launch)
-            Engine::Application::setUrlOpenMode(Engine::UrlOpenMode::Launch);
+        std::cerr << "vhf-trainer: " << why << "\n"
+                  << "vhf-trainer: the trainer needs a graphical display; without one, run it headless:\n"
+                  << "    vhf-trainer --headless --script FILE\n";
     }
-    ~UrlOpening() { Engine::Application::setUrlOpenMode(m_previous); }
-    UrlOpening(UrlOpening const&) = delete;
-    UrlOpening& operator=(UrlOpening const&) = delete;
-
-private:
-    Engine::UrlOpenMode m_previous;
-};
-
-void explainNoWindow(std::string const& why)
-{
-    std::cerr << "vhf-trainer: " << why << "\n"
-              << "vhf-trainer: the trainer needs a graphical display; without one, run it headless:\n"
-              << "    vhf-trainer --headless --script FILE\n";
-}
 
 }
 

@@ -16,25 +16,31 @@ namespace Desktop {
 
 namespace {
 
-constexpr float kLadder[] = { 10, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 40, 48, 56, 64, 80, 96, 128 };
+    constexpr float kLadder[] = { 10, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 40, 48, 56, 64, 80, 96, 128 };
 
-// Latin-1 for Spanish and English, plus the punctuation, arrows and shapes the radio's menus use.
-ImWchar const kGlyphRanges[] = {
-    0x0020, 0x00FF,
-    0x0100, 0x017F,
-    0x2010, 0x205E,
-    0x2190, 0x21FF,
-    0x25A0, 0x25FF,
-    0,
-};
+    // Latin-1 for Spanish and English, plus the punctuation, arrows and shapes the radio's menus use.
+    ImWchar const kGlyphRanges[] = {
+        0x0020,
+        0x00FF,
+        0x0100,
+        0x017F,
+        0x2010,
+        0x205E,
+        0x2190,
+        0x21FF,
+        0x25A0,
+        0x25FF,
+        0,
+    };
 
-// Large faces are the display's digits and headings: Latin-1 is enough, and keeps the atlas
-// within the texture sizes every driver accepts.
-ImWchar const kLargeGlyphRanges[] = {
-    0x0020, 0x00FF,
-    0,
-};
-constexpr float kLargeFace = 48.0f;
+    // Large faces are the display's digits and headings: Latin-1 is enough, and keeps the atlas
+    // within the texture sizes every driver accepts.
+    ImWchar const kLargeGlyphRanges[] = {
+        0x0020,
+        0x00FF,
+        0,
+    };
+    constexpr float kLargeFace = 48.0f;
 
 }
 
@@ -108,7 +114,8 @@ ImFont* FontLibrary::face(std::string_view name, bool bold, float pixelSize, boo
             best = font;
         }
     }
-    return best ? best : ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
+    return best ? best : ImGui::GetIO().Fonts->Fonts.empty() ? nullptr
+                                                             : ImGui::GetIO().Fonts->Fonts[0];
 }
 
 bool FontLibrary::prepare()

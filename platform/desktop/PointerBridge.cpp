@@ -10,19 +10,19 @@ namespace Desktop {
 
 namespace {
 
-int buttonId(Uint8 button)
-{
-    switch (button) {
-    case SDL_BUTTON_LEFT:
-        return PointerBridge::kLeftButton;
-    case SDL_BUTTON_RIGHT:
-        return PointerBridge::kRightButton;
-    case SDL_BUTTON_MIDDLE:
-        return PointerBridge::kMiddleButton;
-    default:
-        return 0;
+    int buttonId(Uint8 button)
+    {
+        switch (button) {
+        case SDL_BUTTON_LEFT:
+            return PointerBridge::kLeftButton;
+        case SDL_BUTTON_RIGHT:
+            return PointerBridge::kRightButton;
+        case SDL_BUTTON_MIDDLE:
+            return PointerBridge::kMiddleButton;
+        default:
+            return 0;
+        }
     }
-}
 
 }
 

@@ -21,7 +21,7 @@ namespace Desktop {
 
 namespace {
 
-char const* kMeshVertex = R"(#version 330 core
+    char const* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -39,7 +39,7 @@ void main()
 }
 )";
 
-char const* kMeshFragment = R"(#version 330 core
+    char const* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
 uniform vec4 uColor;
@@ -63,9 +63,9 @@ void main()
 }
 )";
 
-// A triangle covering the viewport; each pixel finds its view direction and takes the sky's
-// gradient by elevation.
-char const* kSkyVertex = R"(#version 330 core
+    // A triangle covering the viewport; each pixel finds its view direction and takes the sky's
+    // gradient by elevation.
+    char const* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main()
 {
@@ -75,7 +75,7 @@ void main()
 }
 )";
 
-char const* kSkyFragment = R"(#version 330 core
+    char const* kSkyFragment = R"(#version 330 core
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec4 uTop;
@@ -92,7 +92,7 @@ void main()
 }
 )";
 
-GLint uniform(GLuint program, char const* name) { return glGetUniformLocation(program, name); }
+    GLint uniform(GLuint program, char const* name) { return glGetUniformLocation(program, name); }
 
 }
 

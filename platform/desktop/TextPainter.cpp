@@ -11,13 +11,13 @@ namespace Desktop {
 
 namespace {
 
-unsigned toColor(glm::vec4 c)
-{
-    auto channel = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-}
+    unsigned toColor(glm::vec4 c)
+    {
+        auto channel = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    }
 
-float ascentOf(ImFont const* face, float pixels) { return face ? face->Ascent * pixels / face->FontSize : pixels * 0.8f; }
+    float ascentOf(ImFont const* face, float pixels) { return face ? face->Ascent * pixels / face->FontSize : pixels * 0.8f; }
 
 }
 

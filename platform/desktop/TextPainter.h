@@ -52,7 +52,7 @@ private:
     struct Line {
         std::size_t first { 0 };
         std::size_t last { 0 }; // one past the end
-        float width { 0 };      // without trailing spaces
+        float width { 0 }; // without trailing spaces
         float height { 0 };
         float ascent { 0 };
     };

@@ -18,21 +18,21 @@ namespace Desktop {
 
 namespace {
 
-unsigned toColor(glm::vec4 c)
-{
-    auto channel = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-}
+    unsigned toColor(glm::vec4 c)
+    {
+        auto channel = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    }
 
-ImVec2 im(glm::vec2 v) { return ImVec2(v.x, v.y); }
+    ImVec2 im(glm::vec2 v) { return ImVec2(v.x, v.y); }
 
-bool isRootCanvas(Engine::Canvas const& canvas)
-{
-    for (auto* o = canvas.gameObject().parent(); o; o = o->parent())
-        if (o->getComponent<Engine::Canvas>())
-            return false;
-    return true;
-}
+    bool isRootCanvas(Engine::Canvas const& canvas)
+    {
+        for (auto* o = canvas.gameObject().parent(); o; o = o->parent())
+            if (o->getComponent<Engine::Canvas>())
+                return false;
+        return true;
+    }
 
 }
 

@@ -12,8 +12,14 @@ TEST_F(TransformTest, EulerAnglesRoundTripOverTheWholeCompass)
     struct Case {
         glm::vec3 degrees;
     } cases[] = {
-        { { 0, 0, 0 } }, { { 0, 90, 0 } }, { { 0, 180, 0 } }, { { 0, 270, 0 } }, { { 0, 359, 0 } },
-        { { 10, 135, 0 } }, { { 0, 225, 15 } }, { { 350, 45, 5 } },
+        { { 0, 0, 0 } },
+        { { 0, 90, 0 } },
+        { { 0, 180, 0 } },
+        { { 0, 270, 0 } },
+        { { 0, 359, 0 } },
+        { { 10, 135, 0 } },
+        { { 0, 225, 15 } },
+        { { 350, 45, 5 } },
     };
     auto& hull = runtime.createObject("Hull");
     for (auto const& c : cases) {
