@@ -1,5 +1,6 @@
 #include "radio/model/ChannelsTable.h"
 
+#include <cassert>
 #include <cstdio>
 
 namespace Simulation::ChannelsTables {
@@ -121,21 +122,22 @@ void ChannelsTable::clearTable()
     _orderedKeysList.clear();
 }
 
-void ChannelsTable::addPlanChannel(std::string const& key, bool duplex)
+void ChannelsTable::addPlanChannels(std::string name, std::span<PlanChannel const> rows)
 {
-    int n = (key[0] - '0') * 10 + (key[1] - '0');
-    std::int32_t tx = transmitFrequency(n);
-    bool added = insert(key, std::make_shared<VHFChannel>(key, tx, duplex ? tx + kDuplexShift : tx));
-    (void)added;
-}
-
-void ChannelsTable::setFixedLowPower(std::initializer_list<char const*> keys)
-{
-    for (char const* key : keys) {
-        if (auto channel = getChannel(key)) {
+    ChannelTypeTable(std::move(name));
+    for (PlanChannel const& row : rows) {
+        std::string key = row.key;
+        int n = (key[0] - '0') * 10 + (key[1] - '0');
+        std::int32_t tx = transmitFrequency(n);
+        std::int32_t rx = row.mode == PlanChannel::Mode::Duplex ? tx + kDuplexShift : tx;
+        auto channel = std::make_shared<VHFChannel>(key, tx, rx);
+        if (row.power == PlanChannel::Power::FixedLow) {
             channel->canChangePower(false);
             channel->fullPower(false);
         }
+        bool added = insert(std::move(key), std::move(channel));
+        assert(added && "a channel plan lists the same channel twice");
+        (void)added;
     }
 }
 

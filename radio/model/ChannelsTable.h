@@ -2,14 +2,31 @@
 
 #include "radio/model/VHFChannel.h"
 
-#include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Simulation::ChannelsTables {
+
+// One row of a channel plan as the plan lists it. The frequencies follow from the number by the rule
+// all three plans share; a duplex channel receives 4.6 MHz above its transmit frequency.
+struct PlanChannel {
+    enum class Mode {
+        Simplex,
+        Duplex,
+    };
+    enum class Power {
+        Selectable,
+        FixedLow,
+    };
+
+    char const* key;
+    Mode mode { Mode::Simplex };
+    Power power { Power::Selectable };
+};
 
 // One channel plan: the channels keyed by their number text, stepped through in sorted key order
 // ("20", "20A", "21A"), plus the plan's own DSC channel "70" and placeholder "none", which lie outside
@@ -67,10 +84,8 @@ public:
     void clearTable();
 
 protected:
-    // Used by the plans: adds channel `key` by the frequency rule shared by all three plans.
-    void addPlanChannel(std::string const& key, bool duplex);
-    // Used by the plans: marks the channels of fixed low power.
-    void setFixedLowPower(std::initializer_list<char const*> keys);
+    // Used by the plans: names the plan and adds its rows in order, each by the shared frequency rule.
+    void addPlanChannels(std::string name, std::span<PlanChannel const> rows);
 
 private:
     bool insert(std::string key, ChannelPtr channel);

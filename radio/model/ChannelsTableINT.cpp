@@ -2,66 +2,29 @@
 
 namespace Simulation::ChannelsTables {
 
-ChannelsTableINT::ChannelsTableINT()
-{
-    ChannelTypeTable("Int");
-    addPlanChannel("01", true);
-    addPlanChannel("02", true);
-    addPlanChannel("03", true);
-    addPlanChannel("04", true);
-    addPlanChannel("05", true);
-    addPlanChannel("06", false);
-    addPlanChannel("07", true);
-    addPlanChannel("08", false);
-    addPlanChannel("09", false);
-    addPlanChannel("10", false);
-    addPlanChannel("11", false);
-    addPlanChannel("12", false);
-    addPlanChannel("13", false);
-    addPlanChannel("14", false);
-    addPlanChannel("15", false);
-    addPlanChannel("16", false);
-    addPlanChannel("17", false);
-    addPlanChannel("18", true);
-    addPlanChannel("19", true);
-    addPlanChannel("20", true);
-    addPlanChannel("21", true);
-    addPlanChannel("22", true);
-    addPlanChannel("23", true);
-    addPlanChannel("24", true);
-    addPlanChannel("25", true);
-    addPlanChannel("26", true);
-    addPlanChannel("27", true);
-    addPlanChannel("28", true);
-    addPlanChannel("60", true);
-    addPlanChannel("61", true);
-    addPlanChannel("62", true);
-    addPlanChannel("63", true);
-    addPlanChannel("64", true);
-    addPlanChannel("65", true);
-    addPlanChannel("66", true);
-    addPlanChannel("67", false);
-    addPlanChannel("68", false);
-    addPlanChannel("69", false);
-    addPlanChannel("71", false);
-    addPlanChannel("72", false);
-    addPlanChannel("73", false);
-    addPlanChannel("74", false);
-    addPlanChannel("75", false);
-    addPlanChannel("76", false);
-    addPlanChannel("77", false);
-    addPlanChannel("78", true);
-    addPlanChannel("79", true);
-    addPlanChannel("80", true);
-    addPlanChannel("81", true);
-    addPlanChannel("82", true);
-    addPlanChannel("83", true);
-    addPlanChannel("84", true);
-    addPlanChannel("85", true);
-    addPlanChannel("86", true);
-    addPlanChannel("87", false);
-    addPlanChannel("88", false);
-    setFixedLowPower({ "10", "11", "15", "17", "75", "76" });
+namespace {
+
+    constexpr auto S = PlanChannel::Mode::Simplex;
+    constexpr auto D = PlanChannel::Mode::Duplex;
+    constexpr auto L = PlanChannel::Power::FixedLow;
+
+    // The plan in navigation order: number, simplex (S) or duplex (D), and L for the channels whose
+    // power is fixed low.
+    constexpr PlanChannel kPlan[] = {
+        { "01", D }, { "02", D }, { "03", D }, { "04", D }, { "05", D }, { "06", S },
+        { "07", D }, { "08", S }, { "09", S }, { "10", S, L }, { "11", S, L }, { "12", S },
+        { "13", S }, { "14", S }, { "15", S, L }, { "16", S }, { "17", S, L }, { "18", D },
+        { "19", D }, { "20", D }, { "21", D }, { "22", D }, { "23", D }, { "24", D },
+        { "25", D }, { "26", D }, { "27", D }, { "28", D }, { "60", D }, { "61", D },
+        { "62", D }, { "63", D }, { "64", D }, { "65", D }, { "66", D }, { "67", S },
+        { "68", S }, { "69", S }, { "71", S }, { "72", S }, { "73", S }, { "74", S },
+        { "75", S, L }, { "76", S, L }, { "77", S }, { "78", D }, { "79", D }, { "80", D },
+        { "81", D }, { "82", D }, { "83", D }, { "84", D }, { "85", D }, { "86", D },
+        { "87", S }, { "88", S }
+    };
+
 }
+
+ChannelsTableINT::ChannelsTableINT() { addPlanChannels("Int", kPlan); }
 
 }

@@ -2,57 +2,27 @@
 
 namespace Simulation::ChannelsTables {
 
-ChannelsTableUSA::ChannelsTableUSA()
-{
-    ChannelTypeTable("USA");
-    addPlanChannel("01A", false);
-    addPlanChannel("05A", false);
-    addPlanChannel("06", false);
-    addPlanChannel("07A", false);
-    addPlanChannel("08", false);
-    addPlanChannel("09", false);
-    addPlanChannel("10", false);
-    addPlanChannel("11", false);
-    addPlanChannel("12", false);
-    addPlanChannel("13", false);
-    addPlanChannel("14", false);
-    addPlanChannel("16", false);
-    addPlanChannel("17", false);
-    addPlanChannel("18A", false);
-    addPlanChannel("19A", false);
-    addPlanChannel("20", true);
-    addPlanChannel("20A", false);
-    addPlanChannel("21A", false);
-    addPlanChannel("22A", false);
-    addPlanChannel("23A", false);
-    addPlanChannel("24", true);
-    addPlanChannel("25", true);
-    addPlanChannel("26", true);
-    addPlanChannel("27", true);
-    addPlanChannel("28", true);
-    addPlanChannel("63A", false);
-    addPlanChannel("65A", false);
-    addPlanChannel("66A", false);
-    addPlanChannel("67", false);
-    addPlanChannel("68", false);
-    addPlanChannel("69", false);
-    addPlanChannel("71", false);
-    addPlanChannel("72", false);
-    addPlanChannel("73", false);
-    addPlanChannel("74", false);
-    addPlanChannel("77", false);
-    addPlanChannel("78A", false);
-    addPlanChannel("79A", false);
-    addPlanChannel("80A", false);
-    addPlanChannel("81A", false);
-    addPlanChannel("82A", false);
-    addPlanChannel("83A", false);
-    addPlanChannel("84", true);
-    addPlanChannel("85", true);
-    addPlanChannel("86", true);
-    addPlanChannel("87", false);
-    addPlanChannel("88A", false);
-    setFixedLowPower({ "10", "11", "17" });
+namespace {
+
+    constexpr auto S = PlanChannel::Mode::Simplex;
+    constexpr auto D = PlanChannel::Mode::Duplex;
+    constexpr auto L = PlanChannel::Power::FixedLow;
+
+    // The plan in navigation order: number, simplex (S) or duplex (D), and L for the channels whose
+    // power is fixed low.
+    constexpr PlanChannel kPlan[] = {
+        { "01A", S }, { "05A", S }, { "06", S }, { "07A", S }, { "08", S }, { "09", S },
+        { "10", S, L }, { "11", S, L }, { "12", S }, { "13", S }, { "14", S }, { "16", S },
+        { "17", S, L }, { "18A", S }, { "19A", S }, { "20", D }, { "20A", S }, { "21A", S },
+        { "22A", S }, { "23A", S }, { "24", D }, { "25", D }, { "26", D }, { "27", D },
+        { "28", D }, { "63A", S }, { "65A", S }, { "66A", S }, { "67", S }, { "68", S },
+        { "69", S }, { "71", S }, { "72", S }, { "73", S }, { "74", S }, { "77", S },
+        { "78A", S }, { "79A", S }, { "80A", S }, { "81A", S }, { "82A", S }, { "83A", S },
+        { "84", D }, { "85", D }, { "86", D }, { "87", S }, { "88A", S }
+    };
+
 }
+
+ChannelsTableUSA::ChannelsTableUSA() { addPlanChannels("USA", kPlan); }
 
 }
