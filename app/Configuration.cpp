@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/Language.h"
+#include "app/db/DBSession.h"
 #include "app/db/GameDBM.h"
 
 #include <string>
@@ -10,12 +11,8 @@ namespace {
 
 void storeLanguage(Language::LanguageSettings language)
 {
-    GameDBM& db = GameDBM::Instance();
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery(Constants::QUERY_UPDATE_LANG);
-    db.LoadParameters(*cmd, "IDLANGUAGE", std::to_string(static_cast<int>(language)));
-    cmd->executeNonQuery();
-    db.CloseConnectionDB(cmd);
+    DBSession session(GameDBM::Instance());
+    session.execute(Constants::QUERY_UPDATE_LANG, { { "IDLANGUAGE", static_cast<int>(language) } });
 }
 
 }

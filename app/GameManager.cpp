@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 
 #include "app/Constants.h"
+#include "app/db/DBSession.h"
 #include "app/db/GameDBM.h"
 
 #include "engine/audio/AudioSource.h"
@@ -43,46 +44,43 @@ void GameManager::loadSettings()
 {
     audio = getComponent<Engine::AudioSource>();
 
-    GameDBM& db = GameDBM::Instance();
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery(Constants::QUERY_LANG);
-    auto reader = cmd->executeReader();
-    if (!reader.read())
-        throw std::runtime_error("the database has no trainee row");
-    int stored = reader.getInt(0);
-    reader.close();
-    db.CloseConnectionDB(cmd);
+    // The first use of the database makes its manager, with the version this scene object expects.
+    GameDBM& db = GameDBM::Instance(versionToCheck);
+    int stored = 0;
+    {
+        DBSession session(db);
+        DBReader& reader = session.query(Constants::QUERY_LANG);
+        if (!reader.read())
+            throw std::runtime_error("the database has no trainee row");
+        stored = reader.getInt(0);
+    }
 
     language = Language {};
     if (stored == -1) {
         bool spanish = Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
         setLanguage(static_cast<int>(spanish ? Language::LanguageSettings::Spanish : Language::LanguageSettings::English));
     } else {
-        db.OpenConnectionDB();
-        cmd = db.LoadQuery(Constants::QUERY_GET_LANG);
-        db.LoadParameters(*cmd, "IDLANGUAGE", std::to_string(stored));
-        reader = cmd->executeReader();
+        DBSession session(db);
+        DBReader& reader = session.query(Constants::QUERY_GET_LANG, { { "IDLANGUAGE", stored } });
         if (!reader.read())
             throw std::runtime_error("the stored language " + std::to_string(stored) + " is not in the database");
         language.name = reader.getString(0);
         language.code = reader.getString(1);
         language.language = reader.getInt(2);
-        reader.close();
-        db.CloseConnectionDB(cmd);
     }
 
-    db.OpenConnectionDB();
-    cmd = db.LoadQuery(Constants::QUERY_LOAD_SETTINGS);
-    reader = cmd->executeReader();
-    if (!reader.read())
-        throw std::runtime_error("the database has no settings row");
-    ftvSimul = reader.getInt(0) == 1;
-    int storedQuality = reader.getInt(1);
-    RecommendedByCentre = reader.getInt(2) == 1;
-    hasRatedApp = reader.getInt(3) == 1;
-    runQty = reader.getInt(4);
-    reader.close();
-    db.CloseConnectionDB(cmd);
+    int storedQuality = 0;
+    {
+        DBSession session(db);
+        DBReader& reader = session.query(Constants::QUERY_LOAD_SETTINGS);
+        if (!reader.read())
+            throw std::runtime_error("the database has no settings row");
+        ftvSimul = reader.getInt(0) == 1;
+        storedQuality = reader.getInt(1);
+        RecommendedByCentre = reader.getInt(2) == 1;
+        hasRatedApp = reader.getInt(3) == 1;
+        runQty = reader.getInt(4);
+    }
 
     quality = std::make_unique<Quality>(storedQuality);
     LoadLabels();
@@ -91,28 +89,22 @@ void GameManager::loadSettings()
 void GameManager::updateRunQty()
 {
     runQty += 1;
-    GameDBM& db = GameDBM::Instance();
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery(Constants::QUERY_UPDATE_RUNQTY);
-    db.LoadParameters(*cmd, "RUNQTY", std::to_string(runQty));
-    cmd->executeNonQuery();
-    db.CloseConnectionDB(cmd);
+    DBSession session(GameDBM::Instance());
+    session.execute(Constants::QUERY_UPDATE_RUNQTY, { { "RUNQTY", runQty } });
 }
 
 void GameManager::LoadLabels()
 {
-    GameDBM& db = GameDBM::Instance();
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery(Constants::QUERY_LABELS);
-    auto reader = cmd->executeReader();
     Engine::LabelMap loaded;
-    while (reader.read()) {
-        std::string key = reader.getString(0);
-        if (!loaded.emplace(key, reader.getString(1)).second)
-            throw std::runtime_error("label key '" + key + "' appears twice in the database");
+    {
+        DBSession session(GameDBM::Instance());
+        DBReader& reader = session.query(Constants::QUERY_LABELS);
+        while (reader.read()) {
+            std::string key = reader.getString(0);
+            if (!loaded.emplace(key, reader.getString(1)).second)
+                throw std::runtime_error("label key '" + key + "' appears twice in the database");
+        }
     }
-    reader.close();
-    db.CloseConnectionDB(cmd);
     // Replaced only once every row is read, so a failure keeps the labels shown so far.
     labels = std::move(loaded);
 }
@@ -125,24 +117,16 @@ std::string GameManager::label(std::string_view key) const
 
 void GameManager::setLanguage(int lang)
 {
-    GameDBM& db = GameDBM::Instance();
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery(Constants::QUERY_GET_LANG);
-    db.LoadParameters(*cmd, "IDLANGUAGE", std::to_string(lang));
-    auto reader = cmd->executeReader();
+    DBSession session(GameDBM::Instance());
+    DBReader& reader = session.query(Constants::QUERY_GET_LANG, { { "IDLANGUAGE", lang } });
     if (!reader.read())
         throw std::runtime_error("there is no language " + std::to_string(lang) + " in the database");
     Language chosen;
     chosen.name = reader.getString(0);
     chosen.code = reader.getString(1);
     chosen.language = reader.getInt(2);
-    reader.close();
-    cmd.reset();
 
-    cmd = db.LoadQuery(Constants::QUERY_UPDATE_LANG);
-    db.LoadParameters(*cmd, "IDLANGUAGE", std::to_string(lang));
-    cmd->executeNonQuery();
-    db.CloseConnectionDB(cmd);
+    session.execute(Constants::QUERY_UPDATE_LANG, { { "IDLANGUAGE", lang } });
     language = std::move(chosen);
 }
 
@@ -165,23 +149,15 @@ bool GameManager::setQuality(int setting)
 
 void GameManager::updateHasRatedApp()
 {
-    GameDBM& db = GameDBM::Instance();
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery(Constants::QUERY_UPDATE_HASRATEDAPP);
-    db.LoadParameters(*cmd, "APPRATE", "1");
-    cmd->executeNonQuery();
-    db.CloseConnectionDB(cmd);
+    DBSession session(GameDBM::Instance());
+    session.execute(Constants::QUERY_UPDATE_HASRATEDAPP, { { "APPRATE", 1 } });
     hasRatedApp = true;
 }
 
 void GameManager::updateFirstTimeViewSimul()
 {
-    GameDBM& db = GameDBM::Instance();
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery(Constants::QUERY_UPDATE_FTV_SIMUL);
-    db.LoadParameters(*cmd, "FTV", "0");
-    cmd->executeNonQuery();
-    db.CloseConnectionDB(cmd);
+    DBSession session(GameDBM::Instance());
+    session.execute(Constants::QUERY_UPDATE_FTV_SIMUL, { { "FTV", 0 } });
     ftvSimul = false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/Quality.h"
 
 #include "app/Constants.h"
+#include "app/db/DBSession.h"
 #include "app/db/GameDBM.h"
 
 #include "engine/services/Application.h"
@@ -89,11 +90,6 @@ void Quality::setHigh()
 
 bool Quality::saveToDB()
 {
-    GameDBM& db = GameDBM::Instance();
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery(Constants::QUERY_UPDATE_QUALITY);
-    db.LoadParameters(*cmd, "IDQUALITY", std::to_string(static_cast<int>(m_setting)));
-    int changed = cmd->executeNonQuery();
-    db.CloseConnectionDB(cmd);
-    return changed > 0;
+    DBSession session(GameDBM::Instance());
+    return session.execute(Constants::QUERY_UPDATE_QUALITY, { { "IDQUALITY", static_cast<int>(m_setting) } }) > 0;
 }

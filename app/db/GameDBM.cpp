@@ -1,13 +1,12 @@
 #include "app/db/GameDBM.h"
 
-#include "app/GameManager.h"
+#include "app/db/DBSession.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
 
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <pugixml.hpp>
 #include <sqlite3.h>
 
@@ -152,11 +151,19 @@ pugi::xml_document loadQueryDocument()
 
 }
 
+GameDBM& GameDBM::Instance(int versionToCheck)
+{
+    auto& slot = instanceSlot();
+    if (!slot)
+        slot = std::make_unique<GameDBM>(defaultSetup(versionToCheck));
+    return *slot;
+}
+
 GameDBM& GameDBM::Instance()
 {
     auto& slot = instanceSlot();
     if (!slot)
-        slot = std::make_unique<GameDBM>(defaultSetup());
+        throw std::logic_error("GameDBM::Instance: the database is used before the trainer's state opened it");
     return *slot;
 }
 
@@ -170,13 +177,12 @@ GameDBM& GameDBM::createInstance(Setup setup)
     return *slot;
 }
 
-GameDBM::Setup GameDBM::defaultSetup()
+GameDBM::Setup GameDBM::defaultSetup(int versionToCheck)
 {
     Setup setup;
     setup.dataFolder = Engine::Paths::dataFolder();
     setup.shippedFolder = Engine::Paths::resourceRoot();
-    GameManager* manager = GameManager::instance();
-    setup.versionToCheck = manager ? manager->versionToCheck : GameManager::kExpectedDatabaseVersion;
+    setup.versionToCheck = versionToCheck;
     return setup;
 }
 
@@ -270,15 +276,11 @@ void GameDBM::persistDB(std::filesystem::path const& pathCurrent, std::filesyste
 
 int GameDBM::checkDBVersion(DBConnection& conn)
 {
-    conn.open();
-    auto cmd = LoadQuery("QueryCheckDBVersion", conn);
-    auto reader = cmd->executeReader();
+    DBSession session(*this, conn);
+    DBReader& reader = session.query("QueryCheckDBVersion");
     if (!reader.read())
         throw std::runtime_error("database " + conn.path().string() + " reports no version");
-    int version = reader.getInt(0);
-    reader.close();
-    CloseConnectionDB(cmd, conn);
-    return version;
+    return reader.getInt(0);
 }
 
 void GameDBM::updateDB(std::filesystem::path const& pathCurrent, std::filesystem::path const& pathNew)
@@ -292,33 +294,27 @@ void GameDBM::updateDB(std::filesystem::path const& pathCurrent, std::filesystem
     // statement per row; each write step is one transaction so the copy costs one flush per step.
     auto readRows = [&](char const* query, int columns) {
         std::vector<std::vector<int>> rows;
-        oldConn.open();
-        auto cmd = LoadQuery(query, oldConn);
-        auto reader = cmd->executeReader();
+        DBSession session(*this, oldConn);
+        DBReader& reader = session.query(query);
         while (reader.read()) {
             std::vector<int> row;
             for (int c = 0; c < columns; ++c)
                 row.push_back(reader.getInt(c));
             rows.push_back(std::move(row));
         }
-        reader.close();
-        CloseConnectionDB(cmd, oldConn);
         return rows;
     };
     auto writeRows = [&](char const* query, std::vector<char const*> const& names, std::vector<std::vector<int>> const& rows,
                          std::vector<int> const& order) {
-        newConn.open();
-        {
-            SQLite::Transaction transaction(newConn.database());
-            for (auto const& row : rows) {
-                auto cmd = LoadQuery(query, newConn);
-                for (std::size_t i = 0; i < names.size(); ++i)
-                    LoadParameters(*cmd, names[i], std::to_string(row[static_cast<std::size_t>(order[i])]));
-                cmd->executeNonQuery();
-            }
-            transaction.commit();
+        DBSession session(*this, newConn);
+        auto transaction = session.transaction();
+        for (auto const& row : rows) {
+            std::vector<DBParameter> parameters;
+            for (std::size_t i = 0; i < names.size(); ++i)
+                parameters.emplace_back(names[i], row[static_cast<std::size_t>(order[i])]);
+            session.execute(query, parameters);
         }
-        newConn.close();
+        transaction.commit();
     };
 
     // 1. The trainee's row: LANGUAGE, FirstTimeView, QualitySettings, RecommendedByCentre, User,

@@ -21,8 +21,9 @@
 // atomic rename, so a crash at any moment leaves either the old or the new database, never a
 // broken one.
 //
-// Every caller follows one pattern: Instance(), OpenConnectionDB(), LoadQuery(id), LoadParameters
-// per parameter, execute, close the reader, CloseConnectionDB(cmd).
+// Callers reach the database through a DBSession on Instance(), which opens the connection, runs
+// queries by id with bound parameters and closes the connection on every path; the lower-level calls
+// below (OpenConnectionDB, LoadQuery, LoadParameters, CloseConnectionDB) are what the session uses.
 class GameDBM {
 public:
     // Moments of the file work at which a test may simulate a crash or a failure.
@@ -48,15 +49,19 @@ public:
     static constexpr char const* dbName = "BRIMDATA";
     static constexpr char const* dbNameAux = "BRIMDATATEMP";
 
-    // The single manager, made on first use from the data folder, the resource root and the
-    // version that GameManager expects (copying or upgrading the database as it is made).
+    // The single manager. The first call makes it from the data folder, the resource root and the
+    // database version the caller expects (copying or upgrading the database as it is made); later
+    // calls return it as it is.
+    static GameDBM& Instance(int versionToCheck);
+    // The single manager made before (by the call above or createInstance). Throws std::logic_error
+    // when none was made: nobody else knows which version the trainer expects.
     static GameDBM& Instance();
     // Forgets the single manager (tests and benchmarks that start again from other files).
     static void resetInstance();
     // Makes the manager that Instance() returns from an explicit setup.
     static GameDBM& createInstance(Setup setup);
-    // The setup Instance() uses.
-    static Setup defaultSetup();
+    // The setup Instance(versionToCheck) uses.
+    static Setup defaultSetup(int versionToCheck);
 
     explicit GameDBM(Setup setup);
     ~GameDBM();
@@ -75,7 +80,7 @@ public:
     void CloseConnectionDB(std::unique_ptr<DBCommand>& dbcmd);
     void CloseConnectionDB(std::unique_ptr<DBCommand>& dbcmd, DBConnection& conn);
 
-    // The version the database on `conn` reports; opens and closes `conn`.
+    // The version the database on `conn` reports; opens and closes `conn`, also when it throws.
     int checkDBVersion(DBConnection& conn);
     // Replaces the file at pathCurrent with the shipped file at pathNew, atomically: the bytes go
     // to a temporary file in the same folder, are flushed, and the temporary file is renamed.

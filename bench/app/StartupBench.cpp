@@ -5,6 +5,7 @@
 #include "app/Constants.h"
 #include "app/GameManager.h"
 #include "app/MainMenuScene.h"
+#include "app/db/DBSession.h"
 #include "app/db/GameDBM.h"
 
 #include "engine/core/HeadlessRunner.h"
@@ -48,13 +49,10 @@ void BM_DatabaseStartupReads(benchmark::State& state)
         GameDBM& db = GameDBM::createInstance(setupIn(folder));
         int rows = 0;
         for (auto id : { Constants::QUERY_LANG, Constants::QUERY_LOAD_SETTINGS, Constants::QUERY_LABELS }) {
-            db.OpenConnectionDB();
-            auto cmd = db.LoadQuery(id);
-            auto reader = cmd->executeReader();
+            DBSession session(db);
+            DBReader& reader = session.query(id);
             while (reader.read())
                 ++rows;
-            reader.close();
-            db.CloseConnectionDB(cmd);
         }
         benchmark::DoNotOptimize(rows);
         GameDBM::resetInstance();
