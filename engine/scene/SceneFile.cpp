@@ -9,6 +9,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
@@ -25,6 +27,24 @@ SceneFileError::SceneFileError(std::string file, int line, std::string const& me
 namespace {
 
     constexpr int kMaxPrefabDepth = 16;
+    // Objects nested deeper than this, prefab instances counted in, are refused: no panel or
+    // scene comes near it, and every later walk over the tree stays shallow.
+    constexpr int kMaxObjectDepth = 100;
+
+    // A Unicode scalar value that XML allows in a document (tab, line breaks, no other control
+    // character, no surrogate, no non-character U+FFFE or U+FFFF).
+    bool isXmlChar(std::uint32_t c)
+    {
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+            || (c >= 0x10000 && c <= 0x10FFFF);
+    }
+
+    std::string codePointName(std::uint32_t c)
+    {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+        return buffer;
+    }
 
     struct DocObject;
     struct DocComponent;
@@ -85,16 +105,19 @@ namespace {
 
     class Reader {
     public:
-        Reader(TypeRegistry const& types, std::string fileName, std::vector<std::string>& loading)
+        // `baseDepth`: how deep the objects of this file sit (a prefab instance's depth).
+        Reader(TypeRegistry const& types, std::string fileName, std::vector<std::string>& loading, int baseDepth = 0)
             : m_types(types)
             , m_file(std::move(fileName))
             , m_loading(loading)
+            , m_baseDepth(baseDepth)
         {
         }
 
         void read(std::string_view text, SceneDocument::Kind& kind, std::vector<std::unique_ptr<DocObject>>& roots)
         {
             indexLines(text);
+            checkCharacters(text);
             // Parsed in place in a buffer of our own, so that attribute values point into it and
             // an error in one attribute of a long element names that attribute's line.
             m_buffer.assign(text.begin(), text.end());
@@ -120,7 +143,7 @@ namespace {
             for (pugi::xml_node n : root.children()) {
                 if (n.type() != pugi::node_element)
                     fail(line(n), "unexpected text in <" + std::string(root.name()) + ">");
-                roots.push_back(readObjectElement(n));
+                roots.push_back(readObjectElement(n, m_baseDepth + 1));
             }
             if (kind == SceneDocument::Kind::Prefab && roots.size() != 1)
                 fail(line(root), "a prefab holds exactly one <GameObject>, this one holds " + std::to_string(roots.size()));
@@ -148,6 +171,97 @@ namespace {
             return static_cast<int>(it - m_lineStarts.begin());
         }
         int line(pugi::xml_node n) const { return lineAt(n.offset_debug()); }
+
+        // Refuses what the XML reader would let through into texts: bytes that are not UTF-8
+        // (an encoded surrogate included), control characters, and character references to
+        // code points XML does not allow (`&#0;` would silently cut a value short).
+        void checkCharacters(std::string_view text) const
+        {
+            checkEncoding(text);
+            // Character references only count where markup and text are read, not in comments,
+            // CDATA sections or processing instructions.
+            auto skipTo = [&](std::size_t from, std::string_view end) {
+                std::size_t at = text.find(end, from);
+                return at == std::string_view::npos ? text.size() : at + end.size();
+            };
+            std::size_t i = 0;
+            while (i < text.size()) {
+                if (text.compare(i, 4, "<!--") == 0)
+                    i = skipTo(i + 4, "-->");
+                else if (text.compare(i, 9, "<![CDATA[") == 0)
+                    i = skipTo(i + 9, "]]>");
+                else if (text.compare(i, 2, "<?") == 0)
+                    i = skipTo(i + 2, "?>");
+                else {
+                    if (text.compare(i, 2, "&#") == 0)
+                        checkCharacterReference(text, i);
+                    ++i;
+                }
+            }
+        }
+
+        void checkEncoding(std::string_view text) const
+        {
+            auto const* bytes = reinterpret_cast<unsigned char const*>(text.data());
+            std::size_t const size = text.size();
+            for (std::size_t k = 0; k < size;) {
+                auto at = [&] { return lineAt(static_cast<std::ptrdiff_t>(k)); };
+                unsigned char b = bytes[k];
+                if (b < 0x80) {
+                    if (!isXmlChar(b))
+                        fail(at(), "control character " + codePointName(b) + " is not allowed in XML");
+                    ++k;
+                    continue;
+                }
+                std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3
+                    : b >= 0xC0                                ? 2
+                                                               : 0;
+                std::uint32_t c = b & (length == 4 ? 0x07u : length == 3 ? 0x0Fu
+                                                                         : 0x1Fu);
+                bool ok = length > 0 && b <= 0xF4 && k + length <= size;
+                for (std::size_t m = 1; ok && m < length; ++m) {
+                    unsigned char next = bytes[k + m];
+                    ok = (next & 0xC0) == 0x80;
+                    c = (c << 6) | (next & 0x3Fu);
+                }
+                std::uint32_t const shortest[] = { 0, 0, 0x80, 0x800, 0x10000 };
+                if (!ok || c < shortest[length])
+                    fail(at(), "the file is not valid UTF-8 here");
+                if (c >= 0xD800 && c <= 0xDFFF)
+                    fail(at(), "an encoded surrogate (" + codePointName(c) + ") is not a character");
+                if (!isXmlChar(c))
+                    fail(at(), "character " + codePointName(c) + " is not allowed in XML");
+                k += length;
+            }
+        }
+
+        void checkCharacterReference(std::string_view text, std::size_t at) const
+        {
+            std::size_t k = at + 2;
+            bool hex = k < text.size() && text[k] == 'x';
+            if (hex)
+                ++k;
+            std::uint64_t value = 0;
+            std::size_t digits = 0;
+            for (; k < text.size() && text[k] != ';'; ++k, ++digits) {
+                char ch = text[k];
+                int d = ch >= '0' && ch <= '9' ? ch - '0' : hex && ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                    : hex && ch >= 'A' && ch <= 'F'                                       ? ch - 'A' + 10
+                                                                                          : -1;
+                if (d < 0)
+                    return; // not a character reference: the XML reader judges it
+                value = std::min<std::uint64_t>(value * (hex ? 16 : 10) + static_cast<std::uint64_t>(d), 0x110000);
+            }
+            if (k >= text.size() || digits == 0)
+                return;
+            auto c = static_cast<std::uint32_t>(value);
+            if (!isXmlChar(c)) {
+                std::string written(text.substr(at, std::min<std::size_t>(k - at + 1, 16)));
+                std::string what = c >= 0xD800 && c <= 0xDFFF ? "a lone surrogate" : c > 0x10FFFF ? "beyond Unicode"
+                                                                                                  : codePointName(c) + ", which XML does not allow";
+                fail(lineAt(static_cast<std::ptrdiff_t>(at)), "character reference '" + written + "' is " + what);
+            }
+        }
         int line(pugi::xml_node owner, pugi::xml_attribute a) const
         {
             char const* value = a.value();
@@ -172,12 +286,15 @@ namespace {
             fail(line(n, a), "bad value '" + std::string(v) + "' for '" + a.name() + "' (true or false expected)");
         }
 
-        std::unique_ptr<DocObject> readObjectElement(pugi::xml_node n)
+        // `depth`: 1 for a root object of the scene, counted on through prefab instances.
+        std::unique_ptr<DocObject> readObjectElement(pugi::xml_node n, int depth)
         {
+            if (depth > kMaxObjectDepth)
+                fail(line(n), "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
             if (std::strcmp(n.name(), "GameObject") == 0)
-                return readObject(n);
+                return readObject(n, depth);
             if (std::strcmp(n.name(), "PrefabInstance") == 0)
-                return readPrefabInstance(n);
+                return readPrefabInstance(n, depth);
             fail(line(n), "expected <GameObject> or <PrefabInstance>, found <" + std::string(n.name()) + ">");
         }
 
@@ -194,6 +311,8 @@ namespace {
                 else if (!extra || name != extra)
                     fail(line(n, a), "<" + std::string(n.name()) + "> has no attribute '" + std::string(name) + "' (name, tag, active" + (extra ? std::string(", ") + extra : std::string()) + ")");
             }
+            if (n.attribute("name") && o.name.empty())
+                fail(line(n, n.attribute("name")), "<" + std::string(n.name()) + "> needs a name, not an empty one");
             if (o.name.find('/') != std::string::npos)
                 fail(line(n), "object name '" + o.name + "' contains '/', which separates names in reference paths");
         }
@@ -210,7 +329,7 @@ namespace {
                 o.transform.push_back({}); // marks that the element was given, for the duplicate check
         }
 
-        std::unique_ptr<DocObject> readObject(pugi::xml_node n)
+        std::unique_ptr<DocObject> readObject(pugi::xml_node n, int depth)
         {
             auto o = std::make_unique<DocObject>();
             o->line = line(n);
@@ -222,7 +341,7 @@ namespace {
                     fail(line(c), "unexpected text in <GameObject name=\"" + o->name + "\">");
                 std::string_view element = c.name();
                 if (element == "GameObject" || element == "PrefabInstance")
-                    o->children.push_back(readObjectElement(c));
+                    o->children.push_back(readObjectElement(c, depth + 1));
                 else if (element == "Transform")
                     readTransform(c, *o);
                 else
@@ -231,7 +350,7 @@ namespace {
             return o;
         }
 
-        std::unique_ptr<DocObject> readPrefabInstance(pugi::xml_node n)
+        std::unique_ptr<DocObject> readPrefabInstance(pugi::xml_node n, int depth)
         {
             std::string path = n.attribute("prefab").value();
             if (path.empty())
@@ -250,7 +369,7 @@ namespace {
             SceneDocument::Kind kind {};
             std::vector<std::unique_ptr<DocObject>> roots;
             m_loading.push_back(path);
-            Reader(m_types, path, m_loading).read(text, kind, roots);
+            Reader(m_types, path, m_loading, depth - 1).read(text, kind, roots);
             m_loading.pop_back();
             if (kind != SceneDocument::Kind::Prefab)
                 fail(line(n), "'" + path + "' is a scene, not a prefab");
@@ -298,7 +417,24 @@ namespace {
             if (pugi::xml_attribute enabled = n.attribute("enabled"))
                 c.enabled = parseBool(n, enabled);
             readFields(n, *c.type, c.fields, "enabled");
+            checkRequired(c);
             return c;
+        }
+
+        // A component that cannot work without an object of the file (a radio without its main
+        // screen) names it in the file: missing or empty, it is an error here, not a crash later.
+        void checkRequired(DocComponent const& c) const
+        {
+            for (TypeInfo const* t = c.type; t; t = t->base())
+                for (FieldInfo const& f : t->ownFields()) {
+                    if (!f.required)
+                        continue;
+                    auto given = std::find_if(c.fields.begin(), c.fields.end(), [&](DocField const& d) { return d.info == &f; });
+                    if (given == c.fields.end())
+                        fail(c.line, c.type->name() + " needs its field '" + f.name + "': the path of the object it works with");
+                    if (given->value.path.empty())
+                        fail(given->line, "field '" + f.name + "' of " + c.type->name() + " may not be empty: it needs the path of the object it works with");
+                }
         }
 
         void readFields(pugi::xml_node n, TypeInfo const& type, std::vector<DocField>& out, char const* reserved = nullptr)
@@ -480,6 +616,7 @@ namespace {
         TypeRegistry const& m_types;
         std::string m_file;
         std::vector<std::string>& m_loading;
+        int m_baseDepth { 0 };
         std::vector<std::size_t> m_lineStarts;
         std::vector<char> m_buffer;
         std::vector<std::unique_ptr<DocObject>> const* m_roots { nullptr };

@@ -50,6 +50,9 @@ struct FieldInfo {
     EnumInfo const* enumeration { nullptr };
     ValueTypeInfo const* valueType { nullptr };
     TypeInfo const* owner { nullptr };
+    // A reference the component cannot work without: readers refuse a file that leaves it out
+    // or empty.
+    bool required { false };
     // Takes the object as a pointer to `owner`'s class; use TypeInfo::setField to set through a
     // derived class.
     std::function<void(void* object, Value&& value)> set;
@@ -320,6 +323,17 @@ public:
         FieldInfo& f = m_type.m_fields.back();
         assert(f.kind == FieldKind::Vec4 || !"colourProperty() needs a glm::vec4 setter");
         f.kind = FieldKind::Colour;
+        return *this;
+    }
+
+    // The field added last is a reference the component needs: a scene file must give it, and
+    // not empty.
+    TypeBuilder& required()
+    {
+        assert(!m_type.m_fields.empty() && "required() follows the field it marks");
+        FieldInfo& f = m_type.m_fields.back();
+        assert((f.kind == FieldKind::ObjectRef || f.kind == FieldKind::ComponentRef) && "only a single reference can be required");
+        f.required = true;
         return *this;
     }
 

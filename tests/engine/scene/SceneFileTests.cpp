@@ -192,6 +192,19 @@ TEST_F(SceneFileTest, ReportsErrorsWithFileAndLine)
         { "wrong root", "<Level/>", 1, "root element must be <Scene> or <Prefab>" },
         { "two prefab roots", "<Prefab>\n<GameObject name=\"A\"/><GameObject name=\"B\"/></Prefab>", 1, "exactly one" },
         { "malformed XML", "<Scene>\n<GameObject name=\"A\">\n</Scene>", 3, "XML error" },
+        { "empty name", "<Scene>\n<GameObject name=\"\"/></Scene>", 2, "needs a name, not an empty one" },
+        { "required reference missing", "<Scene><GameObject name=\"A\">\n<Dial glass=\"A\"/></GameObject></Scene>", 2, "Dial needs its field 'needle'" },
+        { "required reference empty", "<Scene><GameObject name=\"A\"><Dial\n needle=\"\"/></GameObject></Scene>", 2, "field 'needle' of Dial may not be empty" },
+        { "required reference blank", "<Scene><GameObject name=\"A\"><Dial>\n<needle> </needle></Dial></GameObject></Scene>", 2, "may not be empty" },
+        { "NUL character reference", "<Scene>\n<GameObject name=\"A&#0;B\"/></Scene>", 2, "character reference '&#0;' is U+0000" },
+        { "NUL reference cutting a required path", "<Scene><GameObject name=\"A\">\n<Dial needle=\"&#x0;\"/></GameObject></Scene>", 2, "'&#x0;'" },
+        { "lone surrogate reference", "<Scene>\n<GameObject name=\"A\"><Gauge label=\"&#xD800;\"/></GameObject></Scene>", 2, "a lone surrogate" },
+        { "reference beyond Unicode", "<Scene>\n\n<GameObject name=\"&#99999999999999999999;\"/></Scene>", 3, "beyond Unicode" },
+        { "control character reference", "<Scene>\n<GameObject name=\"A&#7;\"/></Scene>", 2, "U+0007, which XML does not allow" },
+        { "raw control character", "<Scene>\n<GameObject name=\"A\x01\"/></Scene>", 2, "control character U+0001" },
+        { "invalid UTF-8", "<Scene>\n<GameObject name=\"A\xC3\"/></Scene>", 2, "not valid UTF-8" },
+        { "overlong UTF-8", "<Scene>\n<GameObject name=\"\xC0\xAF\"/></Scene>", 2, "not valid UTF-8" },
+        { "encoded surrogate", "<Scene>\n<GameObject name=\"\xED\xA0\x80\"/></Scene>", 2, "an encoded surrogate (U+D800)" },
         { "doctype", "<?xml version=\"1.0\"?>\n<!DOCTYPE Scene [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n<Scene><GameObject name=\"&x;\"/></Scene>", 2, "DOCTYPE declarations are not allowed" },
     };
     for (auto const& c : cases) {
@@ -205,6 +218,56 @@ TEST_F(SceneFileTest, ReportsErrorsWithFileAndLine)
             EXPECT_NE(e.message().find(c.message), std::string::npos) << e.what();
             EXPECT_EQ(std::string(e.what()).rfind("scenes/Bad.xml:" + std::to_string(c.line) + ": ", 0), 0u) << e.what();
         }
+    }
+}
+
+TEST_F(SceneFileTest, KeepsWhatTheRulesOnCharactersAllow)
+{
+    // Character references that are characters, and the same text inside a comment or CDATA
+    // section, where it is no reference at all.
+    auto made = build("<Scene><!-- &#0; --><GameObject name=\"Ch&#x31;6 \xC3\xB1 \xF0\x9F\x93\xBB\">"
+                      "<Gauge><label><![CDATA[&#0;]]></label></Gauge></GameObject></Scene>");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->name(), "Ch16 \xC3\xB1 \xF0\x9F\x93\xBB");
+    EXPECT_EQ(made[0]->getComponent<Gauge>()->label, "&#0;");
+}
+
+TEST_F(SceneFileTest, RefusesObjectsNestedTooDeep)
+{
+    // Thousands of levels would overflow the stack of every walk over the tree; the limit is
+    // reported at the element that passes it.
+    auto nested = [](int levels, char const* rootElement) {
+        std::string text = std::string("<") + rootElement + ">\n";
+        for (int i = 0; i < levels; ++i)
+            text += "<GameObject name=\"L" + std::to_string(i) + "\">\n";
+        for (int i = 0; i < levels; ++i)
+            text += "</GameObject>";
+        return text + "</" + rootElement + ">";
+    };
+    try {
+        SceneDocument::parse(nested(7000, "Scene"), "scenes/Deep.xml", types);
+        ADD_FAILURE() << "no error";
+    } catch (SceneFileError const& e) {
+        EXPECT_EQ(e.line(), 102) << e.what();
+        EXPECT_NE(e.message().find("nested more than 100 deep"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(SceneDocument::parse(nested(100, "Scene"), "scenes/Deep.xml", types));
+
+    // Depth counts on through prefab instances: 60 levels under 50 is too deep.
+    write("prefabs/Tall.xml", nested(60, "Prefab"));
+    std::string scene = "<Scene>\n";
+    for (int i = 0; i < 50; ++i)
+        scene += "<GameObject name=\"S\">";
+    scene += "<PrefabInstance prefab=\"prefabs/Tall.xml\"/>";
+    for (int i = 0; i < 50; ++i)
+        scene += "</GameObject>";
+    scene += "</Scene>";
+    try {
+        SceneDocument::parse(scene, "scenes/Deep.xml", types);
+        ADD_FAILURE() << "no error";
+    } catch (SceneFileError const& e) {
+        EXPECT_EQ(e.file(), "prefabs/Tall.xml") << e.what();
+        EXPECT_EQ(e.line(), 52) << e.what();
     }
 }
 

@@ -81,6 +81,14 @@ private:
     float m_gain { 1 };
 };
 
+// A component that cannot work without the object it points at.
+class Dial final : public Engine::Component {
+public:
+    std::string typeName() const override { return "Dial"; }
+    Engine::WeakRef<Engine::GameObject> needle;
+    Engine::WeakRef<Engine::GameObject> glass;
+};
+
 inline void registerTestTypes(Engine::TypeRegistry& r)
 {
     r.addEnum<Band>("Band", { { "Low", Band::Low }, { "Marine", Band::Marine }, { "High", Band::High } });
@@ -108,6 +116,7 @@ inline void registerTestTypes(Engine::TypeRegistry& r)
         .field("transitions", &Gauge::transitions)
         .field("home", &Gauge::home)
         .property("gain", &Gauge::setGain);
+    r.add<Dial, Engine::Component>("Dial").field("needle", &Dial::needle).required().field("glass", &Dial::glass);
 }
 
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 using namespace Simulation::VHF;
@@ -81,6 +83,29 @@ TEST_F(VHFPanelPrefab, PoweredOnItShowsChannel16OfTheIntPlanWithTheBacklightOn)
     EXPECT_EQ(labelText(vhf->displayMain->VHFUTCLabel), "88:88");
     ASSERT_TRUE(vhf->displayVHF);
     EXPECT_EQ(vhf->displayVHF->color, vhf->dimmerColors[1]);
+}
+
+TEST_F(VHFPanelPrefab, AScreenTheRadioNeedsLeftEmptyIsAnErrorOfTheFile)
+{
+    // Without these screens the radio would fail at its first frame or its first POWER press.
+    std::ifstream file(std::string(VHF_SOURCE_DIR) + "/resources/prefabs/radio/VHFPanel.xml");
+    std::stringstream shipped;
+    shipped << file.rdbuf();
+    for (char const* field : { "displayMain", "displayMainFixed", "displayTurningOff" })
+        for (char const* written : { "", " ", "&#0;" }) {
+            SCOPED_TRACE(std::string(field) + "=\"" + written + "\"");
+            std::string text = std::regex_replace(shipped.str(), std::regex(std::string(" ") + field + "=\"[^\"]*\""),
+                std::string(" ") + field + "=\"" + written + "\"");
+            ASSERT_NE(text, shipped.str());
+            try {
+                Engine::SceneDocument::parse(text, "prefabs/radio/VHFPanel.xml", types);
+                ADD_FAILURE() << "the panel was read";
+            } catch (Engine::SceneFileError const& e) {
+                EXPECT_GT(e.line(), 0) << e.what();
+                bool named = e.message().find(std::string("field '") + field + "'") != std::string::npos;
+                EXPECT_TRUE(named || std::string_view(written) == "&#0;") << e.what();
+            }
+        }
 }
 
 }
