@@ -5,6 +5,7 @@
 #include "radio/bench/RadioTransmitter.h"
 #include "radio/unit/VHFDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -13,6 +14,12 @@ namespace Simulation::VHF {
 
 namespace {
     constexpr char const* kUsage = "usage: transmit voice|dsc STATION DISTANCE_NM POWER_DBM FREQ_HZ HEIGHT_M [CHUNKS]";
+
+    // A DSC call's issuer is a ship or coast station's MMSI: nine digits.
+    bool isMMSI(std::string const& text)
+    {
+        return text.size() == 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
 
     double number(std::string const& text, char const* what, double low, double high)
     {
@@ -37,6 +44,8 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         auto const& args = ctx.args;
         if (args.size() < 6 || args.size() > 7 || (args[0] != "voice" && args[0] != "dsc") || (args[0] == "dsc" && args.size() == 7))
             throw Engine::ScriptError(kUsage);
+        if (args[0] == "dsc" && !isMMSI(args[1]))
+            throw Engine::ScriptError("transmit: a DSC call's STATION is the caller's MMSI, nine digits, not '" + args[1] + "'");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("transmit: no radio in the scene");

@@ -65,12 +65,18 @@ namespace {
             { "transmit voice Sirena 5 44 3000000000 6", "transmit: frequency out of range: 3000000000" },
             { "transmit voice Sirena 5 44 156800000 6 0", "transmit: chunks out of range: 0" },
             { "transmit voice Sirena 5 44 156800000 6 2.5", "transmit: chunks must be a whole number: 2.5" },
+            { "transmit dsc \"\" 5 44 156525000 6", "transmit: a DSC call's STATION is the caller's MMSI, nine digits, not ''" },
+            { "transmit dsc x 5 44 156525000 6", "transmit: a DSC call's STATION is the caller's MMSI, nine digits, not 'x'" },
+            { "transmit dsc 22412345 5 44 156525000 6", "transmit: a DSC call's STATION is the caller's MMSI, nine digits, not '22412345'" },
+            { "transmit dsc 224123456224123456224123 5 44 156525000 6", "transmit: a DSC call's STATION is the caller's MMSI, nine digits, not '224123456224123456224123'" },
+            { "transmit dsc 22412345a 5 44 156525000 6", "transmit: a DSC call's STATION is the caller's MMSI, nine digits, not '22412345a'" },
         };
         for (auto const& row : rows) {
             SCOPED_TRACE(row.line);
             EXPECT_EQ(failure(row.line), row.error);
         }
         EXPECT_TRUE(vhf->audios.empty());
+        EXPECT_TRUE(out.str().empty()) << "no call went out";
     }
 
 }
