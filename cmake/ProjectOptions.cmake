@@ -6,8 +6,8 @@ if(VHF_WARNINGS_AS_ERRORS)
     target_compile_options(vhf_project_options INTERFACE -Werror)
 endif()
 if(VHF_SANITIZE)
-    target_compile_options(vhf_project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(vhf_project_options INTERFACE -fsanitize=address,undefined)
+    target_compile_options(vhf_project_options INTERFACE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(vhf_project_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # vhf_add_library(name DIR dir [LINKS ...]): a static library of every .cpp under dir.

@@ -16,6 +16,7 @@
 #include "platform/desktop/DesktopMain.h"
 #endif
 
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -69,10 +70,9 @@ bool parse(int argc, char** argv, Options& options, std::string& error)
             std::string n;
             if (!value(n))
                 return false;
-            try {
-                options.frames = std::stoi(n);
-            } catch (...) {
-                error = "--frames needs a whole number";
+            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), options.frames);
+            if (ec != std::errc {} || end != n.data() + n.size() || options.frames < 1) {
+                error = "--frames needs a whole number of 1 or more, not '" + n + "'";
                 return false;
             }
         } else if (arg == "--help" || arg == "-h")
@@ -112,7 +112,10 @@ int runHeadless(Options const& options)
             std::cerr << "vhf-trainer: no scene named '" << scene << "'\n";
             return 2;
         }
-        runtime.scenes().loadSceneNow(scene);
+        if (!runtime.scenes().loadSceneNow(scene)) {
+            std::cerr << "vhf-trainer: scene '" << scene << "' failed to load: " << runtime.scenes().lastLoadError() << '\n';
+            return 2;
+        }
         runner.runFrames(options.frames > 0 ? options.frames : 1);
         return 0;
     }
@@ -121,16 +124,12 @@ int runHeadless(Options const& options)
             std::cerr << "vhf-trainer: no scene named '" << options.scene << "'\n";
             return 2;
         }
-        runtime.scenes().loadSceneNow(options.scene);
+        if (!runtime.scenes().loadSceneNow(options.scene)) {
+            std::cerr << "vhf-trainer: scene '" << options.scene << "' failed to load: " << runtime.scenes().lastLoadError() << '\n';
+            return 2;
+        }
     }
-    if (options.script == "-")
-        return driver.run(std::cin, std::cerr);
-    std::ifstream file(options.script);
-    if (!file) {
-        std::cerr << "vhf-trainer: cannot open script '" << options.script << "'\n";
-        return 2;
-    }
-    return driver.run(file, std::cerr);
+    return driver.runFile(options.script, std::cerr);
 }
 
 }

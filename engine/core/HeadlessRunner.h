@@ -17,7 +17,10 @@ public:
     void step();
     void runFrames(int frames);
     // Runs whole frames until at least `seconds` of clock time have passed (at least one frame).
+    // Throws std::out_of_range for a negative time or one beyond maxAdvance().
     void advance(double seconds);
+    // The longest advance the runner can count in frames.
+    double maxAdvance() const;
 
     double frameDelta() const { return m_frameDelta; }
     void setFrameDelta(double delta) { m_frameDelta = delta; }

@@ -48,7 +48,7 @@ bool SceneManager::loadSceneNow(std::string_view name)
     if (!loadScene(name))
         return false;
     processPendingLoad();
-    return true;
+    return m_lastError.empty();
 }
 
 void SceneManager::processPendingLoad()
@@ -62,6 +62,7 @@ void SceneManager::processPendingLoad()
 
     m_runtime.unloadScene();
     m_active = name;
+    m_lastError.clear();
     m_runtime.beginBuild();
     try {
         m_builders.at(name)(m_runtime);
@@ -69,6 +70,9 @@ void SceneManager::processPendingLoad()
     } catch (std::exception const& ex) {
         // A scene that fails to build is removed whole rather than left half made.
         Log::error("scene '" + name + "' failed to load: " + ex.what());
+        m_lastError = ex.what();
+        if (m_lastError.empty())
+            m_lastError = "unknown error";
         m_runtime.abortBuild();
     }
     if (record)

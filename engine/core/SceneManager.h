@@ -35,8 +35,11 @@ public:
     bool loadScene(std::string_view name);
     // The same, reporting completion through the returned record.
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
-    // Loads at once (start-up, tests); not from inside a frame.
+    // Loads at once (start-up, tests); not from inside a frame. False when the name is unknown
+    // or the scene failed to build (see lastLoadError).
     bool loadSceneNow(std::string_view name);
+    // Why the last scene load failed to build ("FILE:LINE: message"), empty when it succeeded.
+    std::string const& lastLoadError() const { return m_lastError; }
 
     std::string const& activeSceneName() const { return m_active; }
     bool loadPending() const { return !m_pending.empty(); }
@@ -52,6 +55,7 @@ private:
     std::map<std::string, Builder, std::less<>> m_builders;
     std::string m_active;
     std::string m_pending;
+    std::string m_lastError;
     std::shared_ptr<SceneLoad> m_pendingRecord;
 };
 

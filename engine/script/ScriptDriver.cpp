@@ -4,9 +4,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace Engine {
 
@@ -21,6 +24,8 @@ ScriptDriver::ScriptDriver(HeadlessRunner& runner, std::ostream& out)
             throw ScriptError("no scene named '" + ctx.args[0] + "'");
         ctx.runtime.scenes().loadScene(ctx.args[0]);
         ctx.runner.step();
+        if (!ctx.runtime.scenes().lastLoadError().empty())
+            throw ScriptError("scene '" + ctx.args[0] + "' failed to load: " + ctx.runtime.scenes().lastLoadError());
     });
     addCommand("wait", "wait SECONDS", [](Context& ctx) {
         if (ctx.args.size() != 1)
@@ -28,6 +33,11 @@ ScriptDriver::ScriptDriver(HeadlessRunner& runner, std::ostream& out)
         double seconds = parseNumber(ctx.args[0]);
         if (seconds < 0)
             throw ScriptError("wait needs a number of seconds of zero or more, not '" + ctx.args[0] + "'");
+        if (seconds > ctx.runner.maxAdvance()) {
+            std::ostringstream most;
+            most << static_cast<long long>(std::floor(ctx.runner.maxAdvance()));
+            throw ScriptError("wait is at most " + most.str() + " seconds (the frames the runner can count), not '" + ctx.args[0] + "'");
+        }
         if (seconds > 0)
             ctx.runner.advance(seconds);
     });
@@ -123,12 +133,71 @@ void ScriptDriver::runLine(std::string const& line)
     m_out.flush();
 }
 
+namespace {
+
+    enum class LineRead { Line,
+        End,
+        TooLong };
+
+    // std::getline with a bound: reading stops at the limit instead of growing without end.
+    LineRead readLine(std::istream& in, std::string& line, std::size_t limit)
+    {
+        line.clear();
+        std::istream::sentry sentry(in, true);
+        if (!sentry)
+            return LineRead::End;
+        std::streambuf* buffer = in.rdbuf();
+        for (;;) {
+            int ch = buffer->sbumpc();
+            if (ch == std::char_traits<char>::eof()) {
+                in.setstate(std::ios::eofbit);
+                return line.empty() ? LineRead::End : LineRead::Line;
+            }
+            if (ch == '\n')
+                return LineRead::Line;
+            if (line.size() == limit)
+                return LineRead::TooLong;
+            line += static_cast<char>(ch);
+        }
+    }
+
+}
+
+int ScriptDriver::runFile(std::string const& path, std::ostream& err)
+{
+    if (path == "-")
+        return run(std::cin, err);
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0) {
+        err << "vhf-trainer: cannot open script '" << path << "'\n";
+        return 2;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        err << "vhf-trainer: script '" << path << "' is not a file (" << (S_ISDIR(info.st_mode) ? "a folder" : "a device or pipe")
+            << "); give a script file, or - for standard input\n";
+        return 2;
+    }
+    std::ifstream file(path);
+    if (!file) {
+        err << "vhf-trainer: cannot open script '" << path << "'\n";
+        return 2;
+    }
+    return run(file, err);
+}
+
 int ScriptDriver::run(std::istream& script, std::ostream& err)
 {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
+        LineRead read = readLine(script, line, kMaxLineLength);
+        if (read == LineRead::End)
+            break;
         ++number;
+        if (read == LineRead::TooLong) {
+            err << "script:" << number << ": line longer than " << kMaxLineLength << " characters\n";
+            return 2;
+        }
         try {
             runLine(line);
         } catch (ScriptError const& ex) {

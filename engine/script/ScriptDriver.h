@@ -19,8 +19,10 @@ public:
 
 // Drives a runtime headless from a script: one command per line, blank lines and '#' comments
 // ignored. Built-in commands:
-//   scene NAME        load a registered scene and run one frame
-//   wait SECONDS      advance the game by that much at the fixed frame delta
+//   scene NAME        load a registered scene and run one frame (a scene that fails to build
+//                     is an error of the script)
+//   wait SECONDS      advance the game by that much at the fixed frame delta (at most what
+//                     the runner can count)
 //   inspect NAME      print `key: value` lines of every component of the active object NAME
 //   log on|off        echo the engine log to standard output
 // Other parts of the program add their own commands with addCommand.
@@ -42,7 +44,13 @@ public:
     bool hasCommand(std::string const& name) const { return m_commands.count(name) > 0; }
 
     // Runs a whole script; returns 0, or 2 after printing "script:LINE: message" to `err`.
+    // A line longer than kMaxLineLength is an error (an endless stream is never read whole).
     int run(std::istream& script, std::ostream& err);
+    // Runs the script file at `path`, or standard input for "-"; anything other than a regular
+    // file (a folder, a device, a pipe) is refused with "vhf-trainer: ..." on `err` and 2.
+    int runFile(std::string const& path, std::ostream& err);
+
+    static constexpr std::size_t kMaxLineLength = 4096;
     // Runs one line (throws ScriptError).
     void runLine(std::string const& line);
 

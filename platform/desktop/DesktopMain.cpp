@@ -97,16 +97,11 @@ int runDesktop(DesktopRun const& run)
         if (run.addScriptCommands)
             run.addScriptCommands(driver);
         app->addScriptCommands(driver);
-        if (!run.scene.empty())
-            runtime.scenes().loadSceneNow(run.scene);
-        if (run.script == "-")
-            return driver.run(std::cin, std::cerr);
-        std::ifstream file(run.script);
-        if (!file) {
-            std::cerr << "vhf-trainer: cannot open script '" << run.script << "'\n";
+        if (!run.scene.empty() && !runtime.scenes().loadSceneNow(run.scene)) {
+            std::cerr << "vhf-trainer: scene '" << run.scene << "' failed to load: " << runtime.scenes().lastLoadError() << '\n';
             return 2;
         }
-        return driver.run(file, std::cerr);
+        return driver.runFile(run.script, std::cerr);
     }
 
     if (!scene.empty())

@@ -6,6 +6,7 @@
 #include "engine/script/ScriptDriver.h"
 
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -79,6 +80,9 @@ protected:
         runtime.scenes().registerScene("Bench", [](Engine::Runtime& rt) {
             rt.createObject("Gauge").addComponent<Gauge>();
         });
+        runtime.scenes().registerScene("Broken", [](Engine::Runtime&) {
+            throw std::runtime_error("scenes/Broken.xml:3: bad value");
+        });
     }
     int run(std::string const& script)
     {
@@ -107,6 +111,11 @@ TEST_F(ScriptTest, ErrorsNameTheLineAndStopTheScript)
         { "wait soon\n", "script:1: 'soon' is not a number" },
         { "scene Harbour\n", "script:1: no scene named 'Harbour'" },
         { "log maybe\n", "script:1: usage: log on|off" },
+        { "scene Bench\nscene Broken\n", "script:2: scene 'Broken' failed to load: scenes/Broken.xml:3: bad value" },
+        { "wait 35791395\n", "script:1: wait is at most 35791394 seconds (the frames the runner can count), not '35791395'" },
+        { "wait 1e308\n", "script:1: wait is at most 35791394 seconds (the frames the runner can count), not '1e308'" },
+        { "scene Bench\n" + std::string(Engine::ScriptDriver::kMaxLineLength + 1, 'w') + "\n", "script:2: line longer than 4096 characters" },
+        { std::string(100000, '\0'), "script:1: line longer than 4096 characters" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.script);
@@ -116,6 +125,24 @@ TEST_F(ScriptTest, ErrorsNameTheLineAndStopTheScript)
         EXPECT_EQ(err.str(), c.error + "\n");
         EXPECT_EQ(out.str().find("frames"), std::string::npos);
     }
+}
+
+TEST_F(ScriptTest, AWaitRefusedLeavesLaterWaitsExact)
+{
+    // The refused wait must not leave time owed behind: the next wait runs just its own frames.
+    EXPECT_EQ(run("scene Bench\nwait 1e9\n"), 2);
+    out.str("");
+    EXPECT_EQ(run("wait 0.5\ninspect Gauge\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "frames: 30\n");
+    EXPECT_THROW(runner.advance(runner.maxAdvance() * 2), std::out_of_range);
+    EXPECT_THROW(runner.advance(-1), std::out_of_range);
+}
+
+TEST_F(ScriptTest, ALineAtTheLimitIsStillALine)
+{
+    std::string comment = "#" + std::string(Engine::ScriptDriver::kMaxLineLength - 1, 'c');
+    EXPECT_EQ(run("scene Bench\n" + comment + "\nwait 0.5\ninspect Gauge"), 0) << err.str();
+    EXPECT_EQ(out.str(), "frames: 30\n");
 }
 
 TEST_F(ScriptTest, QuotedWordsKeepTheirBlanks)

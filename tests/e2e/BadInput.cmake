@@ -1,0 +1,51 @@
+# The command line and the script driver refuse what they cannot use, with a reason and exit
+# status 2, and never run on as if all were well. Inputs: TRAINER, RESOURCES (the build's
+# resource root), WORK (a scratch folder of this test).
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/folder")
+set(ENV{VHF_TRAINER_DATA} "${WORK}/data")
+
+set(failed FALSE)
+# expect(NAME EXIT PATTERN [INPUT file] COMMAND args...): the run exits with EXIT and its
+# standard error matches PATTERN.
+function(expect name exit_code pattern)
+    cmake_parse_arguments(ARG "" "INPUT" "COMMAND" ${ARGN})
+    if(ARG_INPUT)
+        set(input INPUT_FILE "${ARG_INPUT}")
+    endif()
+    execute_process(COMMAND "${TRAINER}" ${ARG_COMMAND} ${input}
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+    if(NOT "${rc}" STREQUAL "${exit_code}" OR NOT err MATCHES "${pattern}")
+        message(SEND_ERROR "${name}: exit ${rc} (expected ${exit_code}), standard error:\n${err}\n(expected to match '${pattern}')")
+        set(failed TRUE PARENT_SCOPE)
+    endif()
+endfunction()
+
+expect("a folder as script" 2 "script '[^']*folder' is not a file \\(a folder\\)"
+    COMMAND --headless --script "${WORK}/folder")
+expect("a device as script" 2 "script '/dev/zero' is not a file \\(a device or pipe\\)"
+    COMMAND --headless --script /dev/zero)
+expect("an endless line on standard input" 2 "script:1: line longer than 4096 characters"
+    INPUT /dev/zero COMMAND --headless --script -)
+expect("frames with trailing letters" 2 "--frames needs a whole number of 1 or more, not '12abc'"
+    COMMAND --headless --scene RadioBench --frames 12abc)
+expect("no frames" 2 "--frames needs a whole number"
+    COMMAND --headless --scene RadioBench --frames -3)
+
+# A copy of the resources whose bench scene is broken: the load fails, and says where.
+file(COPY "${RESOURCES}/" DESTINATION "${WORK}/resources")
+file(WRITE "${WORK}/resources/scenes/RadioBench.xml" "<Scene>\n<GameObject name=\"\"/>\n</Scene>\n")
+set(ENV{VHF_TRAINER_RESOURCES} "${WORK}/resources")
+file(WRITE "${WORK}/bench.script" "log off\nscene RadioBench\ninspect VHF\n")
+expect("a scene that fails in a script" 2 "script:2: scene 'RadioBench' failed to load: scenes/RadioBench.xml:2: <GameObject> needs a name"
+    COMMAND --headless --script "${WORK}/bench.script")
+expect("a scene that fails on the command line" 2 "scene 'RadioBench' failed to load: scenes/RadioBench.xml:2:"
+    COMMAND --headless --scene RadioBench)
+expect("a scene that fails before a script" 2 "scene 'RadioBench' failed to load"
+    COMMAND --headless --scene RadioBench --script "${WORK}/bench.script")
+
+if(failed)
+    message(FATAL_ERROR "bad input was not refused as it should be")
+endif()
+file(REMOVE_RECURSE "${WORK}")
