@@ -2,6 +2,8 @@
 // once: the chunks relayed every 0.36 s, the receiver, the signal watchers, the voice sources and
 // the mixer pulled by the null output, all on the manual clock of a headless run.
 
+#include "dsc/DSCInstall.h"
+#include "dsc/screens/DSCScreens.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -34,6 +36,7 @@ public:
         , output(Engine::AudioMixer::main())
     {
         output.attach(runtime);
+        installDSC();
         Engine::GameObject& root = runtime.createObject("VHF");
         vhf = &root.addComponent<VHFDevice>();
         vhf->dimmerColors = { { 0, 0, 0, 1 }, { 0.4f, 0.6f, 0.2f, 1 } };
@@ -51,8 +54,10 @@ public:
         auto& turningOff = screen<DisplayTurningOff>(panel, "DisplayTurningOff");
         turningOff.labelTurningOff = label(turningOff.gameObject(), "labelTurningOff");
         vhf->displayTurningOff = turningOff.refAs<DisplayTurningOff>();
-        for (auto const& slot : kVHFDSCScreenSlots)
-            vhf->*slot.member = screen<Display>(panel, slot.objectName).refAs<Display>();
+        forEachVHFDSCScreenSlot([&](char const*, char const* objectName, auto member) {
+            using Screen = typename std::remove_cvref_t<decltype(vhf->*member)>::Screen;
+            vhf->*member = screen<Screen>(panel, objectName).template refAs<Screen>();
+        });
         auto& noise = root.createChild("Sounds").createChild("audioSourceSQL").addComponent<Engine::AudioSource>();
         noise.outputAudioMixerGroup = "Radio";
         vhf->audioSourceSQL = noise.refAs<Engine::AudioSource>();

@@ -303,6 +303,18 @@ public:
         });
     }
 
+    // A component reference to a C (written and checked as a WeakRef<C> field) handed to
+    // `assign(T& object, WeakRef<C> const& target)`, for a member that holds its reference in a form
+    // of its own.
+    template <class C, class Assign>
+    TypeBuilder& reference(std::string name, Assign assign)
+    {
+        static_assert(std::is_base_of_v<Component, C>);
+        return add<WeakRef<C>>(std::move(name), [assign](void* object, Value&& value) {
+            assign(*static_cast<T*>(object), Detail::ValueTraits<WeakRef<C>>::from(std::move(value)));
+        });
+    }
+
     // A glm::vec4 (or list of them) written as a colour.
     template <class C, class M>
     TypeBuilder& colour(std::string name, M C::*member)

@@ -6,7 +6,8 @@ class Runtime;
 
 namespace Simulation::VHF {
 
-// Registers the radio's scene types with the scene-file registry and the "RadioBench" test scene.
+// Installs the DSC part, registers the radio's scene types and the bench controller with the
+// scene-file registry, and registers the "RadioBench" test scene.
 void registerRadioScenes(Engine::Runtime& runtime);
 
 }

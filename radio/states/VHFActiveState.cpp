@@ -53,7 +53,7 @@ void VHFActiveState::DistressClickDown()
     VHFDevice& vhf = *_device();
     if (vhf.currentDisplayName() == "DisplayDSCDistressCall")
         return;
-    vhf.setDisplay(vhf.displayDistressCall.get());
+    vhf.setDisplay(vhf.displayDistressCall.display());
     vhf.displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);

@@ -63,7 +63,7 @@ void VHFMainMenuState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.startButtonPressed(VHFButtonIDEnum::DSCMENU);
-    vhf.setDisplay(vhf.displayDSCMenu.get());
+    vhf.setDisplay(vhf.displayDSCMenu.display());
     vhf.displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
 }

@@ -4,16 +4,15 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "radio/bench/RadioBenchController.h"
 #include "radio/screens/DisplayLabelFields.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/screens/DisplayTurningOff.h"
 #include "radio/unit/DevicesAnimationController.h"
 #include "radio/unit/KnobDragController.h"
+#include "radio/unit/VHFDSCRegistration.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFKey.h"
-#include "radio/unit/VHFScreenSlots.h"
 
 namespace Simulation::VHF {
 
@@ -66,8 +65,9 @@ void registerRadioSceneTypes(Engine::TypeRegistry& r)
         .required()
         .field("antennaHeigth", &VHFDevice::antennaHeigth)
         .field("rxSensitivity", &VHFDevice::rxSensitivity);
-    for (auto const& slot : kVHFDSCScreenSlots)
-        device.field(slot.field, slot.member);
+    // The DSC screens and the radio's fields that refer to them come from the installed DSC part.
+    if (auto registerDSC = installedVHFDSC().registerSceneTypes)
+        registerDSC(r, device);
 
     r.add<VHFKey, Engine::Component>("VHFKey").field("key", &VHFKey::key).field("device", &VHFKey::device).field("animations", &VHFKey::animations);
     r.add<DevicesAnimationController, Engine::Component>("DevicesAnimationController");
@@ -77,11 +77,6 @@ void registerRadioSceneTypes(Engine::TypeRegistry& r)
         .field("min", &KnobDragController::min)
         .field("max", &KnobDragController::max)
         .field("isVol", &KnobDragController::isVol);
-    r.add<RadioBenchController, Engine::Component>("RadioBenchController")
-        .field("radio", &RadioBenchController::radio)
-        .field("mmsi", &RadioBenchController::mmsi)
-        .field("antennaHeigth", &RadioBenchController::antennaHeigth)
-        .field("switchOn", &RadioBenchController::switchOn);
 }
 
 }

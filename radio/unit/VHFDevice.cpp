@@ -10,12 +10,13 @@
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/screens/DisplayTurningOff.h"
 #include "radio/states/VHFBaseState.h"
-#include "radio/states/VHFDSCStates.h"
 #include "radio/states/VHFDualWatchState.h"
 #include "radio/states/VHFMainMenuState.h"
 #include "radio/states/VHFOffState.h"
 #include "radio/states/VHFScanState.h"
 #include "radio/states/VHFScanStatePriority.h"
+#include "radio/unit/VHFDSCRegistration.h"
+#include "radio/unit/VHFDSCServices.h"
 #include "radio/unit/VHFStateEvents.h"
 
 #include <algorithm>
@@ -159,6 +160,8 @@ void VHFDevice::initializeDevice()
     DSCMessageProcessors.emplace("ACKDISTRESSALLSHIPS", distressACKDLG);
     DSCMessageProcessors.emplace("POSREQUESTINDIVIDUAL", autoACKDLG);
 
+    if (auto createServices = installedVHFDSC().createServices)
+        dscServices = createServices(*this);
     initStateMachine();
     changeState(VHFStateEvents::VHFOFFEVENT);
 
@@ -170,30 +173,16 @@ void VHFDevice::initializeDevice()
 
 void VHFDevice::initStateMachine()
 {
-    auto dsc = [this](std::string_view event, char const* name) {
-        registerState(std::string(event), std::make_unique<VHFDSCStateInProgress>(*this, name));
-    };
     registerState(std::string(VHFStateEvents::VHFOFFEVENT), std::make_unique<VHFOffState>(*this));
     registerState(std::string(VHFStateEvents::VHFONEVENT), std::make_unique<VHFMainMenuState>(*this));
-    dsc(VHFStateEvents::VHFMENUDSCEVENT, "VHFDSCMenuState");
-    dsc(VHFStateEvents::VHFMENUDSCTXEVENT, "VHFDSCMenuTxState");
-    dsc(VHFStateEvents::VHFMENUDSCMANUALSETEVENT, "VHFDSCMenuManualSetState");
-    dsc(VHFStateEvents::VHFMENUDSCSETUPEVENT, "VHFDSCMenuSetupState");
-    dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT, "VHFDSCMenuMMSIAgendaState");
-    dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT, "VHFDSCMenuMMSIAgendaEditState");
-    dsc(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT, "VHFDSCMenuPosTimeEditState");
-    dsc(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT, "VHFDSCInternalTestState");
-    dsc(VHFStateEvents::VHFDSCRESUMECALLEVENT, "VHFDSCResumeCallState");
     registerState(std::string(VHFStateEvents::VHFSCANEVENT), std::make_unique<VHFScanState>(*this));
     registerState(std::string(VHFStateEvents::VHFSCANEVENTPRIORITY), std::make_unique<VHFScanStatePriority>(*this));
     registerState(std::string(VHFStateEvents::VHFDWEVENT), std::make_unique<VHFDualWatchState>(*this));
-    dsc(VHFStateEvents::VHFMENUDSCLOGEVENT, "VHFDSCMenuLogState");
-    dsc(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT, "VHFDSCMenuLogRxACKState");
-    dsc(VHFStateEvents::VHFRECEPTIONEVENT, "VHFReceptionState");
-    dsc(VHFStateEvents::VHFWAITINGACKEVENT, "VHFWaitingACKState");
-    dsc(VHFStateEvents::VHFMANUALPOSREQUESTEVENT, "VHFManualPosRequestState");
-    dsc(VHFStateEvents::VHFCANCELDISTRESSEVENT, "VHFDSCSendingCancelDistressState");
-    dsc(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT, "VHFDSCMenuTxPosTimeEditState");
+    // The menu, call and answer states belong to the DSC part, which the radio unit does not see.
+    if (auto registerStates = installedVHFDSC().registerStates)
+        registerStates(*this);
+    else
+        Engine::Log::warning("VHFDevice: no DSC part installed; the radio has no DSC states");
 }
 
 // Screens.
@@ -220,12 +209,12 @@ std::string VHFDevice::currentDisplayName() const
 
 void VHFDevice::resetAllDisplays()
 {
-    Display* const menus[] = { displayDSCMenu.get(), displayMain.get(), displayIndividual.get(), displaySetup.get(),
-        displayAgenda.get(), displayMMSI.get(), displayTrafficFreq.get(), displayTrafficFreqNoManual.get(),
-        displayConfirmTrafficFreq.get(), displayCall.get(), displayShipInDistress.get(), displayNatureOfDistress.get(),
-        displayPosTime.get(), displayDissRelayCall.get(), displayDistressCall.get(), displayAllShips.get(),
-        displayPosRequest.get(), displaySetupInternalTest.get(), displayMMSIAgenda.get(), displayMMSIAgendaEdit.get(),
-        displayPosTimeEdit.get(), displayRxTraffic.get() };
+    Display* const menus[] = { displayDSCMenu.display(), displayMain.get(), displayIndividual.display(), displaySetup.display(),
+        displayAgenda.display(), displayMMSI.display(), displayTrafficFreq.display(), displayTrafficFreqNoManual.display(),
+        displayConfirmTrafficFreq.display(), displayCall.display(), displayShipInDistress.display(), displayNatureOfDistress.display(),
+        displayPosTime.display(), displayDissRelayCall.display(), displayDistressCall.display(), displayAllShips.display(),
+        displayPosRequest.display(), displaySetupInternalTest.display(), displayMMSIAgenda.display(), displayMMSIAgendaEdit.display(),
+        displayPosTimeEdit.display(), displayRxTraffic.display() };
     for (Display* screen : menus)
         if (screen)
             screen->resetCurrentOption();

@@ -8,6 +8,7 @@
 #include "radio/model/RadioTransmission.h"
 #include "radio/model/VHFMessageContainer.h"
 #include "radio/reception/VHFDeviceReceiver.h"
+#include "radio/screens/ScreenRef.h"
 #include "radio/unit/BaseDeviceGPSFeed.h"
 #include "radio/unit/VHFButtonIDEnum.h"
 
@@ -35,6 +36,51 @@ class DisplayMain;
 class DisplayMainFixed;
 class DisplayTurningOff;
 class VHFBaseState;
+class VHFDSCServices;
+
+// The DSC screens: their classes live with DSC calling (dsc/screens/), above the radio unit.
+class DisplayDSCMenu;
+class DisplayDSCIndividual;
+class DisplayDSCSetup;
+class DisplayDSCAgenda;
+class DisplayDSCMMSI;
+class DisplayDSCTrafficFreq;
+class DisplayDSCTrafficFreqNoManual;
+class DisplayDSCConfirmTrafficFreq;
+class DisplayDSCCall;
+class DisplayDSCShipInDistress;
+class DisplayDSCNatureOfDistress;
+class DisplayDSCPosTime;
+class DisplayDSCDissRelayCall;
+class DisplayDSCDistressCall;
+class DisplayDSCAllShips;
+class DisplayDSCSetupInternalTest;
+class DisplayDSCSelfTest;
+class DisplayDSCDisplayTest;
+class DisplayDSCDisplayTestInit;
+class DisplayDSCDisplayTestFinal;
+class DisplayDSCAlarmTest;
+class DisplayDSCAlarmTestInit;
+class DisplayDSCAlarmTestFinal;
+class DisplayDSCLoopbackTest;
+class DisplayDSCPosRequest;
+class DisplayDSCPosSource;
+class DisplayDSCMMSIAgenda;
+class DisplayDSCMMSIAgendaEdit;
+class DisplayDSCPosTimeEdit;
+class DisplayDSCTxMemory;
+class DisplayDSCRxMemory;
+class DisplayDSCTxMessage;
+class DisplayDSCRxMessage;
+class DisplayDSCRxTraffic;
+class DisplayDSCRxAble;
+class DisplayDSCRxACK;
+class DisplayDSCRxMessageACK;
+class DisplayDSCDeniedReason;
+class DisplayDSCRxPosRequest;
+class DisplayDSCCancelDistress;
+class DisplayDSCCancelTransmitting;
+class DisplayDSCCancelReport;
 
 // The simulated marine VHF-DSC radio unit. It owns its states, channel plans and tagged lists, its
 // receiver, address book and DSC logs, and refers to every screen of its display. It has no per-frame
@@ -68,7 +114,8 @@ public:
 
     // Builds plans, receiver, address book, logs, processors and states, and ends switched off.
     void initializeDevice();
-    // Registers the 21 states in their fixed order.
+    // Registers the radio's own 5 states, then the 16 DSC states of the installed DSC part
+    // (VHFDSCRegistration.h).
     void initStateMachine() override;
     // The current state as a radio state; null before initialisation.
     VHFBaseState* currentVHFState() const;
@@ -80,6 +127,8 @@ public:
     void resetAllDisplays();
     // The shown screen's object name; empty when none is shown.
     std::string currentDisplayName() const;
+    // Whether this screen is the one shown (set by setDisplay).
+    bool isCurrentDisplay(Display const* display) const { return display && currentDisplay.get() == display; }
     // Places the active "pointer" object just left of the active object tagged with the option number.
     void checkPointer(int currentOption);
     void movePointerBackwards(int currentOption, int numberOfOptions);
@@ -249,54 +298,54 @@ public:
     Engine::WeakRef<KnobDragController> volumeDragController;
     Engine::WeakRef<KnobDragController> sqlDragController;
 
-    // Screens (scene), one each. Work in progress: the DSC screens are plain screens, known by their
-    // object names, until DSC calling gives each its own class.
+    // Screens (scene), one each, held by their own classes. The DSC screens' classes are only declared
+    // here; ScreenRef::display() gives the radio unit each of them as a plain screen.
     Engine::WeakRef<Display> currentDisplay;
-    Engine::WeakRef<Display> displayDSCMenu;
+    ScreenRef<DisplayDSCMenu> displayDSCMenu;
     Engine::WeakRef<DisplayMain> displayMain;
     Engine::WeakRef<DisplayMainFixed> displayMainFixed;
-    Engine::WeakRef<Display> displayIndividual;
-    Engine::WeakRef<Display> displaySetup;
-    Engine::WeakRef<Display> displayAgenda;
-    Engine::WeakRef<Display> displayMMSI;
-    Engine::WeakRef<Display> displayTrafficFreq;
-    Engine::WeakRef<Display> displayTrafficFreqNoManual;
-    Engine::WeakRef<Display> displayConfirmTrafficFreq;
-    Engine::WeakRef<Display> displayCall;
-    Engine::WeakRef<Display> displayShipInDistress;
-    Engine::WeakRef<Display> displayNatureOfDistress;
-    Engine::WeakRef<Display> displayPosTime;
-    Engine::WeakRef<Display> displayDissRelayCall;
-    Engine::WeakRef<Display> displayDistressCall;
-    Engine::WeakRef<Display> displayAllShips;
-    Engine::WeakRef<Display> displaySetupInternalTest;
-    Engine::WeakRef<Display> displaySelfTest;
-    Engine::WeakRef<Display> displayDisplayTest;
-    Engine::WeakRef<Display> displayDisplayTestInit;
-    Engine::WeakRef<Display> displayDisplayTestFinal;
-    Engine::WeakRef<Display> displayAlarmTest;
-    Engine::WeakRef<Display> displayAlarmTestInit;
-    Engine::WeakRef<Display> displayAlarmTestFinal;
-    Engine::WeakRef<Display> displayLoopbackTest;
-    Engine::WeakRef<Display> displayPosRequest;
-    Engine::WeakRef<Display> displayPosSource;
-    Engine::WeakRef<Display> displayMMSIAgenda;
-    Engine::WeakRef<Display> displayMMSIAgendaEdit;
-    Engine::WeakRef<Display> displayPosTimeEdit;
-    Engine::WeakRef<Display> displayTxMemory;
-    Engine::WeakRef<Display> displayRxMemory;
-    Engine::WeakRef<Display> displayTxMessage;
-    Engine::WeakRef<Display> displayRxMessage;
-    Engine::WeakRef<Display> displayRxTraffic;
-    Engine::WeakRef<Display> displayRxAble;
-    Engine::WeakRef<Display> displayRxACK;
-    Engine::WeakRef<Display> displayRxMemoryACK;
-    Engine::WeakRef<Display> displayDeniedReason;
-    Engine::WeakRef<Display> displayRxPosRequest;
+    ScreenRef<DisplayDSCIndividual> displayIndividual;
+    ScreenRef<DisplayDSCSetup> displaySetup;
+    ScreenRef<DisplayDSCAgenda> displayAgenda;
+    ScreenRef<DisplayDSCMMSI> displayMMSI;
+    ScreenRef<DisplayDSCTrafficFreq> displayTrafficFreq;
+    ScreenRef<DisplayDSCTrafficFreqNoManual> displayTrafficFreqNoManual;
+    ScreenRef<DisplayDSCConfirmTrafficFreq> displayConfirmTrafficFreq;
+    ScreenRef<DisplayDSCCall> displayCall;
+    ScreenRef<DisplayDSCShipInDistress> displayShipInDistress;
+    ScreenRef<DisplayDSCNatureOfDistress> displayNatureOfDistress;
+    ScreenRef<DisplayDSCPosTime> displayPosTime;
+    ScreenRef<DisplayDSCDissRelayCall> displayDissRelayCall;
+    ScreenRef<DisplayDSCDistressCall> displayDistressCall;
+    ScreenRef<DisplayDSCAllShips> displayAllShips;
+    ScreenRef<DisplayDSCSetupInternalTest> displaySetupInternalTest;
+    ScreenRef<DisplayDSCSelfTest> displaySelfTest;
+    ScreenRef<DisplayDSCDisplayTest> displayDisplayTest;
+    ScreenRef<DisplayDSCDisplayTestInit> displayDisplayTestInit;
+    ScreenRef<DisplayDSCDisplayTestFinal> displayDisplayTestFinal;
+    ScreenRef<DisplayDSCAlarmTest> displayAlarmTest;
+    ScreenRef<DisplayDSCAlarmTestInit> displayAlarmTestInit;
+    ScreenRef<DisplayDSCAlarmTestFinal> displayAlarmTestFinal;
+    ScreenRef<DisplayDSCLoopbackTest> displayLoopbackTest;
+    ScreenRef<DisplayDSCPosRequest> displayPosRequest;
+    ScreenRef<DisplayDSCPosSource> displayPosSource;
+    ScreenRef<DisplayDSCMMSIAgenda> displayMMSIAgenda;
+    ScreenRef<DisplayDSCMMSIAgendaEdit> displayMMSIAgendaEdit;
+    ScreenRef<DisplayDSCPosTimeEdit> displayPosTimeEdit;
+    ScreenRef<DisplayDSCTxMemory> displayTxMemory;
+    ScreenRef<DisplayDSCRxMemory> displayRxMemory;
+    ScreenRef<DisplayDSCTxMessage> displayTxMessage;
+    ScreenRef<DisplayDSCRxMessage> displayRxMessage;
+    ScreenRef<DisplayDSCRxTraffic> displayRxTraffic;
+    ScreenRef<DisplayDSCRxAble> displayRxAble;
+    ScreenRef<DisplayDSCRxACK> displayRxACK;
+    ScreenRef<DisplayDSCRxMessageACK> displayRxMemoryACK;
+    ScreenRef<DisplayDSCDeniedReason> displayDeniedReason;
+    ScreenRef<DisplayDSCRxPosRequest> displayRxPosRequest;
     Engine::WeakRef<DisplayTurningOff> displayTurningOff;
-    Engine::WeakRef<Display> displayDistressCancel;
-    Engine::WeakRef<Display> displayTransmittingCancel;
-    Engine::WeakRef<Display> displayReportCancel;
+    ScreenRef<DisplayDSCCancelDistress> displayDistressCancel;
+    ScreenRef<DisplayDSCCancelTransmitting> displayTransmittingCancel;
+    ScreenRef<DisplayDSCCancelReport> displayReportCancel;
 
     // Radio.
     float antennaHeigth { 6 };
@@ -360,6 +409,8 @@ public:
     DLGDSCMessageProcessor individualACKDLG;
     DLGDSCMessageProcessor distressACKDLG;
     std::map<std::string, DLGDSCMessageProcessor, std::less<>> DSCMessageProcessors;
+    // The radio's DSC services, made by the installed DSC part at initialisation; null without one.
+    std::unique_ptr<VHFDSCServices> dscServices;
 
     // One voice source per transmitting station, children of the noise source.
     std::map<std::string, Engine::WeakRef<Engine::AudioSource>, std::less<>> audios;

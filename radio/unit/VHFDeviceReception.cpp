@@ -90,7 +90,7 @@ void VHFDevice::setScanLabel()
         return;
     // The blink belongs to the main channel screen; with a DSC screen shown there is nothing to blink on.
     if (_normalScanCRRunning || _priorityScanCRRunning) {
-        if (currentDisplayName() == "DisplayMain") {
+        if (isCurrentDisplay(displayMain.get())) {
             // A scan restarted while its blink runs would get a second blink out of step with it.
             displayMain->stopScanBlink();
             displayMain->startScanBlink();
@@ -111,7 +111,7 @@ void VHFDevice::setDWLabel()
     if (!displayMain)
         return;
     if (_dwCRrunning) {
-        if (currentDisplayName() == "DisplayMain") {
+        if (isCurrentDisplay(displayMain.get())) {
             displayMain->stopDWBlink();
             displayMain->startDWBlink();
         }

@@ -1,63 +1,59 @@
 #pragma once
 
-#include "engine/core/WeakRef.h"
 #include "radio/unit/VHFDevice.h"
-
-#include <array>
 
 namespace Simulation::VHF {
 
-// The radio's DSC screens: the device field that refers to each and the name of its scene object (the
-// states tell screens apart by that name). Scene registration and the panel read this one table.
-struct VHFScreenSlot {
-    char const* field;
-    char const* objectName;
-    Engine::WeakRef<Display> VHFDevice::*member;
-};
-
-inline constexpr std::array<VHFScreenSlot, 42> kVHFDSCScreenSlots { {
-    { "displayDSCMenu", "DisplayDSCMenu", &VHFDevice::displayDSCMenu },
-    { "displayIndividual", "DisplayDSCIndividual", &VHFDevice::displayIndividual },
-    { "displaySetup", "DisplayDSCSetup", &VHFDevice::displaySetup },
-    { "displayAgenda", "DisplayDSCAgenda", &VHFDevice::displayAgenda },
-    { "displayMMSI", "DisplayDSCMMSI", &VHFDevice::displayMMSI },
-    { "displayTrafficFreq", "DisplayDSCTrafficFreq", &VHFDevice::displayTrafficFreq },
-    { "displayTrafficFreqNoManual", "DisplayDSCTrafficFreqNoManual", &VHFDevice::displayTrafficFreqNoManual },
-    { "displayConfirmTrafficFreq", "DisplayDSCConfirmTrafficFreq", &VHFDevice::displayConfirmTrafficFreq },
-    { "displayCall", "DisplayDSCCall", &VHFDevice::displayCall },
-    { "displayShipInDistress", "DisplayDSCShipInDistress", &VHFDevice::displayShipInDistress },
-    { "displayNatureOfDistress", "DisplayDSCNatureOfDistress", &VHFDevice::displayNatureOfDistress },
-    { "displayPosTime", "DisplayDSCPosTime", &VHFDevice::displayPosTime },
-    { "displayDissRelayCall", "DisplayDSCDissRelayCall", &VHFDevice::displayDissRelayCall },
-    { "displayDistressCall", "DisplayDSCDistressCall", &VHFDevice::displayDistressCall },
-    { "displayAllShips", "DisplayDSCAllShips", &VHFDevice::displayAllShips },
-    { "displaySetupInternalTest", "DisplayDSCSetupInternalTest", &VHFDevice::displaySetupInternalTest },
-    { "displaySelfTest", "DisplayDSCSelfTest", &VHFDevice::displaySelfTest },
-    { "displayDisplayTest", "DisplayDSCDisplayTest", &VHFDevice::displayDisplayTest },
-    { "displayDisplayTestInit", "DisplayDSCDisplayTestInit", &VHFDevice::displayDisplayTestInit },
-    { "displayDisplayTestFinal", "DisplayDSCDisplayTestFinal", &VHFDevice::displayDisplayTestFinal },
-    { "displayAlarmTest", "DisplayDSCAlarmTest", &VHFDevice::displayAlarmTest },
-    { "displayAlarmTestInit", "DisplayDSCAlarmTestInit", &VHFDevice::displayAlarmTestInit },
-    { "displayAlarmTestFinal", "DisplayDSCAlarmTestFinal", &VHFDevice::displayAlarmTestFinal },
-    { "displayLoopbackTest", "DisplayDSCLoopbackTest", &VHFDevice::displayLoopbackTest },
-    { "displayPosRequest", "DisplayDSCPosRequest", &VHFDevice::displayPosRequest },
-    { "displayPosSource", "DisplayDSCPosSource", &VHFDevice::displayPosSource },
-    { "displayMMSIAgenda", "DisplayDSCMMSIAgenda", &VHFDevice::displayMMSIAgenda },
-    { "displayMMSIAgendaEdit", "DisplayDSCMMSIAgendaEdit", &VHFDevice::displayMMSIAgendaEdit },
-    { "displayPosTimeEdit", "DisplayDSCPosTimeEdit", &VHFDevice::displayPosTimeEdit },
-    { "displayTxMemory", "DisplayDSCTxMemory", &VHFDevice::displayTxMemory },
-    { "displayRxMemory", "DisplayDSCRxMemory", &VHFDevice::displayRxMemory },
-    { "displayTxMessage", "DisplayDSCTxMessage", &VHFDevice::displayTxMessage },
-    { "displayRxMessage", "DisplayDSCRxMessage", &VHFDevice::displayRxMessage },
-    { "displayRxTraffic", "DisplayDSCRxTraffic", &VHFDevice::displayRxTraffic },
-    { "displayRxAble", "DisplayDSCRxAble", &VHFDevice::displayRxAble },
-    { "displayRxACK", "DisplayDSCRxACK", &VHFDevice::displayRxACK },
-    { "displayRxMemoryACK", "DisplayDSCRxMessageACK", &VHFDevice::displayRxMemoryACK },
-    { "displayDeniedReason", "DisplayDSCDeniedReason", &VHFDevice::displayDeniedReason },
-    { "displayRxPosRequest", "DisplayDSCRxPosRequest", &VHFDevice::displayRxPosRequest },
-    { "displayDistressCancel", "DisplayDSCDistressCancel", &VHFDevice::displayDistressCancel },
-    { "displayTransmittingCancel", "DisplayDSCCancelTransmitting", &VHFDevice::displayTransmittingCancel },
-    { "displayReportCancel", "DisplayDSCReportingCancel", &VHFDevice::displayReportCancel },
-} };
+// The radio's DSC screens, in the order the radio declares them: for each, the device field that
+// refers to it, the name of its scene object (the DSC states tell screens apart by that name) and the
+// member. `visit(field, objectName, member)` is called once per screen; `member` is a pointer to a
+// ScreenRef<S> member of VHFDevice, S the screen's class. Scene registration, the panel and the tests
+// read this one table. Instantiate it only where the screen classes are whole (dsc/screens/).
+template <class Visit>
+void forEachVHFDSCScreenSlot(Visit&& visit)
+{
+    visit("displayDSCMenu", "DisplayDSCMenu", &VHFDevice::displayDSCMenu);
+    visit("displayIndividual", "DisplayDSCIndividual", &VHFDevice::displayIndividual);
+    visit("displaySetup", "DisplayDSCSetup", &VHFDevice::displaySetup);
+    visit("displayAgenda", "DisplayDSCAgenda", &VHFDevice::displayAgenda);
+    visit("displayMMSI", "DisplayDSCMMSI", &VHFDevice::displayMMSI);
+    visit("displayTrafficFreq", "DisplayDSCTrafficFreq", &VHFDevice::displayTrafficFreq);
+    visit("displayTrafficFreqNoManual", "DisplayDSCTrafficFreqNoManual", &VHFDevice::displayTrafficFreqNoManual);
+    visit("displayConfirmTrafficFreq", "DisplayDSCConfirmTrafficFreq", &VHFDevice::displayConfirmTrafficFreq);
+    visit("displayCall", "DisplayDSCCall", &VHFDevice::displayCall);
+    visit("displayShipInDistress", "DisplayDSCShipInDistress", &VHFDevice::displayShipInDistress);
+    visit("displayNatureOfDistress", "DisplayDSCNatureOfDistress", &VHFDevice::displayNatureOfDistress);
+    visit("displayPosTime", "DisplayDSCPosTime", &VHFDevice::displayPosTime);
+    visit("displayDissRelayCall", "DisplayDSCDissRelayCall", &VHFDevice::displayDissRelayCall);
+    visit("displayDistressCall", "DisplayDSCDistressCall", &VHFDevice::displayDistressCall);
+    visit("displayAllShips", "DisplayDSCAllShips", &VHFDevice::displayAllShips);
+    visit("displaySetupInternalTest", "DisplayDSCSetupInternalTest", &VHFDevice::displaySetupInternalTest);
+    visit("displaySelfTest", "DisplayDSCSelfTest", &VHFDevice::displaySelfTest);
+    visit("displayDisplayTest", "DisplayDSCDisplayTest", &VHFDevice::displayDisplayTest);
+    visit("displayDisplayTestInit", "DisplayDSCDisplayTestInit", &VHFDevice::displayDisplayTestInit);
+    visit("displayDisplayTestFinal", "DisplayDSCDisplayTestFinal", &VHFDevice::displayDisplayTestFinal);
+    visit("displayAlarmTest", "DisplayDSCAlarmTest", &VHFDevice::displayAlarmTest);
+    visit("displayAlarmTestInit", "DisplayDSCAlarmTestInit", &VHFDevice::displayAlarmTestInit);
+    visit("displayAlarmTestFinal", "DisplayDSCAlarmTestFinal", &VHFDevice::displayAlarmTestFinal);
+    visit("displayLoopbackTest", "DisplayDSCLoopbackTest", &VHFDevice::displayLoopbackTest);
+    visit("displayPosRequest", "DisplayDSCPosRequest", &VHFDevice::displayPosRequest);
+    visit("displayPosSource", "DisplayDSCPosSource", &VHFDevice::displayPosSource);
+    visit("displayMMSIAgenda", "DisplayDSCMMSIAgenda", &VHFDevice::displayMMSIAgenda);
+    visit("displayMMSIAgendaEdit", "DisplayDSCMMSIAgendaEdit", &VHFDevice::displayMMSIAgendaEdit);
+    visit("displayPosTimeEdit", "DisplayDSCPosTimeEdit", &VHFDevice::displayPosTimeEdit);
+    visit("displayTxMemory", "DisplayDSCTxMemory", &VHFDevice::displayTxMemory);
+    visit("displayRxMemory", "DisplayDSCRxMemory", &VHFDevice::displayRxMemory);
+    visit("displayTxMessage", "DisplayDSCTxMessage", &VHFDevice::displayTxMessage);
+    visit("displayRxMessage", "DisplayDSCRxMessage", &VHFDevice::displayRxMessage);
+    visit("displayRxTraffic", "DisplayDSCRxTraffic", &VHFDevice::displayRxTraffic);
+    visit("displayRxAble", "DisplayDSCRxAble", &VHFDevice::displayRxAble);
+    visit("displayRxACK", "DisplayDSCRxACK", &VHFDevice::displayRxACK);
+    visit("displayRxMemoryACK", "DisplayDSCRxMessageACK", &VHFDevice::displayRxMemoryACK);
+    visit("displayDeniedReason", "DisplayDSCDeniedReason", &VHFDevice::displayDeniedReason);
+    visit("displayRxPosRequest", "DisplayDSCRxPosRequest", &VHFDevice::displayRxPosRequest);
+    visit("displayDistressCancel", "DisplayDSCDistressCancel", &VHFDevice::displayDistressCancel);
+    visit("displayTransmittingCancel", "DisplayDSCCancelTransmitting", &VHFDevice::displayTransmittingCancel);
+    visit("displayReportCancel", "DisplayDSCReportingCancel", &VHFDevice::displayReportCancel);
+}
 
 }

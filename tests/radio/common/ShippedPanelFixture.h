@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsc/DSCInstall.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/BuiltinTypes.h"
@@ -19,6 +20,7 @@ protected:
     ShippedPanelFixture()
         : runner(runtime)
     {
+        Simulation::VHF::installDSC();
         Engine::registerBuiltinSceneTypes(types);
         Simulation::VHF::registerRadioSceneTypes(types);
         std::ifstream file(std::string(VHF_SOURCE_DIR) + "/resources/prefabs/radio/VHFPanel.xml");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsc/DSCInstall.h"
+#include "dsc/screens/DSCScreens.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,7 @@ protected:
     RadioPanelFixture()
         : runner(runtime)
     {
+        installDSC();
         Engine::GameObject& root = runtime.createObject("VHF");
         vhf = &root.addComponent<VHFDevice>();
         vhf->dimmerColors = { { 0, 0, 0, 1 }, { 0.2f, 0.3f, 0.1f, 1 }, { 0.4f, 0.6f, 0.2f, 1 }, { 0.6f, 0.9f, 0.3f, 1 } };
@@ -48,8 +51,10 @@ protected:
         turningOff->labelTurningOff = label(turningOff->gameObject(), "labelTurningOff");
         vhf->displayTurningOff = turningOff->refAs<DisplayTurningOff>();
 
-        for (auto const& slot : kVHFDSCScreenSlots)
-            vhf->*slot.member = screen<Display>(panel, slot.objectName).refAs<Display>();
+        forEachVHFDSCScreenSlot([&](char const*, char const* objectName, auto member) {
+            using Screen = typename std::remove_cvref_t<decltype(vhf->*member)>::Screen;
+            vhf->*member = screen<Screen>(panel, objectName).template refAs<Screen>();
+        });
 
         vhf->mmsi("224000001");
         vhf->initializeDevice();

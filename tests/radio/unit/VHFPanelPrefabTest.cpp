@@ -1,5 +1,6 @@
 #include "tests/radio/common/ShippedPanelFixture.h"
 
+#include "dsc/screens/DSCScreens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,13 +30,14 @@ TEST_F(VHFPanelPrefab, TheRadioObjectRefersToEveryScreenByItsName)
     EXPECT_EQ(vhf->displayMain->objectName(), "DisplayMain");
     EXPECT_EQ(vhf->displayMainFixed->objectName(), "DisplayMainFixed");
     EXPECT_EQ(vhf->displayTurningOff->objectName(), "DisplayTurningOff");
-    for (auto const& slot : kVHFDSCScreenSlots) {
-        SCOPED_TRACE(slot.field);
-        Engine::WeakRef<Display> const& screen = vhf->*slot.member;
+    forEachVHFDSCScreenSlot([&](char const* field, char const* objectName, auto member) {
+        SCOPED_TRACE(field);
+        auto const& screen = vhf->*member;
         ASSERT_TRUE(screen);
-        EXPECT_EQ(screen->objectName(), slot.objectName);
+        EXPECT_EQ(screen->objectName(), objectName);
+        EXPECT_EQ(screen->typeName(), screen.display()->typeName()) << "held by its own class";
         EXPECT_FALSE(screen->getDisplay().activeSelf()) << "screens start hidden";
-    }
+    });
     for (auto const& f : kDisplayMainLabels) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(vhf->displayMain.get()->*f.member);

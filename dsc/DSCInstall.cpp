@@ -1,0 +1,17 @@
+#include "dsc/DSCInstall.h"
+
+#include "dsc/DSCStates.h"
+#include "dsc/screens/DSCScreenTypes.h"
+#include "radio/unit/VHFDSCRegistration.h"
+
+namespace Simulation::VHF {
+
+void installDSC()
+{
+    VHFDSCRegistration registration;
+    registration.registerSceneTypes = registerDSCScreenTypes;
+    registration.registerStates = registerDSCStates;
+    installVHFDSC(registration);
+}
+
+}

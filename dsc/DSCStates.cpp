@@ -1,0 +1,32 @@
+#include "dsc/DSCStates.h"
+
+#include "dsc/VHFDSCStateInProgress.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+void registerDSCStates(VHFDevice& radio)
+{
+    auto dsc = [&radio](std::string_view event, char const* name) {
+        radio.registerState(std::string(event), std::make_unique<VHFDSCStateInProgress>(radio, name));
+    };
+    dsc(VHFStateEvents::VHFMENUDSCEVENT, "VHFDSCMenuState");
+    dsc(VHFStateEvents::VHFMENUDSCTXEVENT, "VHFDSCMenuTxState");
+    dsc(VHFStateEvents::VHFMENUDSCMANUALSETEVENT, "VHFDSCMenuManualSetState");
+    dsc(VHFStateEvents::VHFMENUDSCSETUPEVENT, "VHFDSCMenuSetupState");
+    dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT, "VHFDSCMenuMMSIAgendaState");
+    dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT, "VHFDSCMenuMMSIAgendaEditState");
+    dsc(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT, "VHFDSCMenuPosTimeEditState");
+    dsc(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT, "VHFDSCInternalTestState");
+    dsc(VHFStateEvents::VHFDSCRESUMECALLEVENT, "VHFDSCResumeCallState");
+    dsc(VHFStateEvents::VHFMENUDSCLOGEVENT, "VHFDSCMenuLogState");
+    dsc(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT, "VHFDSCMenuLogRxACKState");
+    dsc(VHFStateEvents::VHFRECEPTIONEVENT, "VHFReceptionState");
+    dsc(VHFStateEvents::VHFWAITINGACKEVENT, "VHFWaitingACKState");
+    dsc(VHFStateEvents::VHFMANUALPOSREQUESTEVENT, "VHFManualPosRequestState");
+    dsc(VHFStateEvents::VHFCANCELDISTRESSEVENT, "VHFDSCSendingCancelDistressState");
+    dsc(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT, "VHFDSCMenuTxPosTimeEditState");
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "radio/screens/Display.h"
+
+namespace Simulation::VHF {
+
+// The MMSI entry of a call.
+// For now a plain screen that shows its title; its options and operations come with DSC calling.
+class DisplayDSCMMSI final : public Display {
+public:
+    std::string typeName() const override { return "DisplayDSCMMSI"; }
+};
+
+}
