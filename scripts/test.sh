@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the dev preset (sanitizers on) and runs the whole test suite.
+# Installs what is missing, checks the formatting, builds the dev preset (sanitizers on) and runs the whole
+# test suite.
 # With CI=true the build treats warnings as errors. Window tests run under a private Xvfb.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash scripts/install-deps.sh
+# Formatting first: it takes a second and names the files to fix.
+bash scripts/check-format.sh
 preset=dev
 if [[ "${CI:-}" == "true" ]]; then preset=ci; fi
 cmake --preset "$preset"
