@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the dev preset (sanitizers on) and runs the whole
-# test suite.
+# test suite, then builds and tests the headless preset (no desktop front end).
 # With CI=true the build treats warnings as errors. Window tests run under a private Xvfb.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -9,7 +9,11 @@ bash scripts/install-deps.sh
 # Formatting first: it takes a second and names the files to fix.
 bash scripts/check-format.sh
 preset=dev
-if [[ "${CI:-}" == "true" ]]; then preset=ci; fi
+headless=headless
+if [[ "${CI:-}" == "true" ]]; then
+    preset=ci
+    headless=ci-headless
+fi
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 
@@ -30,3 +34,9 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --preset "$preset"
+
+# The core once more without the desktop front end, optimised and without sanitizers: it proves that
+# the engine and the trainer build and pass their tests with nothing graphical and no display.
+cmake --preset "$headless"
+cmake --build --preset "$headless"
+env -u DISPLAY ctest --preset "$headless"
