@@ -1,7 +1,7 @@
+#include "engine/services/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
-#include "engine/services/Application.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/services/Advertising.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <string>

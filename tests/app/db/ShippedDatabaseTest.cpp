@@ -1,6 +1,6 @@
 // The content the shipped database must carry for a first launch.
 
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 #include "app/Constants.h"
 #include "app/GameManager.h"

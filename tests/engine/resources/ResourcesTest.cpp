@@ -1,9 +1,9 @@
+#include "engine/resources/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/ConfinedPath.h"
 #include "engine/resources/ResourceError.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 
 #include <filesystem>

@@ -1,5 +1,5 @@
-#include "engine/services/QualitySettings.h"
 #include "engine/services/Screen.h"
+#include "engine/services/QualitySettings.h"
 
 #include <gtest/gtest.h>
 

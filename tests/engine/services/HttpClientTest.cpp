@@ -1,7 +1,7 @@
+#include "engine/services/HttpClient.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/services/HttpClient.h"
 
 #include <arpa/inet.h>
 #include <condition_variable>

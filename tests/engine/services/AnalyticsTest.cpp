@@ -1,6 +1,6 @@
+#include "engine/services/Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/services/Analytics.h"
 
 #include <filesystem>
 #include <fstream>
