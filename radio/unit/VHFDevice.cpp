@@ -19,6 +19,8 @@
 #include "radio/unit/VHFDSCServices.h"
 #include "radio/unit/VHFStateEvents.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -89,8 +91,8 @@ void VHFDevice::initializeDevice()
 
     _currentChannelPerTable = { { "Int", "16" }, { "USA", "16" }, { "CAN", "16" } };
 
-    createChannelTable();
-    wireKnobs();
+    m_channels.createChannelTable();
+    m_reception.wireKnobs();
     updateChannelInterface();
 
     rxReceiver = std::make_unique<VHFDeviceReceiver>();
@@ -185,82 +187,71 @@ void VHFDevice::initStateMachine()
         Engine::Log::warning("VHFDevice: no DSC part installed; the radio has no DSC states");
 }
 
-// Screens.
+// Screens, pointer and backlight (VHFDeviceScreens).
 
-void VHFDevice::setDisplay(Display* display)
-{
-    if (!display)
-        return;
-    if (currentDisplay) {
-        currentDisplay->getDisplay().setActive(false);
-        currentDisplay = display->refAs<Display>();
-        display->getDisplay().setActive(true);
-    } else {
-        currentDisplay = display->refAs<Display>();
-    }
-    display->initDisplay();
-    checkPointer(display->currentOption());
-}
+void VHFDevice::setDisplay(Display* display) { m_screens.setDisplay(display); }
+void VHFDevice::resetAllDisplays() { m_screens.resetAllDisplays(); }
+std::string VHFDevice::currentDisplayName() const { return m_screens.currentDisplayName(); }
+void VHFDevice::checkPointer(int currentOption) { m_screens.checkPointer(currentOption); }
+void VHFDevice::movePointerBackwards(int currentOption, int numberOfOptions) { m_screens.movePointerBackwards(currentOption, numberOfOptions); }
+void VHFDevice::movePointerForward(int currentOption, int numberOfOptions) { m_screens.movePointerForward(currentOption, numberOfOptions); }
+void VHFDevice::changeDimmer(bool active) { m_screens.changeDimmer(active); }
+void VHFDevice::dimmerLevel(int level) { m_screens.dimmerLevel(level); }
+glm::vec4 VHFDevice::dimmerColor(int level) const { return m_screens.dimmerColor(level); }
 
-std::string VHFDevice::currentDisplayName() const
-{
-    return currentDisplay ? currentDisplay->objectName() : std::string();
-}
+// Channels and plans (VHFDeviceChannels).
 
-void VHFDevice::resetAllDisplays()
-{
-    Display* const menus[] = { displayDSCMenu.display(), displayMain.get(), displayIndividual.display(), displaySetup.display(),
-        displayAgenda.display(), displayMMSI.display(), displayTrafficFreq.display(), displayTrafficFreqNoManual.display(),
-        displayConfirmTrafficFreq.display(), displayCall.display(), displayShipInDistress.display(), displayNatureOfDistress.display(),
-        displayPosTime.display(), displayDissRelayCall.display(), displayDistressCall.display(), displayAllShips.display(),
-        displayPosRequest.display(), displaySetupInternalTest.display(), displayMMSIAgenda.display(), displayMMSIAgendaEdit.display(),
-        displayPosTimeEdit.display(), displayRxTraffic.display() };
-    for (Display* screen : menus)
-        if (screen)
-            screen->resetCurrentOption();
-}
+void VHFDevice::setChannel(std::string const& aChannel) { m_channels.setChannel(aChannel); }
+void VHFDevice::setChannel16() { m_channels.setChannel16(); }
+void VHFDevice::setChannel9() { m_channels.setChannel9(); }
+void VHFDevice::channelUp() { m_channels.channelUp(); }
+void VHFDevice::channelDown() { m_channels.channelDown(); }
+VHFDevice::ChannelPtr VHFDevice::getNextChannelTable(ChannelPtr const& channel) { return m_channels.getNextChannelTable(channel); }
+VHFDevice::ChannelPtr VHFDevice::getPreviousChannelTable(ChannelPtr const& channel) { return m_channels.getPreviousChannelTable(channel); }
+void VHFDevice::setChannelsTable(std::string const& channelTable) { m_channels.setChannelsTable(channelTable); }
+void VHFDevice::changeChannelsTable() { m_channels.changeChannelsTable(); }
+std::string VHFDevice::getChannelTableType() const { return m_channels.getChannelTableType(); }
+VHFDevice::TaggedList& VHFDevice::taggedList(std::string const& planName) { return m_channels.taggedList(planName); }
+void VHFDevice::setTag(bool isAllTaggedChannels) { m_channels.setTag(isAllTaggedChannels); }
+int VHFDevice::taggedChannelListSize() const { return m_channels.taggedChannelListSize(); }
+bool VHFDevice::isTagged(ChannelPtr const& channel) const { return m_channels.isTagged(channel); }
+void VHFDevice::setChannelPower() { m_channels.setChannelPower(); }
+void VHFDevice::setFullPower(bool fullPower) { m_channels.setFullPower(fullPower); }
+void VHFDevice::updateChannelInterface() { m_channels.updateChannelInterface(); }
 
-void VHFDevice::movePointerBackwards(int currentOption, int numberOfOptions)
-{
-    if (!currentDisplay)
-        return;
-    currentDisplay->currentOption(currentOption > 1 ? currentOption - 1 : numberOfOptions);
-    checkPointer(currentDisplay->currentOption());
-}
+// Scan and dual watch (VHFDeviceScan).
 
-void VHFDevice::movePointerForward(int currentOption, int numberOfOptions)
-{
-    if (!currentDisplay)
-        return;
-    currentDisplay->currentOption(currentOption < numberOfOptions ? currentOption + 1 : 1);
-    checkPointer(currentDisplay->currentOption());
-}
+void VHFDevice::startNormalScan() { m_scan.startNormalScan(); }
+void VHFDevice::stopNormalScan() { m_scan.stopNormalScan(); }
+void VHFDevice::checkAndSetNormalScan() { m_scan.checkAndSetNormalScan(); }
+void VHFDevice::startPriorityScan() { m_scan.startPriorityScan(); }
+void VHFDevice::stopPriorityScan() { m_scan.stopPriorityScan(); }
+void VHFDevice::checkAndSetPriorityScan() { m_scan.checkAndSetPriorityScan(); }
+void VHFDevice::startDW() { m_scan.startDW(); }
+void VHFDevice::stopDW() { m_scan.stopDW(); }
+void VHFDevice::checkAndSetDW() { m_scan.checkAndSetDW(); }
+void VHFDevice::setScanLabel() { m_scan.setScanLabel(); }
+void VHFDevice::hideScanLabel() { m_scan.hideScanLabel(); }
+void VHFDevice::setDWLabel() { m_scan.setDWLabel(); }
+void VHFDevice::hideDWLabel() { m_scan.hideDWLabel(); }
 
-// Dimmer.
+// Reception, squelch and volume (VHFDeviceReception).
 
-void VHFDevice::changeDimmer(bool active)
-{
-    int last = static_cast<int>(dimmerColors.size()) - 1;
-    if (active)
-        _dimmerLevel = _dimmerLevel < 0 || _dimmerLevel >= last ? 1 : _dimmerLevel + 1;
-    else
-        _dimmerLevel = 0;
-    applyDimmerColor();
-}
-
-void VHFDevice::dimmerLevel(int level)
-{
-    _dimmerLevel = level;
-    applyDimmerColor();
-}
-
-glm::vec4 VHFDevice::dimmerColor(int level) const
-{
-    if (dimmerColors.empty())
-        return { 0, 0, 0, 1 };
-    auto index = static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(dimmerColors.size()) - 1));
-    return dimmerColors[index];
-}
+void VHFDevice::RXTransmission(RadioTransmission const& transmission) { m_reception.RXTransmission(transmission); }
+void VHFDevice::playRXAudio(RadioTransmission const& transmission) { m_reception.playRXAudio(transmission); }
+void VHFDevice::startSQL() { m_reception.startSQL(); }
+void VHFDevice::stopSQL() { m_reception.stopSQL(); }
+void VHFDevice::doStopSQL() { m_reception.doStopSQL(); }
+void VHFDevice::playSQL(bool launchSignalcontroller) { m_reception.playSQL(launchSignalcontroller); }
+void VHFDevice::doStopSignalController() { m_reception.doStopSignalController(); }
+void VHFDevice::startSignalController() { m_reception.startSignalController(); }
+void VHFDevice::callBackSQL(float* data, int count) { m_reception.callBackSQL(data, count); }
+void VHFDevice::setSQLLevel(float level) { m_reception.setSQLLevel(level); }
+void VHFDevice::setSQLKnob(float level) { m_reception.setSQLKnob(level); }
+void VHFDevice::setSQLNullLevel(int level, std::string channelNumber) { m_reception.setSQLNullLevel(level, std::move(channelNumber)); }
+void VHFDevice::setVolumeLevel(float level) { m_reception.setVolumeLevel(level); }
+void VHFDevice::setVolumeKnob(float level) { m_reception.setVolumeKnob(level); }
+void VHFDevice::stopDistressACKReceivedSound() { m_reception.stopDistressACKReceivedSound(); }
 
 // Watchers.
 

@@ -11,6 +11,10 @@
 #include "radio/screens/ScreenRef.h"
 #include "radio/unit/BaseDeviceGPSFeed.h"
 #include "radio/unit/VHFButtonIDEnum.h"
+#include "radio/unit/VHFDeviceChannels.h"
+#include "radio/unit/VHFDeviceReception.h"
+#include "radio/unit/VHFDeviceScan.h"
+#include "radio/unit/VHFDeviceScreens.h"
 
 #include <glm/glm.hpp>
 
@@ -424,19 +428,15 @@ public:
     bool isTrafficSelected { false };
 
 private:
-    void createChannelTable();
-    void applyDimmerColor();
+    // The parts that do the radio's work; each reads and writes the fields above.
+    friend class VHFDeviceChannels;
+    friend class VHFDeviceReception;
+    friend class VHFDeviceScan;
+    friend class VHFDeviceScreens;
+
     Engine::Routine buttonPressedCR();
     Engine::Routine updatePosDisplay();
     Engine::Routine checkGPSStatus();
-    Engine::Routine SQLLastRxCR();
-    Engine::Routine signalController();
-    Engine::Routine checkSQLNullLevel(int level, std::string channelNumber);
-    Engine::Routine normalScanCR();
-    Engine::Routine priorityScanCR();
-    Engine::Routine DualWatchCR();
-    bool isNoisePlaying() const;
-    void wireKnobs();
 
     void ableMessagesProcessor(MessagePtr message);
     void ackMessagesProcessor(MessagePtr message);
@@ -445,6 +445,10 @@ private:
     void individualACKMessagesProcessor(MessagePtr message);
     void distressACKMessagesProcessor(MessagePtr message);
 
+    VHFDeviceScreens m_screens { *this };
+    VHFDeviceChannels m_channels { *this };
+    VHFDeviceReception m_reception { *this };
+    VHFDeviceScan m_scan { *this };
     glm::vec4 m_displayColor { 0, 0, 0, 1 };
 };
 

@@ -1,5 +1,6 @@
-// Channel selection, plan switching, tagging and transmit power of the radio unit.
+#include "radio/unit/VHFDeviceChannels.h"
 
+#include "radio/model/ChannelTypeTable.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/unit/VHFDevice.h"
@@ -9,7 +10,7 @@
 namespace Simulation::VHF {
 
 namespace {
-    bool holdsNumber(VHFDevice::TaggedList const& list, std::string const& number)
+    bool holdsNumber(VHFDeviceChannels::TaggedList const& list, std::string const& number)
     {
         return std::any_of(list.begin(), list.end(), [&](auto const& c) { return c && c->channelNumber() == number; });
     }
@@ -24,155 +25,155 @@ namespace {
     }
 }
 
-void VHFDevice::createChannelTable()
+void VHFDeviceChannels::createChannelTable()
 {
-    _channelTypes = std::make_unique<ChannelsTables::ChannelTypeTable>();
-    _currentChannelsTable = _channelTypes->getChannelTable("Int");
-    _currentTaggedList = &_taggedChannelsListInt;
-    _currentChannel = _currentChannelsTable->getChannel("16");
+    m_radio._channelTypes = std::make_unique<ChannelsTables::ChannelTypeTable>();
+    m_radio._currentChannelsTable = m_radio._channelTypes->getChannelTable("Int");
+    m_radio._currentTaggedList = &m_radio._taggedChannelsListInt;
+    m_radio._currentChannel = m_radio._currentChannelsTable->getChannel("16");
 }
 
-void VHFDevice::setChannel(std::string const& aChannel)
+void VHFDeviceChannels::setChannel(std::string const& aChannel)
 {
-    if (!_currentChannelsTable)
+    if (!m_radio._currentChannelsTable)
         return;
-    auto channel = _currentChannelsTable->getChannel(aChannel);
-    _currentChannel = channel ? channel : _currentChannelsTable->getNoneChannel();
+    auto channel = m_radio._currentChannelsTable->getChannel(aChannel);
+    m_radio._currentChannel = channel ? channel : m_radio._currentChannelsTable->getNoneChannel();
     // Channel 16 always comes up at high power.
-    if (aChannel == "16" && _currentChannel)
-        _currentChannel->fullPower(true);
+    if (aChannel == "16" && m_radio._currentChannel)
+        m_radio._currentChannel->fullPower(true);
 }
 
-void VHFDevice::setChannel16()
+void VHFDeviceChannels::setChannel16()
 {
     setChannel("16");
     updateChannelInterface();
 }
 
-void VHFDevice::setChannel9()
+void VHFDeviceChannels::setChannel9()
 {
     setChannel("09");
     updateChannelInterface();
 }
 
-VHFDevice::ChannelPtr VHFDevice::getNextChannelTable(ChannelPtr const& channel)
+VHFDeviceChannels::ChannelPtr VHFDeviceChannels::getNextChannelTable(ChannelPtr const& channel)
 {
-    return _currentChannelsTable ? _currentChannelsTable->getNextChannel(channel) : nullptr;
+    return m_radio._currentChannelsTable ? m_radio._currentChannelsTable->getNextChannel(channel) : nullptr;
 }
 
-VHFDevice::ChannelPtr VHFDevice::getPreviousChannelTable(ChannelPtr const& channel)
+VHFDeviceChannels::ChannelPtr VHFDeviceChannels::getPreviousChannelTable(ChannelPtr const& channel)
 {
-    return _currentChannelsTable ? _currentChannelsTable->getPreviousChannel(channel) : nullptr;
+    return m_radio._currentChannelsTable ? m_radio._currentChannelsTable->getPreviousChannel(channel) : nullptr;
 }
 
-void VHFDevice::channelUp()
+void VHFDeviceChannels::channelUp()
 {
     // From the none channel or a channel of another plan the plan steps from its first channel.
-    if (auto next = getNextChannelTable(_currentChannel))
+    if (auto next = getNextChannelTable(m_radio._currentChannel))
         setChannel(next->channelNumber());
     updateChannelInterface();
 }
 
-void VHFDevice::channelDown()
+void VHFDeviceChannels::channelDown()
 {
     // From the none channel or a channel of another plan the plan steps back from its last channel.
-    if (auto previous = getPreviousChannelTable(_currentChannel))
+    if (auto previous = getPreviousChannelTable(m_radio._currentChannel))
         setChannel(previous->channelNumber());
     updateChannelInterface();
 }
 
-void VHFDevice::setChannelsTable(std::string const& channelTable)
+void VHFDeviceChannels::setChannelsTable(std::string const& channelTable)
 {
-    if (auto* plan = _channelTypes ? _channelTypes->getChannelTable(channelTable) : nullptr)
-        _currentChannelsTable = plan;
+    if (auto* plan = m_radio._channelTypes ? m_radio._channelTypes->getChannelTable(channelTable) : nullptr)
+        m_radio._currentChannelsTable = plan;
 }
 
-std::string VHFDevice::getChannelTableType() const
+std::string VHFDeviceChannels::getChannelTableType() const
 {
-    return _currentChannelsTable ? _currentChannelsTable->ChannelTypeTable() : std::string();
+    return m_radio._currentChannelsTable ? m_radio._currentChannelsTable->ChannelTypeTable() : std::string();
 }
 
-VHFDevice::TaggedList& VHFDevice::taggedList(std::string const& planName)
+VHFDeviceChannels::TaggedList& VHFDeviceChannels::taggedList(std::string const& planName)
 {
     if (planName == "Int")
-        return _taggedChannelsListInt;
+        return m_radio._taggedChannelsListInt;
     if (planName == "USA")
-        return _taggedChannelsListUSA;
-    return _taggedChannelsListCAN;
+        return m_radio._taggedChannelsListUSA;
+    return m_radio._taggedChannelsListCAN;
 }
 
-void VHFDevice::changeChannelsTable()
+void VHFDeviceChannels::changeChannelsTable()
 {
-    if (!_currentChannelsTable || !_currentChannel)
+    if (!m_radio._currentChannelsTable || !m_radio._currentChannel)
         return;
-    _currentChannelPerTable[getChannelTableType()] = _currentChannel->channelNumber();
+    m_radio._currentChannelPerTable[getChannelTableType()] = m_radio._currentChannel->channelNumber();
     std::string next = nextPlanName(getChannelTableType());
-    _currentChannelsTable = _channelTypes->getChannelTable(next);
-    _currentTaggedList = &taggedList(next);
+    m_radio._currentChannelsTable = m_radio._channelTypes->getChannelTable(next);
+    m_radio._currentTaggedList = &taggedList(next);
     // The remembered number may be one the new plan lacks (the none channel, or a channel tuned under a
     // plan set from outside); the radio then sits on the plan's none channel rather than on nothing.
-    auto channel = _currentChannelsTable->getChannel(_currentChannelPerTable[next]);
-    _currentChannel = channel ? channel : _currentChannelsTable->getNoneChannel();
+    auto channel = m_radio._currentChannelsTable->getChannel(m_radio._currentChannelPerTable[next]);
+    m_radio._currentChannel = channel ? channel : m_radio._currentChannelsTable->getNoneChannel();
     updateChannelInterface();
 }
 
-void VHFDevice::setTag(bool isAllTaggedChannels)
+void VHFDeviceChannels::setTag(bool isAllTaggedChannels)
 {
-    if (!_currentChannelsTable || !_currentChannel)
+    if (!m_radio._currentChannelsTable || !m_radio._currentChannel)
         return;
     TaggedList& list = taggedList(getChannelTableType());
     if (!isAllTaggedChannels) {
-        std::string const& number = _currentChannel->channelNumber();
+        std::string const& number = m_radio._currentChannel->channelNumber();
         if (holdsNumber(list, number))
             std::erase_if(list, [&](auto const& c) { return c->channelNumber() == number; });
         else
-            list.push_back(_currentChannel);
-    } else if (list.size() == _currentChannelsTable->size()) {
-        auto const& plan = _currentChannelsTable->getTable();
+            list.push_back(m_radio._currentChannel);
+    } else if (list.size() == m_radio._currentChannelsTable->size()) {
+        auto const& plan = m_radio._currentChannelsTable->getTable();
         std::erase_if(list, [&](auto const& c) { return plan.count(c->channelNumber()) > 0; });
     } else {
-        for (auto const& key : _currentChannelsTable->getOrderedKeyList())
+        for (auto const& key : m_radio._currentChannelsTable->getOrderedKeyList())
             if (!holdsNumber(list, key))
-                list.push_back(_currentChannelsTable->getChannel(key));
+                list.push_back(m_radio._currentChannelsTable->getChannel(key));
     }
     updateChannelInterface();
 }
 
-int VHFDevice::taggedChannelListSize() const
+int VHFDeviceChannels::taggedChannelListSize() const
 {
-    return _currentTaggedList ? static_cast<int>(_currentTaggedList->size()) : 0;
+    return m_radio._currentTaggedList ? static_cast<int>(m_radio._currentTaggedList->size()) : 0;
 }
 
-bool VHFDevice::isTagged(ChannelPtr const& channel) const
+bool VHFDeviceChannels::isTagged(ChannelPtr const& channel) const
 {
-    return channel && _currentTaggedList && holdsNumber(*_currentTaggedList, channel->channelNumber());
+    return channel && m_radio._currentTaggedList && holdsNumber(*m_radio._currentTaggedList, channel->channelNumber());
 }
 
-void VHFDevice::setChannelPower()
+void VHFDeviceChannels::setChannelPower()
 {
-    if (_currentChannel && _currentChannel->canChangePower())
-        _currentChannel->fullPower(!_currentChannel->fullPower());
+    if (m_radio._currentChannel && m_radio._currentChannel->canChangePower())
+        m_radio._currentChannel->fullPower(!m_radio._currentChannel->fullPower());
     updateChannelInterface();
 }
 
-void VHFDevice::setFullPower(bool fullPower)
+void VHFDeviceChannels::setFullPower(bool fullPower)
 {
-    if (_currentChannel)
-        _currentChannel->setFullPower(fullPower);
+    if (m_radio._currentChannel)
+        m_radio._currentChannel->setFullPower(fullPower);
     updateChannelInterface();
 }
 
-void VHFDevice::updateChannelInterface()
+void VHFDeviceChannels::updateChannelInterface()
 {
     // While a DSC screen has the display nothing is refreshed; the normal channel state refreshes on entry.
-    if (currentDisplayName() != "DisplayMain" || !_currentChannel || !displayMain || !displayMainFixed)
+    if (m_radio.currentDisplayName() != "DisplayMain" || !m_radio._currentChannel || !m_radio.displayMain || !m_radio.displayMainFixed)
         return;
-    displayMain->setChannelNumberLabel(_currentChannel->channelNumber());
-    displayMain->setDuplexLabel(!_currentChannel->isDuplex());
-    displayMainFixed->setTaggedLabel(isTagged(_currentChannel));
-    displayMainFixed->setPowerLabel(_currentChannel->fullPower());
+    m_radio.displayMain->setChannelNumberLabel(m_radio._currentChannel->channelNumber());
+    m_radio.displayMain->setDuplexLabel(!m_radio._currentChannel->isDuplex());
+    m_radio.displayMainFixed->setTaggedLabel(isTagged(m_radio._currentChannel));
+    m_radio.displayMainFixed->setPowerLabel(m_radio._currentChannel->fullPower());
     std::string plan = getChannelTableType();
-    displayMain->setChGroupLabel(plan == "Int", plan == "USA", plan != "Int" && plan != "USA");
+    m_radio.displayMain->setChGroupLabel(plan == "Int", plan == "USA", plan != "Int" && plan != "USA");
 }
 
 }

@@ -1,4 +1,4 @@
-#include "RxFixture.h"
+#include "tests/radio/common/RxFixture.h"
 
 #include "engine/script/ScriptDriver.h"
 #include "radio/bench/RadioScriptCommands.h"

@@ -1,4 +1,4 @@
-#include "RxFixture.h"
+#include "tests/radio/common/RxFixture.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"

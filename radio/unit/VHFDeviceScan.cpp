@@ -1,0 +1,179 @@
+// Scan, priority scan and dual watch. The stepping routines read the tagged list afresh at every step,
+// because a scenario may clear or shorten it while the radio scans.
+
+#include "radio/unit/VHFDeviceScan.h"
+
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+
+namespace Simulation::VHF {
+
+void VHFDeviceScan::startNormalScan()
+{
+    if (m_radio._normalScanCRRunning)
+        return;
+    m_radio._normalScanCRRunning = true;
+    setScanLabel();
+    m_radio.startRoutine("normalScanCR", normalScanCR());
+}
+
+void VHFDeviceScan::stopNormalScan()
+{
+    m_radio._normalScanCRRunning = false;
+    setScanLabel();
+    m_radio.stopRoutine("normalScanCR");
+}
+
+void VHFDeviceScan::checkAndSetNormalScan()
+{
+    if (!m_radio._isReceivingSignal && !m_radio._normalScanCRRunning)
+        startNormalScan();
+    else if (m_radio._isReceivingSignal)
+        stopNormalScan();
+}
+
+void VHFDeviceScan::startPriorityScan()
+{
+    m_radio._priorityScanCRRunning = true;
+    setScanLabel();
+    m_radio.startRoutine("priorityScanCR", priorityScanCR());
+}
+
+void VHFDeviceScan::stopPriorityScan()
+{
+    m_radio.stopRoutine("priorityScanCR");
+    m_radio._priorityScanCRRunning = false;
+    setScanLabel();
+}
+
+void VHFDeviceScan::checkAndSetPriorityScan()
+{
+    if (!m_radio._isReceivingSignal && !m_radio._priorityScanCRRunning)
+        startPriorityScan();
+    else if (m_radio._isReceivingSignal)
+        stopPriorityScan();
+}
+
+void VHFDeviceScan::startDW()
+{
+    if (m_radio._dwCRrunning)
+        return;
+    if (m_radio._currentChannel && m_radio._currentChannel->channelNumber() != "16")
+        m_radio._watchChannel = m_radio._currentChannel->channelNumber();
+    m_radio.startRoutine("DualWatchCR", DualWatchCR());
+    m_radio._dwCRrunning = true;
+    setDWLabel();
+}
+
+void VHFDeviceScan::stopDW()
+{
+    m_radio.stopRoutine("DualWatchCR");
+    m_radio._dwCRrunning = false;
+    setDWLabel();
+}
+
+void VHFDeviceScan::checkAndSetDW()
+{
+    if (!m_radio._isReceivingSignal && !m_radio._dwCRrunning)
+        startDW();
+    else if (m_radio._isReceivingSignal)
+        stopDW();
+}
+
+void VHFDeviceScan::setScanLabel()
+{
+    if (!m_radio.displayMain)
+        return;
+    // The blink belongs to the main channel screen; with a DSC screen shown there is nothing to blink on.
+    if (m_radio._normalScanCRRunning || m_radio._priorityScanCRRunning) {
+        if (m_radio.isCurrentDisplay(m_radio.displayMain.get())) {
+            // A scan restarted while its blink runs would get a second blink out of step with it.
+            m_radio.displayMain->stopScanBlink();
+            m_radio.displayMain->startScanBlink();
+        }
+    } else {
+        m_radio.displayMain->stopScanBlink();
+    }
+}
+
+void VHFDeviceScan::hideScanLabel()
+{
+    if (m_radio.displayMain)
+        m_radio.displayMain->hideScanLabel();
+}
+
+void VHFDeviceScan::setDWLabel()
+{
+    if (!m_radio.displayMain)
+        return;
+    if (m_radio._dwCRrunning) {
+        if (m_radio.isCurrentDisplay(m_radio.displayMain.get())) {
+            m_radio.displayMain->stopDWBlink();
+            m_radio.displayMain->startDWBlink();
+        }
+    } else {
+        m_radio.displayMain->stopDWBlink();
+    }
+}
+
+void VHFDeviceScan::hideDWLabel()
+{
+    if (m_radio.displayMain)
+        m_radio.displayMain->hideDWLabel();
+}
+
+Engine::Routine VHFDeviceScan::normalScanCR()
+{
+    while (true) {
+        int count = m_radio.taggedChannelListSize();
+        if (m_radio._taggedChanneListlIndex >= 0 && m_radio._taggedChanneListlIndex < count) {
+            auto channel = (*m_radio._currentTaggedList)[static_cast<std::size_t>(m_radio._taggedChanneListlIndex)];
+            m_radio.setChannel(channel->channelNumber());
+            m_radio.updateChannelInterface();
+            ++m_radio._taggedChanneListlIndex;
+            co_await Engine::seconds(0.3);
+        } else {
+            // Past the end (or an empty list): start over, and look again next frame.
+            m_radio._taggedChanneListlIndex = 0;
+            co_await Engine::nextFrame();
+        }
+    }
+}
+
+Engine::Routine VHFDeviceScan::priorityScanCR()
+{
+    while (true) {
+        int count = m_radio.taggedChannelListSize();
+        // A negative index can only come from outside; it would read before the list.
+        if (m_radio._taggedChanneListlIndex >= count || m_radio._taggedChanneListlIndex < 0) {
+            m_radio._taggedChanneListlIndex = 0;
+            co_await Engine::nextFrame();
+            continue;
+        }
+        auto channel = (*m_radio._currentTaggedList)[static_cast<std::size_t>(m_radio._taggedChanneListlIndex)];
+        m_radio.setChannel(channel->channelNumber());
+        m_radio.updateChannelInterface();
+        co_await Engine::seconds(0.3);
+        m_radio.setChannel16();
+        ++m_radio._taggedChanneListlIndex;
+        co_await Engine::seconds(0.3);
+    }
+}
+
+Engine::Routine VHFDeviceScan::DualWatchCR()
+{
+    while (true) {
+        if (m_radio._currentChannel && m_radio._currentChannel->channelNumber() == "16") {
+            // A watch begun on 16 before any working channel was watched has nothing to alternate with.
+            if (!m_radio._watchChannel.empty()) {
+                m_radio.setChannel(m_radio._watchChannel);
+                m_radio.updateChannelInterface();
+            }
+        } else {
+            m_radio.setChannel16();
+        }
+        co_await Engine::seconds(0.3);
+    }
+}
+
+}

@@ -1,0 +1,116 @@
+#include "radio/unit/VHFDeviceScreens.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "radio/screens/Display.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+
+#include <algorithm>
+
+namespace Simulation::VHF {
+
+void VHFDeviceScreens::setDisplay(Display* display)
+{
+    if (!display)
+        return;
+    if (m_radio.currentDisplay) {
+        m_radio.currentDisplay->getDisplay().setActive(false);
+        m_radio.currentDisplay = display->refAs<Display>();
+        display->getDisplay().setActive(true);
+    } else {
+        m_radio.currentDisplay = display->refAs<Display>();
+    }
+    display->initDisplay();
+    checkPointer(display->currentOption());
+}
+
+std::string VHFDeviceScreens::currentDisplayName() const
+{
+    return m_radio.currentDisplay ? m_radio.currentDisplay->objectName() : std::string();
+}
+
+void VHFDeviceScreens::resetAllDisplays()
+{
+    Display* const menus[] = { m_radio.displayDSCMenu.display(), m_radio.displayMain.get(), m_radio.displayIndividual.display(), m_radio.displaySetup.display(),
+        m_radio.displayAgenda.display(), m_radio.displayMMSI.display(), m_radio.displayTrafficFreq.display(), m_radio.displayTrafficFreqNoManual.display(),
+        m_radio.displayConfirmTrafficFreq.display(), m_radio.displayCall.display(), m_radio.displayShipInDistress.display(), m_radio.displayNatureOfDistress.display(),
+        m_radio.displayPosTime.display(), m_radio.displayDissRelayCall.display(), m_radio.displayDistressCall.display(), m_radio.displayAllShips.display(),
+        m_radio.displayPosRequest.display(), m_radio.displaySetupInternalTest.display(), m_radio.displayMMSIAgenda.display(), m_radio.displayMMSIAgendaEdit.display(),
+        m_radio.displayPosTimeEdit.display(), m_radio.displayRxTraffic.display() };
+    for (Display* screen : menus)
+        if (screen)
+            screen->resetCurrentOption();
+}
+
+void VHFDeviceScreens::movePointerBackwards(int currentOption, int numberOfOptions)
+{
+    if (!m_radio.currentDisplay)
+        return;
+    m_radio.currentDisplay->currentOption(currentOption > 1 ? currentOption - 1 : numberOfOptions);
+    checkPointer(m_radio.currentDisplay->currentOption());
+}
+
+void VHFDeviceScreens::movePointerForward(int currentOption, int numberOfOptions)
+{
+    if (!m_radio.currentDisplay)
+        return;
+    m_radio.currentDisplay->currentOption(currentOption < numberOfOptions ? currentOption + 1 : 1);
+    checkPointer(m_radio.currentDisplay->currentOption());
+}
+
+void VHFDeviceScreens::changeDimmer(bool active)
+{
+    int last = static_cast<int>(m_radio.dimmerColors.size()) - 1;
+    if (active)
+        m_radio._dimmerLevel = m_radio._dimmerLevel < 0 || m_radio._dimmerLevel >= last ? 1 : m_radio._dimmerLevel + 1;
+    else
+        m_radio._dimmerLevel = 0;
+    applyDimmerColor();
+}
+
+void VHFDeviceScreens::dimmerLevel(int level)
+{
+    m_radio._dimmerLevel = level;
+    applyDimmerColor();
+}
+
+glm::vec4 VHFDeviceScreens::dimmerColor(int level) const
+{
+    if (m_radio.dimmerColors.empty())
+        return { 0, 0, 0, 1 };
+    auto index = static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(m_radio.dimmerColors.size()) - 1));
+    return m_radio.dimmerColors[index];
+}
+
+void VHFDeviceScreens::applyDimmerColor()
+{
+    // A level beyond the colour table (a scenario may set any) takes the table's last colour.
+    m_radio.m_displayColor = dimmerColor(m_radio._dimmerLevel);
+    if (m_radio.displayVHF)
+        m_radio.displayVHF->color = m_radio.m_displayColor;
+}
+
+void VHFDeviceScreens::checkPointer(int currentOption)
+{
+    // Only the shown screen's objects are active, so option tags may repeat from screen to screen.
+    Engine::Runtime& world = m_radio.gameObject().runtime();
+    Engine::GameObject* pointer = world.findWithTag("pointer");
+    Engine::GameObject* option = world.findWithTag(std::to_string(currentOption));
+    if (!pointer || !option)
+        return;
+    auto* pointerRect = pointer->getComponent<Engine::RectTransform>();
+    auto* optionRect = option->getComponent<Engine::RectTransform>();
+    if (!pointerRect || !optionRect)
+        return;
+    // A strip 0.05 of the screen wide, just left of the option, as tall as the option.
+    pointerRect->anchorMax = { optionRect->anchorMin.x, optionRect->anchorMax.y };
+    pointerRect->anchorMin = { optionRect->anchorMin.x - 0.05f, optionRect->anchorMin.y };
+    pointerRect->anchoredPosition = { 0, 0 };
+    pointerRect->sizeDelta = { 0, 0 };
+    Engine::Log::debug("MOVIO PUNTERO");
+}
+
+}

@@ -1,0 +1,93 @@
+#include "RadioPanelFixture.h"
+
+#include "engine/ui/RectTransform.h"
+#include "radio/unit/VHFStateEvents.h"
+
+// The radio's display: the shown screen, the menu pointer and the backlight (VHFDeviceScreens).
+namespace RadioTest {
+namespace {
+
+    using Key = VHFButtonIDEnum;
+    using VHFDeviceScreensTest = RadioPanelFixture;
+
+    TEST_F(VHFDeviceScreensTest, DimmerCyclesThroughTheLitLevelsAndPowerOffDarkens)
+    {
+        powerOn();
+        std::vector<int> levels;
+        for (int i = 0; i < 4; ++i) {
+            tap(Key::DIMM);
+            levels.push_back(vhf->dimmerLevel());
+        }
+        EXPECT_EQ(levels, (std::vector<int> { 2, 3, 1, 2 }));
+        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors[2]);
+        EXPECT_EQ(display->color, vhf->dimmerColors[2]) << "the backlight is the display's image";
+        vhf->changeState(VHFStateEvents::VHFOFFEVENT);
+        EXPECT_EQ(vhf->dimmerLevel(), 0);
+        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors[0]);
+        powerOn();
+        EXPECT_EQ(vhf->dimmerLevel(), 1);
+    }
+
+    TEST_F(VHFDeviceScreensTest, ADimmerLevelBeyondTheColourTableNeverIndexesPastIt)
+    {
+        powerOn();
+        vhf->dimmerLevel(9);
+        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors.back());
+        tap(Key::DIMM);
+        EXPECT_EQ(vhf->dimmerLevel(), 1);
+        vhf->dimmerLevel(-3);
+        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors.front());
+        vhf->dimmerColors.clear();
+        tap(Key::DIMM);
+        EXPECT_EQ(vhf->dimmerLevel(), 1);
+    }
+
+    TEST_F(VHFDeviceScreensTest, MenuPointerWrapsAtBothEnds)
+    {
+        powerOn();
+        tap(Key::DSCMENU);
+        vhf->movePointerForward(5, 5);
+        EXPECT_EQ(vhf->currentDisplay->currentOption(), 1);
+        vhf->movePointerBackwards(1, 5);
+        EXPECT_EQ(vhf->currentDisplay->currentOption(), 5);
+        vhf->movePointerBackwards(3, 5);
+        EXPECT_EQ(vhf->currentDisplay->currentOption(), 2);
+        tap(Key::POWERONOFF);
+        EXPECT_EQ(vhf->displayDSCMenu->currentOption(), 1) << "power released resets the menus";
+    }
+
+    TEST_F(VHFDeviceScreensTest, PointerSitsJustLeftOfTheTaggedOptionOfTheShownScreen)
+    {
+        Engine::GameObject& menu = vhf->displayDSCMenu->getDisplay();
+        auto& pointer = menu.createChild("Pointer");
+        pointer.setTag("pointer");
+        auto& pointerRect = pointer.addComponent<Engine::RectTransform>();
+        pointerRect.sizeDelta = { 12, 12 };
+        for (int i = 1; i <= 2; ++i) {
+            auto& option = menu.createChild("Option" + std::to_string(i));
+            option.setTag(std::to_string(i));
+            auto& rect = option.addComponent<Engine::RectTransform>();
+            rect.setAnchors({ 0.2f, 0.9f - 0.1f * i }, { 0.9f, 1.0f - 0.1f * i });
+        }
+        // The same tag on a hidden screen must not be taken.
+        auto& hiddenOption = vhf->displaySetup->getDisplay().createChild("Option1");
+        hiddenOption.setTag("1");
+        hiddenOption.addComponent<Engine::RectTransform>().setAnchors({ 0.5f, 0.5f }, { 0.6f, 0.6f });
+
+        powerOn();
+        tap(Key::DSCMENU);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMin.x, 0.15f);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, 0.8f);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMax.x, 0.2f);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMax.y, 0.9f);
+        EXPECT_EQ(pointerRect.sizeDelta, glm::vec2(0, 0));
+
+        vhf->movePointerForward(1, 2);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, 0.7f);
+        // An option with no tagged object leaves the pointer where it was.
+        vhf->checkPointer(7);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, 0.7f);
+    }
+
+}
+}
