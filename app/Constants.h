@@ -170,6 +170,11 @@ struct Constants {
     static constexpr std::string_view STATE_LOCK_LBL = "StateLocklbl";
     static constexpr std::string_view STATE_AVAIL_LBL = "StateAvaillbl";
     static constexpr std::string_view STATE_FINISH_LBL = "StateFinishlbl";
+    // The main menu's own texts: the about panel, the exit button, the title's tagline
+    static constexpr std::string_view ABOUT_LBL = "Aboutlbl";
+    static constexpr std::string_view ABOUT_TEXT_LBL = "AboutTextlbl";
+    static constexpr std::string_view EXIT_LBL = "Exitlbl";
+    static constexpr std::string_view MENU_TAGLINE_LBL = "MenuTaglinelbl";
 
     // Help pages of the simulator: the four tutorials and their pages
     static constexpr std::string_view VHF_TUTORIAL = "VHF";
@@ -244,7 +249,7 @@ struct Constants {
     static constexpr std::string_view TUTVHF22_01 = "TutVHF22_01";
 
     // Every label key above, in declaration order.
-    static constexpr std::array<std::string_view, 89> LABEL_KEYS = {
+    static constexpr std::array<std::string_view, 93> LABEL_KEYS = {
         TITLE_LEARN_LBL,
         TITLE_TRIVIA_LBL,
         TITLE_SIMUL_LBL,
@@ -334,6 +339,10 @@ struct Constants {
         STATE_LOCK_LBL,
         STATE_AVAIL_LBL,
         STATE_FINISH_LBL,
+        ABOUT_LBL,
+        ABOUT_TEXT_LBL,
+        EXIT_LBL,
+        MENU_TAGLINE_LBL,
     };
     // Every query id above, in declaration order.
     static constexpr std::array<std::string_view, 48> QUERY_IDS = {

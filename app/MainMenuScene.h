@@ -4,7 +4,6 @@ namespace Engine {
 class Runtime;
 }
 
-// The scene "MainMenu": the application-state object and, until the full menu exists, a plain
-// screen that says which language and graphics quality are in force.
+// The scene "MainMenu" (read from scenes/MainMenu.xml at every load): the application-state
+// object, the splash, the three modes, the settings, the about panel and the school prompt.
 void registerMainMenuScene(Engine::Runtime& runtime);
-void buildMainMenuScene(Engine::Runtime& runtime);

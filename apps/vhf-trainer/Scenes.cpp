@@ -9,8 +9,9 @@
 
 void registerScenes(Engine::Runtime& runtime)
 {
-    registerTestScenes(runtime);
+    // The application core's scene types first: the test scenes use some of them.
     registerMainMenuScene(runtime);
+    registerTestScenes(runtime);
     Simulation::VHF::registerRadioScenes(runtime);
 }
 

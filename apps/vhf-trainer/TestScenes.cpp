@@ -1,5 +1,7 @@
 #include "apps/vhf-trainer/TestScenes.h"
 
+#include "app/RateApp.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -69,6 +71,25 @@ private:
     int m_clicks { 0 };
 };
 
+// Offers the rating prompt the way the simulation and grade screens do, so that a script can
+// drive the prompt on its own.
+class RatingOfferButton final : public Engine::Component {
+public:
+    std::string typeName() const override { return "RatingOfferButton"; }
+
+    Engine::WeakRef<RateApp> prompt;
+
+protected:
+    void onCreate() override
+    {
+        if (auto* button = getComponent<Engine::Button>())
+            button->onClick.addListener([this] {
+                if (prompt)
+                    RateApp::offer(*prompt);
+            });
+    }
+};
+
 }
 
 void registerTestScenes(Engine::Runtime& runtime)
@@ -78,6 +99,10 @@ void registerTestScenes(Engine::Runtime& runtime)
     if (!types.find<ClickCounter>())
         types.add<ClickCounter, Engine::Component>("ClickCounter").field("button", &ClickCounter::button).field("label", &ClickCounter::label);
     Engine::registerSceneFile(runtime.scenes(), "UiTest", "scenes/test/UiTest.xml");
+    // The rating prompt alone, offered by a button.
+    if (!types.find<RatingOfferButton>())
+        types.add<RatingOfferButton, Engine::Component>("RatingOfferButton").field("prompt", &RatingOfferButton::prompt);
+    Engine::registerSceneFile(runtime.scenes(), "RatingPromptTest", "scenes/test/RatingPromptTest.xml");
 
     runtime.scenes().registerScene("EngineTest", [](Engine::Runtime& rt) {
         auto& beacon = rt.createObject("Beacon");

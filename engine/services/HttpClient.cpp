@@ -58,12 +58,46 @@ HttpClient& HttpClient::main()
     return *client;
 }
 
+std::string HttpClient::maskQuery(std::string const& url)
+{
+    auto query = url.find('?');
+    if (query == std::string::npos)
+        return url;
+    auto fragment = url.find('#', query);
+    std::string out = url.substr(0, query + 1);
+    std::string_view params(url.data() + query + 1, (fragment == std::string::npos ? url.size() : fragment) - query - 1);
+    bool first = true;
+    while (true) {
+        auto amp = params.find('&');
+        std::string_view pair = params.substr(0, amp);
+        if (!first)
+            out += '&';
+        first = false;
+        auto eq = pair.find('=');
+        out += pair.substr(0, eq);
+        if (eq != std::string_view::npos)
+            out += "=***";
+        if (amp == std::string_view::npos)
+            break;
+        params.remove_prefix(amp + 1);
+    }
+    return out;
+}
+
 std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, double timeoutSeconds)
+{
+    HttpGetOptions options;
+    options.timeoutSeconds = timeoutSeconds;
+    return get(url, std::move(options));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, HttpGetOptions options)
 {
     auto request = std::make_shared<HttpRequest>();
     request->m_url = url;
+    request->m_loggedUrl = options.loggedUrl.empty() ? maskQuery(url) : std::move(options.loggedUrl);
     request->m_startTime = Time::realtimeSinceStartup();
-    request->m_timeout = timeoutSeconds > 0 ? timeoutSeconds : kDefaultTimeoutSeconds;
+    request->m_timeout = options.timeoutSeconds > 0 ? options.timeoutSeconds : kDefaultTimeoutSeconds;
 
     bool web = url.starts_with("http://") || url.starts_with("https://");
     if (!web) {
@@ -84,6 +118,8 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, double time
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
@@ -98,7 +134,7 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, double time
     }
     request->m_handle = easy;
     m_active.push_back(request);
-    Log::debug("HTTP GET " + url);
+    Log::debug("HTTP GET " + request->m_loggedUrl);
     return request;
 }
 
@@ -107,7 +143,7 @@ void HttpClient::fail(HttpRequest& request, std::string message)
     request.m_error = true;
     request.m_errorMessage = std::move(message);
     request.m_done = true;
-    Log::warning("HTTP GET " + request.m_url + " failed: " + request.m_errorMessage);
+    Log::warning("HTTP GET " + request.m_loggedUrl + " failed: " + request.m_errorMessage);
 }
 
 void HttpClient::finish(HttpRequest& request)
@@ -159,7 +195,7 @@ void HttpClient::poll()
             fail(*request, reason);
         } else {
             request->m_done = true;
-            Log::debug("HTTP GET " + request->m_url + " done: " + std::to_string(status));
+            Log::debug("HTTP GET " + request->m_loggedUrl + " done: " + std::to_string(status));
         }
     }
 

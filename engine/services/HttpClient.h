@@ -13,6 +13,9 @@ class Runtime;
 class HttpRequest {
 public:
     std::string const& url() const { return m_url; }
+    // The address as the log shows it: the caller's masked form, or the URL with every query
+    // value replaced by "***" (query strings may carry an account).
+    std::string const& loggedUrl() const { return m_loggedUrl; }
     bool done() const { return m_done; }
     // Done without a usable reply: no connection, a timeout, a TLS failure, an HTTP status of
     // 400 or more, a reply too large, or cancelled. errorMessage() says which.
@@ -26,6 +29,7 @@ public:
 private:
     friend class HttpClient;
     std::string m_url;
+    std::string m_loggedUrl;
     bool m_done { false };
     bool m_error { false };
     std::string m_errorMessage;
@@ -34,6 +38,16 @@ private:
     double m_startTime { 0 };
     double m_timeout { 0 };
     void* m_handle { nullptr };
+};
+
+// How one GET is made, beyond its address.
+struct HttpGetOptions {
+    double timeoutSeconds { 30.0 };
+    // How the log names the request; empty: the URL with its query values masked.
+    std::string loggedUrl;
+    // A PEM file of the certificate authorities to trust for this request instead of the
+    // system's (a private service, a test server with its own certificate); empty: the system's.
+    std::string caFile;
 };
 
 // HTTP GET on libcurl's multi interface, without threads: `get` starts a request and returns at
@@ -57,8 +71,14 @@ public:
     // The client the program's web-service calls use.
     static HttpClient& main();
 
-    // Starts a GET. A URL that is not http or https finishes at once with an error.
+    // Starts a GET. A URL that is not http or https finishes at once with an error. The log names
+    // the request by `loggedUrl`, or by the URL with its query values masked when that is empty;
+    // the full URL never reaches the log.
     std::shared_ptr<HttpRequest> get(std::string const& url, double timeoutSeconds = kDefaultTimeoutSeconds);
+    std::shared_ptr<HttpRequest> get(std::string const& url, HttpGetOptions options);
+    // The URL with the value of every query parameter replaced by "***" ("?username=***&langcode=***").
+    static std::string maskQuery(std::string const& url);
+
     // Moves requests on without blocking; finishes the complete, failed and timed-out ones.
     void poll();
     // Blocks up to `milliseconds` until some request has network activity (tests; never in a frame).

@@ -184,3 +184,14 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('lblRateEmailSubject', 2, 'Sugerencias para el simulador VHF-LSD'),
     ('lblRateEmailContent', 1, 'Tell us what we could improve:'),
     ('lblRateEmailContent', 2, 'Cuéntanos qué podríamos mejorar:');
+
+-- The main menu's own texts: the about panel, the exit button and the title's tagline.
+INSERT INTO Labels (Key, IdLanguage, Text) VALUES
+    ('Aboutlbl', 1, 'About'),
+    ('Aboutlbl', 2, 'Acerca de'),
+    ('AboutTextlbl', 1, 'Practise marine VHF radiotelephony and Digital Selective Calling (DSC) on a simulated radio: channels and dual watch, routine, urgency and distress calls, and the procedures of the radio regulations.\nA training aid only: it does not replace an approved radio operator course or certificate.'),
+    ('AboutTextlbl', 2, 'Practica la radiotelefonía marina VHF y la Llamada Selectiva Digital (LSD) con un equipo simulado: canales y doble escucha, llamadas de rutina, urgencia y socorro, y los procedimientos del reglamento de radiocomunicaciones.\nEs solo una ayuda para el estudio: no sustituye a un curso ni a un certificado oficial de operador.'),
+    ('Exitlbl', 1, 'Exit'),
+    ('Exitlbl', 2, 'Salir'),
+    ('MenuTaglinelbl', 1, 'Marine VHF radio and DSC practice'),
+    ('MenuTaglinelbl', 2, 'Práctica de radio VHF marina y LSD');

@@ -142,7 +142,7 @@ TEST_F(GameManagerStartup, FirstLaunchTakesTheSystemLanguageAndCountsTheRun)
         EXPECT_TRUE(gm->ftvSimul);
         EXPECT_FALSE(gm->hasRatedApp);
         EXPECT_FALSE(gm->RecommendedByCentre);
-        EXPECT_TRUE(gm->showSplash);
+        EXPECT_FALSE(gm->showSplash) << "the main menu showed the splash of this launch";
         EXPECT_EQ(gm->scenarioid, -1);
         EXPECT_EQ(gm->currentScenario, -1);
     }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/web/Country.h"
+
+#include "engine/core/Component.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class HttpRequest;
+}
+
+namespace API {
+
+// A query parameter: its name and its value as text.
+using QueryParameter = std::pair<std::string, std::string>;
+
+// The small GET client of the nautical-school service, over the engine's non-blocking HTTP
+// client. Every request carries its own completion handler, called once: with the parsed reply
+// and true, or with a null reply and false (no connection, an error status, a timeout, a reply
+// that is not JSON). Starting a request supersedes the one under way: the older one's reply is
+// dropped and its handler never runs, so a late reply cannot finish a later step.
+class Rest final : public Engine::Component {
+public:
+    using DLGNotifyValue = std::function<void(nlohmann::ordered_json const& response, bool callback)>;
+
+    // How long a request may take before it ends as a failure.
+    double timeoutSeconds { 20.0 };
+    // Certificate authorities to trust instead of the system's; empty for the system's.
+    std::string caFile;
+
+    std::string typeName() const override { return "Rest"; }
+    void describe(Engine::Description& out) const override;
+
+    // Starts the GET of `url` and the routine that waits for it. `loggedUrl` is how the log names
+    // it (with the account masked). A missing handler is refused with a log line.
+    void GET(std::string const& url, DLGNotifyValue onDone, std::string const& loggedUrl = {});
+    // The address of `path` under `baseUrl` with each parameter value percent-encoded on its own,
+    // in the order given. With `masked` the values of "username" and "password" read "***".
+    static std::string buildUrl(std::string const& baseUrl, std::string const& path, std::vector<QueryParameter> const& parameters,
+        bool masked = false);
+    // RFC 3986: letters, digits and "-._~" stay, every other byte becomes %XX.
+    static std::string percentEncode(std::string const& value);
+
+    // The entries of every array among the reply's top-level values, in reply order: "resellerId"
+    // truncated to an int, "resellerName" without its backslashes. Elements that are not such
+    // objects are skipped.
+    static std::vector<Country> getCountriesList(nlohmann::ordered_json const& response);
+    static std::vector<NavigationSchool> getSchoolsList(nlohmann::ordered_json const& response);
+
+    // A request is under way.
+    bool busy() const { return static_cast<bool>(m_current); }
+    int requestsStarted() const { return m_serial; }
+
+private:
+    Engine::Routine WaitForRequest(std::shared_ptr<Engine::HttpRequest> request, DLGNotifyValue onDone, int serial);
+
+    std::shared_ptr<Engine::HttpRequest> m_current;
+    int m_serial { 0 };
+    int m_dropped { 0 };
+};
+
+}
