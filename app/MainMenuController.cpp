@@ -384,7 +384,10 @@ void MainMenuController::setLanguage(int lang)
     tap();
     gm->changeLanguage(lang);
     updateLanguageButtons();
-    changeLabels();
+    // The menu is about to be rebuilt in the new language; only a menu that stays is relabelled
+    // here (its hidden panels would only warn).
+    if (!gameObject().runtime().scenes().loadPending())
+        changeLabels();
 }
 
 void MainMenuController::describe(Engine::Description& out) const

@@ -106,22 +106,32 @@ void Rest::GET(std::string const& url, DLGNotifyValue onDone, std::string const&
     startRoutine("WaitForRequest", WaitForRequest(m_current, std::move(onDone), serial));
 }
 
-Engine::Routine Rest::WaitForRequest(std::shared_ptr<Engine::HttpRequest> request, DLGNotifyValue onDone, int serial)
+Engine::Routine Rest::WaitForRequest(std::shared_ptr<Engine::HttpRequest> requestArg, DLGNotifyValue onDoneArg, int serial)
 {
-    co_await Engine::until([request] { return request->done(); });
-    if (serial != m_serial)
-        co_return;
-    m_current.reset();
-    if (request->error()) {
-        onDone(nlohmann::ordered_json(), false);
-        co_return;
+    // Copied into the routine's own frame before its first wait; the wait is a plain per-frame
+    // poll (GCC 12 mishandles temporaries held across a co_await, such as a capturing predicate).
+    std::shared_ptr<Engine::HttpRequest> request = requestArg;
+    DLGNotifyValue onDone = onDoneArg;
+    while (!request->done())
+        co_await Engine::nextFrame();
+    if (serial == m_serial) {
+        m_current.reset();
+        deliver(*request, onDone);
     }
-    nlohmann::ordered_json reply = request->text().empty() ? nlohmann::ordered_json::object()
-                                                            : nlohmann::ordered_json::parse(request->text(), nullptr, false);
-    if (reply.is_discarded()) {
-        Engine::Log::warning("school service: the reply to " + request->loggedUrl() + " is not JSON");
+}
+
+void Rest::deliver(Engine::HttpRequest const& request, DLGNotifyValue const& onDone)
+{
+    if (request.error()) {
         onDone(nlohmann::ordered_json(), false);
-        co_return;
+        return;
+    }
+    nlohmann::ordered_json reply = request.text().empty() ? nlohmann::ordered_json::object()
+                                                           : nlohmann::ordered_json::parse(request.text(), nullptr, false);
+    if (reply.is_discarded()) {
+        Engine::Log::warning("school service: the reply to " + request.loggedUrl() + " is not JSON");
+        onDone(nlohmann::ordered_json(), false);
+        return;
     }
     onDone(reply, true);
 }

@@ -60,6 +60,8 @@ public:
 
 private:
     Engine::Routine WaitForRequest(std::shared_ptr<Engine::HttpRequest> request, DLGNotifyValue onDone, int serial);
+    // Hands a finished request's outcome to its handler.
+    static void deliver(Engine::HttpRequest const& request, DLGNotifyValue const& onDone);
 
     std::shared_ptr<Engine::HttpRequest> m_current;
     int m_serial { 0 };

@@ -76,6 +76,10 @@ private:
 class RatingOfferButton final : public Engine::Component {
 public:
     std::string typeName() const override { return "RatingOfferButton"; }
+    void describe(Engine::Description& out) const override
+    {
+        out.emplace_back("prompt", prompt && prompt->gameObject().activeInHierarchy() ? "shown" : "hidden");
+    }
 
     Engine::WeakRef<RateApp> prompt;
 

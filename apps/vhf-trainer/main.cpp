@@ -11,6 +11,7 @@
 #include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/services/HttpClient.h"
+#include "engine/services/HttpScriptCommands.h"
 #include "radio/bench/RadioScriptCommands.h"
 #ifdef VHF_HAVE_DESKTOP
 #include "platform/desktop/DesktopMain.h"
@@ -90,6 +91,7 @@ void addTrainerCommands(Engine::ScriptDriver& driver)
 {
     Engine::addPointerCommands(driver);
     Engine::addAudioCommands(driver);
+    Engine::addHttpCommands(driver);
     Simulation::VHF::addRadioCommands(driver);
 }
 

@@ -1,12 +1,17 @@
 # Runs one headless script and checks its output; see ScriptTest.cmake.
-# Inputs: TRAINER, SCRIPT, EXPECT, EXIT_CODE, DATA.
+# Inputs: TRAINER, SCRIPT, EXPECT, EXIT_CODE, DATA, and LAUNCHER ("|"-separated, may be empty).
 
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(ENV{VHF_TRAINER_DATA} "${DATA}")
 
+set(launch)
+if(LAUNCHER)
+    string(REPLACE "|" ";" launch "${LAUNCHER}")
+    list(APPEND launch --)
+endif()
 execute_process(
-    COMMAND "${TRAINER}" --headless --script "${SCRIPT}"
+    COMMAND ${launch} "${TRAINER}" --headless --script "${SCRIPT}"
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
     RESULT_VARIABLE rc)
