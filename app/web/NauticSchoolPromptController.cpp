@@ -83,7 +83,8 @@ void NauticSchoolPromptController::getCountries()
     std::string code = gm ? lowerCase(gm->language.code) : std::string("en");
     auto parameters = account();
     parameters.emplace_back("langcode", code);
-    rest->GET(Rest::buildUrl(m_settings->baseUrl, kCountryListPath, parameters),
+    rest->GET(
+        Rest::buildUrl(m_settings->baseUrl, kCountryListPath, parameters),
         [this](nlohmann::ordered_json const& response, bool ok) { connectionChecked(response, ok); },
         Rest::buildUrl(m_settings->baseUrl, kCountryListPath, parameters, true));
 }
@@ -173,7 +174,8 @@ void NauticSchoolPromptController::getSchools(int idCountry)
     }
     auto parameters = account();
     parameters.emplace_back("countryid", std::to_string(idCountry));
-    rest->GET(Rest::buildUrl(m_settings->baseUrl, kSchoolListPath, parameters),
+    rest->GET(
+        Rest::buildUrl(m_settings->baseUrl, kSchoolListPath, parameters),
         [this](nlohmann::ordered_json const& response, bool ok) { schoolsReceived(response, ok); },
         Rest::buildUrl(m_settings->baseUrl, kSchoolListPath, parameters, true));
 }
@@ -232,7 +234,8 @@ void NauticSchoolPromptController::doSendToWS(int id, Rest& _rest)
     parameters.emplace_back("platform", platformFor(platformName));
     parameters.emplace_back("deviceUID", Engine::Application::deviceUniqueIdentifier());
     parameters.emplace_back("appID", appIDFor(platformName));
-    _rest.GET(Rest::buildUrl(m_settings->baseUrl, kRegisterPath, parameters),
+    _rest.GET(
+        Rest::buildUrl(m_settings->baseUrl, kRegisterPath, parameters),
         [this](nlohmann::ordered_json const& response, bool ok) { sentToWS(response, ok); },
         Rest::buildUrl(m_settings->baseUrl, kRegisterPath, parameters, true));
     Engine::Analytics::customEvent("Reg Nautical School", { { "Id centro", static_cast<long long>(id) } });

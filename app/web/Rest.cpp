@@ -127,7 +127,7 @@ void Rest::deliver(Engine::HttpRequest const& request, DLGNotifyValue const& onD
         return;
     }
     nlohmann::ordered_json reply = request.text().empty() ? nlohmann::ordered_json::object()
-                                                           : nlohmann::ordered_json::parse(request.text(), nullptr, false);
+                                                          : nlohmann::ordered_json::parse(request.text(), nullptr, false);
     if (reply.is_discarded()) {
         Engine::Log::warning("school service: the reply to " + request.loggedUrl() + " is not JSON");
         onDone(nlohmann::ordered_json(), false);

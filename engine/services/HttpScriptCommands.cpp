@@ -4,8 +4,8 @@
 #include "engine/services/HttpClient.h"
 
 #include <chrono>
-#include <string>
 #include <ostream>
+#include <string>
 
 namespace Engine {
 
