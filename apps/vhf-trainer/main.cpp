@@ -13,6 +13,7 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/HttpScriptCommands.h"
 #include "radio/bench/RadioScriptCommands.h"
+#include "scenario/ScenarioCheck.h"
 #ifdef VHF_HAVE_DESKTOP
 #include "platform/desktop/DesktopMain.h"
 #endif
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -33,13 +35,16 @@ struct Options {
     std::string screenshot;
     int frames { 0 };
     bool help { false };
+    bool checkScenarios { false };
+    std::optional<std::string> checkFile; // none: the shipped documents
 };
 
 void printUsage(std::ostream& out)
 {
     out << "usage: vhf-trainer [--scene NAME] [--screenshot FILE --frames N]\n"
            "       vhf-trainer --headless --script FILE   (FILE may be - for standard input)\n"
-           "       vhf-trainer --window --script FILE     (a script with a window: adds screenshot FILE)\n";
+           "       vhf-trainer --window --script FILE     (a script with a window: adds screenshot FILE)\n"
+           "       vhf-trainer --check-scenarios [FILE]   (checks FILE or the shipped scenarios and dialogs)\n";
 }
 
 bool parse(int argc, char** argv, Options& options, std::string& error)
@@ -76,6 +81,10 @@ bool parse(int argc, char** argv, Options& options, std::string& error)
                 error = "--frames needs a whole number of 1 or more, not '" + n + "'";
                 return false;
             }
+        } else if (arg == "--check-scenarios") {
+            options.checkScenarios = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-')
+                options.checkFile = argv[++i];
         } else if (arg == "--help" || arg == "-h")
             options.help = true;
         else {
@@ -149,6 +158,8 @@ int main(int argc, char** argv)
         printUsage(std::cout);
         return 0;
     }
+    if (options.checkScenarios)
+        return Simulation::Scenario::runScenarioCheck(options.checkFile, std::cout);
     if (!options.headless && !options.script.empty() && !options.window)
         options.headless = true; // a script always runs headless unless a window asks for it
     if (options.headless && !options.screenshot.empty()) {

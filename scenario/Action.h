@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/routines/Routine.h"
+
+#include <string_view>
+
+namespace Simulation::Scenario {
+
+class ScenarioManager;
+
+// One thing a scenario step does to the scene when it completes, or an NPC dialog does in free
+// practice. A step or a dialog runs its actions one after another, each as a timed routine that the
+// next one waits for. Scenario documents name the class of each action in xsi:type.
+class Action {
+public:
+    virtual ~Action() = default;
+
+    // The exact class name, as documents write it in xsi:type.
+    virtual std::string_view className() const = 0;
+    // The action's timed routine, made afresh at every call. An invalid routine means none: the
+    // caller then waits one frame.
+    virtual Engine::Routine executeAction(ScenarioManager&) { return {}; }
+
+protected:
+    Action() = default;
+    Action(Action const&) = default;
+    Action& operator=(Action const&) = default;
+};
+
+}

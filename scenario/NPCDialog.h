@@ -1,0 +1,32 @@
+#pragma once
+
+#include "scenario/Action.h"
+
+#include <memory>
+#include <vector>
+
+namespace Simulation::Scenario {
+
+// Radio traffic of free practice: actions (waits, voice messages, DSC calls) run one after another,
+// read from the "NPCDialogs" resource by the dialog's id.
+//
+// Properties are read with name() and written with name(value).
+class NPCDialog {
+public:
+    NPCDialog() = default;
+    NPCDialog(NPCDialog const&) = delete;
+    NPCDialog& operator=(NPCDialog const&) = delete;
+
+    // Read by nothing; a document sets it only with a DialogID child element (the selection
+    // attribute of the same name is not this member).
+    int DialogID() const { return dialogID; }
+    void DialogID(int id) { dialogID = id; }
+
+    // The dialog's actions, in order.
+    std::vector<std::unique_ptr<Action>> _actions;
+
+private:
+    int dialogID { 0 };
+};
+
+}

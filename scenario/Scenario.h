@@ -1,0 +1,52 @@
+#pragma once
+
+#include "scenario/ScenarioStep.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Simulation::Scenario {
+
+// A guided scenario: a countdown and a list of steps, read from the "Scenarios" resource by its id.
+// The texts shown with it come from the database when it loads, never from the document.
+//
+// Properties are read with name() and written with name(value).
+class Scenario {
+public:
+    // No steps; the stations answer DSC calls by themselves (free practice runs on such an empty one).
+    Scenario() = default;
+    Scenario(Scenario const&) = delete;
+    Scenario& operator=(Scenario const&) = delete;
+
+    // The scenario's id, also the key it is selected by.
+    int idScenario() const { return _idScenario; }
+    void idScenario(int id) { _idScenario = id; }
+    // Whether the coast station and the ships answer DSC calls by themselves.
+    bool NPCAutoResponse() const { return _NPCAutoResponse; }
+    void NPCAutoResponse(bool value) { _NPCAutoResponse = value; }
+
+    // Countdown length in seconds.
+    float timeLeft { 0 };
+    // Read by nothing.
+    bool canStart { false };
+
+    // Filled from the database when the scenario loads: intro title, approval, failure and intro texts.
+    std::string title;
+    std::string txtOK;
+    std::string txtError;
+    std::string txtInitial;
+
+    // The current step, by index and as an object of `scenarioSteps` (which owns it).
+    int stepIndex { 0 };
+    ScenarioStep* currentStep { nullptr };
+
+    // The steps in document order.
+    std::vector<std::unique_ptr<ScenarioStep>> scenarioSteps;
+
+private:
+    int _idScenario { 0 };
+    bool _NPCAutoResponse { true };
+};
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/XmlObjectReader.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Simulation::Scenario {
+
+// What checking scenario and NPC-dialog documents found.
+struct ScenarioCheckReport {
+    std::vector<Engine::DocumentMessage> messages;
+    int scenarios { 0 }; // scenarios read without error
+    int dialogs { 0 }; // dialogs read without error
+    int errors() const;
+    int warnings() const;
+};
+
+// Reads every entry of one document as the trainer would select it: every <Scenario> of a
+// <Scenarios> document, or every <NPCDialog> of an <NPCDialogs> one (the root element decides).
+// Besides the reading errors it reports entries that can never be selected (an id missing, not a
+// whole number or not written in its plain decimal form, or given again after an earlier entry)
+// and, for dialogs, any of the ids 1 to 5 that free practice draws and the document lacks.
+void checkScenarioDocument(std::string_view text, std::string const& fileName, ScenarioCheckReport& report);
+
+// `vhf-trainer --check-scenarios [FILE]`: checks FILE, or the shipped "Scenarios" and "NPCDialogs";
+// prints every finding ("FILE:LINE: PATH: error: ...") and a summary to `out`. Returns the exit
+// status: 0 when nothing is wrong (warnings allowed), 1 on any error.
+int runScenarioCheck(std::optional<std::string> const& file, std::ostream& out);
+
+}

@@ -1,0 +1,176 @@
+#include "scenario/ScenarioDocuments.h"
+
+#include "engine/resources/Resources.h"
+#include "scenario/ScenarioTypes.h"
+
+#include <cstring>
+#include <exception>
+
+namespace Simulation::Scenario {
+
+namespace {
+
+    // A voice clip is named by its file name inside the language folder; a separator or a ".."
+    // would let a document reach other files.
+    std::string checkClipFileName(Engine::Value const& value)
+    {
+        auto const* name = std::get_if<std::string>(&value.data);
+        if (!name)
+            return {};
+        for (char c : *name) {
+            if (c == '/' || c == '\\')
+                return "the clip file name '" + *name + "' holds a path separator; give the file name only";
+            if (static_cast<unsigned char>(c) < 0x20)
+                return "the clip file name holds a control character";
+        }
+        if (name->find("..") != std::string::npos)
+            return "the clip file name '" + *name + "' holds \"..\"; give the file name only";
+        return {};
+    }
+
+    std::vector<std::string> const kActionClasses { "ActionWait", "AddContainer", "ApprovalAction", "ClearRxMemory", "ClearScene",
+        "ClearTaggedChannelsList", "ClearTxMemory", "CloseStartWindow", "DeleteAgendaItem", "DisableWheel", "EvaluateOption",
+        "ResetNavigation", "SetAgendaItem", "SetCameraPosition", "SetChannel", "SetDualWatchChannel", "SetDualWatchState",
+        "SetGPSBrokeState", "SetGPSDimmerLevel", "SetGPSPowerState", "SetNavigationStatus", "SetPlayerPosition", "SetRxMessage",
+        "SetSQLLevel", "SetSQLNullLevel", "SetSkyBox", "SetTxMessage", "SetVHFDimmerLevel", "SetVHFPowerState", "SetVolumeLevel",
+        "SetWaterTrails", "ShowQuestion", "ShowTxLabel", "TransmitComunication", "TransmitDSCMessage", "TurnOffVHFAlarm",
+        "WaitingDistressACK" };
+    std::vector<std::string> const kConditionClasses { "AgendaItemCondition", "ButtonStartPressedCondition", "CurrentChannelCondition",
+        "DSCMessageSentCondition", "DistressCancelCondition", "DistressMessageSentCondition", "DistressMessageSentManualPosCondition",
+        "DualWatchChannelCondition", "DualWatchStateCondition", "FinishedCommunicationCondition", "FullPowerCondition",
+        "GPSDimmerLevelCondition", "GPSStateCondition", "InternalTestCondition", "ManualPosHUDCondition", "PTTPressedCondition",
+        "SQLLevelCondition", "SQLLimitCondition", "ScanStateCondition", "TimeElapsedCondition", "TrafficCondition",
+        "UserAnswerCondition", "VHFDimmerLevelCondition", "VHFStateCondition" };
+
+    // What every class brings into a document besides its members' types. These lists belong to
+    // the classes, so both documents share them; each document knows only what it reaches.
+    void addInclusions(Engine::XmlObjectSchema& schema)
+    {
+        schema.include("Scenario", { "Action", "ApprovalCondition", "ScenarioStep" });
+        schema.include("ScenarioStep", kActionClasses);
+        schema.include("ScenarioStep", kConditionClasses);
+        schema.include("ScenarioStep", { "Action", "ApprovalCondition", "VHFDSCTransmission" });
+        schema.include("NPCDialog", { "ActionWait", "TransmitComunication", "TransmitDSCMessage" });
+        schema.include("TransmitDSCMessage", { "ACKDistressMessage", "DistressCancelMessage", "DistressMessage", "ACKDSCMessage" });
+        schema.include("WaitingDistressACK", { "ACKDistressMessage", "DistressMessage", "ACKDSCMessage", "DistressCancelMessage" });
+        schema.include("DSCMessageSentCondition", { "TestMessage" });
+        schema.attribute("Scenario", "idScenario");
+        schema.check("TransmitComunication", "fileName", checkClipFileName);
+    }
+
+    Engine::XmlObjectSchema makeSchema(std::string documentName, std::string rootClass)
+    {
+        Engine::XmlObjectSchema schema(scenarioTypes(), std::move(documentName), std::move(rootClass));
+        addInclusions(schema);
+        return schema;
+    }
+
+    Engine::DocumentMessage errorAt(Engine::XmlObjectDocument const& document, pugi::xml_node n, std::string path, std::string message)
+    {
+        return { Engine::DocumentMessage::Severity::Error, document.fileName(), n ? document.lineOf(n) : 0, std::move(path), std::move(message) };
+    }
+
+    // Selects "ROOT/ELEMENT[@KEY = $id]" with the id bound as text, and reads the element.
+    template <class T>
+    DocumentRead<T> readSelected(Engine::XmlObjectDocument const& document, Engine::XmlObjectSchema const& schema,
+        char const* xpath, char const* rootName, char const* elementName, char const* key, int id, pugi::xml_node* selected = nullptr)
+    {
+        DocumentRead<T> out;
+        if (!document.ok()) {
+            out.messages.push_back(document.parseError());
+            return out;
+        }
+        std::string idText = std::to_string(id);
+        std::string path = std::string(rootName) + "/" + elementName + "[@" + key + "='" + idText + "']";
+        pugi::xml_node root = document.xml().document_element();
+        if (std::strcmp(root.name(), rootName) != 0) {
+            out.messages.push_back(errorAt(document, root, {}, "the root element is <" + std::string(root.name()) + ">; this document starts with <" + rootName + ">"));
+            return out;
+        }
+        pugi::xpath_variable_set variables;
+        variables.add("id", pugi::xpath_type_string);
+        variables.set("id", idText.c_str());
+        pugi::xml_node element = document.selectFirst(xpath, &variables);
+        if (!element) {
+            out.messages.push_back(errorAt(document, root, path, std::string("no <") + elementName + "> has " + key + " \"" + idText + "\" (ids are compared as written: " + idText + " never selects \"0" + idText + "\")"));
+            return out;
+        }
+        if (selected)
+            *selected = element;
+        Engine::ObjectReadResult read = document.read(element, path, schema);
+        out.messages = std::move(read.messages);
+        out.object = read.take<T>();
+        return out;
+    }
+
+    template <class T, class Read>
+    DocumentRead<T> readResource(char const* resource, Read read)
+    {
+        std::string text;
+        std::string fileName = resource;
+        try {
+            fileName = Engine::Resources::locate(resource, Engine::ResourceKind::Text).string();
+            text = Engine::Resources::loadText(resource);
+        } catch (std::exception const& ex) {
+            DocumentRead<T> out;
+            out.messages.push_back({ Engine::DocumentMessage::Severity::Error, fileName, 0, {}, ex.what() });
+            return out;
+        }
+        Engine::XmlObjectDocument document(text, fileName);
+        return read(document);
+    }
+
+}
+
+Engine::XmlObjectSchema const& scenariosSchema()
+{
+    static Engine::XmlObjectSchema const schema = makeSchema(kScenariosResource, "Scenario");
+    return schema;
+}
+
+Engine::XmlObjectSchema const& npcDialogsSchema()
+{
+    static Engine::XmlObjectSchema const schema = makeSchema(kNPCDialogsResource, "NPCDialog");
+    return schema;
+}
+
+DocumentRead<Scenario> readScenario(Engine::XmlObjectDocument const& document, int idScenario)
+{
+    pugi::xml_node element;
+    auto out = readSelected<Scenario>(document, scenariosSchema(), "Scenarios/Scenario[@idScenario = $id]", "Scenarios", "Scenario", "idScenario", idScenario, &element);
+    // The runner starts on the first step, so a scenario must have one.
+    if (out.object && out.object->scenarioSteps.empty()) {
+        out.messages.push_back(errorAt(document, element, "Scenarios/Scenario[@idScenario='" + std::to_string(idScenario) + "']", "the scenario has no steps; it needs at least one <ScenarioStep> in <scenarioSteps>"));
+        out.object.reset();
+    }
+    return out;
+}
+
+DocumentRead<Scenario> readScenario(std::string_view text, std::string fileName, int idScenario)
+{
+    Engine::XmlObjectDocument document(text, std::move(fileName));
+    return readScenario(document, idScenario);
+}
+
+DocumentRead<NPCDialog> readNPCDialog(Engine::XmlObjectDocument const& document, int dialogID)
+{
+    return readSelected<NPCDialog>(document, npcDialogsSchema(), "NPCDialogs/NPCDialog[@DialogID = $id]", "NPCDialogs", "NPCDialog", "DialogID", dialogID);
+}
+
+DocumentRead<NPCDialog> readNPCDialog(std::string_view text, std::string fileName, int dialogID)
+{
+    Engine::XmlObjectDocument document(text, std::move(fileName));
+    return readNPCDialog(document, dialogID);
+}
+
+DocumentRead<Scenario> readScenarioResource(int idScenario)
+{
+    return readResource<Scenario>(kScenariosResource, [idScenario](Engine::XmlObjectDocument const& d) { return readScenario(d, idScenario); });
+}
+
+DocumentRead<NPCDialog> readNPCDialogResource(int dialogID)
+{
+    return readResource<NPCDialog>(kNPCDialogsResource, [dialogID](Engine::XmlObjectDocument const& d) { return readNPCDialog(d, dialogID); });
+}
+
+}

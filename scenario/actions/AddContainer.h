@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenario/actions/SceneAction.h"
+
+namespace Simulation::Scenario {
+
+// Puts a copy of the scene's container into the scene.
+class AddContainer final : public SceneAction {
+public:
+    std::string_view className() const override { return "AddContainer"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+};
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenario/actions/SceneAction.h"
+
+namespace Simulation::Scenario {
+
+// Approves the scenario 4 seconds after it starts.
+class ApprovalAction final : public SceneAction {
+public:
+    std::string_view className() const override { return "ApprovalAction"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+};
+
+}

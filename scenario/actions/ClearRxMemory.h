@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenario/actions/VHFAction.h"
+
+namespace Simulation::Scenario {
+
+// Empties the radio's received-call logs.
+class ClearRxMemory final : public VHFAction {
+public:
+    std::string_view className() const override { return "ClearRxMemory"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+};
+
+}

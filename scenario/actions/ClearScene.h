@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenario/actions/SceneAction.h"
+
+namespace Simulation::Scenario {
+
+// Removes the container from the scene, if there is one.
+class ClearScene final : public SceneAction {
+public:
+    std::string_view className() const override { return "ClearScene"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+};
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenario/actions/VHFAction.h"
+
+namespace Simulation::Scenario {
+
+// Empties the radio's sent-call logs.
+class ClearTxMemory final : public VHFAction {
+public:
+    std::string_view className() const override { return "ClearTxMemory"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+};
+
+}

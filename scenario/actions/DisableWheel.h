@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenario/actions/SceneAction.h"
+
+namespace Simulation::Scenario {
+
+// Makes the steering wheel ignore the trainee (or respond again).
+class DisableWheel final : public SceneAction {
+public:
+    std::string_view className() const override { return "DisableWheel"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+
+    // Ignore the trainee.
+    bool disable { false };
+};
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenario/actions/SceneAction.h"
+
+namespace Simulation::Scenario {
+
+// Does nothing for one frame.
+class EvaluateOption final : public SceneAction {
+public:
+    std::string_view className() const override { return "EvaluateOption"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenario/actions/VHFAction.h"
+
+#include <string>
+
+namespace Simulation::Scenario {
+
+// Starts dual watch (or returns the radio to plain operation).
+class SetDualWatchState final : public VHFAction {
+public:
+    std::string_view className() const override { return "SetDualWatchState"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+
+    // Dual watch on.
+    bool dwOn { false };
+    // Not used.
+    std::string watchChannel;
+};
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "radio/model/DSCMessage.h"
+#include "scenario/actions/VHFAction.h"
+
+#include <memory>
+
+namespace Simulation::Scenario {
+
+// Puts `message` into the radio's received log as an unread call.
+class SetRxMessage final : public VHFAction {
+public:
+    std::string_view className() const override { return "SetRxMessage"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+
+    // The call logged.
+    std::shared_ptr<DSCMessages::DSCMessage> message;
+};
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenario/actions/VHFAction.h"
+
+namespace Simulation::Scenario {
+
+// Sets the radio display's dimmer level.
+class SetVHFDimmerLevel final : public VHFAction {
+public:
+    std::string_view className() const override { return "SetVHFDimmerLevel"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+
+    // Dimmer level, an index into the display colours.
+    int dimmerLevel { 0 };
+};
+
+}

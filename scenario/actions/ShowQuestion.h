@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenario/actions/SceneAction.h"
+
+namespace Simulation::Scenario {
+
+// Opens the question panel with a question; does not wait for the answer.
+class ShowQuestion final : public SceneAction {
+public:
+    std::string_view className() const override { return "ShowQuestion"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+
+    // The question's id.
+    int idSimulationQuestion { 0 };
+};
+
+}

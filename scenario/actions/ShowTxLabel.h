@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenario/actions/VHFAction.h"
+
+namespace Simulation::Scenario {
+
+// Lights the TX indicator for `timeShowing` seconds, then waits one more second.
+class ShowTxLabel final : public VHFAction {
+public:
+    std::string_view className() const override { return "ShowTxLabel"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+
+    // Seconds the indicator stays lit.
+    float timeShowing { 2 };
+};
+
+}

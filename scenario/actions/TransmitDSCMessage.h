@@ -1,0 +1,24 @@
+#pragma once
+
+#include "radio/model/VHFDSCTransmission.h"
+#include "scenario/actions/SceneAction.h"
+
+#include <memory>
+#include <string>
+
+namespace Simulation::Scenario {
+
+// A named station sends a DSC call to the radio after 1 to 4 seconds.
+class TransmitDSCMessage final : public SceneAction {
+public:
+    std::string_view className() const override { return "TransmitDSCMessage"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+
+    // The call with the frequency and power it goes out on.
+    std::unique_ptr<VHF::VHFDSCTransmission> DSCTransmission;
+    // The sending station, by name.
+    std::string stationName;
+};
+
+}

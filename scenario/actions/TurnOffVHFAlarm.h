@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenario/actions/VHFAction.h"
+
+namespace Simulation::Scenario {
+
+// Silences the distress-acknowledgement alarm.
+class TurnOffVHFAlarm final : public VHFAction {
+public:
+    std::string_view className() const override { return "TurnOffVHFAlarm"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+};
+
+}

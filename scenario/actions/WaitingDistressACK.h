@@ -1,0 +1,21 @@
+#pragma once
+
+#include "radio/model/DistressMessage.h"
+#include "scenario/actions/VHFAction.h"
+
+#include <memory>
+
+namespace Simulation::Scenario {
+
+// Puts the radio where it stands right after sending the distress alert `message`: logged, waiting for the acknowledgement, the distress circuit running.
+class WaitingDistressACK final : public VHFAction {
+public:
+    std::string_view className() const override { return "WaitingDistressACK"; }
+    // Not yet acted out: no routine, so the step waits one frame.
+    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+
+    // The alert taken as sent.
+    std::shared_ptr<DSCMessages::DistressMessage> message;
+};
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenario/conditions/GPSApprovalCondition.h"
+
+namespace Simulation::Scenario {
+
+// Holds when the plotter display's brightness lies from `minLevelDimmer` to `maxLevelDimmer`.
+class GPSDimmerLevelCondition final : public GPSApprovalCondition {
+public:
+    std::string_view className() const override { return "GPSDimmerLevelCondition"; }
+    // Not yet evaluated: holds never.
+    bool evaluateCondition(ScenarioManager&) override { return false; }
+
+    // Lowest brightness.
+    float minLevelDimmer { 0 };
+    // Highest brightness.
+    float maxLevelDimmer { 0 };
+};
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenario/conditions/VHFApprovalCondition.h"
+
+namespace Simulation::Scenario {
+
+// Holds when the position the radio shows is within `distance` of the yacht's true position.
+class ManualPosHUDCondition final : public VHFApprovalCondition {
+public:
+    std::string_view className() const override { return "ManualPosHUDCondition"; }
+    // Not yet evaluated: holds never.
+    bool evaluateCondition(ScenarioManager&) override { return false; }
+
+    // Greatest distance in nautical miles.
+    double distance { 0 };
+};
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenario/conditions/VHFApprovalCondition.h"
+
+namespace Simulation::Scenario {
+
+// Holds when the radio's dimmer level lies from `minLevelDimmer` to `maxLevelDimmer`.
+class VHFDimmerLevelCondition final : public VHFApprovalCondition {
+public:
+    std::string_view className() const override { return "VHFDimmerLevelCondition"; }
+    // Not yet evaluated: holds never.
+    bool evaluateCondition(ScenarioManager&) override { return false; }
+
+    // Lowest level.
+    int minLevelDimmer { 0 };
+    // Highest level.
+    int maxLevelDimmer { 0 };
+};
+
+}
