@@ -113,8 +113,9 @@ TEST(ScenarioAllowList, NPCDialogsRefuseEveryOtherActionConditionsAndTheTestCall
         auto read = readNPCDialog(dialogDocument("<Action xsi:type=\"" + name + "\"/>"), "dialogs.xml", 1);
         bool allowed = name == "ActionWait" || name == "TransmitComunication" || name == "TransmitDSCMessage";
         EXPECT_EQ(bool(read.object), allowed) << messagesOf(read);
-        if (!allowed)
+        if (!allowed) {
             EXPECT_EQ(firstError(read), "xsi:type names '" + name + "', which NPCDialogs may not name");
+        }
     }
     for (char const* name : { "VHFAction", "GPSAction" }) {
         auto read = readNPCDialog(dialogDocument(std::string("<Action xsi:type=\"") + name + "\"/>"), "dialogs.xml", 1);

@@ -129,8 +129,9 @@ TEST(ScenarioDocumentFaults, ClipFileNamesThatCouldLeaveTheVoiceFolderAreRefused
         EXPECT_EQ(bool(scenario.object), c.ok) << messagesOf(scenario);
         auto dialog = readNPCDialog(dialogDocument(item), "clips.xml", 1);
         EXPECT_EQ(bool(dialog.object), c.ok) << messagesOf(dialog);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_TRUE(firstError(dialog).starts_with("the clip file name")) << firstError(dialog);
+        }
     }
 }
 
