@@ -23,6 +23,16 @@ namespace {
         return s;
     }
 
+    // Message text from pieces; GCC 12 warns, wrongly, of an overlapping copy in long chains of
+    // operator+ that start with a literal.
+    std::string cat(std::initializer_list<std::string_view> pieces)
+    {
+        std::string out;
+        for (std::string_view piece : pieces)
+            out += piece;
+        return out;
+    }
+
     // The namespace a prefix stands for at `n`, or null when no element up to the root binds it.
     char const* namespaceOf(pugi::xml_node n, std::string_view prefix)
     {
@@ -40,8 +50,10 @@ std::string DocumentMessage::text() const
     std::string out;
     if (!file.empty()) {
         out += file;
-        if (line > 0)
-            out += ":" + std::to_string(line);
+        if (line > 0) {
+            out += ':';
+            out += std::to_string(line);
+        }
         out += ": ";
     }
     if (!path.empty())
@@ -157,9 +169,9 @@ namespace {
                 return {};
             if (!type->isCreatable()) {
                 if (named)
-                    error(n, path, "'" + type->name() + "' is abstract; name one of its concrete classes in xsi:type");
+                    error(n, path, cat({ "'", type->name(), "' is abstract; name one of its concrete classes in xsi:type" }));
                 else
-                    error(n, path, "<" + std::string(n.name()) + "> needs xsi:type naming a class derived from '" + declared.name() + "', which is abstract");
+                    error(n, path, cat({ "<", n.name(), "> needs xsi:type naming a class derived from '", declared.name(), "', which is abstract" }));
                 return {};
             }
             OwnedObject object = type->create();
@@ -172,15 +184,15 @@ namespace {
                 std::string childPath = path + "/" + c.name();
                 FieldInfo const* f = type->findField(c.name());
                 if (f && m_schema.isAttribute(*f)) {
-                    warning(c, childPath, "'" + f->name + "' is written as an attribute of <" + std::string(n.name()) + ">; element skipped");
+                    warning(c, childPath, cat({ "'", f->name, "' is written as an attribute of <", n.name(), ">; element skipped" }));
                     continue;
                 }
                 if (!f) {
-                    warning(c, childPath, "'" + type->name() + "' has no member '" + std::string(c.name()) + "'; element skipped");
+                    warning(c, childPath, cat({ "'", type->name(), "' has no member '", c.name(), "'; element skipped" }));
                     continue;
                 }
                 if (auto it = given.find(f); it != given.end())
-                    warning(c, childPath, "'" + f->name + "' is given again (first at line " + std::to_string(it->second) + "); the later element is used");
+                    warning(c, childPath, cat({ "'", f->name, "' is given again (first at line ", std::to_string(it->second), "); the later element is used" }));
                 given[f] = m_document.lineOf(c);
                 std::optional<Value> value = readMember(c, *f, childPath, depth);
                 if (value && object.get())
@@ -277,7 +289,7 @@ namespace {
                 return readNested(c, f, path, depth);
             case FieldKind::ObjectRef:
             case FieldKind::ComponentRef:
-                error(c, path, "'" + f.name + "' refers to a scene object, which this document cannot write");
+                error(c, path, cat({ "'", f.name, "' refers to a scene object, which this document cannot write" }));
                 return std::nullopt;
             default: {
                 std::optional<std::string> text = textOf(c, path);
@@ -292,7 +304,7 @@ namespace {
         {
             TypeInfo const* declared = m_schema.types().find(f.target);
             if (!declared) {
-                error(c, path, "'" + f.name + "' holds a class the reader does not know");
+                error(c, path, cat({ "'", f.name, "' holds a class the reader does not know" }));
                 return std::nullopt;
             }
             OwnedObject made = readObject(c, *declared, path, depth + 1);
@@ -350,7 +362,7 @@ namespace {
                     }
                     items.push_back(Value { std::move(made) });
                 } else if (f.itemKind == FieldKind::List || f.itemKind == FieldKind::ObjectRef || f.itemKind == FieldKind::ComponentRef) {
-                    error(item, itemPath, "'" + f.name + "' holds items this document cannot write");
+                    error(item, itemPath, cat({ "'", f.name, "' holds items this document cannot write" }));
                     failed = true;
                 } else {
                     std::optional<std::string> text = textOf(item, itemPath);
@@ -374,7 +386,10 @@ namespace {
                 if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
                     text += c.value();
                 else if (c.type() == pugi::node_element) {
-                    error(c, path, "<" + std::string(n.name()) + "> holds a value, not elements");
+                    std::string message = "<";
+                    message += n.name();
+                    message += "> holds a value, not elements";
+                    error(c, path, std::move(message));
                     return std::nullopt;
                 }
             }
