@@ -107,6 +107,8 @@ void GameManager::LoadLabels()
     }
     // Replaced only once every row is read, so a failure keeps the labels shown so far.
     labels = std::move(loaded);
+    // Screens that write labelled texts themselves (the radio's DSC screens) read them from here.
+    Engine::publishLabels(labels);
 }
 
 std::string GameManager::label(std::string_view key) const

@@ -4,11 +4,15 @@
 
 namespace Simulation::VHF {
 
-// The all-ships call types.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The radio screen of the category of an all-ships call: safety or urgency.
 class DisplayDSCAllShips final : public Display {
 public:
+    DisplayDSCAllShips();
     std::string typeName() const override { return "DisplayDSCAllShips"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

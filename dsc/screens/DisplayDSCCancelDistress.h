@@ -4,11 +4,17 @@
 
 namespace Simulation::VHF {
 
-// The question whether to cancel a distress alert.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The radio screen of the question after CLR while a distress alert waits: cancel it, or keep waiting for the acknowledgement.
 class DisplayDSCCancelDistress final : public Display {
 public:
+    DisplayDSCCancelDistress();
     std::string typeName() const override { return "DisplayDSCCancelDistress"; }
+    // Each showing starts on option 1 (cancel).
+    void initDisplay() override { _currentOption = 1; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

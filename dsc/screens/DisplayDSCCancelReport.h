@@ -4,11 +4,15 @@
 
 namespace Simulation::VHF {
 
-// The voice report that follows a distress cancellation.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The radio screen of the end of a distress cancellation: what to say on channel 16; ENT closes it.
 class DisplayDSCCancelReport final : public Display {
 public:
+    DisplayDSCCancelReport();
     std::string typeName() const override { return "DisplayDSCCancelReport"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

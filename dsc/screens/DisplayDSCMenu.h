@@ -4,11 +4,15 @@
 
 namespace Simulation::VHF {
 
-// The DSC menu: call types, logs and setup.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The radio screen of the DSC menu: the kind of call to compose, the call logs and the setup.
 class DisplayDSCMenu final : public Display {
 public:
+    DisplayDSCMenu();
     std::string typeName() const override { return "DisplayDSCMenu"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

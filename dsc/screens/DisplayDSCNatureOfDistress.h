@@ -4,11 +4,15 @@
 
 namespace Simulation::VHF {
 
-// The nature-of-distress pick list.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The radio screen of the twelve natures of distress in the radio's order (option - 1 is the nature), previous and exit.
 class DisplayDSCNatureOfDistress final : public Display {
 public:
+    DisplayDSCNatureOfDistress();
     std::string typeName() const override { return "DisplayDSCNatureOfDistress"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "radio/screens/Display.h"
+#include "dsc/screens/DisplayDSCTrafficFreq.h"
 
 namespace Simulation::VHF {
 
-// The working-channel pick list without manual entry.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
-class DisplayDSCTrafficFreqNoManual final : public Display {
+// A working-channel pick list without the manual line; the same list and paging as the composer's.
+// No state shows it; the radio resets it with the other menus.
+class DisplayDSCTrafficFreqNoManual final : public DisplayDSCTrafficFreq {
 public:
     std::string typeName() const override { return "DisplayDSCTrafficFreqNoManual"; }
 };

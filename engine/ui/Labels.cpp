@@ -83,4 +83,23 @@ int applyLabelsByKeys(Runtime& runtime, std::unordered_map<std::string, std::str
     return byKeys(runtime, lookupIn(labels), keys);
 }
 
+namespace {
+    LabelMap& published()
+    {
+        static LabelMap labels;
+        return labels;
+    }
+}
+
+LabelMap const& publishedLabels() { return published(); }
+
+void publishLabels(LabelMap labels) { published() = std::move(labels); }
+
+std::string publishedLabel(std::string_view key)
+{
+    auto const& labels = published();
+    auto it = labels.find(std::string(key));
+    return it == labels.end() ? std::string() : it->second;
+}
+
 }

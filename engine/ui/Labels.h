@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,5 +29,13 @@ int applyLabelsByScan(Runtime& runtime, std::unordered_map<std::string, std::str
 int applyLabelsByKeys(Runtime& runtime, LabelMap const& labels, std::vector<std::string> const& keys);
 int applyLabelsByKeys(Runtime& runtime, std::unordered_map<std::string, std::string> const& labels,
     std::vector<std::string> const& keys);
+
+// The labels of the language in use, for screens that write labelled texts themselves (a radio
+// screen filling its rows and captions). The application state publishes its map each time it
+// loads the labels; until then the map is empty.
+LabelMap const& publishedLabels();
+void publishLabels(LabelMap labels);
+// The published text of a key, exactly as stored; empty when there is none.
+std::string publishedLabel(std::string_view key);
 
 }

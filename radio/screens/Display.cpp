@@ -7,6 +7,7 @@ namespace Simulation::VHF {
 void Display::describe(Engine::Description& out) const
 {
     out.emplace_back("currentOption", std::to_string(_currentOption));
+    out.emplace_back("numberOfOptions", std::to_string(_numberOfOptions));
 }
 
 std::string Display::checkLenght(std::string const& name)
