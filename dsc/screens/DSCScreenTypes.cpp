@@ -8,23 +8,88 @@
 
 namespace Simulation::VHF {
 
+namespace {
+    template <class B>
+    void callFields(B& builder)
+    {
+        builder.field("LabelCallType", &DisplayDSCCall::LabelCallType)
+            .field("LabelTO", &DisplayDSCCall::LabelTO)
+            .field("LabelTrafficChannel", &DisplayDSCCall::LabelTrafficChannel)
+            .field("LabelCallChannel", &DisplayDSCCall::LabelCallChannel)
+            .field("LabelCallTime", &DisplayDSCCall::LabelCallTime)
+            .field("LabelCallTimeInfo", &DisplayDSCCall::LabelCallTimeInfo)
+            .field("LabelSetTrafficChannel", &DisplayDSCCall::LabelSetTrafficChannel)
+            .field("LabelSetCallType", &DisplayDSCCall::LabelSetCallType);
+    }
+
+    template <class B>
+    void manualSetFields(B& builder)
+    {
+        builder.field("pointer", &DisplayDSCManualSet::pointer)
+            .field("labelManualSet", &DisplayDSCManualSet::labelManualSet)
+            .field("labelNextPage", &DisplayDSCManualSet::labelNextPage)
+            .field("labelModify", &DisplayDSCManualSet::labelModify)
+            .field("labelPrevPage", &DisplayDSCManualSet::labelPrevPage)
+            .field("labelExit", &DisplayDSCManualSet::labelExit)
+            .field("labelInvalidMMSI", &DisplayDSCManualSet::labelInvalidMMSI)
+            .field("pointers", &DisplayDSCManualSet::pointers);
+    }
+}
+
 void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<VHFDevice>& device)
 {
+    // Screens of call composition, the distress cancel sequence and digit entry, with their labels.
     registry.add<DisplayDSCMenu, Display>("DisplayDSCMenu");
-    registry.add<DisplayDSCIndividual, Display>("DisplayDSCIndividual");
-    registry.add<DisplayDSCSetup, Display>("DisplayDSCSetup");
-    registry.add<DisplayDSCAgenda, Display>("DisplayDSCAgenda");
-    registry.add<DisplayDSCMMSI, Display>("DisplayDSCMMSI");
-    registry.add<DisplayDSCTrafficFreq, Display>("DisplayDSCTrafficFreq");
-    registry.add<DisplayDSCTrafficFreqNoManual, Display>("DisplayDSCTrafficFreqNoManual");
-    registry.add<DisplayDSCConfirmTrafficFreq, Display>("DisplayDSCConfirmTrafficFreq");
-    registry.add<DisplayDSCCall, Display>("DisplayDSCCall");
-    registry.add<DisplayDSCShipInDistress, Display>("DisplayDSCShipInDistress");
-    registry.add<DisplayDSCNatureOfDistress, Display>("DisplayDSCNatureOfDistress");
-    registry.add<DisplayDSCPosTime, Display>("DisplayDSCPosTime");
-    registry.add<DisplayDSCDissRelayCall, Display>("DisplayDSCDissRelayCall");
-    registry.add<DisplayDSCDistressCall, Display>("DisplayDSCDistressCall");
     registry.add<DisplayDSCAllShips, Display>("DisplayDSCAllShips");
+    registry.add<DisplayDSCIndividual, Display>("DisplayDSCIndividual");
+    registry.add<DisplayDSCNatureOfDistress, Display>("DisplayDSCNatureOfDistress");
+    registry.add<DisplayDSCCancelDistress, Display>("DisplayDSCCancelDistress");
+    registry.add<DisplayDSCCancelReport, Display>("DisplayDSCCancelReport");
+    registry.add<DisplayDSCCancelTransmitting, Display>("DisplayDSCCancelTransmitting");
+
+    registry.add<DisplayDSCTrafficFreq, Display>("DisplayDSCTrafficFreq")
+        .field("labelMore", &DisplayDSCTrafficFreq::labelMore)
+        .field("labelPrev", &DisplayDSCTrafficFreq::labelPrev)
+        .field("labelExit", &DisplayDSCTrafficFreq::labelExit);
+    registry.add<DisplayDSCTrafficFreqNoManual, DisplayDSCTrafficFreq>("DisplayDSCTrafficFreqNoManual");
+    registry.add<DisplayDSCAgenda, Display>("DisplayDSCAgenda")
+        .field("labelMore", &DisplayDSCAgenda::labelMore)
+        .field("labelPrev", &DisplayDSCAgenda::labelPrev)
+        .field("labelExit", &DisplayDSCAgenda::labelExit);
+    registry.add<DisplayDSCConfirmTrafficFreq, Display>("DisplayDSCConfirmTrafficFreq")
+        .field("pointer", &DisplayDSCConfirmTrafficFreq::pointer)
+        .field("labelTrafficFreq", &DisplayDSCConfirmTrafficFreq::labelTrafficFreq)
+        .field("labelAccept", &DisplayDSCConfirmTrafficFreq::labelAccept)
+        .field("labelChange", &DisplayDSCConfirmTrafficFreq::labelChange)
+        .field("labelPrev", &DisplayDSCConfirmTrafficFreq::labelPrev)
+        .field("labelExit", &DisplayDSCConfirmTrafficFreq::labelExit);
+
+    auto call = registry.add<DisplayDSCCall, Display>("DisplayDSCCall");
+    callFields(call);
+    registry.add<DisplayDSCDissRelayCall, DisplayDSCCall>("DisplayDSCDissRelayCall")
+        .field("LabelShipInDistress", &DisplayDSCDissRelayCall::LabelShipInDistress)
+        .field("LabelDissNature", &DisplayDSCDissRelayCall::LabelDissNature)
+        .field("LabelTimePos", &DisplayDSCDissRelayCall::LabelTimePos)
+        .field("LabelLatitude", &DisplayDSCDissRelayCall::LabelLatitude)
+        .field("LabelLongitude", &DisplayDSCDissRelayCall::LabelLongitude);
+    registry.add<DisplayDSCDistressCall, Display>("DisplayDSCDistressCall")
+        .field("LabelShipInDistress", &DisplayDSCDistressCall::LabelShipInDistress)
+        .field("LabelCallType", &DisplayDSCDistressCall::LabelCallType)
+        .field("LabelDissNature", &DisplayDSCDistressCall::LabelDissNature)
+        .field("LabelTimePos", &DisplayDSCDistressCall::LabelTimePos)
+        .field("LabelLatitude", &DisplayDSCDistressCall::LabelLatitude)
+        .field("LabelLongitude", &DisplayDSCDistressCall::LabelLongitude)
+        .field("LabelCallTime", &DisplayDSCDistressCall::LabelCallTime)
+        .field("LabelCallTimeInfo", &DisplayDSCDistressCall::LabelCallTimeInfo);
+
+    auto manualSet = registry.add<DisplayDSCManualSet, Display>("DisplayDSCManualSet");
+    manualSetFields(manualSet);
+    registry.add<DisplayDSCMMSI, DisplayDSCManualSet>("DisplayDSCMMSI");
+    registry.add<DisplayDSCShipInDistress, DisplayDSCManualSet>("DisplayDSCShipInDistress");
+
+    // Screens still shown as their titles only, until their own part of DSC calling comes.
+    registry.add<DisplayDSCSetup, Display>("DisplayDSCSetup");
+    registry.add<DisplayDSCPosTime, Display>("DisplayDSCPosTime");
     registry.add<DisplayDSCSetupInternalTest, Display>("DisplayDSCSetupInternalTest");
     registry.add<DisplayDSCSelfTest, Display>("DisplayDSCSelfTest");
     registry.add<DisplayDSCDisplayTest, Display>("DisplayDSCDisplayTest");
@@ -49,9 +114,6 @@ void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<
     registry.add<DisplayDSCRxMessageACK, Display>("DisplayDSCRxMessageACK");
     registry.add<DisplayDSCDeniedReason, Display>("DisplayDSCDeniedReason");
     registry.add<DisplayDSCRxPosRequest, Display>("DisplayDSCRxPosRequest");
-    registry.add<DisplayDSCCancelDistress, Display>("DisplayDSCCancelDistress");
-    registry.add<DisplayDSCCancelTransmitting, Display>("DisplayDSCCancelTransmitting");
-    registry.add<DisplayDSCCancelReport, Display>("DisplayDSCCancelReport");
 
     forEachVHFDSCScreenSlot([&device](char const* field, char const*, auto member) {
         using Screen = typename std::remove_cvref_t<decltype(std::declval<VHFDevice&>().*member)>::Screen;

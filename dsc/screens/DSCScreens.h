@@ -22,6 +22,7 @@
 #include "dsc/screens/DisplayDSCMMSI.h"
 #include "dsc/screens/DisplayDSCMMSIAgenda.h"
 #include "dsc/screens/DisplayDSCMMSIAgendaEdit.h"
+#include "dsc/screens/DisplayDSCManualSet.h"
 #include "dsc/screens/DisplayDSCMenu.h"
 #include "dsc/screens/DisplayDSCNatureOfDistress.h"
 #include "dsc/screens/DisplayDSCPosRequest.h"

@@ -135,7 +135,11 @@ TEST_F(GameManagerStartup, FirstLaunchTakesTheSystemLanguageAndCountsTheRun)
         EXPECT_EQ(gm->language.language, c.language);
         EXPECT_EQ(gm->language.code, c.code);
         EXPECT_EQ(gm->label(Constants::BACK_LBL), c.backLabel);
-        EXPECT_EQ(gm->labels.size(), Constants::LABEL_KEYS.size());
+        // Every key the application names is loaded (the radio's screens add keys of their own).
+        std::size_t found = 0;
+        for (auto key : Constants::LABEL_KEYS)
+            found += gm->labels.count(std::string(key));
+        EXPECT_EQ(found, Constants::LABEL_KEYS.size());
         EXPECT_EQ(gm->runQty, 1);
         EXPECT_EQ(stored("Language"), c.language);
         EXPECT_EQ(stored("RunQty"), 1);
