@@ -1,6 +1,9 @@
 #include "dsc/DSCStates.h"
 
 #include "dsc/VHFDSCStateInProgress.h"
+#include "dsc/VHFManualPosRequestState.h"
+#include "dsc/VHFReceptionState.h"
+#include "dsc/VHFWaitingACKState.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 
@@ -22,9 +25,9 @@ void registerDSCStates(VHFDevice& radio)
     dsc(VHFStateEvents::VHFDSCRESUMECALLEVENT, "VHFDSCResumeCallState");
     dsc(VHFStateEvents::VHFMENUDSCLOGEVENT, "VHFDSCMenuLogState");
     dsc(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT, "VHFDSCMenuLogRxACKState");
-    dsc(VHFStateEvents::VHFRECEPTIONEVENT, "VHFReceptionState");
-    dsc(VHFStateEvents::VHFWAITINGACKEVENT, "VHFWaitingACKState");
-    dsc(VHFStateEvents::VHFMANUALPOSREQUESTEVENT, "VHFManualPosRequestState");
+    radio.registerState(std::string(VHFStateEvents::VHFRECEPTIONEVENT), std::make_unique<VHFReceptionState>(radio));
+    radio.registerState(std::string(VHFStateEvents::VHFWAITINGACKEVENT), std::make_unique<VHFWaitingACKState>(radio));
+    radio.registerState(std::string(VHFStateEvents::VHFMANUALPOSREQUESTEVENT), std::make_unique<VHFManualPosRequestState>(radio));
     dsc(VHFStateEvents::VHFCANCELDISTRESSEVENT, "VHFDSCSendingCancelDistressState");
     dsc(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT, "VHFDSCMenuTxPosTimeEditState");
 }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
+#include "dsc/bench/DSCCallScript.h"
 #include "radio/bench/RadioTransmitter.h"
+#include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
 
 #include <algorithm>
@@ -70,6 +72,26 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             bool filed = transmitter->transmitDSC(station);
             ctx.out << "DSC call from " << station.id << (filed ? " received" : " not received") << '\n';
         }
+    });
+
+    // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.
+    driver.addCommand("call", DSCCallScript::kUsage, [](Engine::ScriptDriver::Context& ctx) {
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("call: no radio in the scene");
+        if (!radio->currentChannelsTable())
+            throw Engine::ScriptError("call: the radio is not set up");
+        auto message = DSCCallScript::parse(ctx.args, radio->mmsi(), *radio->currentChannelsTable());
+        std::string heading = "DSC " + std::string(message->className()) + " from " + message->mmsiEmitter();
+        VHFBaseState* state = radio->currentVHFState();
+        if (!state || !state->isActiveState()) {
+            ctx.out << heading << ": not heard, the radio is off\n";
+            return;
+        }
+        auto filed = [radio] { return radio->rxMemoryOthersMessages.size() + radio->rxMemoryDistressMessages.size(); };
+        auto before = filed();
+        radio->onDSCMessageRx(message);
+        ctx.out << heading << (filed() > before ? ": filed" : ": dropped") << '\n';
     });
 }
 

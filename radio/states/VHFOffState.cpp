@@ -4,6 +4,7 @@
 
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
+#include "radio/unit/VHFDSCServices.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 
@@ -32,6 +33,10 @@ void VHFOffState::initState()
         if (source)
             source->stop();
     vhf.stopAllRoutines();
+    // The DSC alarms, the countdown and the distress circuit end with the power: no alert goes out
+    // from a dead set.
+    if (vhf.dscServices)
+        vhf.dscServices->powerOff();
     vhf.changeDimmer(false);
     vhf._dimmerStarted = false;
 }

@@ -54,6 +54,7 @@ void VHFDevice::describe(Engine::Description& out) const
     // Only a screen that is lit counts as shown: a radio switched off shows none.
     bool lit = currentDisplay && currentDisplay->getDisplay().activeInHierarchy();
     out.emplace_back("screen", lit ? currentDisplay->objectName() : std::string());
+    out.emplace_back("option", lit ? std::to_string(currentDisplay->currentOption()) : std::string());
     out.emplace_back("plan", getChannelTableType());
     out.emplace_back("channel", _currentChannel ? _currentChannel->channelNumber() : std::string());
     out.emplace_back("power", _currentChannel && _currentChannel->fullPower() ? "high" : "low");
@@ -78,6 +79,18 @@ void VHFDevice::describe(Engine::Description& out) const
     out.emplace_back("latitude", record.position()->latitudeForDisplay());
     out.emplace_back("longitude", record.position()->longitudeForDisplay());
     out.emplace_back("utc", record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm"));
+    // The DSC logs, and how many received calls the trainee has not read yet.
+    out.emplace_back("txOthers", std::to_string(txMemoryOthersMessages.size()));
+    out.emplace_back("txDistress", std::to_string(txMemoryDistressMessages.size()));
+    out.emplace_back("rxOthers", std::to_string(rxMemoryOthersMessages.size()));
+    out.emplace_back("rxDistress", std::to_string(rxMemoryDistressMessages.size()));
+    std::size_t unread = 0;
+    for (auto const* log : { &rxMemoryOthersMessages, &rxMemoryDistressMessages })
+        for (auto const& entry : *log)
+            unread += entry.isRead() ? 0 : 1;
+    out.emplace_back("unread", std::to_string(unread));
+    if (dscServices)
+        dscServices->describe(out);
 }
 
 void VHFDevice::initializeDevice()

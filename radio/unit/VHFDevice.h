@@ -275,6 +275,27 @@ public:
     // DSC entry from the receiver: address filter, processor, log.
     void onDSCMessageRx(MessagePtr message);
 
+    // DSC calling, carried out by the installed DSC part (dscServices); without one these do nothing.
+    // The first address-book name with that MMSI; empty when there is none.
+    static std::string findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi);
+    // Stops every call alarm; the reception state calls it when it ends.
+    void stopDSCCallAlarm();
+    // Puts a call on the air through onSendMessage (156.8 MHz, 44 dBm, from the true position). A
+    // radio that is off sends nothing. Nothing is logged here.
+    void sendMessage(MessagePtr message);
+    // Rebuilds auxTable, the working channels offered for the call being composed.
+    void setAuxTable(MessagePtr const& aMessage);
+    // The addressee MMSI starts with "0": a coast station or a group.
+    bool isCoastalCall(DSCMessages::DSCMessage const& aMessage) const;
+    // The send countdown of the call summary shown (downCountCall): once a second, a beep each step
+    // and the sending sound with the 0. Stopping is safe at any time and resets every call summary.
+    void startCallDownCount();
+    void stopCallDownCount();
+    // The distress circuit (distressCircuitCR): the alarm loops and the waiting state's alert goes out
+    // 1.5 s after the start, then every 240 s until stopped or the radio is switched off.
+    void startDistressCircuit();
+    void stopDistressCircuit();
+
     std::string const& mmsi() const { return _mmsi; }
     void mmsi(std::string value) { _mmsi = std::move(value); }
     int posRequestMode() const { return _posRequestMode; }

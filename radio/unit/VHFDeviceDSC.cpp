@@ -1,26 +1,22 @@
-// The radio unit's DSC entry: which received calls it takes, the processor table, and the logs.
+// The radio unit's DSC entry and the face of its DSC services: which received calls it takes, the
+// processor table, the logs, and the operations the DSC states and scenarios call on the radio.
 
 #include "engine/core/Log.h"
+#include "radio/model/MenuItem.h"
+#include "radio/unit/VHFDSCServices.h"
 #include "radio/unit/VHFDevice.h"
 
 namespace Simulation::VHF {
-
-using DSCMessages::Addressees::AddresseeType;
 
 void VHFDevice::onDSCMessageRx(MessagePtr message)
 {
     if (!message)
         return;
-    auto const& to = message->addressee();
-    bool forMe = to.addressee() == _mmsi;
-    bool allShipsFromOthers = to.addresseeType() == AddresseeType::ALLSHIPS && message->mmsiEmitter() != _mmsi;
-    bool myGroup = false;
-    if (to.addresseeType() == AddresseeType::GROUP && _MMSIAgenda) {
-        for (auto const& item : _MMSIAgenda->getAgenda())
-            if (item && item->mmsi() == to.addressee())
-                myGroup = true;
+    if (!dscServices) {
+        Engine::Log::warning("DSC call from " + message->mmsiEmitter() + " dropped: the radio has no DSC part");
+        return;
     }
-    if (!forMe && !allShipsFromOthers && !myGroup)
+    if (!dscServices->acceptsCall(*message))
         return;
 
     auto processor = DSCMessageProcessors.find(message->getKeyForTable());
@@ -28,17 +24,40 @@ void VHFDevice::onDSCMessageRx(MessagePtr message)
         processor->second(message);
 
     // Filed after the processor, so a processor does not yet find the call in the log.
-    bool distressFamily = message->isDistress() || message->isDistressRelay() || message->isDistressACK() || message->isDistressCancel();
-    (distressFamily ? rxMemoryDistressMessages : rxMemoryOthersMessages).emplace_back(message);
+    (dscServices->filedAsDistress(*message) ? rxMemoryDistressMessages : rxMemoryOthersMessages).emplace_back(message);
 }
 
-// Work in progress: what the radio shows and answers for each kind of received call comes with DSC
-// calling; until then a received call is only logged and filed.
-void VHFDevice::ableMessagesProcessor(MessagePtr message) { Engine::Log::info("DSC call to answer from " + message->mmsiEmitter()); }
-void VHFDevice::ackMessagesProcessor(MessagePtr message) { Engine::Log::info("DSC distress relay from " + message->mmsiEmitter()); }
-void VHFDevice::trafficMessagesProcessor(MessagePtr message) { Engine::Log::info("DSC all-ships call from " + message->mmsiEmitter()); }
-void VHFDevice::automaticACKMessagesProcessor(MessagePtr message) { Engine::Log::info("DSC test or position call from " + message->mmsiEmitter()); }
-void VHFDevice::individualACKMessagesProcessor(MessagePtr message) { Engine::Log::info("DSC acknowledgement from " + message->mmsiEmitter()); }
-void VHFDevice::distressACKMessagesProcessor(MessagePtr message) { Engine::Log::info("DSC distress acknowledgement from " + message->mmsiEmitter()); }
+std::string VHFDevice::findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi)
+{
+    for (auto const& item : menuItems)
+        if (item && item->mmsi() == mmsi)
+            return item->name();
+    return {};
+}
+
+#define VHF_DSC_FORWARD(operation, parameter, argument) \
+    void VHFDevice::operation(parameter)                \
+    {                                                   \
+        if (dscServices)                                \
+            dscServices->operation(argument);           \
+    }
+
+VHF_DSC_FORWARD(ableMessagesProcessor, MessagePtr message, std::move(message))
+VHF_DSC_FORWARD(ackMessagesProcessor, MessagePtr message, std::move(message))
+VHF_DSC_FORWARD(trafficMessagesProcessor, MessagePtr message, std::move(message))
+VHF_DSC_FORWARD(automaticACKMessagesProcessor, MessagePtr message, std::move(message))
+VHF_DSC_FORWARD(individualACKMessagesProcessor, MessagePtr message, std::move(message))
+VHF_DSC_FORWARD(distressACKMessagesProcessor, MessagePtr message, std::move(message))
+VHF_DSC_FORWARD(sendMessage, MessagePtr message, std::move(message))
+VHF_DSC_FORWARD(setAuxTable, MessagePtr const& aMessage, aMessage)
+VHF_DSC_FORWARD(stopDSCCallAlarm, , )
+VHF_DSC_FORWARD(startCallDownCount, , )
+VHF_DSC_FORWARD(stopCallDownCount, , )
+VHF_DSC_FORWARD(startDistressCircuit, , )
+VHF_DSC_FORWARD(stopDistressCircuit, , )
+
+#undef VHF_DSC_FORWARD
+
+bool VHFDevice::isCoastalCall(DSCMessages::DSCMessage const& aMessage) const { return dscServices && dscServices->isCoastalCall(aMessage); }
 
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "radio/model/DSCMessage.h"
+#include "radio/model/Position.h"
+#include "radio/states/VHFActiveState.h"
+
+#include <memory>
+
+namespace Simulation::VHF {
+
+// A position request the trainee answers by hand (position replies set to manual): the radio enters it
+// with the request (message) and a copy of the current position (position). Until its keys are built
+// it behaves as a plain powered state.
+class VHFManualPosRequestState final : public VHFActiveState {
+public:
+    using VHFActiveState::VHFActiveState;
+    std::string_view className() const override { return "VHFManualPosRequestState"; }
+    void initState() override { }
+
+    std::shared_ptr<DSCMessages::DSCMessage> message;
+    Position position;
+};
+
+}
