@@ -287,7 +287,9 @@ Engine::Routine DSCRadioServices::downCountCall()
         auto* call = m_radio.currentDisplayName() == "DisplayDSCCall" ? m_radio.displayCall.get() : nullptr;
         auto* relay = m_radio.currentDisplayName() == "DisplayDSCDissRelayCall" ? m_radio.displayDissRelayCall.get() : nullptr;
         auto* distress = m_radio.currentDisplayName() == "DisplayDSCDistressCall" ? m_radio.displayDistressCall.get() : nullptr;
-        int left = relay ? relay->getCallTime() : call ? call->getCallTime() : distress ? distress->getCallTime() : kCountdownDone;
+        int left = relay ? relay->getCallTime() : call ? call->getCallTime()
+            : distress                                 ? distress->getCallTime()
+                                                       : kCountdownDone;
         if (left < 0)
             co_return;
         co_await Engine::seconds(kCountdownPeriod);

@@ -1,11 +1,14 @@
 #include "radio/bench/RadioScriptCommands.h"
 
+#include "dsc/bench/DSCCallScript.h"
+#include "dsc/screens/DSCScreens.h"
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
-#include "dsc/bench/DSCCallScript.h"
 #include "radio/bench/RadioTransmitter.h"
+#include "radio/screens/DisplayMainFixed.h"
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFScreenSlots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,7 @@
 namespace Simulation::VHF {
 
 namespace {
+    constexpr char const* kShowUsage = "usage: show SCREEN [CLASS] [to=MMSI|group:MMSI|all] [category=NAME] [channel=N|none] ...";
     constexpr char const* kUsage = "usage: transmit voice|dsc STATION DISTANCE_NM POWER_DBM FREQ_HZ HEIGHT_M [CHUNKS]";
 
     // A DSC call's issuer is a ship or coast station's MMSI: nine digits.
@@ -72,6 +76,75 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             bool filed = transmitter->transmitDSC(station);
             ctx.out << "DSC call from " << station.id << (filed ? " received" : " not received") << '\n';
         }
+    });
+
+    // Shows a DSC screen as the state that owns it would, prepared for a call being composed, so a
+    // screen can be tried before (or apart from) the keys that lead to it.
+    driver.addCommand("show", kShowUsage, [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.empty())
+            throw Engine::ScriptError(kShowUsage);
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio || !radio->currentChannelsTable())
+            throw Engine::ScriptError("show: no radio set up in the scene");
+        VHFBaseState* state = radio->currentVHFState();
+        if (!state || !state->isActiveState())
+            throw Engine::ScriptError("show: the radio is off");
+        Display* screen = nullptr;
+        forEachVHFDSCScreenSlot([&](char const*, char const* objectName, auto member) {
+            if (ctx.args[0] == objectName)
+                screen = ((*radio).*member).display();
+        });
+        if (!screen)
+            throw Engine::ScriptError("show: no DSC screen " + ctx.args[0]);
+        // The call being composed: from the own MMSI, with the keys of the call command.
+        bool classGiven = ctx.args.size() > 1 && ctx.args[1].find('=') == std::string::npos;
+        std::vector<std::string> callArgs { classGiven ? ctx.args[1] : std::string("DSCMessage"), radio->mmsi() };
+        callArgs.insert(callArgs.end(), ctx.args.begin() + (classGiven ? 2 : 1), ctx.args.end());
+        auto message = DSCCallScript::parse(callArgs, radio->mmsi(), *radio->currentChannelsTable());
+        std::string name = VHFDevice::findName(radio->MMSIAgenda().getAgenda(), message->addressee().addressee());
+
+        radio->resetAllDisplays();
+        radio->setDisplay(screen);
+        if (radio->displayMainFixed)
+            radio->displayMainFixed->hideChannelLabels();
+        if (screen == radio->displayTrafficFreq.display()) {
+            radio->setAuxTable(message);
+            radio->displayTrafficFreq->loadLabels();
+            radio->displayTrafficFreq->fillChannels(radio->auxTable);
+        } else if (screen == radio->displayAgenda.display()) {
+            radio->displayAgenda->loadLabels();
+            radio->displayAgenda->fillAgenda(radio->MMSIAgenda().getAgenda());
+        } else if (screen == radio->displayCall.display()) {
+            radio->displayCall->loadCallInfo(message, name);
+        } else if (screen == radio->displayDistressCall.display()) {
+            radio->displayDistressCall->loadDistressCallInfo(message);
+        } else if (screen == radio->displayMMSI.display()) {
+            radio->displayMMSI->setMMSILabel(message->addressee().addressee());
+            // The manual-entry line was picked: digit entry starts under the ninth digit.
+            if (message->addressee().addressee() == "999999999") {
+                radio->displayMMSI->hideLabels();
+                radio->displayMMSI->setBlinkPointer();
+            }
+        }
+        radio->checkPointer(screen->currentOption());
+        ctx.out << "showing " << ctx.args[0] << '\n';
+    });
+
+    // The option more of the pick list shown: its next page, as the composer turns it.
+    driver.addCommand("more", "usage: more", [](Engine::ScriptDriver::Context& ctx) {
+        if (!ctx.args.empty())
+            throw Engine::ScriptError("usage: more");
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("more: no radio in the scene");
+        if (radio->isCurrentDisplay(radio->displayTrafficFreq.display()))
+            radio->displayTrafficFreq->onMore(radio->auxTable);
+        else if (radio->isCurrentDisplay(radio->displayAgenda.display()))
+            radio->displayAgenda->onMore(radio->MMSIAgenda().getAgenda());
+        else
+            throw Engine::ScriptError("more: no pick list is shown");
+        radio->checkPointer(radio->currentDisplay->currentOption());
+        ctx.out << "more: option " << radio->currentDisplay->currentOption() << " of " << radio->currentDisplay->numberOfOptions() << '\n';
     });
 
     // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.

@@ -58,6 +58,9 @@ VHF_DSC_FORWARD(stopDistressCircuit, , )
 
 #undef VHF_DSC_FORWARD
 
-bool VHFDevice::isCoastalCall(DSCMessages::DSCMessage const& aMessage) const { return dscServices && dscServices->isCoastalCall(aMessage); }
+bool VHFDevice::isCoastalCall(DSCMessages::DSCMessage const& aMessage) const
+{
+    return dscServices && dscServices->isCoastalCall(aMessage);
+}
 
 }

@@ -1,12 +1,12 @@
 #include "dsc/DSCCallRules.h"
 
+#include "radio/model/ACKDistressMessage.h"
+#include "radio/model/ACKDistressRelayMessage.h"
 #include "radio/model/ACKPosRequestMessage.h"
 #include "radio/model/ACKTestMessage.h"
 #include "radio/model/ChannelTypeTable.h"
 #include "radio/model/DistressCancelMessage.h"
 #include "radio/model/DistressRelayMessage.h"
-#include "radio/model/ACKDistressMessage.h"
-#include "radio/model/ACKDistressRelayMessage.h"
 #include "radio/model/TestMessage.h"
 
 #include <gtest/gtest.h>
