@@ -175,6 +175,12 @@ struct Constants {
     static constexpr std::string_view ABOUT_TEXT_LBL = "AboutTextlbl";
     static constexpr std::string_view EXIT_LBL = "Exitlbl";
     static constexpr std::string_view MENU_TAGLINE_LBL = "MenuTaglinelbl";
+    // The page shown for a lesson that cannot be shown
+    static constexpr std::string_view LESSON_NOT_AVAILABLE_LBL = "LessonNotAvailablelbl";
+    static constexpr std::string_view LESSON_NOT_AVAILABLE_TEXT_LBL = "LessonNotAvailableTextlbl";
+    // The lesson screen's previous and next buttons
+    static constexpr std::string_view PREVIOUS_LBL = "Prevlbl";
+    static constexpr std::string_view NEXT_LBL = "Nextlbl";
 
     // Help pages of the simulator: the four tutorials and their pages
     static constexpr std::string_view VHF_TUTORIAL = "VHF";
@@ -249,7 +255,7 @@ struct Constants {
     static constexpr std::string_view TUTVHF22_01 = "TutVHF22_01";
 
     // Every label key above, in declaration order.
-    static constexpr std::array<std::string_view, 93> LABEL_KEYS = {
+    static constexpr std::array<std::string_view, 97> LABEL_KEYS = {
         TITLE_LEARN_LBL,
         TITLE_TRIVIA_LBL,
         TITLE_SIMUL_LBL,
@@ -343,6 +349,10 @@ struct Constants {
         ABOUT_TEXT_LBL,
         EXIT_LBL,
         MENU_TAGLINE_LBL,
+        LESSON_NOT_AVAILABLE_LBL,
+        LESSON_NOT_AVAILABLE_TEXT_LBL,
+        PREVIOUS_LBL,
+        NEXT_LBL,
     };
     // Every query id above, in declaration order.
     static constexpr std::array<std::string_view, 48> QUERY_IDS = {

@@ -3,6 +3,7 @@
 #include "apps/vhf-trainer/TestScenes.h"
 
 #include "app/MainMenuScene.h"
+#include "learning/LearningScenes.h"
 #include "radio/bench/RadioScenes.h"
 
 #include "engine/core/Runtime.h"
@@ -12,6 +13,7 @@ void registerScenes(Engine::Runtime& runtime)
     // The application core's scene types first: the test scenes use some of them.
     registerMainMenuScene(runtime);
     registerTestScenes(runtime);
+    registerLearningScenes(runtime);
     Simulation::VHF::registerRadioScenes(runtime);
 }
 
