@@ -119,7 +119,7 @@ struct Reader {
         }
     }
 
-    std::string inlineOf(pugi::xml_node node) const
+    std::string inlineOf(pugi::xml_node node, bool allowEmpty = false) const
     {
         std::string out;
         inlineText(node, out);
@@ -127,7 +127,7 @@ struct Reader {
             out.pop_back();
         std::size_t first = out.find_first_not_of(" \n");
         out.erase(0, first == std::string::npos ? out.size() : first);
-        if (out.empty())
+        if (out.empty() && !allowEmpty)
             error(node, "<" + std::string(node.name()) + "> is empty");
         return out;
     }
@@ -210,7 +210,8 @@ struct Reader {
                     if (cell.type() != pugi::node_element || std::string_view(cell.name()) != "Cell")
                         error(cell, "<Row> holds <Cell> elements only");
                     allowAttributes(cell, {});
-                    cells.push_back(inlineOf(cell));
+                    // A table may leave a cell blank (the end of a short column).
+                    cells.push_back(inlineOf(cell, true));
                 }
                 if (cells.size() != b.columnWidths.size())
                     error(row, "a row has " + std::to_string(cells.size()) + " cells for " + std::to_string(b.columnWidths.size()) + " columns");
