@@ -295,6 +295,8 @@ LessonPage LessonPage::parse(std::string_view xml, std::string const& fileName)
     for (auto node : root.children()) {
         if (node.type() == pugi::node_comment)
             continue;
+        if (node.type() == pugi::node_pcdata && std::string_view(node.value()).find_first_not_of(" \t\r\n") == std::string_view::npos)
+            continue;
         if (node.type() != pugi::node_element)
             reader.error(node, "text outside a block");
         page.blocks.push_back(reader.block(node));
