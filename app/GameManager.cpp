@@ -192,4 +192,5 @@ void GameManager::describe(Engine::Description& out) const
     out.emplace_back("ftvSimul", ftvSimul ? "true" : "false");
     out.emplace_back("hasRatedApp", hasRatedApp ? "true" : "false");
     out.emplace_back("scenarioid", std::to_string(scenarioid));
+    out.emplace_back("adOccasions", std::to_string(m_adsShowed));
 }

@@ -111,7 +111,9 @@ void LearnHomeGUIController::changeLabels()
     m_evaluationText = labelText(Constants::EVAL_LBL);
     m_indexText = labelText(Constants::INDEX_LBL);
     m_continueText = labelText(Constants::CONT_LBL);
-    setText(beginEvalText, labelText(Constants::BEGIN_EVALTEXT_LBL));
+    // The question is one text of two lines: its stored line break is shown as one, not as the two
+    // characters backslash and n.
+    setText(beginEvalText, Engine::expandLineBreaks(labelText(Constants::BEGIN_EVALTEXT_LBL)));
     show(panelBackChapter, false);
 }
 

@@ -5,6 +5,7 @@
 #include "LearningTestSupport.h"
 
 #include "learning/LearnController.h"
+#include "learning/LearnHomeGUIController.h"
 
 #include "app/Constants.h"
 #include "app/GameManager.h"
@@ -49,7 +50,7 @@ protected:
         click("Lesson" + std::to_string(lesson));
         ASSERT_EQ(runtime->scenes().activeSceneName(), "Lesson");
     }
-    std::map<std::string, std::string> lesson() { return inspect("Canvas"); }
+    std::map<std::string, std::string> lesson() { return inspect("LessonScreen"); }
 };
 
 TEST_F(LearnNavigation, NextOnAChaptersLastLessonOpensLessonOneOfTheNextAndCountsAnAdvertisementOccasion)
@@ -269,6 +270,35 @@ TEST_F(LearnNavigation, TheCourseFollowsTheLanguageStored)
     click("BackButton");
     EXPECT_EQ(inspect("ChapterCard1")["chapterTitle"], "Nociones de radio");
     EXPECT_EQ(inspect("ChapterCard1")["chapterState"], "Disponible");
+}
+
+TEST_F(LearnNavigation, TheEvaluationButtonAsksFirstAndHandsTheStartToTheQuiz)
+{
+    launch();
+    open("LearnHome");
+    EXPECT_EQ(inspect("LearnHomeScreen")["evaluationShown"], "false");
+    click("EvaluationButton1");
+    EXPECT_EQ(inspect("LearnHomeScreen")["evaluationShown"], "true");
+    // The question reads on two lines, its stored line break shown as one.
+    std::string question = inspect("Text")["text"];
+    EXPECT_NE(question.find("studied.\nReady?"), std::string::npos) << question;
+    EXPECT_EQ(question.find("\\n"), std::string::npos) << question;
+
+    // Without the quiz installed, starting says so and closes the question.
+    click("StartButton");
+    EXPECT_EQ(inspect("LearnHomeScreen")["evaluationShown"], "false");
+    EXPECT_TRUE(logged(warnings, "the chapter evaluation is not available"));
+
+    // With it, the start goes to the quiz with the loading panel, for the chapter shown.
+    Engine::GameObject* given = nullptr;
+    LearnHomeGUIController::startChapterEvaluation = [&](Engine::GameObject* loading) { given = loading; };
+    click("Marker2");
+    click("EvaluationButton2");
+    click("StartButton");
+    LearnHomeGUIController::startChapterEvaluation = nullptr;
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(given->name(), "LoadingPanel");
+    EXPECT_EQ(LearnController::instance()->GetCurrentChapter()->orderChapter, 2);
 }
 
 }

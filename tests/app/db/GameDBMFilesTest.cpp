@@ -35,8 +35,10 @@ std::vector<std::string> filesIn(std::filesystem::path const& folder)
     return names;
 }
 
-// Course content that both database versions carry, so that progress has rows to land on.
+// Course content that both database versions carry (in place of the shipped course), so that
+// progress has rows to land on.
 constexpr char const* kCourse = R"(
+    DELETE FROM LessonTexts; DELETE FROM Lessons; DELETE FROM ChapterTexts; DELETE FROM Chapters;
     INSERT INTO Chapters (OrderChapter) VALUES (1), (2);
     INSERT INTO Lessons (OrderChapter, OrderLesson, Resource) VALUES (1, 1, 'a'), (1, 2, 'b'), (1, 3, 'c'), (2, 1, 'a'), (2, 2, 'b');
     INSERT INTO Questions (IdQuestion, Type, OrderChapter) VALUES (1, 2, 1), (2, 2, 1), (3, 2, 2);
