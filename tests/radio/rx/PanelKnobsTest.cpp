@@ -1,4 +1,4 @@
-#include "tests/radio/common/ShippedPanelFixture.h"
+#include "tests/radio/common/RadioPanelFixture.h"
 
 #include "engine/audio/AudioSource.h"
 #include "radio/unit/KnobDragController.h"
@@ -10,14 +10,7 @@ namespace {
 
 using namespace Simulation::VHF;
 
-class PanelKnobs : public ShippedPanelFixture {
-protected:
-    PanelKnobs()
-    {
-        vhf->mmsi("224000001");
-        vhf->initializeDevice();
-    }
-};
+using PanelKnobs = RadioTest::RadioPanelFixture;
 
 TEST_F(PanelKnobs, TheKnobsReportToTheRadioFromWhereInitialisationLeavesThem)
 {

@@ -1,4 +1,4 @@
-#include "tests/radio/common/RxFixture.h"
+#include "tests/radio/common/RadioPanelFixture.h"
 
 #include "engine/script/ScriptDriver.h"
 #include "radio/bench/RadioScriptCommands.h"
@@ -8,7 +8,7 @@
 namespace RadioTest {
 namespace {
 
-    class TransmitCommand : public RxFixture {
+    class TransmitCommand : public RadioPanelFixture {
     protected:
         TransmitCommand()
             : driver(runner, out)

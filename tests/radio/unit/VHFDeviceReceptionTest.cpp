@@ -1,4 +1,4 @@
-#include "tests/radio/common/RxFixture.h"
+#include "tests/radio/common/RadioPanelFixture.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
@@ -10,7 +10,7 @@ namespace RadioTest {
 namespace {
 
     using Key = VHFButtonIDEnum;
-    using Reception = RxFixture;
+    using Reception = RadioPanelFixture;
 
     TEST_F(Reception, TheNoisePlaysWhileTheSquelchIsAtOrBelowItsThreshold)
     {

@@ -1,4 +1,4 @@
-#include "tests/radio/common/RxFixture.h"
+#include "tests/radio/common/RadioPanelFixture.h"
 
 #include "engine/core/Time.h"
 #include "radio/states/VHFScanState.h"
@@ -10,7 +10,7 @@ namespace {
     using Strings = std::vector<std::string>;
 
     // Tags 06 and 72 of the Int plan, squelch closed (5), on channel 16.
-    class Scan : public RxFixture {
+    class Scan : public RadioPanelFixture {
     protected:
         Scan()
         {

@@ -1,4 +1,4 @@
-#include "RadioPanelFixture.h"
+#include "tests/radio/common/RadioPanelFixture.h"
 
 #include "engine/core/Time.h"
 

@@ -1,4 +1,4 @@
-#include "tests/radio/common/ShippedPanelFixture.h"
+#include "tests/radio/common/RadioPanelFixture.h"
 
 #include "dsc/screens/DSCScreens.h"
 #include "engine/ui/Animator.h"
@@ -20,7 +20,14 @@ namespace {
 
 using namespace Simulation::VHF;
 
-using VHFPanelPrefab = ShippedPanelFixture;
+// The panel as the prefab builds it, before the bench initialises it.
+class VHFPanelPrefab : public RadioTest::RadioPanelFixture {
+protected:
+    VHFPanelPrefab()
+        : RadioPanelFixture(RadioTest::PanelSetup::AsLoaded)
+    {
+    }
+};
 
 TEST_F(VHFPanelPrefab, TheRadioObjectRefersToEveryScreenByItsName)
 {
