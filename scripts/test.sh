@@ -9,11 +9,7 @@ bash scripts/install-deps.sh
 # Formatting first: it takes a second and names the files to fix.
 bash scripts/check-format.sh
 preset=dev
-headless=headless
-if [[ "${CI:-}" == "true" ]]; then
-    preset=ci
-    headless=ci-headless
-fi
+if [[ "${CI:-}" == "true" ]]; then preset=ci; fi
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 
@@ -36,7 +32,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --preset "$preset"
 
 # The core once more without the desktop front end, optimised and without sanitizers: it proves that
-# the engine and the trainer build and pass their tests with nothing graphical and no display.
-cmake --preset "$headless"
-cmake --build --preset "$headless"
-env -u DISPLAY ctest --preset "$headless"
+# the engine and the trainer build and pass their tests with nothing graphical and no display. Its
+# warnings are not errors: GCC 12's optimiser reports false ones inside the standard library
+# (-Wrestrict, -Wstringop-overflow), and the ci build above holds the code to warnings already.
+cmake --preset headless
+cmake --build --preset headless
+env -u DISPLAY ctest --preset headless
