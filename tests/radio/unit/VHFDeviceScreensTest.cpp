@@ -3,6 +3,9 @@
 #include "engine/ui/RectTransform.h"
 #include "radio/unit/VHFStateEvents.h"
 
+#include <stdexcept>
+#include <string>
+
 // The radio's display: the shown screen, the menu pointer and the backlight (VHFDeviceScreens).
 namespace RadioTest {
 namespace {
@@ -58,17 +61,21 @@ namespace {
 
     TEST_F(VHFDeviceScreensTest, PointerSitsJustLeftOfTheTaggedOptionOfTheShownScreen)
     {
+        // The shipped menu's pointer and its options tagged "1" and "2"; the pointer starts elsewhere.
         Engine::GameObject& menu = vhf->displayDSCMenu->getDisplay();
-        auto& pointer = menu.createChild("Pointer");
-        pointer.setTag("pointer");
-        auto& pointerRect = pointer.addComponent<Engine::RectTransform>();
+        auto rectOf = [&](char const* name) -> Engine::RectTransform& {
+            Engine::GameObject* object = menu.findChild(name);
+            if (!object || !object->getComponent<Engine::RectTransform>())
+                throw std::runtime_error(std::string("the DSC menu has no ") + name);
+            return *object->getComponent<Engine::RectTransform>();
+        };
+        auto& pointerRect = rectOf("Pointer");
+        ASSERT_EQ(menu.findChild("Pointer")->tag(), "pointer");
+        pointerRect.setAnchors({ 0.5f, 0.5f }, { 0.5f, 0.5f });
         pointerRect.sizeDelta = { 12, 12 };
-        for (int i = 1; i <= 2; ++i) {
-            auto& option = menu.createChild("Option" + std::to_string(i));
-            option.setTag(std::to_string(i));
-            auto& rect = option.addComponent<Engine::RectTransform>();
-            rect.setAnchors({ 0.2f, 0.9f - 0.1f * i }, { 0.9f, 1.0f - 0.1f * i });
-        }
+        auto const& first = rectOf("LabelIndividual");
+        auto const& second = rectOf("LabelGroup");
+        ASSERT_EQ(menu.findChild("LabelGroup")->tag(), "2");
         // The same tag on a hidden screen must not be taken.
         auto& hiddenOption = vhf->displaySetup->getDisplay().createChild("Option1");
         hiddenOption.setTag("1");
@@ -76,17 +83,17 @@ namespace {
 
         powerOn();
         tap(Key::DSCMENU);
-        EXPECT_FLOAT_EQ(pointerRect.anchorMin.x, 0.15f);
-        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, 0.8f);
-        EXPECT_FLOAT_EQ(pointerRect.anchorMax.x, 0.2f);
-        EXPECT_FLOAT_EQ(pointerRect.anchorMax.y, 0.9f);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMin.x, first.anchorMin.x - 0.05f);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, first.anchorMin.y);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMax.x, first.anchorMin.x);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMax.y, first.anchorMax.y);
         EXPECT_EQ(pointerRect.sizeDelta, glm::vec2(0, 0));
 
         vhf->movePointerForward(1, 2);
-        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, 0.7f);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, second.anchorMin.y);
         // An option with no tagged object leaves the pointer where it was.
-        vhf->checkPointer(7);
-        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, 0.7f);
+        vhf->checkPointer(17);
+        EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, second.anchorMin.y);
     }
 
 }
