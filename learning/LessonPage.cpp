@@ -21,6 +21,16 @@ namespace {
 
 using Engine::colorFromRgba8;
 
+// Message and name text from pieces; GCC 12 warns, wrongly, of an overlapping copy in chains of
+// operator+ that start with a literal.
+std::string cat(std::initializer_list<std::string_view> pieces)
+{
+    std::string out;
+    for (std::string_view piece : pieces)
+        out += piece;
+    return out;
+}
+
 constexpr float kPadding = 48.0f;
 constexpr float kSpacing = 20.0f;
 constexpr float kNoteInset = 20.0f;
@@ -53,7 +63,7 @@ constexpr float kCaptionSize = 18.0f;
     for (std::ptrdiff_t i = 0; i < offset && i < static_cast<std::ptrdiff_t>(text.size()); ++i)
         if (text[static_cast<std::size_t>(i)] == '\n')
             ++line;
-    throw LessonPageError(file + ":" + std::to_string(line) + ": " + message);
+    throw LessonPageError(cat({ file, ":", std::to_string(line), ": ", message }));
 }
 
 struct Reader {
@@ -66,7 +76,7 @@ struct Reader {
     {
         for (auto attr : node.attributes())
             if (std::find(allowed.begin(), allowed.end(), std::string_view(attr.name())) == allowed.end())
-                error(node, std::string("<") + node.name() + "> has no attribute '" + attr.name() + "'");
+                error(node, cat({ "<", node.name(), "> has no attribute '", attr.name(), "'" }));
     }
 
     // Inline content as rich text: words with their white space folded to single spaces, <b>,
@@ -99,7 +109,7 @@ struct Reader {
                     std::string value = child.attribute("value").value();
                     if (!Engine::parseHexColor(value))
                         error(child, "<color> needs value=\"#RRGGBB\"");
-                    out += "<color=" + value + ">";
+                    out += cat({ "<color=", value, ">" });
                     inlineText(child, out);
                     out += "</color>";
                 } else if (name == "br") {
@@ -108,7 +118,7 @@ struct Reader {
                         out.pop_back();
                     out += '\n';
                 } else
-                    error(child, "<" + std::string(name) + "> is not allowed inside text (use b, color or br)");
+                    error(child, cat({ "<", name, "> is not allowed inside text (use b, color or br)" }));
                 break;
             }
             case pugi::node_comment:
@@ -128,7 +138,7 @@ struct Reader {
         std::size_t first = out.find_first_not_of(" \n");
         out.erase(0, first == std::string::npos ? out.size() : first);
         if (out.empty() && !allowEmpty)
-            error(node, "<" + std::string(node.name()) + "> is empty");
+            error(node, cat({ "<", node.name(), "> is empty" }));
         return out;
     }
 
@@ -138,7 +148,7 @@ struct Reader {
         float result = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), result);
         if (ec != std::errc() || end != value.data() + value.size() || result <= 0)
-            error(node, std::string("<") + node.name() + "> needs a positive number in " + attribute);
+            error(node, cat({ "<", node.name(), "> needs a positive number in ", attribute }));
         return result;
     }
 
@@ -214,13 +224,13 @@ struct Reader {
                     cells.push_back(inlineOf(cell, true));
                 }
                 if (cells.size() != b.columnWidths.size())
-                    error(row, "a row has " + std::to_string(cells.size()) + " cells for " + std::to_string(b.columnWidths.size()) + " columns");
+                    error(row, cat({ "a row has ", std::to_string(cells.size()), " cells for ", std::to_string(b.columnWidths.size()), " columns" }));
                 b.rows.push_back(std::move(cells));
             }
             if (b.rows.empty())
                 error(node, "<Table> has no <Row>");
         } else
-            error(node, "unknown block <" + std::string(name) + ">");
+            error(node, cat({ "unknown block <", name, ">" }));
         return b;
     }
 };
@@ -240,7 +250,7 @@ Engine::GameObject& placed(Engine::GameObject& parent, std::string name, glm::ve
 Engine::Text& textAt(Engine::GameObject& parent, std::string name, std::string const& markup, glm::vec2 topLeft, float width,
     float size, Engine::Color color, bool bold, Engine::Alignment alignment = Engine::Alignment::UpperLeft)
 {
-    std::string text = bold ? "<b>" + markup + "</b>" : markup;
+    std::string text = bold ? cat({ "<b>", markup, "</b>" }) : markup;
     auto spans = Engine::parseRichText(text, color, size);
     float height = Engine::TextMetrics::measure({}, spans, width).y + kTextSlack;
     auto& object = placed(parent, std::move(name), topLeft, { width, height });
@@ -280,12 +290,12 @@ LessonPage LessonPage::parse(std::string_view xml, std::string const& fileName)
 {
     Reader reader { fileName, std::string(xml) };
     if (reader.text.find("<!DOCTYPE") != std::string::npos)
-        throw LessonPageError(fileName + ":1: a lesson page may not declare a DOCTYPE");
+        throw LessonPageError(cat({ fileName, ":1: a lesson page may not declare a DOCTYPE" }));
     pugi::xml_document doc;
     auto result = doc.load_buffer(reader.text.data(), reader.text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {
         int line = 1 + static_cast<int>(std::count(reader.text.begin(), reader.text.begin() + std::min<std::ptrdiff_t>(result.offset, static_cast<std::ptrdiff_t>(reader.text.size())), '\n'));
-        throw LessonPageError(fileName + ":" + std::to_string(line) + ": " + result.description());
+        throw LessonPageError(cat({ fileName, ":", std::to_string(line), ": ", result.description() }));
     }
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "LessonPage")
@@ -337,7 +347,7 @@ Engine::GameObject& LessonPage::build(Engine::Runtime& runtime, Engine::GameObje
     float y = kPadding;
     int index = 0;
     for (auto const& b : blocks) {
-        std::string name = "Block" + std::to_string(++index);
+        std::string name = cat({ "Block", std::to_string(++index) });
         switch (b.kind) {
         case LessonBlock::Kind::Title:
             y += heightOf(textAt(content, name, b.text, { kPadding, y }, inner, kTitleSize, kTitleColor, true));
@@ -353,7 +363,7 @@ Engine::GameObject& LessonPage::build(Engine::Runtime& runtime, Engine::GameObje
             float top = 0;
             int item = 0;
             for (auto const& text : b.items) {
-                std::string itemName = name + "Item" + std::to_string(++item);
+                std::string itemName = cat({ name, "Item", std::to_string(++item) });
                 textAt(list, itemName + "Mark", "•", { 8.0f, top }, kBulletIndent, kBodySize, kTitleColor, true);
                 top += heightOf(textAt(list, itemName, text, { kBulletIndent, top }, inner - kBulletIndent, kBodySize, kBodyColor, false)) + 6.0f;
             }
@@ -378,7 +388,7 @@ Engine::GameObject& LessonPage::build(Engine::Runtime& runtime, Engine::GameObje
                 size *= inner / size.x;
             bool present = Engine::Resources::exists(b.sprite, Engine::ResourceKind::Sprite);
             if (!present)
-                Engine::Log::warning("lesson page: no picture \"" + b.sprite + "\"; it is left out");
+                Engine::Log::warning(cat({ "lesson page: no picture \"", b.sprite, "\"; it is left out" }));
             else {
                 auto& image = boxAt(content, name, { kPadding + (inner - size.x) * 0.5f, y }, size, Engine::Colors::white);
                 image.sprite = b.sprite;
@@ -400,12 +410,12 @@ Engine::GameObject& LessonPage::build(Engine::Runtime& runtime, Engine::GameObje
             for (std::size_t r = 0; r < b.rows.size(); ++r) {
                 bool header = b.headerRow && r == 0;
                 // Cells first, to know the row's height; the row's band goes behind them.
-                auto& band = boxAt(table, name + "Row" + std::to_string(r + 1), { 0.0f, top }, { tableWidth, 0.0f },
+                auto& band = boxAt(table, cat({ name, "Row", std::to_string(r + 1) }), { 0.0f, top }, { tableWidth, 0.0f },
                     header ? kHeaderRowColor : (r % 2 ? kRowColor : kRowAltColor));
                 float x = 0, rowHeight = 0;
                 for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
                     float w = b.columnWidths[c] * scale;
-                    auto& cell = textAt(band.gameObject(), "Cell" + std::to_string(c + 1), b.rows[r][c], { x + kCellInset, kCellInset },
+                    auto& cell = textAt(band.gameObject(), cat({ "Cell", std::to_string(c + 1) }), b.rows[r][c], { x + kCellInset, kCellInset },
                         w - 2.0f * kCellInset, kTableSize, header ? kTitleColor : kBodyColor, header);
                     rowHeight = std::max(rowHeight, heightOf(cell) + 2.0f * kCellInset);
                     x += w;
