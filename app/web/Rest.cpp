@@ -91,12 +91,14 @@ void Rest::GET(std::string const& url, DLGNotifyValue onDone, std::string const&
         Engine::Log::error("school service: a request without a completion handler was not sent");
         return;
     }
+    stopRoutine("WaitForRequest");
     if (m_current) {
-        // The older request's reply, whenever it comes, no longer answers anything.
+        // The older request's reply, whenever it would come, no longer answers anything.
         ++m_dropped;
         Engine::Log::debug("school service: the request under way was superseded");
+        Engine::HttpClient::main().cancel(*m_current);
+        m_current.reset();
     }
-    stopRoutine("WaitForRequest");
     int serial = ++m_serial;
     Engine::HttpGetOptions options;
     options.timeoutSeconds = timeoutSeconds;

@@ -24,8 +24,8 @@ using QueryParameter = std::pair<std::string, std::string>;
 // The small GET client of the nautical-school service, over the engine's non-blocking HTTP
 // client. Every request carries its own completion handler, called once: with the parsed reply
 // and true, or with a null reply and false (no connection, an error status, a timeout, a reply
-// that is not JSON). Starting a request supersedes the one under way: the older one's reply is
-// dropped and its handler never runs, so a late reply cannot finish a later step.
+// that is not JSON). Starting a request supersedes the one under way: the older one is cancelled
+// and its handler never runs, so a late reply cannot finish a later step.
 class Rest final : public Engine::Component {
 public:
     using DLGNotifyValue = std::function<void(nlohmann::ordered_json const& response, bool callback)>;

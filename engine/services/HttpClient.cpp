@@ -230,6 +230,17 @@ void HttpClient::cancelAll()
     }
 }
 
+void HttpClient::cancel(HttpRequest& request)
+{
+    auto it = std::find_if(m_active.begin(), m_active.end(), [&](auto const& r) { return r.get() == &request; });
+    if (it == m_active.end())
+        return;
+    std::shared_ptr<HttpRequest> keep = *it;
+    m_active.erase(it);
+    finish(*keep);
+    fail(*keep, "cancelled");
+}
+
 void HttpClient::attach(Runtime& runtime)
 {
     detach();

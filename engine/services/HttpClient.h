@@ -87,6 +87,8 @@ public:
     std::size_t active() const { return m_active.size(); }
     // Ends every request under way with the error "cancelled".
     void cancelAll();
+    // Ends one request under way with the error "cancelled" (nothing when it is done already).
+    void cancel(HttpRequest& request);
 
     // Polls at the end of every frame of `runtime` until detach or destruction (which must come
     // before the runtime's).

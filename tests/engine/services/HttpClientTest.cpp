@@ -168,3 +168,25 @@ TEST_F(HttpClientTest, CancelledRequestsEndWithAnError)
     EXPECT_TRUE(request->done());
     EXPECT_EQ(request->errorMessage(), "cancelled");
 }
+
+TEST(HttpClientLog, AQueryIsLoggedWithItsValuesMasked)
+{
+    struct Case {
+        char const* url;
+        char const* logged;
+    } const cases[] = {
+        { "https://svc.example/rest/a?username=u&password=p%26q&langcode=es", "https://svc.example/rest/a?username=***&password=***&langcode=***" },
+        { "https://svc.example/rest/a", "https://svc.example/rest/a" },
+        { "https://svc.example/rest/a?flag&x=1#part", "https://svc.example/rest/a?flag&x=***" },
+        { "https://svc.example/?", "https://svc.example/?" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(HttpClient::maskQuery(c.url), c.logged);
+    }
+    HttpClient client;
+    auto request = client.get("https://127.0.0.1:1/x?password=secret", HttpGetOptions { 1.0, "https://127.0.0.1:1/x?password=hidden", "" });
+    EXPECT_EQ(request->loggedUrl(), "https://127.0.0.1:1/x?password=hidden");
+    EXPECT_EQ(request->url(), "https://127.0.0.1:1/x?password=secret");
+    client.cancelAll();
+}
