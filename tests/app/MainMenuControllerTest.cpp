@@ -12,8 +12,8 @@
 #include "engine/services/Advertising.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +144,7 @@ TEST_F(MainMenu, ModesThatAreNotInTheBuildStayOnTheMenu)
     EXPECT_TRUE(Engine::Advertising::bannerVisible());
 
     // A scene that exists by the time of the click is loaded, the banner removed first.
-    runtime->scenes().registerScene(std::string(Constants::LEARN_HOME_SCENE), [](Engine::Runtime&) { });
+    runtime->scenes().registerScene(std::string(Constants::LEARN_HOME_SCENE), [](Engine::Runtime&) {});
     click("LearnButton");
     EXPECT_TRUE(runtime->scenes().loadPending());
     EXPECT_FALSE(Engine::Advertising::bannerVisible());

@@ -26,7 +26,9 @@ TEST(Rest, PercentEncodesEachValueOnItsOwn)
         { "p&ss=w rd?", "p%26ss%3Dw%20rd%3F" },
         { "Az09-._~", "Az09-._~" },
         { "a+b/c#d%", "a%2Bb%2Fc%23d%25" },
-        { "Espa\xC3\xB1" "a", "Espa%C3%B1a" },
+        { "Espa\xC3\xB1"
+          "a",
+            "Espa%C3%B1a" },
         { "", "" },
     };
     for (auto const& c : cases) {
