@@ -1,0 +1,329 @@
+#include "tests/dsc/radio/DSCRadioFixture.h"
+
+#include "dsc/VHFManualPosRequestState.h"
+#include "dsc/VHFWaitingACKState.h"
+#include "dsc/bench/DSCCallScript.h"
+#include "engine/audio/AudioSource.h"
+#include "radio/model/ACKPosRequestMessage.h"
+#include "radio/model/Constants.h"
+#include "radio/model/DistressMessage.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/unit/VHFStateEvents.h"
+
+using namespace DSCTest;
+using namespace Simulation;
+using namespace Simulation::DSCMessages;
+
+namespace {
+
+constexpr char const* kCallAlarm = "DSCCallAlarm";
+constexpr char const* kBeep = "DSCCountdownBeep";
+constexpr char const* kSending = "DSCSending";
+constexpr char const* kDistressAlarm = "DSCDistressAlarm";
+
+class DSCServices : public DSCRadioFixture {
+protected:
+    // A call from a station, written as the call script command takes it.
+    void receive(std::vector<std::string> args)
+    {
+        vhf->onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable()));
+    }
+    std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
+
+    // The radio waiting for the acknowledgement of its distress alert, as the sending state leaves it.
+    std::shared_ptr<DistressMessage> waitForDistressACK()
+    {
+        auto alert = std::make_shared<DistressMessage>();
+        alert->mmsiEmitter(vhf->mmsi());
+        alert->addressee(Addressees::Addressee("", Addressees::AddresseeType::ALLSHIPS));
+        alert->category(DSCMessageCategory::DISTRESS);
+        vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
+        static_cast<VHFWaitingACKState*>(vhf->currentState())->distressMessage = alert;
+        vhf->startDistressCircuit();
+        return alert;
+    }
+};
+
+}
+
+TEST_F(DSCServices, ReceivedCallsAreFilteredShownAndFiled)
+{
+    // The radio's own all-ships call coming back changes nothing.
+    receive({ "DSCMessage", "224000001", "to=all", "category=SAFETY" });
+    EXPECT_EQ(state(), "VHFMainMenuState");
+    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 0u);
+
+    // From another ship, proposing 06, whatever channel the radio is on: shown, filed unread, ringing.
+    receive({ "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" });
+    EXPECT_EQ(state(), "VHFReceptionState");
+    EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
+    ASSERT_EQ(vhf->rxMemoryOthersMessages.size(), 1u);
+    EXPECT_FALSE(vhf->rxMemoryOthersMessages[0].isRead());
+    EXPECT_FALSE(vhf->isTrafficSelected);
+    EXPECT_EQ(channel(), "16");
+    EXPECT_FALSE(vhf->displayMainFixed->VHFHiPowerLabel->activeSelf());
+    runner.advance(2.05);
+    EXPECT_EQ(plays(kCallAlarm), 3);
+    // Leaving the reception silences the alarm.
+    vhf->changeState(VHFStateEvents::VHFONEVENT);
+    runner.advance(2);
+    EXPECT_EQ(plays(kCallAlarm), 3);
+
+    // Groups: one not in the book is dropped, one in it is filed and nothing else happens.
+    receive({ "DSCMessage", "224123456", "to=group:023000000" });
+    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 1u);
+    receive({ "DSCMessage", "224123456", "to=group:022400001" });
+    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 2u);
+    EXPECT_EQ(state(), "VHFMainMenuState");
+
+    // The distress family goes to its own log, after its screen is shown.
+    receive({ "DistressMessage", "224654321", "to=all", "nature=FLOODING" });
+    EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
+    EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
+    // An acknowledgement of a relay to all ships is an all-ships traffic call filed with the others.
+    receive({ "ACKDistressRelayMessage", "002241022", "to=all" });
+    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 3u);
+    EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
+
+    // An individual routine call must be answered: the able screen and the reception state.
+    vhf->changeState(VHFStateEvents::VHFONEVENT);
+    receive({ "DSCMessage", "224123456", "channel=08" });
+    EXPECT_EQ(screen(), "DisplayDSCRxAble");
+    EXPECT_EQ(state(), "VHFReceptionState");
+    // A distress relay addressed to this radio is shown without the alarm.
+    vhf->changeState(VHFStateEvents::VHFONEVENT);
+    int rings = plays(kCallAlarm);
+    receive({ "DistressRelayMessage", "002241022", "ship=224654321" });
+    EXPECT_EQ(screen(), "DisplayDSCRxACK");
+    EXPECT_EQ(plays(kCallAlarm), rings);
+}
+
+TEST_F(DSCServices, TestCallsAreAnsweredSilently)
+{
+    vhf->simPosTimeData.position()->setPosition(*Decimal::parse("42.2"), *Decimal::parse("-8.8"));
+    // A hand-keyed position in the record the messages carry does not move where the radio sends from.
+    vhf->currentPosTimeData(vhf->_ManualPosTimeData);
+    vhf->_ManualPosTimeData.position()->setPosition(*Decimal::parse("10"), *Decimal::parse("10"));
+
+    receive({ "TestMessage", "224123456" });
+    ASSERT_EQ(sent.size(), 1u);
+    auto const& tx = *sent[0];
+    EXPECT_EQ(tx.className(), "VHFDSCTransmission");
+    EXPECT_EQ(tx.frequency(), 156800000);
+    EXPECT_EQ(tx.txPower(), 44);
+    EXPECT_EQ(tx.antennaHeight(), vhf->antennaHeigth);
+    EXPECT_EQ(tx.issuerID(), "224000001");
+    EXPECT_EQ(tx.sourcePosition().latitudeForDisplay(), vhf->simPosTimeData.position()->latitudeForDisplay());
+    auto answer = lastSent();
+    EXPECT_EQ(answer->className(), "ACKTestMessage");
+    EXPECT_EQ(answer->getKeyForTable(), "ACKTESTINDIVIDUAL");
+    EXPECT_EQ(answer->mmsiEmitter(), "224000001");
+    EXPECT_EQ(answer->addressee().addressee(), "224123456");
+    // Filed as sent before it went out; the trainee sees nothing change.
+    EXPECT_EQ(txOthersWhenSent[0], 1u);
+    EXPECT_EQ(vhf->txMemoryOthersMessages[0].message(), answer);
+    EXPECT_EQ(state(), "VHFMainMenuState");
+    EXPECT_EQ(screen(), "DisplayMain");
+}
+
+TEST_F(DSCServices, PositionRequestsByMode)
+{
+    vhf->_GPSPosTimeData.position()->setPosition(*Decimal::parse("42.25"), *Decimal::parse("-8.5"));
+    vhf->_GPSPosTimeData.time(Engine::DateTime { 2026, 12, 18, 14, 15, 0 });
+    vhf->_GPSPosTimeData.isTimeUnknown(false);
+
+    receive({ "PositionRequestMessage", "002241022" });
+    ASSERT_EQ(sent.size(), 1u);
+    auto const& answer = static_cast<ACKPosRequestMessage const&>(*lastSent());
+    EXPECT_EQ(answer.className(), "ACKPosRequestMessage");
+    EXPECT_EQ(answer.category(), DSCMessageCategory::SAFETY);
+    EXPECT_EQ(answer.addressee().addressee(), "002241022");
+    EXPECT_EQ(answer._position.latitudeForDisplay(), vhf->_GPSPosTimeData.position()->latitudeForDisplay());
+    EXPECT_EQ(answer._time.format("HH:mm"), "14:15");
+    EXPECT_EQ(vhf->txMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(state(), "VHFMainMenuState");
+
+    vhf->posRequestMode(Constants::POS_REQUEST_OFF);
+    receive({ "PositionRequestMessage", "002241022" });
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 2u);
+
+    vhf->posRequestMode(Constants::POS_REQUEST_MANUAL);
+    receive({ "PositionRequestMessage", "224123456" });
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(state(), "VHFManualPosRequestState");
+    EXPECT_EQ(screen(), "DisplayDSCRxPosRequest");
+    auto* manual = static_cast<VHFManualPosRequestState*>(vhf->currentState());
+    ASSERT_TRUE(manual->message);
+    EXPECT_EQ(manual->message->mmsiEmitter(), "224123456");
+    EXPECT_EQ(manual->position.latitudeForDisplay(), vhf->_GPSPosTimeData.position()->latitudeForDisplay());
+
+    // A position reply (key of the request) is only filed.
+    vhf->changeState(VHFStateEvents::VHFONEVENT);
+    receive({ "ACKPosRequestMessage", "224123456", "lat=42", "lon=-8" });
+    EXPECT_EQ(state(), "VHFMainMenuState");
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(DSCServices, AcknowledgementsEndTheWaitAndRetune)
+{
+    // Even from a DSC menu the answer to an individual call brings the radio back and retunes it.
+    vhf->changeState(VHFStateEvents::VHFMENUDSCEVENT);
+    receive({ "ACKDSCMessage", "224123456", "channel=72" });
+    EXPECT_EQ(state(), "VHFMainMenuState");
+    EXPECT_EQ(channel(), "72");
+    EXPECT_EQ(screen(), "DisplayMain");
+    EXPECT_TRUE(vhf->displayMain->VHFACKReceivedLabel->activeSelf());
+    EXPECT_EQ(textOf(vhf->displayMain->VHFNameLabel), "Sirena>");
+
+    // An answer without a working channel is taken as none: the radio stays where it is.
+    vhf->setChannel16();
+    receive({ "ACKDSCMessage", "224654321", "able=false", "reason=BUSY" });
+    EXPECT_EQ(channel(), "16");
+    EXPECT_TRUE(vhf->displayMain->VHFUnableToLabel->activeSelf());
+
+    // A test answer shows on the main screen.
+    receive({ "ACKTestMessage", "002241022" });
+    EXPECT_EQ(textOf(vhf->displayMain->VHFFromLabel), "from Vigo Radio>");
+
+    // A distress acknowledgement ends the wait and with it the circuit; its own alarm loops.
+    waitForDistressACK();
+    runner.advance(2);
+    ASSERT_EQ(sent.size(), 1u);
+    receive({ "ACKDistressMessage", "002241022", "to=all" });
+    EXPECT_EQ(state(), "VHFMainMenuState");
+    EXPECT_TRUE(vhf->audioSourceDSCACKDistressReceived->loop);
+    EXPECT_TRUE(vhf->audioSourceDSCACKDistressReceived->isPlaying());
+    EXPECT_FALSE(vhf->audioSourceDSCDistress->isPlaying());
+    runner.advance(241);
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(DSCServices, CallCountdownBeepsTwoOneZeroThenSends)
+{
+    auto& call = *vhf->displayCall;
+    vhf->setDisplay(&call);
+    vhf->startCallDownCount();
+    vhf->startCallDownCount(); // a second start while it runs is ignored
+    runner.advance(2.05);
+    EXPECT_EQ(textOf(call.LabelCallTime), "0");
+    EXPECT_EQ(playsOf({ kBeep, kSending }), (std::vector<std::string> { kBeep, kBeep, kSending }));
+    // Nothing below zero, however long ENT stays down.
+    runner.advance(2);
+    EXPECT_EQ(playsOf({ kBeep, kSending }).size(), 3u);
+    vhf->stopCallDownCount();
+    vhf->stopCallDownCount(); // stopping twice is harmless
+    EXPECT_EQ(call.getCallTime(), 2);
+    EXPECT_TRUE(call.LabelCallTimeInfo->activeSelf());
+
+    // The distress summary counts 5 ... 0: six sounds, the last the sending one.
+    auto before = playsOf({ kBeep, kSending }).size();
+    vhf->setDisplay(vhf->displayDistressCall.display());
+    vhf->startCallDownCount();
+    runner.advance(5.05);
+    auto all = playsOf({ kBeep, kSending });
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+        (std::vector<std::string> { kBeep, kBeep, kBeep, kBeep, kBeep, kSending }));
+    vhf->stopCallDownCount();
+}
+
+TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
+{
+    // A call arrives while ENT counts down: the countdown does not beep over the received call, and
+    // the summary starts from 2 the next time.
+    auto& call = *vhf->displayCall;
+    vhf->setDisplay(&call);
+    vhf->startCallDownCount();
+    runner.advance(1.05);
+    EXPECT_EQ(textOf(call.LabelCallTime), "1");
+    receive({ "DSCMessage", "224123456", "channel=06" });
+    auto before = playsOf({ kBeep, kSending }).size();
+    runner.advance(3);
+    EXPECT_EQ(playsOf({ kBeep, kSending }).size(), before);
+    EXPECT_FALSE(vhf->_downCountCallCROn);
+    EXPECT_EQ(call.getCallTime(), 2);
+    vhf->setDisplay(&call);
+    vhf->startCallDownCount();
+    EXPECT_EQ(textOf(call.LabelCallTime), "2");
+
+    // Power-off ends it too, and the next power-on may count again.
+    vhf->powerOnOffClickDown();
+    runner.advance(3.2);
+    ASSERT_EQ(state(), "VHFOffState");
+    EXPECT_FALSE(vhf->_downCountCallCROn);
+    vhf->powerOnOffClickDown();
+    vhf->powerOnOffClickUP();
+    vhf->setDisplay(&call);
+    vhf->startCallDownCount();
+    EXPECT_TRUE(vhf->_downCountCallCROn);
+    EXPECT_EQ(textOf(call.LabelCallTime), "2");
+}
+
+TEST_F(DSCServices, TheZeroAndItsSoundComeBeforeTheSend)
+{
+    // The send falls in the frame of the countdown's last step: the 0 and the sending sound come first.
+    auto& call = *vhf->displayCall;
+    vhf->setDisplay(&call);
+    auto message = DSCCallScript::parse({ "DSCMessage", "224000001", "to=224123456", "channel=06" }, vhf->mmsi(), *vhf->currentChannelsTable());
+    std::vector<std::string> atSend;
+    vhf->onSendMessage = [&](std::shared_ptr<RadioTransmission>) {
+        atSend = playsOf({ kBeep, kSending });
+        atSend.push_back(textOf(call.LabelCallTime));
+    };
+    vhf->startCallDownCount();
+    runner.advance(1.05);
+    vhf->sendMessage(message);
+    EXPECT_EQ(atSend, (std::vector<std::string> { kBeep, kBeep, kSending, "0" }));
+    vhf->stopCallDownCount();
+}
+
+TEST_F(DSCServices, DistressCircuitRepeatsTheAlertUntilTheWaitEnds)
+{
+    auto alert = waitForDistressACK();
+    runner.advance(1.4);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(vhf->audioSourceDSCDistress->isPlaying());
+    runner.advance(0.15);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(lastSent(), alert);
+    EXPECT_EQ(sent[0]->frequency(), 156800000);
+    EXPECT_TRUE(vhf->audioSourceDSCDistress->loop);
+    EXPECT_TRUE(vhf->audioSourceDSCDistress->isPlaying());
+    runner.advance(239.9);
+    EXPECT_EQ(sent.size(), 1u);
+    runner.advance(0.15);
+    EXPECT_EQ(sent.size(), 2u);
+
+    // The wait ends: no more alerts, the alarm stops.
+    vhf->changeState(VHFStateEvents::VHFONEVENT);
+    EXPECT_FALSE(vhf->audioSourceDSCDistress->isPlaying());
+    runner.advance(500);
+    EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(DSCServices, NoAlertGoesOutFromADeadRadio)
+{
+    waitForDistressACK();
+    runner.advance(2);
+    ASSERT_EQ(sent.size(), 1u);
+    vhf->powerOnOffClickDown();
+    runner.advance(3.2);
+    ASSERT_EQ(state(), "VHFOffState");
+    EXPECT_FALSE(vhf->audioSourceDSCDistress->isPlaying());
+    runner.advance(500);
+    EXPECT_EQ(sent.size(), 1u);
+    // Whatever asks, a radio that is off sends nothing.
+    vhf->sendMessage(std::make_shared<DSCMessage>());
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(DSCServices, TheCircuitEndsWithTheScene)
+{
+    waitForDistressACK();
+    runner.advance(2);
+    ASSERT_EQ(sent.size(), 1u);
+    runtime.destroy(*root);
+    runner.advance(500);
+    EXPECT_EQ(sent.size(), 1u);
+}
