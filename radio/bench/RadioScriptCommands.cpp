@@ -1,14 +1,18 @@
 #include "radio/bench/RadioScriptCommands.h"
 
+#include "dsc/VHFWaitingACKState.h"
 #include "dsc/bench/DSCCallScript.h"
 #include "dsc/screens/DSCScreens.h"
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
 #include "radio/bench/RadioTransmitter.h"
+#include "radio/model/Constants.h"
+#include "radio/model/DistressMessage.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFScreenSlots.h"
+#include "radio/unit/VHFStateEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +149,47 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             throw Engine::ScriptError("more: no pick list is shown");
         radio->checkPointer(radio->currentDisplay->currentOption());
         ctx.out << "more: option " << radio->currentDisplay->currentOption() << " of " << radio->currentDisplay->numberOfOptions() << '\n';
+    });
+
+    // How the radio answers position requests, as its setup would set it.
+    driver.addCommand("posrequest", "usage: posrequest off|manual|auto", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw Engine::ScriptError("usage: posrequest off|manual|auto");
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("posrequest: no radio in the scene");
+        auto const& mode = ctx.args[0];
+        if (mode == "off")
+            radio->posRequestMode(Constants::POS_REQUEST_OFF);
+        else if (mode == "manual")
+            radio->posRequestMode(Constants::POS_REQUEST_MANUAL);
+        else if (mode == "auto")
+            radio->posRequestMode(Constants::POS_REQUEST_AUTO);
+        else
+            throw Engine::ScriptError("usage: posrequest off|manual|auto");
+        ctx.out << "position requests: " << mode << '\n';
+    });
+
+    // Puts the radio into the wait for the acknowledgement of a distress alert from the own MMSI to all
+    // ships, with the distress circuit running, as a scenario's distress action does.
+    driver.addCommand("distresswait", "usage: distresswait [nature=NAME] [lat=DEG lon=DEG] [utc=HH:mm]", [](Engine::ScriptDriver::Context& ctx) {
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio || !radio->currentChannelsTable())
+            throw Engine::ScriptError("distresswait: no radio set up in the scene");
+        VHFBaseState* state = radio->currentVHFState();
+        if (!state || !state->isActiveState())
+            throw Engine::ScriptError("distresswait: the radio is off");
+        std::vector<std::string> args { "DistressMessage", radio->mmsi(), "to=all" };
+        args.insert(args.end(), ctx.args.begin(), ctx.args.end());
+        auto alert = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        radio->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
+        auto* waiting = radio->currentState();
+        if (!waiting || waiting->className() != "VHFWaitingACKState")
+            throw Engine::ScriptError("distresswait: the radio has no acknowledgement wait");
+        static_cast<VHFWaitingACKState*>(waiting)->distressMessage = alert;
+        radio->txMemoryDistressMessages.emplace_back(alert);
+        radio->startDistressCircuit();
+        ctx.out << "waiting for the acknowledgement of a distress alert\n";
     });
 
     // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.
