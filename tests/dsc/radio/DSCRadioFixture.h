@@ -8,7 +8,7 @@
 #include "radio/model/RadioTransmission.h"
 #include "radio/model/VHFDSCTransmission.h"
 #include "radio/states/VHFBaseState.h"
-#include "tests/radio/common/ShippedPanelFixture.h"
+#include "tests/radio/common/RadioPanelFixture.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -34,9 +34,10 @@ inline Engine::LabelMap shippedLabels(int language)
 
 // The shipped panel set up as the bench sets it up (own MMSI 224000001, the four stations of the
 // bench's address book, a send hook that records), switched on, with the English labels.
-class DSCRadioFixture : public ShippedPanelFixture {
+class DSCRadioFixture : public RadioTest::RadioPanelFixture {
 protected:
     DSCRadioFixture()
+        : RadioPanelFixture(RadioTest::PanelSetup::AsLoaded)
     {
         Engine::publishLabels(shippedLabels(1));
         Engine::AudioMixer::main().reset();
@@ -56,9 +57,7 @@ protected:
     }
     ~DSCRadioFixture() override { Engine::publishLabels({}); }
 
-    std::string state() const { return vhf->currentState() ? std::string(vhf->currentState()->className()) : std::string(); }
     std::string screen() const { return vhf->currentDisplayName(); }
-    std::string channel() const { return vhf->currentChannel()->channelNumber(); }
 
     // How many times a clip has started playing since the fixture was made.
     static int plays(std::string_view clip)

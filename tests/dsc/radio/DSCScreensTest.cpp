@@ -185,8 +185,9 @@ TEST_F(DSCScreens, CallSummaryNamesTheCall)
         bool channelShown = std::string(c.channel) != "";
         EXPECT_EQ(screen.LabelTrafficChannel->activeSelf(), channelShown);
         EXPECT_EQ(screen.LabelSetTrafficChannel->activeSelf(), channelShown);
-        if (channelShown)
+        if (channelShown) {
             EXPECT_EQ(textOf(screen.LabelTrafficChannel), c.channel);
+        }
         EXPECT_FALSE(screen.LabelCallTime->activeSelf());
     }
 }
@@ -332,8 +333,9 @@ TEST_F(DSCScreens, EveryTextIsALabelInBothLanguages)
                 "LabelMMSI", "LabelManualSet", "Pointer" };
             screen->getDisplay().visit([&](Engine::GameObject& o) {
                 auto* text = o.getComponent<Engine::Text>();
-                if (text && o.activeSelf() && std::find(written.begin(), written.end(), o.name()) == written.end())
+                if (text && o.activeSelf() && std::find(written.begin(), written.end(), o.name()) == written.end()) {
                     EXPECT_FALSE(text->text.empty()) << o.name();
+                }
                 return true;
             });
         }
