@@ -20,12 +20,20 @@ GameObject::~GameObject()
     m_life.end();
 }
 
-bool GameObject::activeInHierarchy() const
+void GameObject::refreshActiveInHierarchy()
 {
-    for (GameObject const* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf)
-            return false;
-    return true;
+    // Without recursion: a tree made in code may be far deeper than any scene file.
+    std::vector<GameObject*> pending { this };
+    while (!pending.empty()) {
+        GameObject* o = pending.back();
+        pending.pop_back();
+        bool active = o->m_activeSelf && (!o->m_parent || o->m_parent->m_activeInHierarchy);
+        if (o != this && active == o->m_activeInHierarchy)
+            continue; // the subtree below already agrees
+        o->m_activeInHierarchy = active;
+        for (auto const& child : o->m_children)
+            pending.push_back(child.get());
+    }
 }
 
 void GameObject::setActive(bool active)
@@ -35,6 +43,7 @@ void GameObject::setActive(bool active)
     m_activeSelf = active;
     if (m_parent && !m_parent->activeInHierarchy())
         return; // nothing below changes while a parent is inactive
+    refreshActiveInHierarchy();
     syncComponents();
 }
 
@@ -58,6 +67,7 @@ GameObject& GameObject::createChild(std::string name)
 {
     auto child = std::make_unique<GameObject>(*m_runtime, std::move(name));
     child->m_parent = this;
+    child->m_activeInHierarchy = m_activeInHierarchy;
     GameObject& ref = *child;
     m_children.push_back(std::move(child));
     return ref;
@@ -80,6 +90,7 @@ void GameObject::setParent(GameObject* parent)
         parent->m_children.push_back(std::move(self));
     else
         m_runtime->rootList(*this).push_back(std::move(self));
+    refreshActiveInHierarchy();
     if (wasActive != activeInHierarchy())
         syncComponents();
 }

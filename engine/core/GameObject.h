@@ -30,8 +30,9 @@ public:
     bool compareTag(std::string_view tag) const { return m_tag == tag; }
 
     bool activeSelf() const { return m_activeSelf; }
-    // Active itself and every parent active.
-    bool activeInHierarchy() const;
+    // Active itself and every parent active (kept up to date as flags and parents change, so
+    // asking costs nothing however deep the object sits).
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     // Notifies the components below (enable/disable) and ends the routines of those deactivated.
     void setActive(bool active);
 
@@ -85,11 +86,14 @@ public:
 private:
     friend class Runtime;
     void syncComponents();
+    // Recomputes the cached hierarchy state of this object and everything below it.
+    void refreshActiveInHierarchy();
 
     Runtime* m_runtime;
     std::string m_name;
     std::string m_tag { "Untagged" };
     bool m_activeSelf { true };
+    bool m_activeInHierarchy { true };
     bool m_destroyPending { false };
     bool m_kept { false }; // a root kept across scene loads
     GameObject* m_parent { nullptr };

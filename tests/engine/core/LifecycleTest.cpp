@@ -196,10 +196,48 @@ TEST_F(LifecycleTest, ASceneThatFailsToBuildLeavesNothingBehind)
         rt.createObject("Half").addComponent<Recorder>("half");
         throw std::runtime_error("missing prefab");
     });
-    runtime.scenes().loadSceneNow("Broken");
+    EXPECT_FALSE(runtime.scenes().loadSceneNow("Broken"));
+    EXPECT_EQ(runtime.scenes().lastLoadError(), "missing prefab");
     EXPECT_EQ(runtime.find("Half", true), nullptr);
     EXPECT_TRUE(g_events.empty());
     EXPECT_TRUE(loggedContaining("missing prefab"));
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsFlagsAndParentsAtAnyDepth)
+{
+    // A chain far deeper than any scene file: the state is kept, not searched up the chain.
+    std::vector<Engine::GameObject*> chain { &runtime.createObject("L0") };
+    for (int i = 1; i < 5000; ++i)
+        chain.push_back(&chain.back()->createChild("L" + std::to_string(i)));
+    Engine::GameObject& bottom = *chain.back();
+    bottom.addComponent<Recorder>("bottom");
+    runner.step();
+    EXPECT_TRUE(bottom.activeInHierarchy());
+
+    chain[0]->setActive(false);
+    EXPECT_FALSE(bottom.activeInHierarchy());
+    EXPECT_EQ(g_events.back(), "bottom.disable");
+    chain[2500]->setActive(false); // under an inactive parent: nothing below changes yet
+    chain[0]->setActive(true);
+    EXPECT_TRUE(chain[2499]->activeInHierarchy());
+    EXPECT_FALSE(chain[2500]->activeInHierarchy());
+    EXPECT_FALSE(bottom.activeInHierarchy());
+    chain[2500]->setActive(true);
+    EXPECT_TRUE(bottom.activeInHierarchy());
+    EXPECT_EQ(g_events.back(), "bottom.enable");
+
+    // Moving under an inactive object, and back to the top.
+    Engine::GameObject& shelf = runtime.createObject("Shelf");
+    shelf.setActive(false);
+    chain[4000]->setParent(&shelf);
+    EXPECT_FALSE(bottom.activeInHierarchy());
+    EXPECT_TRUE(chain[3999]->activeInHierarchy());
+    chain[4000]->setParent(nullptr);
+    EXPECT_TRUE(bottom.activeInHierarchy());
+    Engine::GameObject& child = shelf.createChild("New");
+    EXPECT_FALSE(child.activeInHierarchy()) << "a new child takes its parent's state";
+    runner.step();
+    EXPECT_EQ(g_events.back(), "bottom.update");
 }
 
 }
