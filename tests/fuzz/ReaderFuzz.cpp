@@ -41,11 +41,10 @@
 #include <unistd.h>
 #include <vector>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// In the sanitizer build, a crash report is followed by the input that caused it.
+#if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #define VHF_FUZZ_HAVE_SANITIZER_CALLBACK 1
-#endif
 #endif
 
 namespace fs = std::filesystem;

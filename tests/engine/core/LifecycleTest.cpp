@@ -206,9 +206,9 @@ TEST_F(LifecycleTest, ASceneThatFailsToBuildLeavesNothingBehind)
 TEST_F(LifecycleTest, ActiveInHierarchyFollowsFlagsAndParentsAtAnyDepth)
 {
     // A chain far deeper than any scene file: the state is kept, not searched up the chain.
-    std::vector<Engine::GameObject*> chain { &runtime.createObject("L0") };
+    std::vector<Engine::GameObject*> chain { &runtime.createObject("0") };
     for (int i = 1; i < 5000; ++i)
-        chain.push_back(&chain.back()->createChild("L" + std::to_string(i)));
+        chain.push_back(&chain.back()->createChild(std::to_string(i)));
     Engine::GameObject& bottom = *chain.back();
     bottom.addComponent<Recorder>("bottom");
     runner.step();
