@@ -120,6 +120,8 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             radio->displayAgenda->fillAgenda(radio->MMSIAgenda().getAgenda());
         } else if (screen == radio->displayCall.display()) {
             radio->displayCall->loadCallInfo(message, name);
+        } else if (screen == radio->displayDissRelayCall.display()) {
+            radio->displayDissRelayCall->loadDissRelayCallInfo(message, name);
         } else if (screen == radio->displayDistressCall.display()) {
             radio->displayDistressCall->loadDistressCallInfo(message);
         } else if (screen == radio->displayMMSI.display()) {

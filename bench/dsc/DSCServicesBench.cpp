@@ -1,0 +1,87 @@
+// Main-thread cost of one frame of the shipped radio panel, switched on, with its DSC services idle,
+// and of one frame in which a DSC call arrives (filter, processor, screen, state change, call alarm,
+// filing), on the manual clock of a headless run. Compare with the idle radio frame of
+// vhf_radio_unit_bench (BM_RadioFrameWithStationsSpeaking/0/1).
+
+#include "dsc/DSCInstall.h"
+#include "dsc/bench/DSCCallScript.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/BuiltinTypes.h"
+#include "engine/scene/SceneFile.h"
+#include "radio/unit/RadioSceneTypes.h"
+#include "radio/unit/VHFDevice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using namespace Simulation::VHF;
+
+namespace {
+
+class Bench {
+public:
+    Bench()
+        : runner(runtime)
+        , output(Engine::AudioMixer::main())
+    {
+        output.attach(runtime);
+        installDSC();
+        Engine::registerBuiltinSceneTypes(types);
+        registerRadioSceneTypes(types);
+        std::ifstream file(std::string(VHF_SOURCE_DIR) + "/resources/prefabs/radio/VHFPanel.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto document = Engine::SceneDocument::parse(text.str(), "prefabs/radio/VHFPanel.xml", types);
+        runtime.beginBuild();
+        auto* root = document.instantiate(runtime).at(0);
+        runtime.endBuild();
+        vhf = root->getComponent<VHFDevice>();
+        vhf->mmsi("224000001");
+        vhf->initializeDevice();
+        vhf->onSendMessage = [](std::shared_ptr<RadioTransmission>) {};
+        vhf->addElementToAgenda("Sirena", "224123456");
+        vhf->setSQLLevel(0.5f);
+        vhf->powerOnOffClickDown();
+        vhf->powerOnOffClickUP();
+        runner.advance(1.0);
+    }
+    ~Bench() { output.detach(); }
+
+    Engine::TypeRegistry types;
+    Engine::Runtime runtime;
+    Engine::HeadlessRunner runner;
+    Engine::NullAudioOutput output;
+    VHFDevice* vhf { nullptr };
+};
+
+void BM_RadioFrameDSCIdle(benchmark::State& state)
+{
+    Bench bench;
+    for (auto _ : state)
+        bench.runner.step();
+}
+BENCHMARK(BM_RadioFrameDSCIdle)->Unit(benchmark::kMicrosecond);
+
+void BM_RadioFrameWithACallArriving(benchmark::State& state)
+{
+    Bench bench;
+    // An all-ships safety call from a ship in the book: the traffic screen, the reception state and
+    // the call alarm, every frame.
+    auto call = DSCCallScript::parse({ "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" }, bench.vhf->mmsi(),
+        *bench.vhf->currentChannelsTable());
+    for (auto _ : state) {
+        bench.vhf->onDSCMessageRx(call);
+        bench.runner.step();
+        // Keep the log from growing over millions of calls.
+        bench.vhf->rxMemoryOthersMessages.clear();
+    }
+}
+BENCHMARK(BM_RadioFrameWithACallArriving)->Unit(benchmark::kMicrosecond);
+
+}
