@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -293,6 +294,28 @@ TEST_F(GameManagerStartup, AnUnknownLanguageIsRefusedAndTheCurrentOneKept)
     EXPECT_THROW(gm->setLanguage(7), std::runtime_error);
     EXPECT_EQ(stored("Language"), 1);
     EXPECT_EQ(gm->language.language, 1);
+}
+
+TEST_F(GameManagerStartup, AStepThatFailsOnTheDatabaseLeavesItClosed)
+{
+    launch("UPDATE User SET Language = 1");
+    GameDBM& db = GameDBM::Instance();
+    struct Case {
+        char const* name;
+        char const* before;
+        std::function<void()> step;
+    } const cases[] = {
+        { "an unknown language chosen", "", [this] { gm->setLanguage(7); } },
+        { "an unknown language stored", "UPDATE User SET Language = 9", [this] { gm->loadSettings(); } },
+        { "no trainee row", "DELETE FROM User", [this] { gm->loadSettings(); } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.before)
+            exec(db.dbPath(), c.before);
+        EXPECT_THROW(c.step(), std::runtime_error);
+        EXPECT_FALSE(db.connection().isOpen());
+    }
 }
 
 TEST_F(GameManagerStartup, FlagUpdatesAreStored)
