@@ -5,6 +5,7 @@
 #include "app/MainMenuScene.h"
 #include "learning/LearningScenes.h"
 #include "radio/bench/RadioScenes.h"
+#include "world/WorldSceneTypes.h"
 
 #include "engine/core/Runtime.h"
 
@@ -15,6 +16,7 @@ void registerScenes(Engine::Runtime& runtime)
     registerTestScenes(runtime);
     registerLearningScenes(runtime);
     Simulation::VHF::registerRadioScenes(runtime);
+    Simulation::registerWorldScenes(runtime);
 }
 
 char const* firstSceneName() { return "MainMenu"; }

@@ -14,6 +14,13 @@ namespace Engine {
 class GameObject;
 class Runtime;
 
+// Which part of a physics step a component's onFixedUpdate runs in: the motion models that move
+// hulls first, then (after the trigger zones have seen where everything is) the rest.
+enum class FixedStepPhase {
+    Motion,
+    AfterTriggers,
+};
+
 // Lines a component prints about itself for the script driver's `inspect`.
 using Description = std::vector<std::pair<std::string, std::string>>;
 
@@ -43,6 +50,7 @@ public:
     // The registered type name (scene files, inspect); the C++ name when not overridden.
     virtual std::string typeName() const;
     virtual int executionOrder() const { return 0; }
+    virtual FixedStepPhase fixedStepPhase() const { return FixedStepPhase::AfterTriggers; }
     // Adds `key: value` lines for `inspect`; components that say nothing add nothing.
     virtual void describe(Description& out) const { (void)out; }
 

@@ -210,9 +210,9 @@ void Runtime::startPending()
     }
 }
 
-int Runtime::addPhysicsStepHook(std::function<void()> hook)
+int Runtime::addPhysicsStepHook(std::function<void()> hook, PhysicsStage stage)
 {
-    m_physicsHooks.push_back({ m_nextHookId, std::move(hook) });
+    (stage == PhysicsStage::AfterMotion ? m_motionHooks : m_physicsHooks).push_back({ m_nextHookId, std::move(hook) });
     return m_nextHookId++;
 }
 
@@ -224,6 +224,7 @@ int Runtime::addEndOfFrameHook(std::function<void()> hook)
 
 void Runtime::removeHook(int id)
 {
+    std::erase_if(m_motionHooks, [id](Hook const& h) { return h.id == id; });
     std::erase_if(m_physicsHooks, [id](Hook const& h) { return h.id == id; });
     std::erase_if(m_endOfFrameHooks, [id](Hook const& h) { return h.id == id; });
 }
@@ -244,11 +245,7 @@ void Runtime::frame()
         if (++steps > 8)
             continue; // drop what a stalled machine cannot catch up with
         Time::beginFixedStep(stepTime);
-        for (Component* c : orderedComponents())
-            if (c->m_started && !c->m_destroyed && c->isActiveAndEnabled())
-                guarded(*c, "onFixedUpdate", [&] { c->onFixedUpdate(); });
-        for (auto const& hook : std::vector<Hook>(m_physicsHooks))
-            hook.fn();
+        runFixedStep();
         Time::endFixedSteps();
     }
     if (m_physicsAccumulator < 0)
@@ -264,6 +261,23 @@ void Runtime::frame()
         hook.fn();
     processDestroys();
     m_scenes.processPendingLoad();
+}
+
+void Runtime::runFixedStep()
+{
+    // The motion models move the hulls first, so that the trigger zones see where the ships are
+    // now and everything else of the step (stations, the feed to the radio) sees the zones' outcome.
+    auto fixedUpdate = [&](FixedStepPhase phase) {
+        for (Component* c : orderedComponents())
+            if (c->m_started && !c->m_destroyed && c->fixedStepPhase() == phase && c->isActiveAndEnabled())
+                guarded(*c, "onFixedUpdate", [&] { c->onFixedUpdate(); });
+    };
+    fixedUpdate(FixedStepPhase::Motion);
+    for (auto const& hook : std::vector<Hook>(m_motionHooks))
+        hook.fn();
+    fixedUpdate(FixedStepPhase::AfterTriggers);
+    for (auto const& hook : std::vector<Hook>(m_physicsHooks))
+        hook.fn();
 }
 
 void Runtime::destroyComponentNow(Component& c)
@@ -286,9 +300,14 @@ void Runtime::destroyComponentNow(Component& c)
 void Runtime::teardown(GameObject& object)
 {
     // Disable everything below first, then destroy, so no component sees a half-destroyed sibling.
+    // Everything is marked as going first, so that nothing notified on the way out (a trigger zone
+    // told that a hull left it) mistakes a departing object for a live one.
     std::vector<GameObject*> all;
     object.visit([&](GameObject& o) {
         all.push_back(&o);
+        o.m_destroyPending = true;
+        for (auto& c : o.m_components)
+            c->m_destroyPending = true;
         return true;
     });
     for (GameObject* o : all)

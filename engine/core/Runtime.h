@@ -12,6 +12,12 @@
 
 namespace Engine {
 
+// Where a physics-step hook runs within the step.
+enum class PhysicsStage {
+    AfterMotion, // after the motion models moved the hulls, before the rest of the step
+    EndOfStep,
+};
+
 // The running world: the scene's objects, the objects kept across scene loads, the component
 // lists the frame walks, the routine scheduler and the scene manager.
 //
@@ -19,8 +25,10 @@ namespace Engine {
 //  1. the clocks advance (Time::beginFrame);
 //  2. components that became active and enabled since the last frame get onStart;
 //  3. the due physics steps: the game time of the frame is added to an accumulator and, for each
-//     whole fixed step in it, every active and enabled component gets onFixedUpdate, then the
-//     physics-step hooks run;
+//     whole fixed step in it (0.02 s unless set; the same in window and headless runs), in order:
+//     the motion models (components whose fixedStepPhase is Motion) get onFixedUpdate, the hooks
+//     of stage AfterMotion run (trigger zones), every other active and enabled component gets
+//     onFixedUpdate, then the hooks of stage EndOfStep run;
 //  4. every active and enabled started component gets onUpdate;
 //  5. timed routines that are due resume (Scheduler::resumeDue);
 //  6. end of frame: late hooks, deferred destroys, then a pending scene load.
@@ -58,8 +66,9 @@ public:
 
     // Runs one frame (see above).
     void frame();
-    // Hooks run after each physics step and at the end of each frame (physics, audio, UI systems).
-    int addPhysicsStepHook(std::function<void()> hook);
+    // Hooks run in each physics step (after the motion models, or at its end) and at the end of
+    // each frame (physics, audio, UI systems).
+    int addPhysicsStepHook(std::function<void()> hook, PhysicsStage stage = PhysicsStage::EndOfStep);
     int addEndOfFrameHook(std::function<void()> hook);
     void removeHook(int id);
 
@@ -106,6 +115,8 @@ private:
         int id;
         std::function<void()> fn;
     };
+    void runFixedStep();
+    std::vector<Hook> m_motionHooks;
     std::vector<Hook> m_physicsHooks;
     std::vector<Hook> m_endOfFrameHooks;
     int m_nextHookId { 1 };

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,32 @@ namespace {
         return b;
     }
 
+    float largestScale(glm::mat4 const& m)
+    {
+        return std::max({ glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])) });
+    }
+
+}
+
+std::optional<float> Collider::raycast(Ray const& ray) const
+{
+    Bounds b = bounds();
+    if (b.contains(ray.origin))
+        return std::nullopt;
+    return b.intersect(ray);
+}
+
+void Collider::onEnable()
+{
+    // The world that runs the zones is made with the first zone; scenes without zones go without.
+    if (isTrigger)
+        PhysicsWorld::of(gameObject().runtime()).colliderEnabled(*this);
+}
+
+void Collider::onDisable()
+{
+    if (PhysicsWorld* world = PhysicsWorld::find(gameObject().runtime()))
+        world->colliderDisabled(*this);
 }
 
 Bounds BoxCollider::bounds() const
@@ -53,9 +80,62 @@ Bounds BoxCollider::bounds() const
     return transformBox(gameObject().transform().localToWorld(), center - half, center + half);
 }
 
+WorldShape BoxCollider::worldShape() const
+{
+    glm::mat4 m = gameObject().transform().localToWorld();
+    WorldShape s;
+    s.kind = WorldShape::Kind::Box;
+    s.center = glm::vec3(m * glm::vec4(center, 1.0f));
+    for (int i = 0; i < 3; ++i)
+        s.halfAxes[i] = glm::vec3(m[i]) * (size[i] * 0.5f);
+    return s;
+}
+
 Bounds SphereCollider::bounds() const
 {
-    return transformBox(gameObject().transform().localToWorld(), center - glm::vec3(radius), center + glm::vec3(radius));
+    WorldShape s = worldShape();
+    return { s.center - glm::vec3(s.radius), s.center + glm::vec3(s.radius) };
+}
+
+WorldShape SphereCollider::worldShape() const
+{
+    glm::mat4 m = gameObject().transform().localToWorld();
+    WorldShape s;
+    s.kind = WorldShape::Kind::Sphere;
+    s.center = glm::vec3(m * glm::vec4(center, 1.0f));
+    s.radius = radius * largestScale(m);
+    return s;
+}
+
+Bounds PolygonPrismCollider::bounds() const
+{
+    WorldShape s = worldShape();
+    Bounds b { glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest()) };
+    for (glm::vec2 p : s.outline) {
+        b.min = glm::min(b.min, glm::vec3(p.x, s.bottom, p.y));
+        b.max = glm::max(b.max, glm::vec3(p.x, s.top, p.y));
+    }
+    if (s.outline.empty())
+        return { s.center, s.center };
+    return b;
+}
+
+WorldShape PolygonPrismCollider::worldShape() const
+{
+    glm::mat4 m = gameObject().transform().localToWorld();
+    WorldShape s;
+    s.kind = WorldShape::Kind::Prism;
+    s.center = glm::vec3(m * glm::vec4(center, 1.0f));
+    s.outline.reserve(points.size());
+    for (glm::vec2 p : points) {
+        glm::vec3 w = glm::vec3(m * glm::vec4(center.x + p.x, center.y, center.z + p.y, 1.0f));
+        s.outline.emplace_back(w.x, w.z);
+    }
+    float a = (m * glm::vec4(center.x, center.y + bottom, center.z, 1.0f)).y;
+    float b = (m * glm::vec4(center.x, center.y + top, center.z, 1.0f)).y;
+    s.bottom = std::min(a, b);
+    s.top = std::max(a, b);
+    return s;
 }
 
 }

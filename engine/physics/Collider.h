@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -20,14 +21,45 @@ struct Bounds {
     std::optional<float> intersect(Ray const& ray) const;
 };
 
-// A collision shape on a scene object. Pointer rays and trigger checks use its world bounds.
+// A collider's shape in world space, for overlap tests and sphere casts (see engine/physics/Shapes.h).
+struct WorldShape {
+    enum class Kind { Box,
+        Sphere,
+        Prism };
+    Kind kind { Kind::Box };
+    glm::vec3 center { 0.0f };
+    // Box: the three half-axes (direction times half the side), turned and scaled with the object.
+    glm::vec3 halfAxes[3] { glm::vec3(0.5f, 0, 0), glm::vec3(0, 0.5f, 0), glm::vec3(0, 0, 0.5f) };
+    // Sphere.
+    float radius { 0.5f };
+    // Prism: the outline in the x-z plane (x, z of each corner, in order) between two heights.
+    std::vector<glm::vec2> outline;
+    float bottom { 0.0f };
+    float top { 0.0f };
+};
+
+// A collision shape on a scene object. Pointer rays use its world bounds; trigger zones and sphere
+// casts use its shape (engine/physics/PhysicsWorld.h).
+//
+// A trigger zone (isTrigger) notices the solid colliders that come into it; solid colliders are the
+// hulls of ships and the like. A solid collider with `detectable` false is there only to catch the
+// pointer (the bridge's wheel and lever): zones and casts pass through it.
 class Collider : public Component {
 public:
     bool isTrigger { false };
     glm::vec3 center { 0.0f }; // local
+    bool detectable { true };
 
     virtual Bounds bounds() const = 0;
-    std::optional<float> raycast(Ray const& ray) const { return bounds().intersect(ray); }
+    virtual WorldShape worldShape() const = 0;
+    // The distance at which a pointer ray meets the collider's bounds. A ray that starts inside them
+    // (a camera on the bridge, inside the yacht's hull) does not meet them.
+    std::optional<float> raycast(Ray const& ray) const;
+
+protected:
+    // Zones learn of a collider that goes away (disabled, deactivated or destroyed) at once.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 class BoxCollider final : public Collider {
@@ -35,6 +67,7 @@ public:
     std::string typeName() const override { return "BoxCollider"; }
     glm::vec3 size { 1.0f };
     Bounds bounds() const override;
+    WorldShape worldShape() const override;
 };
 
 class SphereCollider final : public Collider {
@@ -42,6 +75,21 @@ public:
     std::string typeName() const override { return "SphereCollider"; }
     float radius { 0.5f };
     Bounds bounds() const override;
+    WorldShape worldShape() const override;
+};
+
+// An upright prism: a polygon in the object's local x-z plane (a coastline, the edge of the
+// navigable area), any shape, convex or not, between the local heights `bottom` and `top`. Its
+// object may be moved, yawed and scaled; pitch and roll are ignored.
+class PolygonPrismCollider final : public Collider {
+public:
+    std::string typeName() const override { return "PolygonPrismCollider"; }
+    // Corners in order (x, z), local metres.
+    std::vector<glm::vec2> points;
+    float bottom { -10.0f };
+    float top { 10.0f };
+    Bounds bounds() const override;
+    WorldShape worldShape() const override;
 };
 
 }

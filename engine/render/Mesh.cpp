@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -166,6 +169,40 @@ std::shared_ptr<Mesh> Mesh::hull(float length, float beam, float depth, int stat
         mesh->vertices.push_back({ keel[0], normal, { 0.5f, 0 } });
         addTriangle(*mesh, base, base + 1, base + 2);
     }
+    return mesh;
+}
+
+std::shared_ptr<Mesh> parseMeshText(std::string_view text)
+{
+    std::istringstream in { std::string(text) };
+    std::string kind;
+    in >> kind;
+    std::vector<float> n;
+    float v = 0;
+    while (in >> v)
+        n.push_back(v);
+    if (!in.eof())
+        return nullptr;
+    auto positive = [&](std::size_t count) {
+        return std::all_of(n.begin(), n.begin() + static_cast<std::ptrdiff_t>(std::min(count, n.size())), [](float x) { return std::isfinite(x) && x > 0; });
+    };
+    auto whole = [&](std::size_t i, int fallback, int least) {
+        if (n.size() <= i)
+            return fallback;
+        float x = n[i];
+        return x >= static_cast<float>(least) && x <= 512.0f && x == std::floor(x) ? static_cast<int>(x) : -1;
+    };
+    std::shared_ptr<Mesh> mesh;
+    if (kind == "box" && n.size() == 3 && positive(3))
+        mesh = Mesh::box({ n[0], n[1], n[2] });
+    else if (kind == "plane" && (n.size() == 2 || n.size() == 3) && positive(2) && whole(2, 1, 1) > 0)
+        mesh = Mesh::plane(n[0], n[1], whole(2, 1, 1));
+    else if (kind == "cylinder" && (n.size() == 2 || n.size() == 3) && positive(2) && whole(2, 24, 3) > 0)
+        mesh = Mesh::cylinder(n[0], n[1], whole(2, 24, 3));
+    else if (kind == "hull" && (n.size() == 3 || n.size() == 4) && positive(3) && whole(3, 12, 2) > 0)
+        mesh = Mesh::hull(n[0], n[1], n[2], whole(3, 12, 2));
+    if (mesh)
+        mesh->name = std::string(text);
     return mesh;
 }
 

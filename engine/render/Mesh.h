@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -44,5 +45,9 @@ public:
 private:
     std::uint64_t m_version { 1 };
 };
+
+// A primitive from its text in scene files ("box 2 1 4", "plane 200 200 4", "cylinder 0.5 2 16",
+// "hull 12 4 1.5"); null for a text that names no primitive or gives bad sizes.
+std::shared_ptr<Mesh> parseMeshText(std::string_view text);
 
 }

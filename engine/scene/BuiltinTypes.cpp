@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Animator.h"
@@ -173,9 +175,44 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
         .field("ambientIntensity", &Environment::ambientIntensity)
         .field("sun", &Environment::sun);
 
-    r.add<Collider, Component>("Collider").abstract().field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+    r.add<Collider, Component>("Collider")
+        .abstract()
+        .field("isTrigger", &Collider::isTrigger)
+        .field("center", &Collider::center)
+        .field("detectable", &Collider::detectable);
     r.add<BoxCollider, Collider>("BoxCollider").field("size", &BoxCollider::size);
     r.add<SphereCollider, Collider>("SphereCollider").field("radius", &SphereCollider::radius);
+    r.add<PolygonPrismCollider, Collider>("PolygonPrismCollider")
+        .field("points", &PolygonPrismCollider::points)
+        .field("bottom", &PolygonPrismCollider::bottom)
+        .field("top", &PolygonPrismCollider::top);
+
+    // Meshes by the primitive and its sizes: "box 2 1 4", "plane 200 200 [subdivisions]",
+    // "cylinder 0.5 2 [segments]", "hull 12 4 1.5 [stations]".
+    r.addValueType<std::shared_ptr<Mesh>>("mesh (box W H D, plane W D [N], cylinder R H [N], hull L B D [N])",
+        [](std::string_view text) -> std::optional<std::shared_ptr<Mesh>> {
+            if (text.find_first_not_of(" \t") == std::string_view::npos)
+                return std::shared_ptr<Mesh>();
+            auto mesh = parseMeshText(text);
+            if (!mesh)
+                return std::nullopt;
+            return mesh;
+        });
+    r.add<Material>("Material")
+        .field("name", &Material::name)
+        .colour("color", &Material::color)
+        .field("emissionColor", &Material::emissionColor)
+        .field("emissiveIntensity", &Material::emissiveIntensity)
+        .field("texture", &Material::texture)
+        .field("textureScale", &Material::textureScale)
+        .field("textureOffset", &Material::textureOffset)
+        .field("unlit", &Material::unlit);
+    r.add<MeshRenderer, Component>("MeshRenderer").field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material);
+    r.add<TrailRenderer, Component>("TrailRenderer")
+        .field("emitting", &TrailRenderer::emitting)
+        .field("time", &TrailRenderer::time)
+        .field("startWidth", &TrailRenderer::startWidth)
+        .field("endWidth", &TrailRenderer::endWidth);
 
     // Clips by resource name ("Audio/FX/beep"), loaded while the file is read so that a missing
     // clip fails the file at its line; an empty name is no clip.

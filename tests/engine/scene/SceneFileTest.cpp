@@ -1,4 +1,5 @@
 #include "TestTypes.h"
+#include <algorithm>
 
 #include "../core/EngineFixture.h"
 
@@ -297,7 +298,9 @@ TEST_F(SceneFileTest, RegisteredSceneFileLoadsByName)
     ASSERT_TRUE(g);
     EXPECT_EQ(g->creates, 1);
     EXPECT_TRUE(g->targetSetAtCreate);
-    EXPECT_EQ(runtime.roots().size(), 2u);
+    // The scene's own two roots; the engine keeps its physics world (made for the zone) apart.
+    auto roots = runtime.roots();
+    EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [](Engine::GameObject* o) { return !o->isPersistent(); }), 2);
 }
 
 TEST_F(SceneFileTest, PrefabKeepsItsLocalLayoutUnderAParent)

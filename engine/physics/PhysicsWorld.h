@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/Collider.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+class Runtime;
+
+// Implemented by components that want to know what comes into the trigger zone of their object
+// (the yacht's contact zone, a ship's look-out zone, the area limits).
+class TriggerReceiver {
+public:
+    virtual ~TriggerReceiver() = default;
+    virtual void onTriggerEnter(Collider& other) = 0;
+    virtual void onTriggerExit(Collider& other) = 0;
+};
+
+struct SphereCastHit {
+    Collider* collider { nullptr };
+    float distance { 0.0f };
+};
+
+// Trigger zones and sphere casts. One per runtime, on a "PhysicsWorld" object kept across scene
+// loads (PhysicsWorld::of makes it on first use; every trigger zone asks for it when enabled).
+//
+// Every physics step, after the motion models have moved the hulls and before anything else of
+// the step runs (Runtime's stage AfterMotion), each active trigger zone is tested against every
+// active detectable solid collider, except those of its own object, its parents and its children.
+// A collider that starts to overlap a zone sends onTriggerEnter to the TriggerReceivers on the
+// zone's object; one that stops overlapping, or is disabled, deactivated or destroyed while inside,
+// sends onTriggerExit at once. Zones are visited in hierarchy order, and so are the colliders in them;
+// within one step every exit is sent before the enters.
+class PhysicsWorld final : public Component {
+public:
+    std::string typeName() const override { return "PhysicsWorld"; }
+    void describe(Description& out) const override;
+
+    static PhysicsWorld& of(Runtime& runtime);
+    // The world if one was made; never makes one.
+    static PhysicsWorld* find(Runtime& runtime);
+
+    // The trigger pass (run by the physics step; tests may call it).
+    void updateTriggers();
+    // Called by colliders.
+    void colliderEnabled(Collider& collider);
+    void colliderDisabled(Collider& collider);
+
+    // Whether `other` is inside `zone` as last announced.
+    bool isInside(Collider const& zone, Collider const& other) const;
+    std::size_t contactCount() const { return m_contacts.size(); }
+
+    // The nearest detectable solid collider that a sphere of `radius`, swept from `origin` along
+    // `direction` over `maxDistance`, touches; colliders of `caster` (the object and everything under
+    // it) are ignored, and so are trigger zones.
+    static std::optional<SphereCastHit> sphereCast(Runtime& runtime, glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+        GameObject const* caster = nullptr);
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    struct Contact {
+        std::uint64_t id { 0 };
+        WeakRef<Collider> zone;
+        WeakRef<Collider> other;
+        Collider const* zoneKey { nullptr };
+        Collider const* otherKey { nullptr };
+        bool announced { false };
+    };
+
+    void notify(Collider& zone, Collider& other, bool entering);
+    bool hasContact(std::uint64_t id) const;
+
+    std::vector<Contact> m_contacts;
+    std::uint64_t m_nextContactId { 1 };
+    int m_hook { 0 };
+};
+
+// Whether one object is the other or lies above or below it in the hierarchy.
+bool sameBody(GameObject const& a, GameObject const& b);
+
+}

@@ -1,0 +1,286 @@
+#include "engine/physics/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Engine::Shapes {
+
+namespace {
+
+    constexpr float kEpsilon = 1e-6f;
+
+    float cross2(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+    // A box's corners.
+    std::vector<glm::vec3> corners(WorldShape const& box)
+    {
+        std::vector<glm::vec3> out;
+        out.reserve(8);
+        for (int i = 0; i < 8; ++i)
+            out.push_back(box.center + box.halfAxes[0] * ((i & 1) ? 1.0f : -1.0f) + box.halfAxes[1] * ((i & 2) ? 1.0f : -1.0f)
+                + box.halfAxes[2] * ((i & 4) ? 1.0f : -1.0f));
+        return out;
+    }
+
+    // Convex hull of points in the plane (monotone chain), counter-clockwise.
+    std::vector<glm::vec2> convexHull(std::vector<glm::vec2> points)
+    {
+        std::sort(points.begin(), points.end(), [](glm::vec2 a, glm::vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        if (points.size() < 3)
+            return points;
+        std::vector<glm::vec2> hull(points.size() * 2);
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            while (k >= 2 && cross2(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0)
+                --k;
+            hull[k++] = points[i];
+        }
+        for (std::size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+            while (k >= t && cross2(hull[k - 1] - hull[k - 2], points[i - 1] - hull[k - 2]) <= 0)
+                --k;
+            hull[k++] = points[i - 1];
+        }
+        hull.resize(k - 1);
+        return hull;
+    }
+
+    // The footprint of a shape on the x-z plane and its height range.
+    struct Footprint {
+        std::vector<glm::vec2> polygon; // empty for a circle
+        glm::vec2 circleCenter { 0.0f };
+        float circleRadius { 0.0f };
+        float low { 0.0f };
+        float high { 0.0f };
+    };
+
+    Footprint footprint(WorldShape const& s)
+    {
+        Footprint f;
+        switch (s.kind) {
+        case WorldShape::Kind::Box: {
+            std::vector<glm::vec2> flat;
+            float reach = std::abs(s.halfAxes[0].y) + std::abs(s.halfAxes[1].y) + std::abs(s.halfAxes[2].y);
+            for (glm::vec3 c : corners(s))
+                flat.emplace_back(c.x, c.z);
+            f.polygon = convexHull(std::move(flat));
+            f.low = s.center.y - reach;
+            f.high = s.center.y + reach;
+            break;
+        }
+        case WorldShape::Kind::Sphere:
+            f.circleCenter = { s.center.x, s.center.z };
+            f.circleRadius = s.radius;
+            f.low = s.center.y - s.radius;
+            f.high = s.center.y + s.radius;
+            break;
+        case WorldShape::Kind::Prism:
+            f.polygon = s.outline;
+            f.low = s.bottom;
+            f.high = s.top;
+            break;
+        }
+        return f;
+    }
+
+    bool polygonsOverlap(std::vector<glm::vec2> const& a, std::vector<glm::vec2> const& b)
+    {
+        if (a.empty() || b.empty())
+            return false;
+        for (glm::vec2 p : a)
+            if (pointInPolygon(p, b))
+                return true;
+        for (glm::vec2 p : b)
+            if (pointInPolygon(p, a))
+                return true;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (std::size_t j = 0; j < b.size(); ++j)
+                if (segmentsCross(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()]))
+                    return true;
+        return false;
+    }
+
+    bool circleOverlapsPolygon(glm::vec2 c, float r, std::vector<glm::vec2> const& polygon)
+    {
+        if (polygon.empty())
+            return false;
+        if (pointInPolygon(c, polygon))
+            return true;
+        for (std::size_t i = 0; i < polygon.size(); ++i)
+            if (distanceToSegment(c, polygon[i], polygon[(i + 1) % polygon.size()]) <= r)
+                return true;
+        return false;
+    }
+
+    bool boxesOverlap(WorldShape const& a, WorldShape const& b)
+    {
+        // Separating axes: the three faces of each box and the nine edge crossings.
+        std::vector<glm::vec3> axes;
+        for (auto const* s : { &a, &b })
+            for (glm::vec3 h : s->halfAxes)
+                if (glm::length(h) > kEpsilon)
+                    axes.push_back(glm::normalize(h));
+        std::size_t faces = axes.size();
+        for (std::size_t i = 0; i < faces; ++i)
+            for (std::size_t j = i + 1; j < faces; ++j) {
+                glm::vec3 c = glm::cross(axes[i], axes[j]);
+                if (glm::length(c) > kEpsilon)
+                    axes.push_back(glm::normalize(c));
+            }
+        glm::vec3 between = b.center - a.center;
+        for (glm::vec3 axis : axes) {
+            float ra = 0, rb = 0;
+            for (int i = 0; i < 3; ++i) {
+                ra += std::abs(glm::dot(a.halfAxes[i], axis));
+                rb += std::abs(glm::dot(b.halfAxes[i], axis));
+            }
+            if (std::abs(glm::dot(between, axis)) > ra + rb)
+                return false;
+        }
+        return true;
+    }
+
+    // The point of a box nearest to p.
+    glm::vec3 closestOnBox(WorldShape const& box, glm::vec3 p)
+    {
+        glm::vec3 out = box.center;
+        glm::vec3 d = p - box.center;
+        for (glm::vec3 h : box.halfAxes) {
+            float len = glm::length(h);
+            if (len < kEpsilon)
+                continue;
+            glm::vec3 axis = h / len;
+            out += axis * std::clamp(glm::dot(d, axis), -len, len);
+        }
+        return out;
+    }
+
+    std::optional<float> rayInBox(glm::vec3 origin, glm::vec3 direction, WorldShape const& box, float grow)
+    {
+        // In the box's own frame the grown box is axis-aligned.
+        glm::vec3 d = origin - box.center;
+        float tmin = 0.0f, tmax = std::numeric_limits<float>::max();
+        for (glm::vec3 h : box.halfAxes) {
+            float len = glm::length(h);
+            glm::vec3 axis = len > kEpsilon ? h / len : glm::vec3(0.0f);
+            float half = len + grow;
+            float o = glm::dot(d, axis), v = glm::dot(direction, axis);
+            if (std::abs(v) < 1e-9f) {
+                if (o < -half || o > half)
+                    return std::nullopt;
+                continue;
+            }
+            float t1 = (-half - o) / v, t2 = (half - o) / v;
+            if (t1 > t2)
+                std::swap(t1, t2);
+            tmin = std::max(tmin, t1);
+            tmax = std::min(tmax, t2);
+            if (tmin > tmax)
+                return std::nullopt;
+        }
+        return tmin;
+    }
+
+}
+
+bool pointInPolygon(glm::vec2 point, std::vector<glm::vec2> const& polygon)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        glm::vec2 a = polygon[i], b = polygon[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool segmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d)
+{
+    float d1 = cross2(b - a, c - a), d2 = cross2(b - a, d - a);
+    float d3 = cross2(d - c, a - c), d4 = cross2(d - c, b - c);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    auto onSegment = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
+        return std::min(p.x, q.x) - kEpsilon <= r.x && r.x <= std::max(p.x, q.x) + kEpsilon && std::min(p.y, q.y) - kEpsilon <= r.y
+            && r.y <= std::max(p.y, q.y) + kEpsilon;
+    };
+    return (std::abs(d1) < kEpsilon && onSegment(a, b, c)) || (std::abs(d2) < kEpsilon && onSegment(a, b, d))
+        || (std::abs(d3) < kEpsilon && onSegment(c, d, a)) || (std::abs(d4) < kEpsilon && onSegment(c, d, b));
+}
+
+float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b)
+{
+    glm::vec2 ab = b - a;
+    float len2 = glm::dot(ab, ab);
+    float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + ab * t));
+}
+
+bool overlap(WorldShape const& a, WorldShape const& b)
+{
+    using Kind = WorldShape::Kind;
+    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere)
+        return glm::length(a.center - b.center) <= a.radius + b.radius;
+    if (a.kind == Kind::Box && b.kind == Kind::Box)
+        return boxesOverlap(a, b);
+    if (a.kind == Kind::Sphere && b.kind == Kind::Box)
+        return glm::length(closestOnBox(b, a.center) - a.center) <= a.radius;
+    if (a.kind == Kind::Box && b.kind == Kind::Sphere)
+        return overlap(b, a);
+    // A prism against anything: by height, then by footprint.
+    Footprint fa = footprint(a), fb = footprint(b);
+    if (fa.high < fb.low || fb.high < fa.low)
+        return false;
+    if (fa.polygon.empty())
+        return circleOverlapsPolygon(fa.circleCenter, fa.circleRadius, fb.polygon);
+    if (fb.polygon.empty())
+        return circleOverlapsPolygon(fb.circleCenter, fb.circleRadius, fa.polygon);
+    return polygonsOverlap(fa.polygon, fb.polygon);
+}
+
+std::optional<float> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, WorldShape const& shape)
+{
+    std::optional<float> t;
+    switch (shape.kind) {
+    case WorldShape::Kind::Sphere: {
+        float r = shape.radius + radius;
+        glm::vec3 m = origin - shape.center;
+        float b = glm::dot(m, direction);
+        float c = glm::dot(m, m) - r * r;
+        if (c <= 0) {
+            t = 0.0f;
+            break;
+        }
+        float disc = b * b - c;
+        if (b > 0 || disc < 0)
+            return std::nullopt;
+        t = -b - std::sqrt(disc);
+        break;
+    }
+    case WorldShape::Kind::Box:
+        t = rayInBox(origin, direction, shape, radius);
+        break;
+    case WorldShape::Kind::Prism: {
+        if (shape.outline.empty())
+            return std::nullopt;
+        WorldShape box;
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (glm::vec2 p : shape.outline) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        box.center = { (lo.x + hi.x) * 0.5f, (shape.bottom + shape.top) * 0.5f, (lo.y + hi.y) * 0.5f };
+        box.halfAxes[0] = { (hi.x - lo.x) * 0.5f, 0, 0 };
+        box.halfAxes[1] = { 0, (shape.top - shape.bottom) * 0.5f, 0 };
+        box.halfAxes[2] = { 0, 0, (hi.y - lo.y) * 0.5f };
+        t = rayInBox(origin, direction, box, radius);
+        break;
+    }
+    }
+    if (t && *t <= maxDistance)
+        return t;
+    return std::nullopt;
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+
+#include <glm/glm.hpp>
+
+// A ship's name label on the plotter's chart: every frame it stands at the ship's position plus
+// an offset (whose z the chart camera moves with the zoom).
+class NPCLabelFollowTarget final : public Engine::Component {
+public:
+    std::string typeName() const override { return "NPCLabelFollowTarget"; }
+
+    Engine::WeakRef<Engine::GameObject> target;
+    glm::vec3 offset { 0.0f };
+
+protected:
+    void onUpdate() override;
+};

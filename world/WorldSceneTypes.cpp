@@ -1,0 +1,108 @@
+#include "world/WorldSceneTypes.h"
+
+#include "dsc/DSCInstall.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "radio/unit/RadioSceneTypes.h"
+#include "radio/unit/VHFDevice.h"
+#include "world/BoundaryBehaviour.h"
+#include "world/HideAtDistance.h"
+#include "world/LeverController.h"
+#include "world/NPCLabelFollowTarget.h"
+#include "world/NPCNavigation.h"
+#include "world/Navigation.h"
+#include "world/Route.h"
+#include "world/ShipWheelController.h"
+#include "world/TrailsController.h"
+#include "world/WarningBehaviour.h"
+#include "world/bench/SimulationBenchController.h"
+
+namespace Simulation {
+
+void registerWorldSceneTypes(Engine::TypeRegistry& r)
+{
+    if (r.find<Navigation>())
+        return;
+    // The radio on the bridge needs its DSC part before its own types.
+    VHF::installDSC();
+    VHF::registerRadioSceneTypes(r);
+
+    r.add<ShipWheelController, Engine::Component>("ShipWheelController")
+        .field("cam", &ShipWheelController::cam)
+        .field("speed", &ShipWheelController::speed)
+        .field("maxSteer", &ShipWheelController::maxSteer)
+        .field("maxStickSteer", &ShipWheelController::maxStickSteer)
+        .field("directionArrow", &ShipWheelController::directionArrow)
+        .field("otherWheel", &ShipWheelController::otherWheel)
+        .field("isBackWheel", &ShipWheelController::isBackWheel)
+        .field("isResponding", &ShipWheelController::isResponding);
+    r.add<LeverController, Engine::Component>("LeverController").field("speed", &LeverController::speed).field("backLever", &LeverController::backLever);
+
+    r.add<TrailsController, Engine::Component>("TrailsController").abstract().field("waterTrails", &TrailsController::waterTrails);
+    r.add<TrailsControllerNPC, TrailsController>("TrailsControllerNPC");
+    r.add<TrailsControllerPlayer, TrailsController>("TrailsControllerPlayer");
+
+    r.add<Navigation, Engine::Component>("Navigation")
+        .field("yachtAudio", &Navigation::yachtAudio)
+        .field("yachtAudioMinPitch", &Navigation::yachtAudioMinPitch)
+        .field("yachtAudioMaxPitch", &Navigation::yachtAudioMaxPitch)
+        .field("lever", &Navigation::lever)
+        .field("wheel", &Navigation::wheel)
+        .field("gpsIcon", &Navigation::gpsIcon)
+        .field("waterTrailsParent", &Navigation::waterTrailsParent)
+        .field("topForwardSpeed", &Navigation::topForwardSpeed)
+        .field("topReverseSpeed", &Navigation::topReverseSpeed)
+        .field("targetSpeed", &Navigation::targetSpeed)
+        .field("currentSpeed", &Navigation::currentSpeed)
+        .field("acceleration", &Navigation::acceleration)
+        .field("targetSteer", &Navigation::targetSteer)
+        .field("currentSteer", &Navigation::currentSteer)
+        .field("steerFactor", &Navigation::steerFactor)
+        .field("topSteer", &Navigation::topSteer);
+
+    r.add<Route, Engine::Component>("Route").field("waypoints", &Route::waypoints);
+    r.add<NPCNavigation, Engine::Component>("NPCNavigation")
+        .field("yachtAudio", &NPCNavigation::yachtAudio)
+        .field("yachtAudioMaxPitch", &NPCNavigation::yachtAudioMaxPitch)
+        .field("yachtAudioMinPitch", &NPCNavigation::yachtAudioMinPitch)
+        .field("gpsIcon", &NPCNavigation::gpsIcon)
+        .field("speed", &NPCNavigation::speed);
+    r.add<HideAtDistance, Engine::Component>("HideAtDistance")
+        .field("refObject", &HideAtDistance::refObject)
+        .field("distance", &HideAtDistance::distance)
+        .field("audioDistance", &HideAtDistance::audioDistance);
+    r.add<NPCLabelFollowTarget, Engine::Component>("NPCLabelFollowTarget")
+        .field("target", &NPCLabelFollowTarget::target)
+        .field("offset", &NPCLabelFollowTarget::offset);
+
+    r.add<WarningBehaviour, Engine::Component>("WarningBehaviour")
+        .field("warningImage", &WarningBehaviour::warningImage)
+        .field("warningText", &WarningBehaviour::warningText);
+    r.add<BoundaryBehaviour, Engine::Component>("BoundaryBehaviour").abstract().field("origin", &BoundaryBehaviour::origin);
+    r.add<NavigableAreaBehaviour, BoundaryBehaviour>("NavigableAreaBehaviour");
+    r.add<TerrainBehaviour, BoundaryBehaviour>("TerrainBehaviour");
+
+    r.add<SimulationBenchController, Engine::Component>("SimulationBenchController")
+        .field("radio", &SimulationBenchController::radio)
+        .field("yatch1", &SimulationBenchController::yatch1)
+        .field("mmsi", &SimulationBenchController::mmsi)
+        .field("antennaHeigth", &SimulationBenchController::antennaHeigth)
+        .field("centerLatitude", &SimulationBenchController::centerLatitude)
+        .field("centerLongitude", &SimulationBenchController::centerLongitude)
+        .field("routes", &SimulationBenchController::routes);
+}
+
+void registerWorldScenes(Engine::Runtime& runtime)
+{
+    registerWorldSceneTypes(Engine::sceneTypes());
+    // The sea scene: the yacht's bridge, the other ships, the coast and the limits of the area.
+    Engine::registerSceneFile(runtime.scenes(), "Simulation", "scenes/Simulation.xml");
+}
+
+}

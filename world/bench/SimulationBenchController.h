@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Simulation::VHF {
+class VHFDevice;
+}
+
+namespace Simulation {
+
+// Sets the sea scene up the way the simulation's scene controller does, as soon as the scene is
+// built: the radio gets the yacht's MMSI and antenna height and is initialised (it starts switched
+// off), the yacht learns the scene origin, and every ship under "NPC" gets the route hook, which
+// serves the routes in a random order (never the last of the list) before any ship starts.
+class SimulationBenchController final : public Engine::Component {
+public:
+    std::string typeName() const override { return "SimulationBenchController"; }
+    void describe(Engine::Description& out) const override;
+
+    Engine::WeakRef<VHF::VHFDevice> radio;
+    Engine::WeakRef<Engine::GameObject> yatch1;
+    std::string mmsi { "224000001" };
+    float antennaHeigth { 6 };
+    float centerLatitude { 15 };
+    float centerLongitude { -75 };
+    std::vector<Engine::WeakRef<Engine::GameObject>> routes;
+
+    // The route for a ship that asks: a random one of all but the last; none without routes.
+    Engine::GameObject* onGetRoute();
+    // The yacht's motion and the other ships' route following on or off, wakes with them.
+    void setNavigationStatus(bool status);
+
+protected:
+    void onCreate() override;
+
+private:
+    std::mt19937 m_rndGenerator;
+    int m_routesServed { 0 };
+};
+
+}
