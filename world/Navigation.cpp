@@ -88,11 +88,14 @@ void Navigation::setSceneOrigin(double latitude, double longitude)
 
 void Navigation::buildSpeedTable()
 {
+    // Worked out in double precision: 0.6f × 25 in single precision comes out a hair above 15,
+    // which would put 15 kn in the Fast band instead of Top.
+    auto share = [&](double s) { return static_cast<float>(s * static_cast<double>(topForwardSpeed)); };
     m_dicSpeeds = {
         { Velocity::Reverse, -topReverseSpeed },
-        { Velocity::Stopped, 0.05f * topForwardSpeed },
-        { Velocity::Slow, 0.3f * topForwardSpeed },
-        { Velocity::Fast, 0.6f * topForwardSpeed },
+        { Velocity::Stopped, share(0.05) },
+        { Velocity::Slow, share(0.3) },
+        { Velocity::Fast, share(0.6) },
         { Velocity::Top, topForwardSpeed },
     };
 }

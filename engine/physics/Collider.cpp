@@ -63,9 +63,8 @@ std::optional<float> Collider::raycast(Ray const& ray) const
 
 void Collider::onEnable()
 {
-    // The world that runs the zones is made with the first zone; scenes without zones go without.
-    if (isTrigger)
-        PhysicsWorld::of(gameObject().runtime()).colliderEnabled(*this);
+    // Any collider may be made a zone after it is enabled, so the world is there for all of them.
+    PhysicsWorld::of(gameObject().runtime()).colliderEnabled(*this);
 }
 
 void Collider::onDisable()

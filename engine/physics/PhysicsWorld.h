@@ -27,7 +27,7 @@ struct SphereCastHit {
 };
 
 // Trigger zones and sphere casts. One per runtime, on a "PhysicsWorld" object kept across scene
-// loads (PhysicsWorld::of makes it on first use; every trigger zone asks for it when enabled).
+// loads (PhysicsWorld::of makes it on first use; every collider asks for it when enabled).
 //
 // Every physics step, after the motion models have moved the hulls and before anything else of
 // the step runs (Runtime's stage AfterMotion), each active trigger zone is tested against every
