@@ -62,7 +62,8 @@ namespace {
         std::map<std::string, Held> held;
         int nextPointer { kFirstScriptPointer };
 
-        void press(ScriptDriver::Context& ctx, std::string const& name)
+        // Presses the object at its centre, or `offset` screen points from it.
+        void press(ScriptDriver::Context& ctx, std::string const& name, glm::vec2 offset = glm::vec2(0.0f))
         {
             GameObject& object = ctx.driver.activeObject(name);
             if (held.count(name))
@@ -72,6 +73,8 @@ namespace {
             h.pointerId = nextPointer++;
             h.object = object.ref();
             auto point = screenPointOf(object);
+            if (point)
+                *point += offset;
             h.position = point.value_or(glm::vec2(-1.0f));
             h.direct = true;
             if (point) {
@@ -180,15 +183,20 @@ void addPointerCommands(ScriptDriver& driver)
         state->press(ctx, name);
         state->release(ctx, name);
     });
-    driver.addCommand("drag", "drag NAME DX DY", [state](ScriptDriver::Context& ctx) {
-        if (ctx.args.size() != 3)
-            throw ScriptError("usage: drag NAME DX DY");
+    // With AX AY the press lands that far from the object's centre (a wheel is turned by its rim).
+    driver.addCommand("drag", "drag NAME DX DY [AX AY]", [state](ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 3 && ctx.args.size() != 5)
+            throw ScriptError("usage: drag NAME DX DY [AX AY]");
         std::string const& name = ctx.args[0];
         glm::vec2 delta(static_cast<float>(ScriptDriver::parseNumber(ctx.args[1])),
             static_cast<float>(ScriptDriver::parseNumber(ctx.args[2])));
+        glm::vec2 at(0.0f);
+        if (ctx.args.size() == 5)
+            at = { static_cast<float>(ScriptDriver::parseNumber(ctx.args[3])), static_cast<float>(ScriptDriver::parseNumber(ctx.args[4])) };
         GameObject& object = ctx.driver.activeObject(name);
         delta *= canvasScale(object);
-        state->press(ctx, name);
+        at *= canvasScale(object);
+        state->press(ctx, name, at);
         state->moveBy(ctx, name, delta);
         state->release(ctx, name);
     });

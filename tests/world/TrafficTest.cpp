@@ -57,7 +57,7 @@ TEST_F(TrafficTest, TheShippedShipsSailTheirRoutesAndTheLastRouteIsNeverServed)
         ASSERT_TRUE(r);
         EXPECT_NE(r->name(), "RouteNorthbound");
     }
-    for (char const* name : { "Sirena", "Nordic Star", "Albatros" }) {
+    for (char const* name : { "Sirena", "NordicStar", "Albatros" }) {
         SCOPED_TRACE(name);
         auto* nav = object(name).getComponent<NPCNavigation>();
         ASSERT_TRUE(nav->currentWaypoint()) << "each ship found a route when the scene started";
