@@ -105,7 +105,8 @@ TEST_F(PointerCommands, MistakesAreScriptErrors)
         { "print Hint", "no active object named 'Hint'" },
         { "release Knob", "'Knob' is not pressed" },
         { "press", "usage: press NAME" },
-        { "drag Knob 10", "usage: drag NAME DX DY" },
+        { "drag Knob 10", "usage: drag NAME DX DY [AX AY]" },
+        { "drag Knob 10 0 5", "usage: drag NAME DX DY [AX AY]" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.line);
