@@ -10,7 +10,7 @@
 #   vhf_check_every_source_built()
 #       Called once at the end of the top-level CMakeLists.txt. Fails the configure, naming the
 #       folder, when a folder holds a .cpp that no target builds, and when a folder's sources are
-#       split over several targets (benchmark folders may hold several benchmark programs). Folders
+#       split over several targets (test and benchmark folders may hold several programs). Folders
 #       of a part switched off (VHF_BUILD_DESKTOP, VHF_BUILD_TESTS, VHF_BUILD_BENCH) are not asked.
 #       It also writes the list of built sources to ${CMAKE_BINARY_DIR}/vhf_built_sources.txt.
 #
@@ -121,7 +121,8 @@ function(vhf_check_every_source_built)
     endforeach()
 
     set(problems "")
-    # A folder is one target's: a second target taking some of its sources splits it.
+    # A folder is one target's: a second target taking some of its sources splits it. Test and benchmark
+    # folders may hold several programs (a fixture library and its launcher, several benchmarks).
     get_property(folders GLOBAL PROPERTY _VHF_BUILT_FOLDERS)
     list(REMOVE_DUPLICATES folders)
     foreach(folder IN LISTS folders)
@@ -129,7 +130,7 @@ function(vhf_check_every_source_built)
         get_property(owners GLOBAL PROPERTY _VHF_FOLDER_TARGETS_${key})
         list(REMOVE_DUPLICATES owners)
         list(LENGTH owners count)
-        if(count GREATER 1 AND NOT folder MATCHES "^bench(/|$)")
+        if(count GREATER 1 AND NOT folder MATCHES "^(bench|tests)(/|$)")
             string(REPLACE ";" ", " owners "${owners}")
             list(APPEND problems "  ${folder}/ is split over several targets (${owners}): give it to one")
         endif()
