@@ -55,6 +55,9 @@ namespace {
         schema.include("WaitingDistressACK", { "ACKDistressMessage", "DistressMessage", "ACKDSCMessage", "DistressCancelMessage" });
         schema.include("DSCMessageSentCondition", { "TestMessage" });
         schema.attribute("Scenario", "idScenario");
+        // Filled when the scenario loads (texts from the database) and while it runs.
+        for (char const* member : { "title", "txtOK", "txtError", "txtInitial", "stepIndex", "currentStep" })
+            schema.notRead("Scenario", member);
         schema.check("TransmitComunication", "fileName", checkClipFileName);
     }
 

@@ -103,6 +103,21 @@ XmlObjectSchema& XmlObjectSchema::check(std::string_view owner, std::string_view
     return *this;
 }
 
+XmlObjectSchema& XmlObjectSchema::notRead(std::string_view owner, std::string member)
+{
+    m_notRead.emplace(&type(owner), std::move(member));
+    return *this;
+}
+
+bool XmlObjectSchema::isNotRead(TypeInfo const& type, std::string_view member) const
+{
+    for (TypeInfo const* t = &type; t; t = t->base())
+        for (auto const& [owner, name] : m_notRead)
+            if (owner == t && name == member)
+                return true;
+    return false;
+}
+
 XmlObjectSchema::Check const* XmlObjectSchema::checkFor(FieldInfo const& field) const
 {
     auto it = m_checks.find(&field);
@@ -185,6 +200,10 @@ namespace {
                 FieldInfo const* f = type->findField(c.name());
                 if (f && m_schema.isAttribute(*f)) {
                     warning(c, childPath, cat({ "'", f->name, "' is written as an attribute of <", n.name(), ">; element skipped" }));
+                    continue;
+                }
+                if (!f && m_schema.isNotRead(*type, c.name())) {
+                    warning(c, childPath, cat({ "'", c.name(), "' of ", type->name(), " is never read from a document; element skipped" }));
                     continue;
                 }
                 if (!f) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -56,6 +57,9 @@ public:
     XmlObjectSchema& attribute(std::string_view owner, std::string_view member);
     // Every value read for this member is checked first; a refused value is a read error.
     XmlObjectSchema& check(std::string_view owner, std::string_view member, Check check);
+    // `member` of `owner` exists but is never read from a document (it is filled from elsewhere):
+    // an element of that name is skipped with a warning that says so.
+    XmlObjectSchema& notRead(std::string_view owner, std::string member);
 
     TypeRegistry const& types() const { return *m_types; }
     std::string const& documentName() const { return m_documentName; }
@@ -68,6 +72,8 @@ public:
 
     bool isAttribute(FieldInfo const& field) const { return m_attributes.count(&field) > 0; }
     Check const* checkFor(FieldInfo const& field) const;
+    // Whether `member` is one of the notRead members of `type` or of a base of it.
+    bool isNotRead(TypeInfo const& type, std::string_view member) const;
 
 private:
     TypeInfo const& type(std::string_view name) const;
@@ -79,6 +85,7 @@ private:
     std::map<TypeInfo const*, std::vector<TypeInfo const*>> m_inclusions;
     std::set<FieldInfo const*> m_attributes;
     std::map<FieldInfo const*, Check> m_checks;
+    std::set<std::pair<TypeInfo const*, std::string>, std::less<>> m_notRead;
     std::set<TypeInfo const*> m_known;
 };
 

@@ -155,7 +155,8 @@ TEST(ScenarioReader, TheScenarioTextsStepAndCurrentStepNeverMap)
     EXPECT_EQ(s.txtInitial, "");
     EXPECT_EQ(s.stepIndex, 0);
     EXPECT_EQ(s.currentStep, nullptr);
-    EXPECT_EQ(warningCount(read), 6); // each one skipped with a warning at its line
+    ASSERT_EQ(warningCount(read), 6); // each one skipped with a warning at its line
+    EXPECT_EQ(read.messages[0].message, "'title' of Scenario is never read from a document; element skipped");
 }
 
 TEST(ScenarioReader, AnEmptyAllShipsAddresseeTextReadsAsAnAbsentOne)
