@@ -82,6 +82,12 @@ void AudioSource::stop()
     AudioMixer::main().removeSource(*this);
 }
 
+void AudioSource::onEnable()
+{
+    if (playOnAwake && clip)
+        play();
+}
+
 void AudioSource::onDisable()
 {
     stop();

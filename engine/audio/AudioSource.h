@@ -32,6 +32,8 @@ public:
     float pitch { 1.0f };
     // The mixer group the source plays through ("" for none); see AudioMixer::setGroupVolume.
     std::string outputAudioMixerGroup;
+    // Starts the clip each time the source is enabled (an engine that runs while its ship exists).
+    bool playOnAwake { false };
 
     float volume() const { return m_volume; }
     // Stored clamped to [0, 1]: a knob turned past full plays at full.
@@ -51,6 +53,7 @@ public:
     void describe(Description& out) const override;
 
 protected:
+    void onEnable() override;
     void onDisable() override;
 
 private:

@@ -227,7 +227,8 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
         .field("mute", &AudioSource::mute)
         .field("pitch", &AudioSource::pitch)
         .property("volume", &AudioSource::setVolume)
-        .field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
+        .field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
+        .field("playOnAwake", &AudioSource::playOnAwake);
     r.add<AudioListener, Component>("AudioListener");
 
     registerUiTypes(r);

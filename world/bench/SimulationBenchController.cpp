@@ -1,6 +1,8 @@
 #include "world/bench/SimulationBenchController.h"
 
+#include "app/GameManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Labels.h"
 #include "radio/unit/VHFDevice.h"
 #include "world/NPCNavigation.h"
 #include "world/Navigation.h"
@@ -18,6 +20,10 @@ void SimulationBenchController::onCreate()
     if (Engine::GameObject* yacht = yatch1.get())
         if (auto* navigation = yacht->getComponent<Navigation>())
             navigation->setSceneOrigin(centerLatitude, centerLongitude);
+    // The warnings read in the trainee's language when the application state is there (it is not
+    // when the scene is opened on its own, which keeps the English of the scene file).
+    if (GameManager* gm = GameManager::instance())
+        Engine::applyLabelsByScan(gameObject().runtime(), gm->labels);
     // Before any ship starts, so that each finds its first route through the hook.
     if (Engine::GameObject* npc = gameObject().runtime().find("NPC", true))
         for (auto* ship : npc->getComponentsInChildren<NPCNavigation>(true))

@@ -15,8 +15,9 @@ namespace Simulation {
 
 // Sets the sea scene up the way the simulation's scene controller does, as soon as the scene is
 // built: the radio gets the yacht's MMSI and antenna height and is initialised (it starts switched
-// off), the yacht learns the scene origin, and every ship under "NPC" gets the route hook, which
-// serves the routes in a random order (never the last of the list) before any ship starts.
+// off), the scene's texts take the trainee's language, the yacht learns the scene origin, and
+// every ship under "NPC" gets the route hook, which serves the routes in a random order (never the
+// last of the list) before any ship starts.
 class SimulationBenchController final : public Engine::Component {
 public:
     std::string typeName() const override { return "SimulationBenchController"; }
