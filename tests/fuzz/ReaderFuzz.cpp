@@ -6,7 +6,10 @@
 //
 //   vhf_reader_fuzz [--seed S] [--scenes N] [--scripts N] [--first I] [--timeout SECONDS]
 //                   [--resources DIR] [--sources DIR] [--save FILE] [--quiet]
+//   vhf_reader_fuzz --replay FILE NAME     reads and builds a saved input as the file NAME
 
+#include "app/AppSceneTypes.h"
+#include "dsc/DSCInstall.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioScriptCommands.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -20,9 +23,11 @@
 #include "engine/script/ScriptDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "radio/bench/RadioBenchController.h"
 #include "radio/bench/RadioScenes.h"
 #include "radio/bench/RadioScriptCommands.h"
 #include "radio/unit/RadioSceneTypes.h"
+#include "radio/unit/VHFDevice.h"
 
 #include <algorithm>
 #include <array>
@@ -61,6 +66,9 @@ struct Options {
     fs::path sources { VHF_SOURCE_DIR };
     std::string save { "reader-fuzz-input.txt" };
     bool quiet { false };
+    // A saved input to read and build again, named as the file it was made from.
+    std::string replay;
+    std::string replayName { "scenes/Replay.xml" };
 };
 
 // The trainer's test scene counts clicks with a component of the program itself; the fuzz reads
@@ -360,6 +368,23 @@ std::vector<Sample> scriptCorpus(fs::path const& sources)
     return out;
 }
 
+// Only files that read as shipped are worth mutating: a file whose types this program does not
+// register (the main menu's, made with the trainee's database) would only test the first refusal.
+std::vector<Sample> usableScenes(std::vector<Sample> all, Engine::TypeRegistry const& types)
+{
+    std::vector<Sample> out;
+    for (Sample& sample : all) {
+        try {
+            Engine::SceneDocument::parse(sample.text, sample.name, types);
+            out.push_back(std::move(sample));
+        } catch (Engine::SceneFileError const& e) {
+            std::cout << "reader fuzz: leaving out " << sample.name << " (" << e.what() << ")\n";
+        }
+    }
+    std::cout << "reader fuzz: " << out.size() << " shipped scene and prefab files to mutate" << std::endl;
+    return out;
+}
+
 struct Tally {
     long long used { 0 };
     long long refused { 0 };
@@ -382,7 +407,8 @@ void fuzzScene(Options const& options, std::vector<Sample> const& corpus, Engine
     Sample const& base = corpus[rng.below(corpus.size())];
     std::string text = base.text;
     // Mostly one change, so that many inputs still read and get built and run.
-    std::size_t mutations = rng.chance(60) ? 1 : rng.below(4) + 1;
+    std::size_t mutations = index < 0 ? 0 : rng.chance(60) ? 1
+                                                           : rng.below(4) + 1;
     for (std::size_t i = 0; i < mutations; ++i)
         mutateBytes(text, rng, corpus, false);
     g_current = text;
@@ -497,7 +523,10 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.save = value();
         else if (arg == "--quiet")
             options.quiet = true;
-        else {
+        else if (arg == "--replay") {
+            options.replay = value();
+            options.replayName = value();
+        } else {
             std::cerr << "reader fuzz: unknown option " << arg << '\n';
             return false;
         }
@@ -520,16 +549,39 @@ int main(int argc, char** argv)
     Engine::Log::setFileEnabled(false);
     Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
     Engine::Paths::setResourceRoot(options.resources);
+    // The trainer's state in the bench and menu scenes opens a database: one of the fuzz's own.
+    fs::path data = fs::temp_directory_path() / ("vhf-reader-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    Engine::Paths::setDataFolder(data);
 
+    // The types the bench and the test scenes are read with: the engine's, the radio's with its
+    // DSC screens, the bench controller, and the stand-in above.
     Engine::TypeRegistry types;
     Engine::registerBuiltinSceneTypes(types);
+    Simulation::VHF::installDSC();
     Simulation::VHF::registerRadioSceneTypes(types);
+    types.add<Simulation::VHF::RadioBenchController, Engine::Component>("RadioBenchController")
+        .field("radio", &Simulation::VHF::RadioBenchController::radio)
+        .field("mmsi", &Simulation::VHF::RadioBenchController::mmsi)
+        .field("antennaHeigth", &Simulation::VHF::RadioBenchController::antennaHeigth)
+        .field("switchOn", &Simulation::VHF::RadioBenchController::switchOn);
     types.add<ClickCounter, Engine::Component>("ClickCounter").field("button", &ClickCounter::button).field("label", &ClickCounter::label);
-    std::vector<Sample> scenes = sceneCorpus(options.resources);
+    registerAppSceneTypes(types);
+    std::vector<Sample> scenes = usableScenes(sceneCorpus(options.resources), types);
     std::vector<Sample> scripts = scriptCorpus(options.sources);
     if (scenes.empty() || (options.scripts > 0 && scripts.empty())) {
         std::cerr << "reader fuzz: no shipped files under " << options.resources << " or " << options.sources << '\n';
         return 2;
+    }
+
+    if (!options.replay.empty()) {
+        Tally tally;
+        std::vector<Sample> one { { options.replayName, readFile(options.replay) } };
+        auto t0 = std::chrono::steady_clock::now();
+        fuzzScene(options, one, types, -1, tally);
+        std::cout << "replay: " << tally.used << " used, " << tally.refused << " refused, " << tally.findings << " findings, "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s" << std::endl;
+        return tally.findings == 0 ? 0 : 1;
     }
 
     auto started = std::chrono::steady_clock::now();
@@ -558,5 +610,7 @@ int main(int argc, char** argv)
     findings += run("script", options.scripts, [&](long long i, Tally& t) { fuzzScript(options, scripts, i, t); });
     double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "reader fuzz: " << total << " s in all" << std::endl;
+    std::error_code ec;
+    fs::remove_all(data, ec);
     return findings == 0 ? 0 : 1;
 }
