@@ -2,10 +2,15 @@
 
 #include "engine/core/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Engine {
@@ -17,7 +22,7 @@ namespace {
         bool echo { false };
         bool fileEnabled { std::getenv("VHF_TRAINER_TEST") == nullptr };
         bool fileTried { false };
-        std::ofstream file;
+        int file { -1 };
         struct Entry {
             int id;
             Log::Observer observer;
@@ -32,6 +37,25 @@ namespace {
     {
         static LogState s;
         return s;
+    }
+
+    // The log is appended only to a regular file of the data folder itself: a link there would
+    // send the trainer's lines wherever it points, and a pipe would stall the trainer.
+    int openLogFile(std::filesystem::path const& path)
+    {
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            std::fprintf(stderr, "[warning] the log is not written to %s: %s\n", path.c_str(),
+                errno == ELOOP ? "it is a link, which the trainer does not follow" : std::strerror(errno));
+            return -1;
+        }
+        struct stat info { };
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            std::fprintf(stderr, "[warning] the log is not written to %s: it is not a regular file\n", path.c_str());
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
 
     char const* levelName(LogLevel level)
@@ -62,14 +86,21 @@ void Log::write(LogLevel level, std::string_view message)
     if (s.fileEnabled) {
         if (!s.fileTried) {
             s.fileTried = true;
-            std::error_code ec;
-            auto folder = Paths::dataFolder();
-            if (!ec)
-                s.file.open(folder / "trainer.log", std::ios::app);
+            s.file = openLogFile(Paths::dataFolder() / "trainer.log");
         }
-        if (s.file.is_open()) {
-            s.file << '[' << levelName(level) << "] " << message << '\n';
-            s.file.flush();
+        if (s.file >= 0) {
+            std::string line = std::string("[") + levelName(level) + "] ";
+            line.append(message);
+            line += '\n';
+            // One write per line, so that lines of two runs never interleave inside a line.
+            for (std::size_t done = 0; done < line.size();) {
+                ssize_t n = ::write(s.file, line.data() + done, line.size() - done);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                done += static_cast<std::size_t>(n);
+            }
         }
     }
     for (auto const& entry : s.observers)
@@ -80,7 +111,17 @@ void Log::setConsoleLevel(LogLevel level) { state().consoleLevel = level; }
 LogLevel Log::consoleLevel() { return state().consoleLevel; }
 void Log::setEcho(bool echo) { state().echo = echo; }
 bool Log::echo() { return state().echo; }
-void Log::setFileEnabled(bool enabled) { state().fileEnabled = enabled; }
+void Log::setFileEnabled(bool enabled)
+{
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.fileEnabled = enabled;
+    // Opened again, in the data folder of the time, at the next message.
+    if (s.file >= 0)
+        ::close(s.file);
+    s.file = -1;
+    s.fileTried = false;
+}
 
 int Log::addObserver(Observer observer, void* context)
 {

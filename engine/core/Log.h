@@ -27,7 +27,8 @@ public:
     static LogLevel consoleLevel();
     static void setEcho(bool echo);
     static bool echo();
-    // Writes to the log file in the data folder; off in unit tests unless turned on.
+    // Writes to the log file in the data folder; off in unit tests unless turned on. The file
+    // "trainer.log" is appended only when it is a regular file there (never through a link).
     static void setFileEnabled(bool enabled);
 
     // Observers see every message (tests use this to check what was logged). Returns an id for removal.
