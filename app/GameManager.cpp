@@ -6,10 +6,16 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
 #include "engine/services/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
+#include <limits>
 #include <stdexcept>
 
 GameManager* GameManager::instance()
@@ -29,8 +35,59 @@ void GameManager::onCreate()
     // Every reload of the main menu brings a copy, which removes itself: the first one stays.
     if (!Engine::keepSingleInstance(*this))
         return;
-    loadSettings();
-    updateRunQty();
+    try {
+        loadSettings();
+        updateRunQty();
+    } catch (GameDBM::Unavailable const& e) {
+        // Never a silent empty menu: the trainee reads what went wrong and what to do.
+        startupProblem = e.what();
+    } catch (std::exception const& e) {
+        startupProblem = std::string("The trainer could not load its settings from its database: ") + e.what()
+            + ". Close the trainer and start it again; if this message comes back, move the file BRIMDATA out of "
+            + Engine::Paths::dataFolder().string() + " to start afresh.";
+    }
+    if (!startupProblem.empty()) {
+        Engine::Log::error("GameManager: " + startupProblem);
+        showStartupProblem();
+    }
+}
+
+void GameManager::showStartupProblem()
+{
+    bool spanish = Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
+    Engine::GameObject& panel = gameObject().createChild("StartupProblem");
+    auto& rect = panel.addComponent<Engine::RectTransform>();
+    rect.anchorMin = { 0, 0 };
+    rect.anchorMax = { 1, 1 };
+    rect.sizeDelta = { 0, 0 };
+    auto& canvas = panel.addComponent<Engine::Canvas>();
+    canvas.sortingOrder = 1000; // over every other screen
+    panel.addComponent<Engine::Image>().color = { 0.06f, 0.12f, 0.22f, 1.0f };
+
+    Engine::GameObject& title = panel.createChild("Title");
+    auto& titleRect = title.addComponent<Engine::RectTransform>();
+    titleRect.anchoredPosition = { 0, 120 };
+    titleRect.sizeDelta = { 900, 60 };
+    auto& titleText = title.addComponent<Engine::Text>();
+    titleText.text = spanish ? "El entrenador no puede arrancar" : "The trainer cannot start";
+    titleText.font = "DejaVuSans-Bold";
+    titleText.fontSize = 34;
+    titleText.alignment = Engine::Alignment::MiddleCenter;
+    titleText.color = { 1, 1, 1, 1 };
+    titleText.raycastTarget = false;
+
+    Engine::GameObject& body = panel.createChild("Message");
+    auto& bodyRect = body.addComponent<Engine::RectTransform>();
+    bodyRect.anchoredPosition = { 0, -40 };
+    bodyRect.sizeDelta = { 900, 240 };
+    auto& bodyText = body.addComponent<Engine::Text>();
+    // The reason comes from the system in English; the frame around it in the trainee's language.
+    bodyText.text = (spanish ? "Motivo (en inglés): " : "") + startupProblem;
+    bodyText.fontSize = 20;
+    bodyText.alignment = Engine::Alignment::UpperCenter;
+    bodyText.color = { 0.88f, 0.92f, 0.97f, 1 };
+    bodyText.richText = false;
+    bodyText.raycastTarget = false;
 }
 
 void GameManager::onStart()
@@ -60,13 +117,23 @@ void GameManager::loadSettings()
         bool spanish = Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
         setLanguage(static_cast<int>(spanish ? Language::LanguageSettings::Spanish : Language::LanguageSettings::English));
     } else {
-        DBSession session(db);
-        DBReader& reader = session.query(Constants::QUERY_GET_LANG, { { "IDLANGUAGE", stored } });
-        if (!reader.read())
-            throw std::runtime_error("the stored language " + std::to_string(stored) + " is not in the database");
-        language.name = reader.getString(0);
-        language.code = reader.getString(1);
-        language.language = reader.getInt(2);
+        bool found = false;
+        {
+            DBSession session(db);
+            DBReader& reader = session.query(Constants::QUERY_GET_LANG, { { "IDLANGUAGE", stored } });
+            if (reader.read()) {
+                found = true;
+                language.name = reader.getString(0);
+                language.code = reader.getString(1);
+                language.language = reader.getInt(2);
+            }
+        }
+        if (!found) {
+            // A language this build does not have: the one of the system, stored in its place.
+            Engine::Log::warning("GameManager: stored language " + std::to_string(stored) + " is not in the database; using the system's");
+            bool spanish = Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
+            setLanguage(static_cast<int>(spanish ? Language::LanguageSettings::Spanish : Language::LanguageSettings::English));
+        }
     }
 
     int storedQuality = 0;
@@ -76,10 +143,22 @@ void GameManager::loadSettings()
         if (!reader.read())
             throw std::runtime_error("the database has no settings row");
         ftvSimul = reader.getInt(0) == 1;
-        storedQuality = reader.getInt(1);
+        long long quality64 = reader.getInt64(1);
         RecommendedByCentre = reader.getInt(2) == 1;
         hasRatedApp = reader.getInt(3) == 1;
-        runQty = reader.getInt(4);
+        long long runs = reader.getInt64(4);
+        // Values from the file are checked before use: a damaged or edited row falls back to
+        // the default, and says so.
+        storedQuality = static_cast<int>(QualitySetting::None);
+        if (quality64 >= static_cast<int>(QualitySetting::None) && quality64 <= static_cast<int>(QualitySetting::High))
+            storedQuality = static_cast<int>(quality64);
+        else
+            Engine::Log::warning("GameManager: stored graphics quality " + std::to_string(quality64) + " is not a level; using the default");
+        runQty = 0;
+        if (runs >= 0 && runs <= std::numeric_limits<int>::max())
+            runQty = static_cast<int>(runs);
+        else
+            Engine::Log::warning("GameManager: stored run count " + std::to_string(runs) + " is out of range; counting from 0");
     }
 
     quality = std::make_unique<Quality>(storedQuality);
@@ -88,7 +167,9 @@ void GameManager::loadSettings()
 
 void GameManager::updateRunQty()
 {
-    runQty += 1;
+    // The count stops at its largest value rather than wrapping to a negative one.
+    if (runQty < std::numeric_limits<int>::max())
+        runQty += 1;
     DBSession session(GameDBM::Instance());
     session.execute(Constants::QUERY_UPDATE_RUNQTY, { { "RUNQTY", runQty } });
 }
@@ -192,5 +273,7 @@ void GameManager::describe(Engine::Description& out) const
     out.emplace_back("ftvSimul", ftvSimul ? "true" : "false");
     out.emplace_back("hasRatedApp", hasRatedApp ? "true" : "false");
     out.emplace_back("scenarioid", std::to_string(scenarioid));
+    if (!startupProblem.empty())
+        out.emplace_back("startupProblem", startupProblem);
     out.emplace_back("adOccasions", std::to_string(m_adsShowed));
 }

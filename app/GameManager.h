@@ -51,6 +51,9 @@ public:
     bool playerHasApproved { false };
     int runQty { 0 };
     bool changedLang { false };
+    // Why the trainer's state could not be loaded at start-up, with what the trainee can do;
+    // empty when all went well. It is shown over the screen and written to the log.
+    std::string startupProblem;
 
     // The advertisement counter: counts one occasion and returns the new value (1 at the first
     // read of a launch).
@@ -88,5 +91,8 @@ protected:
     void onStart() override;
 
 private:
+    // Puts the start-up problem over everything on the screen.
+    void showStartupProblem();
+
     int m_adsShowed { 0 };
 };

@@ -1,5 +1,7 @@
 #include "app/db/DBConnection.h"
 
+#include <sqlite3.h>
+
 #include <cassert>
 #include <stdexcept>
 
@@ -14,7 +16,8 @@ void DBConnection::open()
 {
     if (m_database)
         return;
-    m_database = std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE);
+    // Never through a link: the trainee's database is the file in the data folder itself.
+    m_database = std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     // Five seconds covers a second handle on the same file (the upgrade reads one file while
     // writing the other) without ever failing on a momentary lock.
     m_database->setBusyTimeout(5000);

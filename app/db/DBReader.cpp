@@ -28,6 +28,12 @@ int DBReader::getInt(int column) const
     return value.isNull() ? 0 : value.getInt();
 }
 
+long long DBReader::getInt64(int column) const
+{
+    auto value = statement().getColumn(column);
+    return value.isNull() ? 0 : value.getInt64();
+}
+
 std::string DBReader::getString(int column) const
 {
     auto value = statement().getColumn(column);

@@ -18,6 +18,8 @@ public:
     // Column values of the current row. An integer column that holds NULL reads as 0 and a text
     // column as empty, so a missing flag counts as "not set".
     int getInt(int column) const;
+    // The whole stored integer (a value past the int range reads as it is, not cut to 32 bits).
+    long long getInt64(int column) const;
     std::string getString(int column) const;
     bool isNull(int column) const;
     int fieldCount() const;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -102,21 +103,73 @@ std::vector<std::uint8_t> readShippedResource(std::filesystem::path const& path)
     return Engine::Resources::readBytes(relative.generic_string());
 }
 
-// Whether the file is a whole database of ours. Only damage counts against it: a file that
-// cannot be opened or read for another reason (permissions, a lock) is reported, not replaced.
-bool isDatabase(std::filesystem::path const& path)
+// What the live file is worth.
+struct LiveState {
+    enum Kind {
+        Missing,
+        NotAFile, // a folder, a link, a pipe, a device: set aside, never opened
+        Damaged, // not a database, or one that fails its integrity check: set aside
+        Incomplete, // a sound database lacking what the trainer reads: rebuilt with its progress
+        Usable,
+    } kind { Missing };
+    std::string why;
+};
+
+char const* fileKindName(mode_t mode)
 {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISLNK(mode))
+        return "a link";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a device";
+}
+
+// Tables the trainer reads at every start, and those that must hold a row.
+constexpr char const* kRequiredTables[] = { "DBVersion", "User", "Languages", "Labels", "Scenarios", "Questions", "Chapters" };
+constexpr char const* kTablesWithARow[] = { "DBVersion", "User", "Languages" };
+
+// Only damage counts against a file: one that cannot be opened or read for another reason
+// (permissions, a lock) is reported, not replaced. The whole integrity check runs, not the quick
+// one: the file is small, and a damaged index passes the quick check.
+LiveState inspectLive(std::filesystem::path const& path)
+{
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return { LiveState::Missing, {} };
+        throwErrno("cannot look at", path);
+    }
+    if (!S_ISREG(info.st_mode))
+        return { LiveState::NotAFile, std::string("it is ") + fileKindName(info.st_mode) + ", not a database file" };
     try {
-        SQLite::Database db(path, SQLite::OPEN_READWRITE);
-        SQLite::Statement check(db, "PRAGMA quick_check");
+        SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+        SQLite::Statement check(db, "PRAGMA integrity_check");
         if (!check.executeStep() || check.getColumn(0).getString() != "ok")
-            return false;
-        SQLite::Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'DBVersion'");
-        return table.executeStep() && table.getColumn(0).getInt() == 1;
+            return { LiveState::Damaged, "it fails the database integrity check" };
+        for (char const* table : kRequiredTables) {
+            SQLite::Statement found(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+            found.bind(1, table);
+            if (!found.executeStep() || found.getColumn(0).getInt() != 1) {
+                // Without a version the file is not one of ours at all.
+                if (std::strcmp(table, "DBVersion") == 0)
+                    return { LiveState::Damaged, "it has no DBVersion table" };
+                return { LiveState::Incomplete, std::string("its ") + table + " table is missing" };
+            }
+        }
+        for (char const* table : kTablesWithARow) {
+            SQLite::Statement rows(db, std::string("SELECT count(*) FROM ") + table);
+            if (!rows.executeStep() || rows.getColumn(0).getInt() == 0)
+                return { LiveState::Incomplete, std::string("its ") + table + " table is empty" };
+        }
+        return { LiveState::Usable, {} };
     } catch (SQLite::Exception const& e) {
         int code = e.getErrorCode() & 0xff;
         if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
-            return false;
+            return { LiveState::Damaged, std::string("it is not a database (") + e.what() + ")" };
         throw;
     }
 }
@@ -206,25 +259,76 @@ void GameDBM::fault(FilePhase phase)
         m_setup.faultHook(phase);
 }
 
-void GameDBM::prepareFiles()
+void GameDBM::checkDataFolder() const
+{
+    std::filesystem::path const& folder = m_setup.dataFolder;
+    std::string const what = " Make it a folder you can read and write, or start the trainer with VHF_TRAINER_DATA set to one.";
+    struct stat info { };
+    if (::stat(folder.c_str(), &info) != 0)
+        throw Unavailable("The data folder " + folder.string() + " cannot be used: " + std::strerror(errno) + "." + what);
+    if (!S_ISDIR(info.st_mode))
+        throw Unavailable("The data folder " + folder.string() + " is a file, not a folder." + what);
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        throw Unavailable("The data folder " + folder.string() + " cannot be " + (::access(folder.c_str(), R_OK | X_OK) == 0 ? "written" : "read")
+            + " (" + std::strerror(errno) + ")." + what);
+}
+
+void GameDBM::clearLeftover(std::filesystem::path const& leftover) const
 {
     // An upgrade file or a partial copy is only ever the leftover of an interrupted start; the
-    // live file was never touched by it, and it is rebuilt when needed.
-    std::error_code ec;
-    for (auto const& leftover : { m_dbAuxPath, partialPath(m_dbAuxPath), partialPath(m_dbPath) })
+    // live file was never touched by it. Something else under its name (a folder) is not ours to
+    // delete, so it is set aside like a broken database.
+    struct stat info { };
+    if (::lstat(leftover.c_str(), &info) != 0)
+        return;
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) {
+        std::error_code ec;
         std::filesystem::remove(leftover, ec);
+        if (ec)
+            throw Unavailable("The leftover file " + leftover.string() + " cannot be removed (" + ec.message() + "). Make the data folder writable.");
+        return;
+    }
+    setAside(leftover, std::string("it is ") + fileKindName(info.st_mode) + " in the place of a temporary file");
+}
+
+std::filesystem::path GameDBM::setAside(std::filesystem::path const& path, std::string const& why) const
+{
+    std::filesystem::path aside = path;
+    aside += ".broken";
+    struct stat seen { };
+    for (int n = 2; ::lstat(aside.c_str(), &seen) == 0; ++n) {
+        aside = path;
+        aside += ".broken." + std::to_string(n);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        throw Unavailable(path.string() + " cannot be used (" + why + ") and cannot be moved out of the way (" + std::strerror(errno)
+            + "). Make the data folder writable, or move the file away yourself.");
+    syncFolder(path.parent_path());
+    Engine::Log::error("GameDBM: " + path.string() + " cannot be used (" + why + "); moved it to " + aside.string());
+    return aside;
+}
+
+void GameDBM::prepareFiles()
+{
+    checkDataFolder();
+    for (auto const& leftover : { m_dbAuxPath, partialPath(m_dbAuxPath), partialPath(m_dbPath) })
+        clearLeftover(leftover);
     removeSideFiles(m_dbAuxPath);
 
-    if (std::filesystem::exists(m_dbPath) && !isDatabase(m_dbPath)) {
-        // A live file that is no database (cut short by a copy of an older build, or damaged)
-        // would break every start; it is set aside and the trainee starts from a fresh copy.
-        std::filesystem::path aside = m_dbPath;
-        aside += ".broken";
-        Engine::Log::error("GameDBM: " + m_dbPath.string() + " is not a usable database; moved to " + aside.string()
-            + " and starting from the shipped database");
-        renameInto(m_dbPath, aside);
+    LiveState live = inspectLive(m_dbPath);
+    if (live.kind == LiveState::NotAFile || live.kind == LiveState::Damaged) {
+        // A live file that is no database (cut short by a copy of an older build, damaged, or
+        // something else in its place) would break every start; the trainee starts afresh.
+        setAside(m_dbPath, live.why);
+        Engine::Log::error("GameDBM: starting from the shipped database");
+        live.kind = LiveState::Missing;
     }
-    if (std::filesystem::exists(m_dbPath)) {
+    if (live.kind == LiveState::Incomplete) {
+        m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
+        repair(live.why);
+        return;
+    }
+    if (live.kind == LiveState::Usable) {
         m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
         int version = checkDBVersion(*m_dbconnCurrent);
         if (version < m_setup.versionToCheck)
@@ -234,6 +338,21 @@ void GameDBM::prepareFiles()
     removeSideFiles(m_dbPath);
     persistDB(m_dbPath, m_strPath);
     m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
+}
+
+void GameDBM::repair(std::string const& why)
+{
+    persistDB(m_dbAuxPath, m_strPath);
+    m_dbconnNew = std::make_unique<DBConnection>(m_dbAuxPath);
+    copyProgress(*m_dbconnCurrent, *m_dbconnNew, true);
+    m_dbconnNew.reset();
+    m_dbconnCurrent->close();
+    fault(FilePhase::UpgradeFilled);
+    std::filesystem::path aside = setAside(m_dbPath, why);
+    removeSideFiles(m_dbPath);
+    renameInto(m_dbAuxPath, m_dbPath);
+    Engine::Log::error("GameDBM: rebuilt " + m_dbPath.string() + " from the shipped database with the progress that could be read from "
+        + aside.string());
 }
 
 void GameDBM::upgrade()
@@ -289,6 +408,28 @@ void GameDBM::updateDB(std::filesystem::path const& pathCurrent, std::filesystem
     DBConnection& newConn = *m_dbconnNew;
     if (oldConn.path() != pathCurrent || newConn.path() != pathNew)
         throw std::logic_error("GameDBM::updateDB: the connections are not on the files given");
+    copyProgress(oldConn, newConn, false);
+
+    // 5. Only a complete, closed upgrade file replaces the live one, in one rename.
+    newConn.close();
+    oldConn.close();
+    fault(FilePhase::UpgradeFilled);
+    removeSideFiles(pathCurrent);
+    renameInto(pathNew, pathCurrent);
+}
+
+void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool bestEffort)
+{
+    // In a repair, each kind of progress that cannot be read is left at the shipped default.
+    auto step = [&](char const* what, auto&& work) {
+        if (!bestEffort)
+            return work();
+        try {
+            work();
+        } catch (std::exception const& e) {
+            Engine::Log::error(std::string("GameDBM: the ") + what + " could not be carried over: " + e.what());
+        }
+    };
 
     // Reads everything of one kind from the old file, then writes it to the new one, one
     // statement per row; each write step is one transaction so the copy costs one flush per step.
@@ -319,25 +460,22 @@ void GameDBM::updateDB(std::filesystem::path const& pathCurrent, std::filesystem
 
     // 1. The trainee's row: LANGUAGE, FirstTimeView, QualitySettings, RecommendedByCentre, User,
     //    AppRate, RunQty, saved with User bound last.
-    auto user = readRows("QueryGetUser", 7);
-    if (user.empty())
-        throw std::runtime_error("the live database has no trainee row");
-    user.resize(1);
-    writeRows("QuerySaveUser", { "LANGUAGE", "FirstTimeView", "QualitySettings", "RecommendedByCentre", "AppRate", "RunQty", "User" },
-        user, { 0, 1, 2, 3, 5, 6, 4 });
+    step("trainee's settings", [&] {
+        auto user = readRows("QueryGetUser", 7);
+        if (user.empty())
+            throw std::runtime_error("the live database has no trainee row");
+        user.resize(1);
+        writeRows("QuerySaveUser", { "LANGUAGE", "FirstTimeView", "QualitySettings", "RecommendedByCentre", "AppRate", "RunQty", "User" },
+            user, { 0, 1, 2, 3, 5, 6, 4 });
+    });
     fault(FilePhase::UpgradeUserSaved);
 
     // 2. to 4. Resolved scenarios, question marks, last lesson viewed per chapter.
-    writeRows("QuerySaveScenarioStatus", { "Id", "Resolved" }, readRows("QueryGetScenariosStatus", 2), { 0, 1 });
-    writeRows("QuerySaveQuestionStatus", { "Question", "Marked", "Failed" }, readRows("QueryGetQuestionsStatus", 3), { 0, 1, 2 });
-    writeRows("QuerySaveChapterStatus", { "Chapter", "LastLessonView" }, readRows("QueryGetChaptersStatus", 2), { 0, 1 });
-
-    // 5. Only a complete, closed upgrade file replaces the live one, in one rename.
+    step("resolved scenarios", [&] { writeRows("QuerySaveScenarioStatus", { "Id", "Resolved" }, readRows("QueryGetScenariosStatus", 2), { 0, 1 }); });
+    step("question marks", [&] { writeRows("QuerySaveQuestionStatus", { "Question", "Marked", "Failed" }, readRows("QueryGetQuestionsStatus", 3), { 0, 1, 2 }); });
+    step("lessons viewed", [&] { writeRows("QuerySaveChapterStatus", { "Chapter", "LastLessonView" }, readRows("QueryGetChaptersStatus", 2), { 0, 1 }); });
     newConn.close();
     oldConn.close();
-    fault(FilePhase::UpgradeFilled);
-    removeSideFiles(pathCurrent);
-    renameInto(pathNew, pathCurrent);
 }
 
 void GameDBM::OpenConnectionDB() { m_dbconnCurrent->open(); }

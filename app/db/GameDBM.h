@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@
 // below (OpenConnectionDB, LoadQuery, LoadParameters, CloseConnectionDB) are what the session uses.
 class GameDBM {
 public:
+    // The database cannot be used and cannot be repaired from here: the data folder is missing,
+    // not a folder, read-only or unreadable. what() says what is wrong and what the trainee can do.
+    class Unavailable : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     // Moments of the file work at which a test may simulate a crash or a failure.
     enum class FilePhase {
         CopyHalfWritten, // half the shipped bytes are in the temporary copy
@@ -106,6 +114,17 @@ public:
 
 private:
     void prepareFiles();
+    void checkDataFolder() const;
+    void clearLeftover(std::filesystem::path const& leftover) const;
+    // Moves a file that cannot serve as the database out of the way, under a free ".broken" name,
+    // and logs it once it is done.
+    std::filesystem::path setAside(std::filesystem::path const& path, std::string const& why) const;
+    // Rebuilds the live file from a shipped copy, carrying what can still be read of the
+    // trainee's progress; the old file is set aside.
+    void repair(std::string const& why);
+    // Carries the trainee's row and progress from one connection to the other; `bestEffort`
+    // skips what cannot be read (a repair) instead of failing (an upgrade).
+    void copyProgress(DBConnection& from, DBConnection& to, bool bestEffort);
     void upgrade();
     void fault(FilePhase phase);
 

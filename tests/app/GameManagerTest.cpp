@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -392,4 +393,54 @@ TEST_F(GameManagerStartup, LabelsBreakLinesOnScannedScreensOnly)
 
     Engine::applyLabelsByKeys(*runtime, gm->labels, { std::string(Constants::BEGIN_EVALTEXT_LBL) });
     EXPECT_EQ(text.text, stored);
+}
+
+TEST_F(GameManagerStartup, StoredValuesOutOfRangeFallBackToTheirDefaults)
+{
+    struct Case {
+        char const* stored;
+        int runQty;
+        QualitySetting quality;
+        int language;
+    } const cases[] = {
+        { "RunQty = 2147483647", 2147483647, QualitySetting::Low, 1 }, // saturates, never wraps
+        { "RunQty = 4294967296", 1, QualitySetting::Low, 1 },
+        { "RunQty = -5", 1, QualitySetting::Low, 1 },
+        { "QualitySettings = 42", 1, QualitySetting::High, 1 },
+        { "QualitySettings = -5", 1, QualitySetting::High, 1 },
+        { "Language = 99", 1, QualitySetting::Low, static_cast<int>(Language::LanguageSettings::English) },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::filesystem::remove(data.path() / GameDBM::dbName);
+        launch(std::string("UPDATE User SET Language = 1, QualitySettings = 0, RunQty = 0; UPDATE User SET ") + c.stored);
+        EXPECT_TRUE(gm->startupProblem.empty()) << gm->startupProblem;
+        EXPECT_EQ(gm->runQty, c.runQty);
+        EXPECT_EQ(stored("RunQty"), c.runQty);
+        ASSERT_NE(gm->quality, nullptr);
+        EXPECT_EQ(gm->quality->Setting(), c.quality);
+        EXPECT_EQ(gm->language.language, c.language);
+        EXPECT_EQ(stored("Language"), c.language);
+        EXPECT_FALSE(gm->labels.empty());
+    }
+}
+
+TEST_F(GameManagerStartup, ADataFolderThatCannotBeUsedIsShownOverTheMenuAndLogged)
+{
+    // Never an empty menu that says nothing: the trainee reads what is wrong and what to do.
+    std::ofstream(data.path() / "notAFolder") << "x";
+    Engine::Paths::setDataFolder(data.path() / "notAFolder");
+    runtime = std::make_unique<Engine::Runtime>();
+    runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
+    registerMainMenuScene(*runtime);
+    runtime->scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
+    runner->step();
+    gm = GameManager::instance();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_NE(gm->startupProblem.find("is a file, not a folder"), std::string::npos) << gm->startupProblem;
+    Engine::GameObject* shown = runtime->find("StartupProblem");
+    ASSERT_NE(shown, nullptr);
+    auto* message = shown->directChild("Message")->getComponent<Engine::Text>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->text.find("VHF_TRAINER_DATA"), std::string::npos) << message->text;
 }

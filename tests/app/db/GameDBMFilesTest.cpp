@@ -11,8 +11,11 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace AppTest;
@@ -284,4 +287,139 @@ TEST_F(GameDBMUpgrade, AProcessKilledDuringTheUpgradeLeavesTheOldOrTheNewDatabas
     }
     GameDBM db(setup());
     expectUpgradedWithProgress();
+}
+
+namespace {
+
+// What the log said during one start.
+struct LogCapture {
+    LogCapture()
+    {
+        id = Engine::Log::addObserver([](void* context, Engine::LogLevel, std::string_view message) { static_cast<LogCapture*>(context)->text += std::string(message) + "\n"; }, this);
+    }
+    ~LogCapture() { Engine::Log::removeObserver(id); }
+    int id;
+    std::string text;
+};
+
+}
+
+TEST(GameDBMFiles, WhatStandsInThePlaceOfTheDatabaseIsSetAsideNeverFollowed)
+{
+    // A folder, a link (to a database elsewhere, or to itself) and a pipe are never opened: each
+    // is moved out of the way and the trainee starts from the shipped database.
+    struct Case {
+        char const* name;
+        std::function<void(std::filesystem::path const& folder, std::filesystem::path const& outside)> make;
+    } const cases[] = {
+        { "a folder", [](auto const& folder, auto const&) { std::filesystem::create_directories(folder / "BRIMDATA" / "inside"); } },
+        { "a link loop", [](auto const& folder, auto const&) { std::filesystem::create_symlink(folder / "BRIMDATA", folder / "BRIMDATA"); } },
+        { "a link out of the data folder", [](auto const& folder, auto const& outside) { std::filesystem::create_symlink(outside, folder / "BRIMDATA"); } },
+        { "a pipe", [](auto const& folder, auto const&) { ASSERT_EQ(::mkfifo((folder / "BRIMDATA").c_str(), 0600), 0); } },
+        { "a leftover partial copy that is a full folder", [](auto const& folder, auto const&) { std::filesystem::create_directories(folder / "BRIMDATA.part" / "x"); } },
+        { "a leftover upgrade file that is a folder", [](auto const& folder, auto const&) { std::filesystem::create_directories(folder / "BRIMDATATEMP"); } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        TempFolder elsewhere;
+        std::filesystem::path outside = elsewhere.path() / "someone-elses.db";
+        std::filesystem::copy_file(shippedDatabase(), outside);
+        auto before = bytesOf(outside);
+        c.make(data.path(), outside);
+        LogCapture log;
+        GameDBM db(setupFor(data.path()));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data.path() / "BRIMDATA")));
+        EXPECT_EQ(bytesOf(data.path() / "BRIMDATA"), bytesOf(shippedDatabase()));
+        EXPECT_EQ(bytesOf(outside), before) << "nothing written through a link";
+        EXPECT_NE(log.text.find("moved it to"), std::string::npos) << log.text;
+        auto files = filesIn(data.path());
+        EXPECT_EQ(files.size(), 2u) << "the live file and the one set aside";
+    }
+}
+
+TEST_F(GameDBMUpgrade, ADatabaseLackingWhatTheTrainerReadsIsRebuiltWithItsProgress)
+{
+    struct Case {
+        char const* name;
+        char const* damage;
+        int runQty; // what the rebuilt file holds: the trainee's, or the shipped default
+    } const cases[] = {
+        { "empty DBVersion", "DELETE FROM DBVersion;", 9 },
+        { "empty User", "DELETE FROM User;", 0 },
+        { "no Labels table", "DROP TABLE Labels;", 9 },
+        { "no Languages table", "DROP TABLE Languages;", 9 },
+    };
+    auto original = bytesOf(live());
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto const& name : filesIn(data.path()))
+            std::filesystem::remove(data.path() / name);
+        {
+            std::ofstream out(live(), std::ios::binary);
+            out.write(original.data(), static_cast<std::streamsize>(original.size()));
+        }
+        exec(live(), std::string("UPDATE DBVersion SET Version = 2;") + c.damage);
+        LogCapture log;
+        GameDBM db(setup());
+        ASSERT_TRUE(isWholeDatabase(live()));
+        EXPECT_EQ(queryInt(live(), "SELECT Version FROM DBVersion"), 2);
+        EXPECT_EQ(queryInt(live(), "SELECT RunQty FROM User"), c.runQty);
+        EXPECT_EQ(queryInt(live(), "SELECT count(*) FROM Scenarios WHERE Resolved = 1"), 3) << "progress kept";
+        EXPECT_GT(queryInt(live(), "SELECT count(*) FROM Labels"), 0);
+        EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
+        EXPECT_NE(log.text.find("rebuilt"), std::string::npos) << log.text;
+    }
+}
+
+TEST(GameDBMFiles, DamageTheQuickCheckMissesIsFoundAtOpen)
+{
+    // An index that no longer matches its table passes the quick check, not the full one.
+    TempFolder data;
+    std::filesystem::copy_file(shippedDatabase(), data.path() / "BRIMDATA");
+    exec(data.path() / "BRIMDATA", "CREATE INDEX LabelsByText ON Labels(Text);"
+                                   "PRAGMA writable_schema = ON;"
+                                   "UPDATE sqlite_master SET sql = 'CREATE INDEX LabelsByText ON Labels(IdLanguage)' WHERE name = 'LabelsByText';");
+    ASSERT_EQ(queryInt(data.path() / "BRIMDATA", "SELECT count(*) FROM pragma_quick_check WHERE quick_check = 'ok'"), 1);
+    GameDBM db(setupFor(data.path()));
+    EXPECT_EQ(bytesOf(data.path() / "BRIMDATA"), bytesOf(shippedDatabase()));
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "BRIMDATA.broken"));
+}
+
+TEST(GameDBMFiles, ADataFolderThatCannotBeUsedIsReportedWithWhatToDo)
+{
+    TempFolder data;
+    std::ofstream(data.path() / "afile") << "not a folder";
+    struct Case {
+        char const* name;
+        std::filesystem::path folder;
+        char const* says;
+    } const cases[] = {
+        { "a file", data.path() / "afile", "is a file, not a folder" },
+        { "missing", data.path() / "none" / "deeper", "cannot be used" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            GameDBM db(setupFor(c.folder));
+            ADD_FAILURE() << "no error";
+        } catch (GameDBM::Unavailable const& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("VHF_TRAINER_DATA"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GameDBMFiles, AReadOnlyFolderIsReportedBeforeAnythingIsMoved)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    TempFolder data;
+    std::ofstream(data.path() / "BRIMDATA") << "damaged";
+    std::filesystem::permissions(data.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    LogCapture log;
+    EXPECT_THROW(GameDBM db(setupFor(data.path())), GameDBM::Unavailable);
+    std::filesystem::permissions(data.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(log.text.find("moved"), std::string::npos) << log.text;
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "BRIMDATA"));
 }
