@@ -22,8 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -305,16 +305,20 @@ TEST_F(GameManagerStartup, AStepThatFailsOnTheDatabaseLeavesItClosed)
         char const* name;
         char const* before;
         std::function<void()> step;
+        bool fails; // an unknown stored language is not a failure: the system's is taken instead
     } const cases[] = {
-        { "an unknown language chosen", "", [this] { gm->setLanguage(7); } },
-        { "an unknown language stored", "UPDATE User SET Language = 9", [this] { gm->loadSettings(); } },
-        { "no trainee row", "DELETE FROM User", [this] { gm->loadSettings(); } },
+        { "an unknown language chosen", "", [this] { gm->setLanguage(7); }, true },
+        { "an unknown language stored", "UPDATE User SET Language = 9", [this] { gm->loadSettings(); }, false },
+        { "no trainee row", "DELETE FROM User", [this] { gm->loadSettings(); }, true },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
         if (*c.before)
             exec(db.dbPath(), c.before);
-        EXPECT_THROW(c.step(), std::runtime_error);
+        if (c.fails)
+            EXPECT_THROW(c.step(), std::runtime_error);
+        else
+            EXPECT_NO_THROW(c.step());
         EXPECT_FALSE(db.connection().isOpen());
     }
 }
