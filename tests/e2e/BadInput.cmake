@@ -7,17 +7,17 @@ file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/folder")
 set(ENV{VHF_TRAINER_DATA} "${WORK}/data")
 
 set(failed FALSE)
-# expect(NAME EXIT PATTERN [INPUT file] COMMAND args...): the run exits with EXIT and its
-# standard error matches PATTERN.
+# expect(NAME EXIT PATTERN [INPUT file] [OUT pattern] COMMAND args...): the run exits with EXIT,
+# its standard error matches PATTERN and its standard output OUT.
 function(expect name exit_code pattern)
-    cmake_parse_arguments(ARG "" "INPUT" "COMMAND" ${ARGN})
+    cmake_parse_arguments(ARG "" "INPUT;OUT" "COMMAND" ${ARGN})
     if(ARG_INPUT)
         set(input INPUT_FILE "${ARG_INPUT}")
     endif()
     execute_process(COMMAND "${TRAINER}" ${ARG_COMMAND} ${input}
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
-    if(NOT "${rc}" STREQUAL "${exit_code}" OR NOT err MATCHES "${pattern}")
-        message(SEND_ERROR "${name}: exit ${rc} (expected ${exit_code}), standard error:\n${err}\n(expected to match '${pattern}')")
+    if(NOT "${rc}" STREQUAL "${exit_code}" OR NOT err MATCHES "${pattern}" OR (ARG_OUT AND NOT out MATCHES "${ARG_OUT}"))
+        message(SEND_ERROR "${name}: exit ${rc} (expected ${exit_code}), standard error:\n${err}\n(expected to match '${pattern}')\nstandard output:\n${out}")
         set(failed TRUE PARENT_SCOPE)
     endif()
 endfunction()
@@ -32,6 +32,15 @@ expect("frames with trailing letters" 2 "--frames needs a whole number of 1 or m
     COMMAND --headless --scene RadioBench --frames 12abc)
 expect("no frames" 2 "--frames needs a whole number"
     COMMAND --headless --scene RadioBench --frames -3)
+
+# A data folder that is a file: the menu comes up with the reason and what to do, never empty.
+file(WRITE "${WORK}/not-a-folder" "x")
+set(ENV{VHF_TRAINER_DATA} "${WORK}/not-a-folder")
+file(WRITE "${WORK}/menu.script" "scene MainMenu\ninspect GameManager\nprint StartupProblem\n")
+expect("a data folder that is a file" 0 "GameManager: The data folder [^\n]*not-a-folder is a file, not a folder"
+    OUT "startupProblem: The data folder [^\n]*is a file, not a folder[^\n]*VHF_TRAINER_DATA.*Message: The data folder"
+    COMMAND --headless --script "${WORK}/menu.script")
+set(ENV{VHF_TRAINER_DATA} "${WORK}/data")
 
 # A copy of the resources whose bench scene is broken: the load fails, and says where.
 file(COPY "${RESOURCES}/" DESTINATION "${WORK}/resources")
