@@ -9,6 +9,7 @@
 //   vhf_reader_fuzz --replay FILE NAME     reads and builds a saved input as the file NAME
 
 #include "app/AppSceneTypes.h"
+#include "app/MainMenuScene.h"
 #include "dsc/DSCInstall.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioScriptCommands.h"
@@ -461,6 +462,8 @@ void fuzzScript(Options const& options, std::vector<Sample> const& corpus, long 
     Engine::HeadlessRunner runner(runtime);
     Engine::NullAudioOutput audio(Engine::AudioMixer::main());
     audio.attach(runtime);
+    // As the trainer registers them: the menu first (with the trainer's state the bench holds too).
+    registerMainMenuScene(runtime);
     Simulation::VHF::registerRadioScenes(runtime);
     std::ostringstream out;
     Engine::ScriptDriver driver(runner, out);
