@@ -1,5 +1,9 @@
 #include "dsc/DSCStates.h"
 
+#include "dsc/VHFDSCMenuManualSetState.h"
+#include "dsc/VHFDSCMenuState.h"
+#include "dsc/VHFDSCMenuTxState.h"
+#include "dsc/VHFDSCResumeCallState.h"
 #include "dsc/VHFDSCStateInProgress.h"
 #include "dsc/VHFManualPosRequestState.h"
 #include "dsc/VHFReceptionState.h"
@@ -14,15 +18,15 @@ void registerDSCStates(VHFDevice& radio)
     auto dsc = [&radio](std::string_view event, char const* name) {
         radio.registerState(std::string(event), std::make_unique<VHFDSCStateInProgress>(radio, name));
     };
-    dsc(VHFStateEvents::VHFMENUDSCEVENT, "VHFDSCMenuState");
-    dsc(VHFStateEvents::VHFMENUDSCTXEVENT, "VHFDSCMenuTxState");
-    dsc(VHFStateEvents::VHFMENUDSCMANUALSETEVENT, "VHFDSCMenuManualSetState");
+    radio.registerState(std::string(VHFStateEvents::VHFMENUDSCEVENT), std::make_unique<VHFDSCMenuState>(radio));
+    radio.registerState(std::string(VHFStateEvents::VHFMENUDSCTXEVENT), std::make_unique<VHFDSCMenuTxState>(radio));
+    radio.registerState(std::string(VHFStateEvents::VHFMENUDSCMANUALSETEVENT), std::make_unique<VHFDSCMenuManualSetState>(radio));
     dsc(VHFStateEvents::VHFMENUDSCSETUPEVENT, "VHFDSCMenuSetupState");
     dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT, "VHFDSCMenuMMSIAgendaState");
     dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT, "VHFDSCMenuMMSIAgendaEditState");
     dsc(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT, "VHFDSCMenuPosTimeEditState");
     dsc(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT, "VHFDSCInternalTestState");
-    dsc(VHFStateEvents::VHFDSCRESUMECALLEVENT, "VHFDSCResumeCallState");
+    radio.registerState(std::string(VHFStateEvents::VHFDSCRESUMECALLEVENT), std::make_unique<VHFDSCResumeCallState>(radio));
     dsc(VHFStateEvents::VHFMENUDSCLOGEVENT, "VHFDSCMenuLogState");
     dsc(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT, "VHFDSCMenuLogRxACKState");
     radio.registerState(std::string(VHFStateEvents::VHFRECEPTIONEVENT), std::make_unique<VHFReceptionState>(radio));

@@ -1,0 +1,92 @@
+#include "dsc/VHFDSCMenuState.h"
+
+#include "dsc/VHFDSCMenuTxState.h"
+#include "dsc/screens/DisplayDSCAgenda.h"
+#include "dsc/screens/DSCScreens.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+VHFDSCMenuState::VHFDSCMenuState(BaseDevice& aDevice)
+    : VHFDSCMenuBaseState(aDevice)
+{
+    buttonsDelegates[VHFButtonIDEnum::DSCMENU] = [this](float t) { ButtonMenuDSCPressed(t); };
+}
+
+void VHFDSCMenuState::MenuDSCClickDown()
+{
+    VHFDevice& vhf = *_device();
+    vhf.stopButtonPressed();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCMenuState::MenuDSCClickUp() { _device()->stopButtonPressed(); }
+
+void VHFDSCMenuState::EntClickDown()
+{
+    VHFDevice& vhf = *_device();
+    auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT));
+    if (!composer || vhf.currentDisplayName() != "DisplayDSCMenu")
+        return;
+    switch (vhf.displayDSCMenu.display()->currentOption()) {
+    case INDIVIDUAL:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+        composer->generateIndividualRoutineMessage();
+        vhf.setDisplay(vhf.displayAgenda.display());
+        composer->loadAgenda();
+        break;
+    case GROUP:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+        composer->generateGroupMessage();
+        loadAgenda();
+        break;
+    case ALLSHIPS:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+        vhf.setDisplay(vhf.displayAllShips.display());
+        break;
+    case DISTRESS:
+        vhf.setDisplay(vhf.displayNatureOfDistress.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+        break;
+    case TEST:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+        composer->generateTestMessage();
+        loadAgenda();
+        break;
+    case RXCALLS:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCLOGEVENT);
+        vhf.setDisplay(vhf.displayRxMemory.display());
+        break;
+    case TXCALLS:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCLOGEVENT);
+        vhf.setDisplay(vhf.displayTxMemory.display());
+        break;
+    case SETUP:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
+        vhf.setDisplay(vhf.displaySetup.display());
+        break;
+    case EXIT:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuState::loadAgenda()
+{
+    VHFDevice& vhf = *_device();
+    auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT));
+    DisplayDSCAgenda* agenda = vhf.displayAgenda.get();
+    if (!composer || !agenda)
+        return;
+    vhf.setDisplay(agenda);
+    agenda->loadLabels();
+    agenda->fillAgenda(composer->isGroupMessage() ? composer->getGroupItems() : composer->getIndividualItems());
+}
+
+}

@@ -1,0 +1,289 @@
+#include "dsc/VHFDSCResumeCallState.h"
+
+#include "dsc/VHFDSCMenuTxState.h"
+#include "dsc/VHFWaitingACKState.h"
+#include "dsc/screens/DSCScreens.h"
+#include "engine/audio/AudioSource.h"
+#include "radio/model/VHFMessageContainer.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+using DSCMessages::Addressees::AddresseeType;
+
+namespace {
+    enum CallOption { CALL_MENU = 1, CALL_PREV = 2, CALL_EXIT = 3 };
+    enum DistressOption { DISTRESS_NATURE = 1, DISTRESS_POSTIME = 2, DISTRESS_EXIT = 3 };
+}
+
+VHFDSCResumeCallState::VHFDSCResumeCallState(BaseDevice& aDevice)
+    : VHFActiveState(aDevice)
+{
+    buttonsDelegates[VHFButtonIDEnum::ENT] = [this](float t) { ButtonEntPressed(t); };
+    buttonsDelegates[VHFButtonIDEnum::DISTRESS] = [this](float t) { ButtonDistressPressed(t); };
+}
+
+void VHFDSCResumeCallState::endState()
+{
+    // The hold reporter is left alone: the quick alert from the summary passes through the composer
+    // and back here, and its DISTRESS hold must keep reporting.
+    _device()->stopCallDownCount();
+}
+
+bool VHFDSCResumeCallState::isTestMessage() const { return _message && _message->className() == "TestMessage"; }
+
+// Keys.
+
+void VHFDSCResumeCallState::UpClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+}
+
+void VHFDSCResumeCallState::DownClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+}
+
+void VHFDSCResumeCallState::MenuDSCClickDown()
+{
+    VHFDevice& vhf = *_device();
+    // An ENT still held must not go on reporting into the channel state.
+    vhf.stopButtonPressed();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCResumeCallState::EntClickDown()
+{
+    _device()->startButtonPressed(VHFButtonIDEnum::ENT);
+    _startedCallDownCount = false;
+    _isEntCall = false;
+    buttonEnttResumeCallStatePressed = true;
+}
+
+void VHFDSCResumeCallState::ButtonEntPressed(float elapsedTime)
+{
+    VHFDevice& vhf = *_device();
+    bool const onCallSummary = vhf.currentDisplayName() == "DisplayDSCCall";
+    if (elapsedTime >= kCountdownThreshold && onCallSummary) {
+        vhf.startCallDownCount();
+        _startedCallDownCount = true;
+    }
+    if (elapsedTime < kSendThreshold)
+        return;
+    if (onCallSummary) {
+        sendCall();
+        return;
+    }
+    // A long ENT on another summary sends nothing; the release runs the option.
+    vhf.stopButtonPressed();
+}
+
+void VHFDSCResumeCallState::sendCall()
+{
+    VHFDevice& vhf = *_device();
+    MessagePtr const sending = _message;
+    _isEntCall = true;
+    vhf.stopButtonPressed();
+    // The countdown's 0 and the sending sound fall in the frame of this report; when the report has
+    // come first, they are shown now, before the summary gives way to the main screen.
+    DisplayDSCCall* call = vhf.displayCall.get();
+    if (vhf._downCountCallCROn && call && call->getCallTime() == 0) {
+        call->controlCallTime();
+        if (auto const& sound = vhf.audioSourceDSCSendingDistress; sound && sound->isActiveAndEnabled())
+            sound->play();
+    }
+    vhf.stopCallDownCount();
+    if (!sending)
+        return;
+    vhf.txMemoryOthersMessages.emplace_back(sending);
+    auto const& channel = sending->subSequentChannel();
+    if (channel && channel->channelNumber() != "none" && !isTestMessage())
+        vhf.setChannel(channel->channelNumber());
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    AddresseeType const type = sending->addressee().addresseeType();
+    if (type == AddresseeType::GROUP || type == AddresseeType::ALLSHIPS)
+        vhf.changeState(VHFStateEvents::VHFONEVENT);
+    else
+        vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);
+    loadWaitingLabel(sending);
+    vhf.sendMessage(sending);
+}
+
+void VHFDSCResumeCallState::EntClickUp()
+{
+    VHFDevice& vhf = *_device();
+    vhf.stopButtonPressed();
+    if (!buttonEnttResumeCallStatePressed)
+        return;
+    if (_startedCallDownCount) {
+        // Released before the call went: the call is not sent, the countdown starts afresh next time.
+        vhf.stopCallDownCount();
+        return;
+    }
+    if (_isEntCall)
+        return;
+    std::string const shown = vhf.currentDisplayName();
+    if (shown == "DisplayDSCCall")
+        onCallOption();
+    else if (shown == "DisplayDSCDistressCall")
+        onDistressCallOption();
+}
+
+void VHFDSCResumeCallState::onCallOption()
+{
+    VHFDevice& vhf = *_device();
+    switch (vhf.displayCall.display()->currentOption()) {
+    case CALL_MENU:
+        vhf.setDisplay(vhf.displayDSCMenu.display());
+        vhf.resetAllDisplays();
+        vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
+        break;
+    case CALL_PREV:
+        onPrevPageClick(isTestMessage() ? vhf.displayMMSI.display() : vhf.displayTrafficFreq.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+        break;
+    case CALL_EXIT:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCResumeCallState::onDistressCallOption()
+{
+    VHFDevice& vhf = *_device();
+    switch (vhf.displayDistressCall.display()->currentOption()) {
+    case DISTRESS_NATURE:
+        vhf.setDisplay(vhf.displayNatureOfDistress.display());
+        vhf.resetAllDisplays();
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+        break;
+    case DISTRESS_POSTIME: {
+        onPrevPageClick(vhf.displayPosTime.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+        if (auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT))) {
+            SimPosTimeData& record = vhf.currentPosTimeData();
+            if (record.position())
+                composer->newPos = record.position()->Clone();
+            composer->newTime = record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm");
+        }
+        break;
+    }
+    case DISTRESS_EXIT:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCResumeCallState::DistressClickDown()
+{
+    VHFDevice& vhf = *_device();
+    vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
+    if (vhf.currentDisplayName() != "DisplayDSCDistressCall") {
+        // The call on the summary gives way to a quick alert, sent by this same press held.
+        vhf.setDisplay(vhf.displayDistressCall.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
+    }
+}
+
+void VHFDSCResumeCallState::ButtonDistressPressed(float elapsedTime)
+{
+    VHFDevice& vhf = *_device();
+    vhf._distressSendedFromRedButton = false;
+    bool const onDistressSummary = vhf.currentDisplayName() == "DisplayDSCDistressCall";
+    if (onDistressSummary) {
+        vhf.startCallDownCount();
+        _startedCallDownCount = true;
+    }
+    if (elapsedTime < BUTTONPRESSEDDISTRESS)
+        return;
+    if (onDistressSummary)
+        sendDistressAlert();
+    vhf.stopButtonPressed();
+}
+
+void VHFDSCResumeCallState::sendDistressAlert()
+{
+    VHFDevice& vhf = *_device();
+    MessagePtr const alert = _message;
+    vhf.stopButtonPressed();
+    vhf.stopCallDownCount();
+    if (!alert)
+        return;
+    vhf.txMemoryDistressMessages.emplace_back(alert);
+    if (vhf._distressButtonPressedFromActiveState && !vhf._isLongDistressGeneration)
+        vhf._distressSendedFromRedButton = true;
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setChannel("16");
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);
+    if (auto* waiting = dynamic_cast<VHFWaitingACKState*>(vhf.getState(VHFStateEvents::VHFWAITINGACKEVENT)))
+        waiting->distressMessage = alert;
+    vhf.startDistressCircuit();
+    loadWaitingLabel(alert);
+}
+
+void VHFDSCResumeCallState::DistressClickUp()
+{
+    VHFDevice& vhf = *_device();
+    vhf.stopButtonPressed();
+    if (_startedCallDownCount)
+        vhf.stopCallDownCount();
+    if (vhf._isLongDistressGeneration)
+        vhf._distressButtonPressedFromActiveState = false;
+}
+
+void VHFDSCResumeCallState::loadWaitingLabel(MessagePtr const& aMessage)
+{
+    VHFDevice& vhf = *_device();
+    DisplayMain* main = vhf.displayMain.get();
+    if (!aMessage || !main)
+        return;
+    switch (aMessage->addressee().addresseeType()) {
+    case AddresseeType::ALLSHIPS:
+        if (aMessage->className() == "DistressMessage")
+            main->startWaitingDistressACK();
+        else
+            main->showTrafficAllShips(aMessage);
+        break;
+    case AddresseeType::GROUP:
+        main->showTrafficGroups();
+        break;
+    case AddresseeType::INDIVIDUAL:
+        main->showWaitingIndiv(aMessage);
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCResumeCallState::onExitClick()
+{
+    VHFDevice& vhf = *_device();
+    vhf.resetAllDisplays();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCResumeCallState::onPrevPageClick(Display* previousPage)
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        shown->resetCurrentOption();
+    vhf.setDisplay(previousPage);
+}
+
+}
