@@ -341,6 +341,7 @@ void DSCRadioServices::describe(Engine::Description& out) const
 {
     out.emplace_back("sent", std::to_string(m_sent));
     out.emplace_back("lastSent", m_lastSent);
+    out.emplace_back("countdown", m_radio._downCountCallCROn ? "running" : "stopped");
 }
 
 }

@@ -1,8 +1,8 @@
 #include "dsc/VHFDSCMenuState.h"
 
 #include "dsc/VHFDSCMenuTxState.h"
-#include "dsc/screens/DisplayDSCAgenda.h"
 #include "dsc/screens/DSCScreens.h"
+#include "dsc/screens/DisplayDSCAgenda.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"

@@ -16,8 +16,14 @@ using DSCMessages::Addressees::AddresseeType;
 
 namespace {
     // The options of the screens whose numbering never changes.
-    enum MMSIOption { MMSI_NEXT = 1, MMSI_MODIFY = 2, MMSI_PREV = 3, MMSI_EXIT = 4 };
-    enum AllShipsOption { ALLSHIPS_SAFETY = 1, ALLSHIPS_URGENCY = 2, ALLSHIPS_PREV = 3, ALLSHIPS_EXIT = 4 };
+    enum MMSIOption { MMSI_NEXT = 1,
+        MMSI_MODIFY = 2,
+        MMSI_PREV = 3,
+        MMSI_EXIT = 4 };
+    enum AllShipsOption { ALLSHIPS_SAFETY = 1,
+        ALLSHIPS_URGENCY = 2,
+        ALLSHIPS_PREV = 3,
+        ALLSHIPS_EXIT = 4 };
     constexpr int kAgendaManual = 1;
     constexpr int kAgendaMore = 5;
     constexpr int kAgendaPrev = 6;
@@ -86,15 +92,24 @@ void VHFDSCMenuTxState::onAgendaEnt()
     VHFDevice& vhf = *_device();
     DisplayDSCAgenda& agenda = *vhf.displayAgenda;
     int const option = agenda.currentOption();
-    enum { PICK, MANUAL, MORE, PREV, EXIT } action = PICK;
+    enum { PICK,
+        MANUAL,
+        MORE,
+        PREV,
+        EXIT } action
+        = PICK;
     if (option == kAgendaManual) {
         action = MANUAL;
     } else if (agenda.regularTags()) {
-        action = option == kAgendaMore ? MORE : option == kAgendaPrev ? PREV : option == kAgendaExit ? EXIT : PICK;
+        action = option == kAgendaMore ? MORE : option == kAgendaPrev ? PREV
+            : option == kAgendaExit                                   ? EXIT
+                                                                      : PICK;
     } else {
         // A short page: more, previous and exit follow its last name.
         int const last = agenda.numberOfOptions();
-        action = option == last ? EXIT : option == last - 1 ? PREV : option == last - 2 ? MORE : PICK;
+        action = option == last ? EXIT : option == last - 1 ? PREV
+            : option == last - 2                            ? MORE
+                                                            : PICK;
     }
     switch (action) {
     case PICK:

@@ -15,8 +15,12 @@ namespace Simulation::VHF {
 using DSCMessages::Addressees::AddresseeType;
 
 namespace {
-    enum CallOption { CALL_MENU = 1, CALL_PREV = 2, CALL_EXIT = 3 };
-    enum DistressOption { DISTRESS_NATURE = 1, DISTRESS_POSTIME = 2, DISTRESS_EXIT = 3 };
+    enum CallOption { CALL_MENU = 1,
+        CALL_PREV = 2,
+        CALL_EXIT = 3 };
+    enum DistressOption { DISTRESS_NATURE = 1,
+        DISTRESS_POSTIME = 2,
+        DISTRESS_EXIT = 3 };
 }
 
 VHFDSCResumeCallState::VHFDSCResumeCallState(BaseDevice& aDevice)

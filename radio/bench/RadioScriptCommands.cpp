@@ -23,6 +23,7 @@ namespace Simulation::VHF {
 
 namespace {
     constexpr char const* kShowUsage = "usage: show SCREEN [CLASS] [to=MMSI|group:MMSI|all] [category=NAME] [channel=N|none] ...";
+    constexpr char const* kBookUsage = "usage: book MMSI NAME";
     constexpr char const* kUsage = "usage: transmit voice|dsc STATION DISTANCE_NM POWER_DBM FREQ_HZ HEIGHT_M [CHUNKS]";
 
     // A DSC call's issuer is a ship or coast station's MMSI: nine digits.
@@ -192,6 +193,20 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         radio->txMemoryDistressMessages.emplace_back(alert);
         radio->startDistressCircuit();
         ctx.out << "waiting for the acknowledgement of a distress alert\n";
+    });
+
+    // An entry of the radio's address book, as the trainee's own book would hold it.
+    driver.addCommand("book", kBookUsage, [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() < 2 || !isMMSI(ctx.args[0]))
+            throw Engine::ScriptError(kBookUsage);
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio || !radio->currentChannelsTable())
+            throw Engine::ScriptError("book: no radio set up in the scene");
+        std::string name = ctx.args[1];
+        for (std::size_t i = 2; i < ctx.args.size(); ++i)
+            name += " " + ctx.args[i];
+        radio->addElementToAgenda(name, ctx.args[0]);
+        ctx.out << "book: " << ctx.args[0] << " " << name << " (" << radio->MMSIAgenda().getAgenda().back()->type() << ")\n";
     });
 
     // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.

@@ -260,7 +260,8 @@ namespace {
         powerOn();
         vhf->keyDown(Key::DISTRESS);
         EXPECT_EQ(screenName(), "DisplayDSCDistressCall");
-        EXPECT_EQ(state(), "VHFDSCMenuTxState");
+        // The composer builds the alert and hands it to the summary at once, for the held key to send.
+        EXPECT_EQ(state(), "VHFDSCResumeCallState");
         EXPECT_TRUE(vhf->_distressButtonPressedFromActiveState);
         EXPECT_FALSE(shown(fixed->VHFHiPowerLabel));
         EXPECT_FALSE(main->getDisplay().activeSelf());
