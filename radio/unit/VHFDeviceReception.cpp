@@ -41,9 +41,11 @@ void VHFDeviceReception::RXTransmission(RadioTransmission const& transmission)
 
 void VHFDeviceReception::callBackSQL(float* data, int count)
 {
+    // The generator taken once: this runs on every noise buffer the mixer pulls.
+    std::mt19937& random = m_radio.RandomNumber;
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < count; ++i)
-        data[i] = unit(m_radio.RandomNumber) * 2.0f - 1.0f;
+        data[i] = unit(random) * 2.0f - 1.0f;
 }
 
 void VHFDeviceReception::startSQL()
