@@ -95,9 +95,9 @@ Engine::Routine DSCRadioServices::DSCCallAlarm()
 void DSCRadioServices::ableMessagesProcessor(MessagePtr message)
 {
     showReceivedCallScreen(m_radio.displayRxAble.display());
-    m_radio.changeState(VHFStateEvents::VHFRECEPTIONEVENT);
-    if (auto* reception = stateOf<VHFReceptionState>(m_radio, VHFStateEvents::VHFRECEPTIONEVENT, "VHFReceptionState"))
-        reception->receivedMessage = message;
+    if (auto* screen = m_radio.displayRxAble.get())
+        screen->loadDisplay(message, callerName(*message));
+    enterReception(message);
     startCallAlarm();
 }
 
@@ -105,18 +105,29 @@ void DSCRadioServices::trafficMessagesProcessor(MessagePtr message)
 {
     m_radio.isTrafficSelected = false;
     showReceivedCallScreen(m_radio.displayRxTraffic.display());
-    m_radio.changeState(VHFStateEvents::VHFRECEPTIONEVENT);
-    if (auto* reception = stateOf<VHFReceptionState>(m_radio, VHFStateEvents::VHFRECEPTIONEVENT, "VHFReceptionState"))
-        reception->receivedMessage = message;
+    if (auto* screen = m_radio.displayRxTraffic.get()) {
+        if (message->isDistress() || message->isDistressRelay() || message->isDistressCancel())
+            screen->loadDisplay(message, callerName(*message));
+        else
+            screen->loadDisplayOthers(message, callerName(*message));
+    }
+    enterReception(message);
     startCallAlarm();
 }
 
 void DSCRadioServices::ackMessagesProcessor(MessagePtr message)
 {
     showReceivedCallScreen(m_radio.displayRxACK.display());
+    if (auto* screen = m_radio.displayRxACK.get())
+        screen->loadDisplay(message, callerName(*message));
+    enterReception(message);
+}
+
+void DSCRadioServices::enterReception(MessagePtr const& message)
+{
     m_radio.changeState(VHFStateEvents::VHFRECEPTIONEVENT);
     if (auto* reception = stateOf<VHFReceptionState>(m_radio, VHFStateEvents::VHFRECEPTIONEVENT, "VHFReceptionState"))
-        reception->receivedMessage = message;
+        reception->receivedMessage(message);
 }
 
 void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
@@ -148,6 +159,8 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
                 if (auto const& position = m_radio.currentPosTimeData().position())
                     manual->position = position->Clone();
             }
+            if (auto* screen = m_radio.displayRxPosRequest.get())
+                screen->loadDisplay(message, m_radio.currentPosTimeData(), callerName(*message));
             break;
         }
         default:

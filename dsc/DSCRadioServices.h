@@ -56,6 +56,8 @@ private:
     // A received-call screen takes the display: the fixed screen's channel indicators make way.
     void showReceivedCallScreen(Display* screen);
     void startCallAlarm();
+    // The reception state takes over with the call shown.
+    void enterReception(MessagePtr const& message);
     // One step of the send countdown on the call summary shown; false when none is shown.
     bool stepCallCountdown();
 

@@ -1,13 +1,313 @@
 #include "dsc/VHFReceptionState.h"
 
+#include "dsc/screens/DSCScreens.h"
+#include "radio/model/ACKDSCMessage.h"
+#include "radio/screens/DisplayMain.h"
 #include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
 
 namespace Simulation::VHF {
+
+using DSCMessages::ACKDSCMessage;
+using DSCMessages::DeniedReasonType;
+using ChannelsTables::ChannelsTable;
+
+VHFReceptionState::VHFReceptionState(BaseDevice& aDevice)
+    : VHFActiveState(aDevice)
+{
+}
+
+void VHFReceptionState::initState()
+{
+    // Every visit answers a new call: keying left unfinished by the last one does not carry over.
+    isModifyingCh = false;
+}
 
 void VHFReceptionState::endState()
 {
     VHFActiveState::endState();
     _device()->stopDSCCallAlarm();
+}
+
+void VHFReceptionState::receivedMessage(MessagePtr message)
+{
+    _receviedMessage = std::move(message);
+    isModifyingCh = false;
+    if (!_receviedMessage)
+        return;
+    auto const& proposed = _receviedMessage->subSequentChannel();
+    ChannelsTable const& table = coastRuleTable();
+    if (proposed && table.getChannel(proposed->channelNumber()))
+        currentChannelTable = &table;
+}
+
+bool VHFReceptionState::isCoastalReceiver() const
+{
+    VHFDevice const& vhf = *_device();
+    if (vhf.isCoastalDevice())
+        return true;
+    return _receviedMessage && _receviedMessage->mmsiEmitter().starts_with("00");
+}
+
+ChannelsTable const& VHFReceptionState::coastRuleTable() const
+{
+    VHFDevice const& vhf = *_device();
+    return isCoastalReceiver() ? vhf.channelsShipCoastal : vhf.channelsShipShip;
+}
+
+bool VHFReceptionState::isValidChannel()
+{
+    auto* screen = _device()->displayRxAble.get();
+    if (!screen)
+        return false;
+    ChannelsTable const& table = coastRuleTable();
+    if (!table.getChannel(screen->getChannel()))
+        return false;
+    currentChannelTable = &table;
+    return true;
+}
+
+VHFMessageContainer VHFReceptionState::addToMessageContainer(MessagePtr message) { return VHFMessageContainer(std::move(message)); }
+
+ChannelsTable::ChannelPtr VHFReceptionState::answerChannel() const
+{
+    auto* screen = _device()->displayRxAble.get();
+    if (!screen || !currentChannelTable)
+        return nullptr;
+    return currentChannelTable->getChannel(screen->getChannel());
+}
+
+void VHFReceptionState::tuneWorkingChannel(std::string const& number)
+{
+    VHFDevice& vhf = *_device();
+    // A call without a working channel (or with one the plan lacks) leaves the radio where it is
+    // rather than on a dead channel.
+    if (number == DisplayDSCRxAble::kNoChannel || !vhf.currentChannelsTable() || !vhf.currentChannelsTable()->getChannel(number))
+        return;
+    vhf.setChannel(number);
+    vhf.updateChannelInterface();
+}
+
+void VHFReceptionState::backToMain()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFReceptionState::MenuDSCClickDown()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFReceptionState::UpClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isModifyingCh && vhf.isCurrentDisplay(vhf.displayRxAble.display())) {
+        vhf.displayRxAble->onButtonUp();
+        return;
+    }
+    if (vhf.currentDisplay)
+        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+}
+
+void VHFReceptionState::DownClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isModifyingCh && vhf.isCurrentDisplay(vhf.displayRxAble.display())) {
+        vhf.displayRxAble->onButtonDown();
+        return;
+    }
+    if (vhf.currentDisplay)
+        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+}
+
+void VHFReceptionState::EntClickDown()
+{
+    std::string const shown = _device()->currentDisplayName();
+    if (shown == "DisplayDSCRxAble")
+        entRxAble();
+    else if (shown == "DisplayDSCDeniedReason")
+        entDeniedReason();
+    else if (shown == "DisplayDSCRxTraffic")
+        entRxTraffic();
+    else if (shown == "DisplayDSCRxACK")
+        entRxACK();
+}
+
+void VHFReceptionState::startChannelKeying()
+{
+    if (auto* screen = _device()->displayRxAble.get())
+        screen->setBlinkPointer();
+    isModifyingCh = true;
+}
+
+void VHFReceptionState::keyChannelDigit()
+{
+    auto* screen = _device()->displayRxAble.get();
+    if (!screen)
+        return;
+    if (screen->stringPointer == 0) {
+        screen->stopPointerBlink();
+        screen->stringPointer = 1;
+        screen->setBlinkPointer();
+        return;
+    }
+    screen->stopPointerBlink();
+    screen->stringPointer = 0;
+    if (isValidChannel()) {
+        isModifyingCh = false;
+        return;
+    }
+    screen->invalidChannel();
+    screen->setBlinkPointer();
+}
+
+void VHFReceptionState::entRxAble()
+{
+    VHFDevice& vhf = *_device();
+    if (isModifyingCh) {
+        keyChannelDigit();
+        return;
+    }
+    auto* screen = vhf.displayRxAble.get();
+    if (!screen)
+        return;
+    switch (screen->currentOption()) {
+    case 1:
+        // No working channel, or one the answer table lacks: the trainee keys one first.
+        if (screen->getChannel() == DisplayDSCRxAble::kNoChannel || !coastRuleTable().getChannel(screen->getChannel()))
+            startChannelKeying();
+        else
+            answerAble();
+        break;
+    case 2:
+        vhf.setDisplay(vhf.displayDeniedReason.display());
+        break;
+    case 3:
+        startChannelKeying();
+        break;
+    case 4:
+        backToMain();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFReceptionState::answerAble()
+{
+    VHFDevice& vhf = *_device();
+    if (!_receviedMessage)
+        return;
+    std::string const channel = vhf.displayRxAble->getChannel();
+    std::shared_ptr<DSCMessages::DSCMessage> answer = _receviedMessage->getMyACK();
+    if (answer && answer->isAck()) {
+        auto& ack = static_cast<ACKDSCMessage&>(*answer);
+        ack.ack(true);
+        ack.subSequentChannel(coastRuleTable().getChannel(channel));
+    }
+    vhf.sendMessage(answer);
+    vhf.txMemoryOthersMessages.push_back(addToMessageContainer(answer));
+    tuneWorkingChannel(channel);
+    backToMain();
+}
+
+void VHFReceptionState::entDeniedReason()
+{
+    VHFDevice& vhf = *_device();
+    auto* screen = vhf.displayDeniedReason.get();
+    if (!screen)
+        return;
+    int option = screen->currentOption();
+    if (option >= 1 && option <= DisplayDSCDeniedReason::kReasons) {
+        if (!_receviedMessage)
+            return;
+        std::shared_ptr<DSCMessages::DSCMessage> answer = _receviedMessage->getMyACK();
+        if (answer && answer->isAck()) {
+            auto& ack = static_cast<ACKDSCMessage&>(*answer);
+            ack.reasonType(static_cast<DeniedReasonType>(option - 1));
+            ack.ack(false);
+            auto channel = answerChannel();
+            ack.subSequentChannel(channel ? channel : vhf.channelsShipShip.getNoneChannel());
+        }
+        vhf.sendMessage(answer);
+        vhf.txMemoryOthersMessages.push_back(addToMessageContainer(answer));
+        backToMain();
+    } else if (option == DisplayDSCDeniedReason::kBack) {
+        vhf.setDisplay(vhf.displayRxAble.display());
+    } else if (option == DisplayDSCDeniedReason::kExit) {
+        backToMain();
+    }
+}
+
+void VHFReceptionState::entRxTraffic()
+{
+    VHFDevice& vhf = *_device();
+    auto* screen = vhf.displayRxTraffic.get();
+    if (!screen)
+        return;
+    MessagePtr const message = _receviedMessage;
+    switch (screen->currentOption()) {
+    case 1:
+        tuneWorkingChannel(screen->getSubSequentChannel());
+        backToMain();
+        if (vhf.displayMain && message) {
+            if (message->isDistress() || message->isDistressCancel())
+                vhf.displayMain->showTrafficDistress();
+            else if (message->isDistressRelay())
+                vhf.displayMain->showTrafficDistressRelay();
+            else
+                vhf.displayMain->showTrafficAllShipsReceptor();
+        }
+        vhf.isTrafficSelected = true;
+        if (vhf.trafficConditionDLG)
+            vhf.trafficConditionDLG(true);
+        break;
+    case 2:
+        backToMain();
+        if (vhf.trafficConditionDLG)
+            vhf.trafficConditionDLG(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFReceptionState::entRxACK()
+{
+    VHFDevice& vhf = *_device();
+    auto* screen = vhf.displayRxACK.get();
+    if (!screen)
+        return;
+    MessagePtr const message = _receviedMessage;
+    std::string const channel = screen->getSubSequentChannel();
+    switch (screen->currentOption()) {
+    case 1:
+        tuneWorkingChannel(channel);
+        backToMain();
+        if (vhf.displayMain && message && (message->isDistressRelay() || message->isDistressRelayACK()))
+            vhf.displayMain->showTrafficDistressRelay();
+        break;
+    case 2: {
+        if (!message)
+            return;
+        std::shared_ptr<DSCMessages::DSCMessage> answer = message->getMyACK();
+        vhf.sendMessage(answer);
+        vhf.txMemoryDistressMessages.push_back(addToMessageContainer(answer));
+        tuneWorkingChannel(channel);
+        backToMain();
+        break;
+    }
+    case 3:
+        backToMain();
+        break;
+    default:
+        break;
+    }
 }
 
 }

@@ -1,13 +1,140 @@
 #include "dsc/VHFWaitingACKState.h"
 
+#include "dsc/screens/DSCScreens.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/screens/DisplayTurningOff.h"
 #include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
 
 namespace Simulation::VHF {
+
+VHFWaitingACKState::VHFWaitingACKState(BaseDevice& aDevice)
+    : VHFActiveState(aDevice)
+{
+    buttonsDelegates[VHFButtonIDEnum::CLR] = [this](float t) { ButtonCLRPressed(t); };
+}
+
+void VHFWaitingACKState::initState()
+{
+    VHFDevice& vhf = *_device();
+    if (vhf.displayMainFixed)
+        vhf.displayMainFixed->getDisplay().setActive(true);
+    vhf.startSQL();
+    vhf.playSQL(true);
+    vhf.updateChannelInterface();
+}
 
 void VHFWaitingACKState::endState()
 {
     VHFActiveState::endState();
-    _device()->stopDistressCircuit();
+    VHFDevice& vhf = *_device();
+    if (auto* main = vhf.displayMain.get()) {
+        if (isAckDistress) {
+            main->stopDistressBlink();
+            main->stopSendingBlink();
+        } else {
+            main->stopIndividualBlink();
+            main->stopTestBlink();
+        }
+        main->stopWaitingACKBlink();
+        // An acknowledgement may end the wait while CLR is still held: the countdown and the hold
+        // end with the wait instead of running on over the main screen.
+        main->stopCancelDownCount();
+    }
+    if (vhf.buttonID == VHFButtonIDEnum::CLR)
+        vhf.stopButtonPressed();
+    // Harmless when no circuit runs; a distress wait never outlives its circuit.
+    vhf.stopDistressCircuit();
+}
+
+bool VHFWaitingACKState::onCancelQuestion() const { return _device()->currentDisplayName() == "DisplayDSCDistressCancel"; }
+
+void VHFWaitingACKState::ClrClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isAckDistress)
+        vhf.setDisplay(vhf.displayDistressCancel.display());
+    else
+        vhf.startButtonPressed(VHFButtonIDEnum::CLR);
+}
+
+void VHFWaitingACKState::ButtonCLRPressed(float elapsedTime)
+{
+    if (isAckDistress)
+        return;
+    VHFDevice& vhf = *_device();
+    if (elapsedTime >= kCancelHold) {
+        if (vhf.displayMain)
+            vhf.displayMain->stopCancelDownCount();
+        vhf.changeState(VHFStateEvents::VHFONEVENT);
+        vhf.stopButtonPressed();
+        return;
+    }
+    if (vhf.displayMain)
+        vhf.displayMain->startCancelDownCount();
+}
+
+void VHFWaitingACKState::ClrClickUp()
+{
+    VHFDevice& vhf = *_device();
+    if (isAckDistress) {
+        if (vhf.displayMain)
+            vhf.displayMain->stopSendingBlink();
+        return;
+    }
+    vhf.stopButtonPressed();
+    if (vhf.displayMain)
+        vhf.displayMain->stopCancelDownCount();
+}
+
+void VHFWaitingACKState::UpClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isAckDistress && onCancelQuestion() && vhf.currentDisplay)
+        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+}
+
+void VHFWaitingACKState::DownClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isAckDistress && onCancelQuestion() && vhf.currentDisplay)
+        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+}
+
+void VHFWaitingACKState::EntClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (!isAckDistress || !onCancelQuestion() || !vhf.currentDisplay)
+        return;
+    if (vhf.currentDisplay->currentOption() == 1) {
+        vhf.setDisplay(vhf.displayTransmittingCancel.display());
+        vhf.changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
+        return;
+    }
+    vhf.setDisplay(vhf.displayMain.get());
+    if (vhf.displayMain)
+        vhf.displayMain->showWaitingDistress();
+}
+
+void VHFWaitingACKState::powerOnOffClickUp()
+{
+    // A short press of POWER does not switch off, nor give up the wait.
+    VHFDevice& vhf = *_device();
+    if (vhf.displayTurningOff)
+        vhf.displayTurningOff->stopDownCount();
+    vhf.setDisplay(vhf.displayMain.get());
+    if (vhf.displayMainFixed)
+        vhf.displayMainFixed->getDisplay().setActive(true);
+    vhf.stopButtonPressed();
+    if (!vhf.displayMain)
+        return;
+    if (isAckDistress) {
+        vhf.displayMain->stopSendingBlink();
+        vhf.displayMain->showWaitingDistress();
+    } else {
+        vhf.displayMain->showWaitingIndiv(DSCMessage);
+    }
 }
 
 }

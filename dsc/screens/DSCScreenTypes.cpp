@@ -34,6 +34,23 @@ namespace {
             .field("labelInvalidMMSI", &DisplayDSCManualSet::labelInvalidMMSI)
             .field("pointers", &DisplayDSCManualSet::pointers);
     }
+    template <class S, class B>
+    void rxCallFields(B& builder)
+    {
+        builder.field("labelCallType", &S::labelCallType)
+            .field("labelIdShip", &S::labelIdShip)
+            .field("LabelTo", &S::LabelTo)
+            .field("labelSetTo", &S::labelSetTo)
+            .field("labelCategory", &S::labelCategory)
+            .field("labelTimePos", &S::labelTimePos)
+            .field("labelChTraffic", &S::labelChTraffic)
+            .field("labelLatitude", &S::labelLatitude)
+            .field("labelLongitude", &S::labelLongitude)
+            .field("labelIDShipDistress", &S::labelIDShipDistress)
+            .field("labelSetTimePos", &S::labelSetTimePos)
+            .field("labelSetLatitude", &S::labelSetLatitude)
+            .field("labelSetLongitude", &S::labelSetLongitude);
+    }
 }
 
 void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<VHFDevice>& device)
@@ -108,12 +125,30 @@ void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<
     registry.add<DisplayDSCRxMemory, Display>("DisplayDSCRxMemory");
     registry.add<DisplayDSCTxMessage, Display>("DisplayDSCTxMessage");
     registry.add<DisplayDSCRxMessage, Display>("DisplayDSCRxMessage");
-    registry.add<DisplayDSCRxTraffic, Display>("DisplayDSCRxTraffic");
-    registry.add<DisplayDSCRxAble, Display>("DisplayDSCRxAble");
-    registry.add<DisplayDSCRxACK, Display>("DisplayDSCRxACK");
     registry.add<DisplayDSCRxMessageACK, Display>("DisplayDSCRxMessageACK");
+
+    // Received calls and their answers.
+    auto rxAble = registry.add<DisplayDSCRxAble, DisplayDSCManualSet>("DisplayDSCRxAble");
+    rxAble.field("LabelCallType", &DisplayDSCRxAble::LabelCallType)
+        .field("LabelIdShip", &DisplayDSCRxAble::LabelIdShip)
+        .field("LabelTo", &DisplayDSCRxAble::LabelTo)
+        .field("labelSetTo", &DisplayDSCRxAble::labelSetTo)
+        .field("LabelCategory", &DisplayDSCRxAble::LabelCategory)
+        .field("LabelChTraffic", &DisplayDSCRxAble::LabelChTraffic)
+        .field("LabelInvalidCh", &DisplayDSCRxAble::LabelInvalidCh);
+    auto traffic = registry.add<DisplayDSCRxTraffic, Display>("DisplayDSCRxTraffic");
+    rxCallFields<DisplayDSCRxTraffic>(traffic);
+    traffic.field("labelSetIdShipDistress", &DisplayDSCRxTraffic::labelSetIdShipDistress);
+    auto ack = registry.add<DisplayDSCRxACK, Display>("DisplayDSCRxACK");
+    rxCallFields<DisplayDSCRxACK>(ack);
+    ack.field("labelSetIDShipDistress", &DisplayDSCRxACK::labelSetIDShipDistress);
     registry.add<DisplayDSCDeniedReason, Display>("DisplayDSCDeniedReason");
-    registry.add<DisplayDSCRxPosRequest, Display>("DisplayDSCRxPosRequest");
+    registry.add<DisplayDSCRxPosRequest, Display>("DisplayDSCRxPosRequest")
+        .field("labelCallType", &DisplayDSCRxPosRequest::labelCallType)
+        .field("labelIdShip", &DisplayDSCRxPosRequest::labelIdShip)
+        .field("labelTimePos", &DisplayDSCRxPosRequest::labelTimePos)
+        .field("labelLatitude", &DisplayDSCRxPosRequest::labelLatitude)
+        .field("labelLongitude", &DisplayDSCRxPosRequest::labelLongitude);
 
     forEachVHFDSCScreenSlot([&device](char const* field, char const*, auto member) {
         using Screen = typename std::remove_cvref_t<decltype(std::declval<VHFDevice&>().*member)>::Screen;

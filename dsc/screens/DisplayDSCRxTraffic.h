@@ -1,14 +1,30 @@
 #pragma once
 
-#include "radio/screens/Display.h"
+#include "dsc/screens/DisplayDSCRxCall.h"
 
 namespace Simulation::VHF {
 
-// A received all-ships or distress call to follow on its channel.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
-class DisplayDSCRxTraffic final : public Display {
+// A received call proposing a traffic channel to follow: an all-ships safety or urgency call, or a
+// distress alert, distress relay or distress cancellation. Options: 1 go to the working channel,
+// 2 decline.
+class DisplayDSCRxTraffic final : public DisplayDSCRxCall {
 public:
+    DisplayDSCRxTraffic();
     std::string typeName() const override { return "DisplayDSCRxTraffic"; }
+
+    // The relay view for a DistressRelayMessage, the distress view for a DistressMessage or a
+    // DistressCancelMessage; other kinds are left to loadDisplayOthers.
+    void loadDisplay(MessagePtr const& message, std::string const& name);
+    // An all-ships or other call outside the distress family.
+    void loadDisplayOthers(MessagePtr const& message, std::string const& name);
+    // Option 1 at every showing.
+    void initDisplay() override { _currentOption = 1; }
+
+    LabelRef labelSetIdShipDistress;
+
+protected:
+    void onEnable() override;
+    LabelRef const& shipInDistressCaption() const override { return labelSetIdShipDistress; }
 };
 
 }

@@ -8,6 +8,7 @@
 #include "radio/bench/RadioTransmitter.h"
 #include "radio/model/Constants.h"
 #include "radio/model/DistressMessage.h"
+#include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
@@ -24,6 +25,7 @@ namespace Simulation::VHF {
 namespace {
     constexpr char const* kShowUsage = "usage: show SCREEN [CLASS] [to=MMSI|group:MMSI|all] [category=NAME] [channel=N|none] ...";
     constexpr char const* kBookUsage = "usage: book MMSI NAME";
+    constexpr char const* kCallWaitUsage = "usage: callwait [CLASS] to=MMSI [category=NAME] [channel=N|none]";
     constexpr char const* kUsage = "usage: transmit voice|dsc STATION DISTANCE_NM POWER_DBM FREQ_HZ HEIGHT_M [CHUNKS]";
 
     // A DSC call's issuer is a ship or coast station's MMSI: nine digits.
@@ -189,6 +191,7 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         auto* waiting = radio->currentState();
         if (!waiting || waiting->className() != "VHFWaitingACKState")
             throw Engine::ScriptError("distresswait: the radio has no acknowledgement wait");
+        static_cast<VHFWaitingACKState*>(waiting)->isAckDistress = true;
         static_cast<VHFWaitingACKState*>(waiting)->distressMessage = alert;
         radio->txMemoryDistressMessages.emplace_back(alert);
         radio->startDistressCircuit();
@@ -207,6 +210,48 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             name += " " + ctx.args[i];
         radio->addElementToAgenda(name, ctx.args[0]);
         ctx.out << "book: " << ctx.args[0] << " " << name << " (" << radio->MMSIAgenda().getAgenda().back()->type() << ")\n";
+    });
+
+    // Puts the radio into the wait for the acknowledgement of an individual (or test) call it has just
+    // sent, as sending does: the call filed as sent, the waiting banner on the main screen.
+    driver.addCommand("callwait", kCallWaitUsage, [](Engine::ScriptDriver::Context& ctx) {
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio || !radio->currentChannelsTable())
+            throw Engine::ScriptError("callwait: no radio set up in the scene");
+        VHFBaseState* state = radio->currentVHFState();
+        if (!state || !state->isActiveState())
+            throw Engine::ScriptError("callwait: the radio is off");
+        bool classGiven = !ctx.args.empty() && ctx.args[0].find('=') == std::string::npos;
+        std::vector<std::string> args { classGiven ? ctx.args[0] : std::string("DSCMessage"), radio->mmsi() };
+        args.insert(args.end(), ctx.args.begin() + (classGiven ? 1 : 0), ctx.args.end());
+        auto sentCall = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        if (sentCall->addressee().addressee() == radio->mmsi())
+            throw Engine::ScriptError("callwait: give the station called with to=MMSI");
+        radio->txMemoryOthersMessages.emplace_back(sentCall);
+        radio->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
+        auto* waiting = radio->currentState();
+        if (!waiting || waiting->className() != "VHFWaitingACKState")
+            throw Engine::ScriptError("callwait: the radio has no acknowledgement wait");
+        auto& wait = *static_cast<VHFWaitingACKState*>(waiting);
+        wait.isAckDistress = false;
+        wait.distressMessage = nullptr;
+        wait.DSCMessage = sentCall;
+        if (radio->displayMain)
+            radio->displayMain->showWaitingIndiv(sentCall);
+        ctx.out << "waiting for the acknowledgement of a call to " << sentCall->addressee().addressee() << '\n';
+    });
+
+    // Reports the trainee's traffic choices on received calls, as a scenario's traffic condition hears
+    // them.
+    driver.addCommand("traffichook", "usage: traffichook", [](Engine::ScriptDriver::Context& ctx) {
+        if (!ctx.args.empty())
+            throw Engine::ScriptError("usage: traffichook");
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("traffichook: no radio in the scene");
+        std::ostream* out = &ctx.out;
+        radio->trafficConditionDLG = [out](bool selected) { *out << "traffic choice: " << (selected ? "true" : "false") << '\n'; };
+        ctx.out << "traffic choices reported\n";
     });
 
     // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.

@@ -1,0 +1,47 @@
+#include "dsc/VHFManualPosRequestState.h"
+
+#include "dsc/DSCCallRules.h"
+#include "radio/model/ACKPosRequestMessage.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+void VHFManualPosRequestState::MenuDSCClickUp()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFManualPosRequestState::UpClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (vhf.currentDisplay)
+        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+}
+
+void VHFManualPosRequestState::DownClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (vhf.currentDisplay)
+        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+}
+
+void VHFManualPosRequestState::EntClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (!vhf.currentDisplay || vhf.currentDisplayName() != "DisplayDSCRxPosRequest")
+        return;
+    if (vhf.currentDisplay->currentOption() == 1 && message) {
+        // Where the ship is now, which may differ from where it was when the request arrived.
+        std::shared_ptr<DSCMessages::DSCMessage> reply = DSCCallRules::positionAnswer(*message, vhf.currentPosTimeData());
+        vhf.sendMessage(reply);
+        vhf.txMemoryOthersMessages.emplace_back(reply);
+    }
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+}

@@ -1,0 +1,90 @@
+#include "dsc/screens/DisplayDSCRxCall.h"
+
+#include "dsc/screens/DisplayDSCDistressCall.h"
+#include "dsc/screens/ScreenTexts.h"
+#include "radio/model/DistressMessage.h"
+#include "radio/model/EnumNames.h"
+
+namespace Simulation::VHF {
+
+using DSCMessages::DSCMessage;
+using DSCMessages::DSCMessageCategory;
+
+std::string ReceivedCallTexts::senderLine(std::string const& mmsi, std::string const& name)
+{
+    return mmsi + " " + Display::generateName(Display::checkLenght(name));
+}
+
+std::string ReceivedCallTexts::category(DSCMessageCategory category)
+{
+    switch (category) {
+    case DSCMessageCategory::ROUTINE:
+        return screenLabel("DSCCallRoutinelbl");
+    case DSCMessageCategory::SAFETY:
+        return screenLabel("DSCCallSafetylbl");
+    case DSCMessageCategory::URGENCY:
+        return screenLabel("DSCCallUrgencylbl");
+    case DSCMessageCategory::DISTRESS:
+        return screenLabel("DSCCallDistresslbl");
+    }
+    return {};
+}
+
+std::string ReceivedCallTexts::addresseeType(DSCMessage const& message) { return enumName(message.addressee().addresseeType()); }
+
+std::string ReceivedCallTexts::workingChannel(DSCMessage const& message)
+{
+    // A call that proposes no working channel shows none, never an empty field.
+    auto const& channel = message.subSequentChannel();
+    return channel ? channel->channelNumber() : std::string("none");
+}
+
+std::string ReceivedCallTexts::distressTime(DSCMessages::DistressMessage const& message)
+{
+    return message.distressTimeUnkwon() ? std::string("88:88") : message.distressTime();
+}
+
+void DisplayDSCRxCall::describe(Engine::Description& out) const
+{
+    Display::describe(out);
+    out.emplace_back("callType", labelText(labelCallType));
+    out.emplace_back("channel", labelText(labelChTraffic));
+}
+
+void DisplayDSCRxCall::showShipInDistress(bool shown)
+{
+    setLabelActive(shipInDistressCaption(), shown);
+    setLabelActive(labelIDShipDistress, shown);
+}
+
+void DisplayDSCRxCall::showAddressee(bool shown)
+{
+    setLabelActive(labelSetTo, shown);
+    setLabelActive(LabelTo, shown);
+}
+
+void DisplayDSCRxCall::showTimeAndPosition(bool shown)
+{
+    for (LabelRef const* label : { &labelTimePos, &labelLatitude, &labelLongitude, &labelSetTimePos, &labelSetLatitude, &labelSetLongitude })
+        setLabelActive(*label, shown);
+}
+
+void DisplayDSCRxCall::setCategoryCaption(bool nature)
+{
+    if (auto* caption = screenObject(gameObject(), "LabelSetCategory"))
+        setLabelText(caption->ref(), screenLabel(nature ? "DSCDistressNatureCaptionlbl" : "DSCRxCategoryCaptionlbl"));
+}
+
+void DisplayDSCRxCall::fillDistress(DSCMessages::DistressMessage const& message)
+{
+    setCategoryCaption(true);
+    setLabelText(labelCategory, natureOfDistressText(static_cast<int>(message.natureType())));
+    setLabelText(labelTimePos, ReceivedCallTexts::distressTime(message));
+    setLabelText(labelChTraffic, ReceivedCallTexts::workingChannel(message));
+    auto const& position = message.distressPosition();
+    setLabelText(labelLatitude, position ? position->latitudeForDisplay() : std::string());
+    setLabelText(labelLongitude, position ? position->longitudeForDisplay() : std::string());
+    showTimeAndPosition(true);
+}
+
+}
