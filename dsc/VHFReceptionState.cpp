@@ -8,9 +8,9 @@
 
 namespace Simulation::VHF {
 
+using ChannelsTables::ChannelsTable;
 using DSCMessages::ACKDSCMessage;
 using DSCMessages::DeniedReasonType;
-using ChannelsTables::ChannelsTable;
 
 VHFReceptionState::VHFReceptionState(BaseDevice& aDevice)
     : VHFActiveState(aDevice)

@@ -37,6 +37,11 @@ void DisplayDSCRxAble::describe(Engine::Description& out) const
 {
     DisplayDSCManualSet::describe(out);
     out.emplace_back("channel", getChannel());
+    out.emplace_back("invalidChannel", isLabelActive(LabelInvalidCh) ? "shown" : "hidden");
+    std::string cursors;
+    for (std::size_t i = 0; i < pointers.size(); ++i)
+        cursors += isLabelActive(pointers[i]) ? '^' : '_';
+    out.emplace_back("cursors", cursors);
 }
 
 void DisplayDSCRxAble::onEnable() { applyScreenTexts(gameObject(), kTexts); }
