@@ -117,8 +117,14 @@ void VHFDSCResumeCallState::sendCall()
     AddresseeType const type = sending->addressee().addresseeType();
     if (type == AddresseeType::GROUP || type == AddresseeType::ALLSHIPS)
         vhf.changeState(VHFStateEvents::VHFONEVENT);
-    else
+    else {
         vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);
+        if (auto* waiting = dynamic_cast<VHFWaitingACKState*>(vhf.getState(VHFStateEvents::VHFWAITINGACKEVENT))) {
+            waiting->isAckDistress = false;
+            waiting->distressMessage = nullptr;
+            waiting->DSCMessage = sending;
+        }
+    }
     loadWaitingLabel(sending);
     vhf.sendMessage(sending);
 }
@@ -234,8 +240,11 @@ void VHFDSCResumeCallState::sendDistressAlert()
     vhf.setChannel("16");
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);
-    if (auto* waiting = dynamic_cast<VHFWaitingACKState*>(vhf.getState(VHFStateEvents::VHFWAITINGACKEVENT)))
+    if (auto* waiting = dynamic_cast<VHFWaitingACKState*>(vhf.getState(VHFStateEvents::VHFWAITINGACKEVENT))) {
+        waiting->isAckDistress = true;
         waiting->distressMessage = alert;
+        waiting->DSCMessage = nullptr;
+    }
     vhf.startDistressCircuit();
     loadWaitingLabel(alert);
 }

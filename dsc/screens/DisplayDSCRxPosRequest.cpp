@@ -30,7 +30,8 @@ void DisplayDSCRxPosRequest::loadDisplay(MessagePtr const& message, SimPosTimeDa
     if (!message)
         return;
     setLabelText(labelIdShip, ReceivedCallTexts::senderLine(message->mmsiEmitter(), name));
-    setLabelText(labelTimePos, "utc " + currentSimPos.time().format("HH:mm"));
+    // A record whose time is not known shows 88:88, as everywhere on the radio, never a made-up time.
+    setLabelText(labelTimePos, "utc " + (currentSimPos.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : currentSimPos.time().format("HH:mm")));
     auto const& position = currentSimPos.position();
     setLabelText(labelLatitude, position ? position->latitudeForDisplay() : std::string());
     setLabelText(labelLongitude, position ? position->longitudeForDisplay() : std::string());
