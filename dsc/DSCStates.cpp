@@ -4,6 +4,7 @@
 #include "dsc/VHFDSCMenuState.h"
 #include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/VHFDSCResumeCallState.h"
+#include "dsc/VHFDSCMenuPosTimeEditState.h"
 #include "dsc/VHFDSCStateInProgress.h"
 #include "dsc/VHFManualPosRequestState.h"
 #include "dsc/VHFReceptionState.h"
@@ -24,7 +25,7 @@ void registerDSCStates(VHFDevice& radio)
     dsc(VHFStateEvents::VHFMENUDSCSETUPEVENT, "VHFDSCMenuSetupState");
     dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT, "VHFDSCMenuMMSIAgendaState");
     dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT, "VHFDSCMenuMMSIAgendaEditState");
-    dsc(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT, "VHFDSCMenuPosTimeEditState");
+    radio.registerState(std::string(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT), std::make_unique<VHFDSCMenuPosTimeEditState>(radio));
     dsc(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT, "VHFDSCInternalTestState");
     radio.registerState(std::string(VHFStateEvents::VHFDSCRESUMECALLEVENT), std::make_unique<VHFDSCResumeCallState>(radio));
     dsc(VHFStateEvents::VHFMENUDSCLOGEVENT, "VHFDSCMenuLogState");

@@ -51,6 +51,37 @@ namespace {
             .field("labelSetLatitude", &S::labelSetLatitude)
             .field("labelSetLongitude", &S::labelSetLongitude);
     }
+
+    template <class B>
+    void posTimeFields(B& builder)
+    {
+        using S = DisplayDSCPosTimeEntry;
+        builder.field("pointer", &S::pointer)
+            .field("labelConfirm", &S::labelConfirm)
+            .field("labelModify", &S::labelModify)
+            .field("labelPrev", &S::labelPrev)
+            .field("labelExit", &S::labelExit)
+            .field("labelLatDeg", &S::labelLatDeg)
+            .field("labelLatMin", &S::labelLatMin)
+            .field("labelLatHem", &S::labelLatHem)
+            .field("labelLonDeg", &S::labelLonDeg)
+            .field("labelLonMin", &S::labelLonMin)
+            .field("labelLonHem", &S::labelLonHem)
+            .field("labelUTCHour", &S::labelUTCHour)
+            .field("labelUTCMin", &S::labelUTCMin)
+            .field("labelError89", &S::labelError89)
+            .field("labelError59", &S::labelError59)
+            .field("labelError179", &S::labelError179)
+            .field("labelError999", &S::labelError999)
+            .field("labelError99", &S::labelError99)
+            .field("labelError23", &S::labelError23)
+            .field("labelErrorLatHem", &S::labelErrorLatHem)
+            .field("labelErrorLongHem", &S::labelErrorLongHem)
+            .field("labelLegend", &S::labelLegend)
+            .field("fontChessType", &S::fontChessType)
+            .field("fontDigital", &S::fontDigital)
+            .field("pointers", &S::pointers);
+    }
 }
 
 void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<VHFDevice>& device)
@@ -104,9 +135,16 @@ void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<
     registry.add<DisplayDSCMMSI, DisplayDSCManualSet>("DisplayDSCMMSI");
     registry.add<DisplayDSCShipInDistress, DisplayDSCManualSet>("DisplayDSCShipInDistress");
 
+    auto posTime = registry.add<DisplayDSCPosTimeEntry, Display>("DisplayDSCPosTimeEntry");
+    posTimeFields(posTime);
+    registry.add<DisplayDSCPosTime, DisplayDSCPosTimeEntry>("DisplayDSCPosTime")
+        .field("LabelLatitude", &DisplayDSCPosTime::LabelLatitude)
+        .field("LabelLongitude", &DisplayDSCPosTime::LabelLongitude)
+        .field("LabelUTC", &DisplayDSCPosTime::LabelUTC);
+    registry.add<DisplayDSCPosTimeEdit, DisplayDSCPosTimeEntry>("DisplayDSCPosTimeEdit");
+
     // Screens still shown as their titles only, until their own part of DSC calling comes.
     registry.add<DisplayDSCSetup, Display>("DisplayDSCSetup");
-    registry.add<DisplayDSCPosTime, Display>("DisplayDSCPosTime");
     registry.add<DisplayDSCSetupInternalTest, Display>("DisplayDSCSetupInternalTest");
     registry.add<DisplayDSCSelfTest, Display>("DisplayDSCSelfTest");
     registry.add<DisplayDSCDisplayTest, Display>("DisplayDSCDisplayTest");
@@ -120,7 +158,6 @@ void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<
     registry.add<DisplayDSCPosSource, Display>("DisplayDSCPosSource");
     registry.add<DisplayDSCMMSIAgenda, Display>("DisplayDSCMMSIAgenda");
     registry.add<DisplayDSCMMSIAgendaEdit, Display>("DisplayDSCMMSIAgendaEdit");
-    registry.add<DisplayDSCPosTimeEdit, Display>("DisplayDSCPosTimeEdit");
     registry.add<DisplayDSCTxMemory, Display>("DisplayDSCTxMemory");
     registry.add<DisplayDSCRxMemory, Display>("DisplayDSCRxMemory");
     registry.add<DisplayDSCTxMessage, Display>("DisplayDSCTxMessage");

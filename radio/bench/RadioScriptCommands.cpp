@@ -254,6 +254,100 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         ctx.out << "traffic choices reported\n";
     });
 
+    // The manual position and time entry opened as the setup menu opens it: the screen loaded with
+    // the radio's current position/time record, keying from the first latitude digit.
+    driver.addCommand("posedit", "usage: posedit", [](Engine::ScriptDriver::Context& ctx) {
+        if (!ctx.args.empty())
+            throw Engine::ScriptError("usage: posedit");
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio || !radio->displayPosTimeEdit)
+            throw Engine::ScriptError("posedit: no radio set up in the scene");
+        VHFBaseState* state = radio->currentVHFState();
+        if (!state || !state->isActiveState())
+            throw Engine::ScriptError("posedit: the radio is off");
+        radio->resetAllDisplays();
+        radio->setDisplay(radio->displayPosTimeEdit.display());
+        if (radio->displayMainFixed)
+            radio->displayMainFixed->hideChannelLabels();
+        radio->displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
+        radio->changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
+        ctx.out << "keying the manual position and time\n";
+    });
+
+    // Keys characters into the position/time screen shown, through the radio's own keys: for each
+    // character UP until it stands under the cursor, then ENT. Stops at the first refused field.
+    driver.addCommand("keyin", "usage: keyin CHARACTERS (digits, n s e w; spaces ignored)", [](Engine::ScriptDriver::Context& ctx) {
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("keyin: no radio in the scene");
+        DisplayDSCPosTimeEntry* screen = nullptr;
+        if (radio->isCurrentDisplay(radio->displayPosTime.display()))
+            screen = radio->displayPosTime.get();
+        else if (radio->isCurrentDisplay(radio->displayPosTimeEdit.display()))
+            screen = radio->displayPosTimeEdit.get();
+        if (!screen)
+            throw Engine::ScriptError("keyin: no position/time screen is shown");
+        std::string wanted;
+        for (auto const& arg : ctx.args)
+            wanted += arg;
+        int accepted = 0;
+        for (char c : wanted) {
+            int const at = screen->currentLabelsIndex;
+            if (at >= DisplayDSCPosTimeEntry::kEntryComplete)
+                throw Engine::ScriptError("keyin: keying is already complete");
+            auto current = [&] {
+                std::string text = labelText(screen->fieldAt(at));
+                std::size_t i = static_cast<std::size_t>(at - DisplayDSCPosTimeEntry::fieldStart(at));
+                return i < text.size() ? text[i] : '?';
+            };
+            for (int step = 0; current() != c; ++step) {
+                if (step > 10)
+                    throw Engine::ScriptError(std::string("keyin: the character ") + c + " cannot be keyed at position " + std::to_string(at));
+                radio->buttonUpClickDown();
+                radio->buttonUpClickUp();
+            }
+            radio->buttonENTClickDown();
+            radio->buttonENTClickUp();
+            if (screen->currentLabelsIndex <= at && screen->currentLabelsIndex < DisplayDSCPosTimeEntry::kEntryComplete) {
+                ctx.out << "keyed " << accepted + 1 << ": refused at position " << at << ", cursor at " << screen->currentLabelsIndex << '\n';
+                return;
+            }
+            if (!radio->isCurrentDisplay(screen))
+                break;
+            ++accepted;
+        }
+        ctx.out << "keyed " << accepted << '\n';
+    });
+
+    // The plotter feeding the radio a fix (on) or switched off (off: its record reset, position and
+    // time unknown, the last time value kept).
+    driver.addCommand("gps", "usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off", [](Engine::ScriptDriver::Context& ctx) {
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("gps: no radio in the scene");
+        if (ctx.args.size() == 1 && ctx.args[0] == "off") {
+            radio->GPSResetValues();
+            radio->GPSState(false);
+            ctx.out << "plotter off\n";
+            return;
+        }
+        if (ctx.args.empty() || ctx.args[0] != "on")
+            throw Engine::ScriptError("usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off");
+        std::vector<std::string> args { "DistressMessage", radio->mmsi(), "to=all" };
+        args.insert(args.end(), ctx.args.begin() + 1, ctx.args.end());
+        auto fix = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto const* alert = static_cast<DSCMessages::DistressMessage const*>(fix.get());
+        if (!alert->distressPosition() || alert->distressTime().size() != 5)
+            throw Engine::ScriptError("usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off");
+        radio->GPSState(true);
+        radio->GPSUpdatePosition(alert->distressPosition()->latitude(), alert->distressPosition()->longitude());
+        Engine::DateTime time { 2026, 6, 15 };
+        time.hour = std::stoi(alert->distressTime().substr(0, 2));
+        time.minute = std::stoi(alert->distressTime().substr(3, 2));
+        radio->GPSUpdateDateTime(time);
+        ctx.out << "plotter on\n";
+    });
+
     // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.
     driver.addCommand("call", DSCCallScript::kUsage, [](Engine::ScriptDriver::Context& ctx) {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();

@@ -74,6 +74,7 @@ void VHFDevice::describe(Engine::Description& out) const
     out.emplace_back("pttPressed", _isPTTPressed ? "true" : "false");
     out.emplace_back("receiving", _isReceivingSignal ? "true" : "false");
     out.emplace_back("gpsPowerOn", _GPSPowerOn ? "true" : "false");
+    out.emplace_back("posSource", _posSourceMode == 1 ? "manual" : "gps");
     // What the position display shows of the record in use.
     SimPosTimeData const& record = *_currentPosTimeData;
     out.emplace_back("latitude", record.position()->latitudeForDisplay());

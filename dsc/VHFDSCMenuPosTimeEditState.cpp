@@ -1,0 +1,147 @@
+#include "dsc/VHFDSCMenuPosTimeEditState.h"
+
+#include "dsc/screens/DSCScreens.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+namespace {
+    enum PosTimeEditOption { CONFIRM = 1,
+        MODIFY = 2,
+        PREV = 3,
+        EXIT = 4 };
+    constexpr int kManualSource = 1;
+}
+
+void VHFDSCMenuPosTimeEditState::initState()
+{
+    keying.newPos.reset();
+    isEditing = true;
+}
+
+void VHFDSCMenuPosTimeEditState::MenuDSCClickDown()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCMenuPosTimeEditState::UpClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isEditing) {
+        vhf.displayPosTimeEdit->onButtonUp();
+        return;
+    }
+    Display& screen = *vhf.displayPosTimeEdit.display();
+    int const n = screen.numberOfOptions();
+    screen.currentOption(screen.currentOption() <= 1 ? n : screen.currentOption() - 1);
+    vhf.checkPointer(screen.currentOption());
+}
+
+void VHFDSCMenuPosTimeEditState::DownClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isEditing) {
+        vhf.displayPosTimeEdit->onButtonDown();
+        return;
+    }
+    Display& screen = *vhf.displayPosTimeEdit.display();
+    int const n = screen.numberOfOptions();
+    screen.currentOption(screen.currentOption() >= n ? 1 : screen.currentOption() + 1);
+    vhf.checkPointer(screen.currentOption());
+}
+
+bool VHFDSCMenuPosTimeEditState::isValidValue() { return PosTimeKeying::isValidValue(*_device()->displayPosTimeEdit); }
+
+void VHFDSCMenuPosTimeEditState::createNewPosTime() { keying.createNewPosTime(*_device()->displayPosTimeEdit); }
+
+void VHFDSCMenuPosTimeEditState::EntClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (!vhf.displayPosTimeEdit)
+        return;
+    if (!isEditing) {
+        analizeDisplayDSCPosTimeEdit();
+        return;
+    }
+    DisplayDSCPosTimeEdit& screen = *vhf.displayPosTimeEdit;
+    if (!PosTimeKeying::enter(screen))
+        return;
+    // Keying finished: the options take over.
+    screen.stopPointerBlink();
+    screen.setActiveLabels();
+    createNewPosTime();
+    isEditing = false;
+    vhf.checkPointer(screen.currentOption());
+}
+
+void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
+{
+    VHFDevice& vhf = *_device();
+    switch (vhf.displayPosTimeEdit.display()->currentOption()) {
+    case CONFIRM:
+        setNewPosTime();
+        vhf.posSourceMode(kManualSource);
+        vhf.currentPosTimeData(vhf.ManualPosTimeData());
+        if (vhf.displayMainFixed) {
+            vhf.displayMainFixed->setManualLabel(true);
+            vhf.displayMainFixed->setGPSLabel(false);
+        }
+        onExitClick();
+        break;
+    case MODIFY:
+        vhf.setDisplay(vhf.displayPosTimeEdit.display());
+        isEditing = true;
+        break;
+    case PREV:
+        onPrevPageClick(vhf.displaySetup.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
+        break;
+    case EXIT:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuPosTimeEditState::setNewPosTime()
+{
+    SimPosTimeData& record = _device()->ManualPosTimeData();
+    // Nothing keyed yet: the record stays as it was.
+    if (!keying.newPos)
+        return;
+    record.position(keying.newPos);
+    if (keying.isUnknownTime) {
+        record.isTimeUnknown(true);
+        return;
+    }
+    Engine::DateTime time = record.time();
+    time.hour = keying.newTime.hour;
+    time.minute = keying.newTime.minute;
+    time.second = 0;
+    record.time(time);
+}
+
+void VHFDSCMenuPosTimeEditState::onExitClick()
+{
+    VHFDevice& vhf = *_device();
+    vhf.resetAllDisplays();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCMenuPosTimeEditState::onPrevPageClick(Display* previousPage)
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        shown->resetCurrentOption();
+    vhf.setDisplay(previousPage);
+}
+
+}
