@@ -250,6 +250,7 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('DSCDenied9lbl', 2, 'no puedo usar el modo'),
     ('DSCDeniedBacklbl', 1, 'back to the call'),
     ('DSCDeniedBacklbl', 2, 'volver a la llamada');
+
 -- Position and time entry: the distress alert's position and time, and the radio's manual position.
 INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('DSCPosTimeTitlelbl', 1, 'DISTRESS POSITION / TIME'),
