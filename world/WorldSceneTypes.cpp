@@ -17,6 +17,7 @@
 #include "world/NPCLabelFollowTarget.h"
 #include "world/NPCNavigation.h"
 #include "world/Navigation.h"
+#include "world/RadioStations.h"
 #include "world/Route.h"
 #include "world/ShipWheelController.h"
 #include "world/TrailsController.h"
@@ -66,6 +67,15 @@ void registerWorldSceneTypes(Engine::TypeRegistry& r)
         .field("steerFactor", &Navigation::steerFactor)
         .field("topSteer", &Navigation::topSteer);
 
+    r.add<BaseStation, Engine::Component>("BaseStation")
+        .abstract()
+        .field("stationName", &BaseStation::_stationName)
+        .field("mmsi", &BaseStation::_mmsi)
+        .field("antennaHeigth", &BaseStation::antennaHeigth);
+    r.add<StationBoat, BaseStation>("StationBoat");
+    r.add<BaseStationNPC, BaseStation>("BaseStationNPC").abstract();
+    r.add<CoastalStation, BaseStationNPC>("CoastalStation");
+    r.add<StationBoatNPC, BaseStationNPC>("StationBoatNPC");
     r.add<Route, Engine::Component>("Route").field("waypoints", &Route::waypoints);
     r.add<NPCNavigation, Engine::Component>("NPCNavigation")
         .field("yachtAudio", &NPCNavigation::yachtAudio)

@@ -14,6 +14,7 @@
 #include "engine/services/HttpScriptCommands.h"
 #include "radio/bench/RadioScriptCommands.h"
 #include "scenario/ScenarioCheck.h"
+#include "world/WorldScriptCommands.h"
 #ifdef VHF_HAVE_DESKTOP
 #include "platform/desktop/DesktopMain.h"
 #endif
@@ -102,6 +103,7 @@ void addTrainerCommands(Engine::ScriptDriver& driver)
     Engine::addAudioCommands(driver);
     Engine::addHttpCommands(driver);
     Simulation::VHF::addRadioCommands(driver);
+    Simulation::addWorldCommands(driver);
 }
 
 int runHeadless(Options const& options)

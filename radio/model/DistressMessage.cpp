@@ -54,6 +54,9 @@ std::unique_ptr<DSCMessage> DistressMessage::getMyACK() const
     fillACKAddressing(*ack);
     ack->subSequentChannel(subSequentChannel());
     copyDistressInto(*ack);
+    // The acknowledgement keeps the alert's position as it was: its own copy, so that moving the
+    // alert's position later never moves what the acknowledgement reports.
+    ack->distressPosition(std::make_shared<Position>(*_distressPosition));
     ack->ack(false);
     return ack;
 }

@@ -13,8 +13,8 @@ namespace Simulation::DSCMessages {
 // acknowledgement, cancel).
 class DistressMessage : public DSCMessage {
 public:
-    // The position of the alert is shared, not copied: its acknowledgements and copies refer to the very
-    // position object of the alert.
+    // The position of the alert is shared, not copied: its copies and the relay acknowledgement refer to
+    // the very position object of the alert; the distress acknowledgement holds a copy of it.
     using PositionPtr = std::shared_ptr<Position>;
 
     // UNDESIGNATED, no time, an unknown position.
@@ -39,7 +39,7 @@ public:
     std::unique_ptr<DSCMessage> clone() const override;
     // "DISTRESSALLSHIPS", whatever the addressee.
     std::string getKeyForTable() const override;
-    // An ACKDistressMessage (ack false) with the working channel, position object, time and nature.
+    // An ACKDistressMessage (ack false) with the working channel, a copy of the position, time and nature.
     std::unique_ptr<DSCMessage> getMyACK() const override;
 
     // "ack distress " + the nature-of-distress text ("ack distress flooding"); a nature outside the

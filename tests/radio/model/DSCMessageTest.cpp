@@ -123,7 +123,7 @@ TEST(DSCMessage, AcknowledgementSwapsSenderAndAddressee)
     EXPECT_TRUE(make<ACKPosRequestMessage>(DSCMessageCategory::ROUTINE, AddresseeType::INDIVIDUAL)->getMyACK()->isAck());
 }
 
-TEST(DSCMessage, DistressAcknowledgementsShareTheAlertsPosition)
+TEST(DSCMessage, DistressAcknowledgementsCarryTheAlertsDetails)
 {
     ChannelsTableINT plan;
     auto relay = make<DistressRelayMessage>(DSCMessageCategory::DISTRESS, AddresseeType::ALLSHIPS, "002240001", "");
@@ -147,9 +147,16 @@ TEST(DSCMessage, DistressAcknowledgementsShareTheAlertsPosition)
 
     DistressMessage alert;
     alert.natureType(DistressNatureType::SINKING);
+    alert.distressPosition(std::make_shared<Position>(15, -75));
     auto alertReply = alert.getMyACK();
     ASSERT_TRUE(alertReply->isDistressACK());
-    EXPECT_FALSE(static_cast<ACKDistressMessage const&>(*alertReply).ack());
+    auto const& alertACK = static_cast<ACKDistressMessage const&>(*alertReply);
+    EXPECT_FALSE(alertACK.ack());
+    // The acknowledgement holds its own copy: moving the alert's position leaves it where it was.
+    ASSERT_NE(alertACK.distressPosition(), alert.distressPosition());
+    alert.distressPosition()->setPosition(16, -76);
+    EXPECT_EQ(alertACK.distressPosition()->latitude().toString(), "15");
+    EXPECT_EQ(alertACK.distressPosition()->longitude().toString(), "-75");
     EXPECT_TRUE(DistressCancelMessage().getMyACK()->isDistressACK());
 }
 
