@@ -1,10 +1,11 @@
 #include "dsc/DSCStates.h"
 
 #include "dsc/VHFDSCMenuManualSetState.h"
+#include "dsc/VHFDSCMenuPosTimeEditState.h"
 #include "dsc/VHFDSCMenuState.h"
+#include "dsc/VHFDSCMenuTxPosTimeEditState.h"
 #include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/VHFDSCResumeCallState.h"
-#include "dsc/VHFDSCMenuPosTimeEditState.h"
 #include "dsc/VHFDSCStateInProgress.h"
 #include "dsc/VHFManualPosRequestState.h"
 #include "dsc/VHFReceptionState.h"
@@ -34,7 +35,7 @@ void registerDSCStates(VHFDevice& radio)
     radio.registerState(std::string(VHFStateEvents::VHFWAITINGACKEVENT), std::make_unique<VHFWaitingACKState>(radio));
     radio.registerState(std::string(VHFStateEvents::VHFMANUALPOSREQUESTEVENT), std::make_unique<VHFManualPosRequestState>(radio));
     dsc(VHFStateEvents::VHFCANCELDISTRESSEVENT, "VHFDSCSendingCancelDistressState");
-    dsc(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT, "VHFDSCMenuTxPosTimeEditState");
+    radio.registerState(std::string(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT), std::make_unique<VHFDSCMenuTxPosTimeEditState>(radio));
 }
 
 }

@@ -24,6 +24,15 @@ namespace {
         ALLSHIPS_URGENCY = 2,
         ALLSHIPS_PREV = 3,
         ALLSHIPS_EXIT = 4 };
+    enum PosTimeOption { POSTIME_CONFIRM = 1,
+        POSTIME_EDIT = 2,
+        POSTIME_PREV = 3,
+        POSTIME_EXIT = 4 };
+    constexpr int kNatureFirst = 1;
+    constexpr int kNatureLast = 12;
+    constexpr int kNaturePrev = 13;
+    constexpr int kNatureExit = 14;
+    constexpr int kDSCMenuDistress = 4;
     constexpr int kAgendaManual = 1;
     constexpr int kAgendaMore = 5;
     constexpr int kAgendaPrev = 6;
@@ -85,6 +94,10 @@ void VHFDSCMenuTxState::EntClickDown()
         onTrafficFreqEnt();
     else if (shown == "DisplayDSCAllShips")
         onAllShipsEnt();
+    else if (shown == "DisplayDSCNatureOfDistress")
+        onNatureOfDistressEnt();
+    else if (shown == "DisplayDSCPosTime")
+        onPosTimeEnt();
 }
 
 void VHFDSCMenuTxState::onAgendaEnt()
@@ -399,6 +412,65 @@ void VHFDSCMenuTxState::handOverToConfirmation()
     confirmation->message(message);
     confirmation->buttonEnttResumeCallStatePressed = false;
     vhf.changeState(VHFStateEvents::VHFDSCRESUMECALLEVENT);
+}
+
+void VHFDSCMenuTxState::onNatureOfDistressEnt()
+{
+    VHFDevice& vhf = *_device();
+    int const option = vhf.displayNatureOfDistress.display()->currentOption();
+    if (option >= kNatureFirst && option <= kNatureLast) {
+        if (auto* alert = dynamic_cast<DSCMessages::DistressMessage*>(message.get()))
+            alert->natureType(static_cast<DSCMessages::DistressNatureType>(option - 1));
+        loadPosTime();
+    } else if (option == kNaturePrev) {
+        vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
+        onPrevPageClick(vhf.displayDSCMenu.display());
+        vhf.displayDSCMenu.display()->currentOption(kDSCMenuDistress);
+        vhf.checkPointer(kDSCMenuDistress);
+    } else if (option == kNatureExit) {
+        onExitClick();
+    }
+}
+
+void VHFDSCMenuTxState::loadPosTime()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayPosTime.display());
+    SimPosTimeData& record = vhf.currentPosTimeData();
+    newPos = record.position() ? record.position()->Clone() : Position {};
+    newTime = record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm");
+    vhf.displayPosTime->loadDisplay(record);
+    vhf._isLongDistressGeneration = true;
+}
+
+void VHFDSCMenuTxState::onPosTimeEnt()
+{
+    VHFDevice& vhf = *_device();
+    switch (vhf.displayPosTime.display()->currentOption()) {
+    case POSTIME_CONFIRM: {
+        auto* alert = dynamic_cast<DSCMessages::DistressMessage*>(message.get());
+        if (!alert)
+            return;
+        alert->distressPosition(std::make_shared<Position>(newPos));
+        // Only "88:88" stands for an unknown time: a time of exactly 00:00 is sent as it is.
+        alert->distressTime(newTime);
+        vhf.setDisplay(vhf.displayDistressCall.display());
+        vhf.displayDistressCall->loadDistressCallInfo(message);
+        handOverToConfirmation();
+        break;
+    }
+    case POSTIME_EDIT:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT);
+        break;
+    case POSTIME_PREV:
+        onPrevPageClick(vhf.displayNatureOfDistress.display());
+        break;
+    case POSTIME_EXIT:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
 }
 
 }

@@ -66,6 +66,8 @@ public:
     void nextDisplay();
     // The quick alert's position and time: the current position/time record's.
     void setPosTime();
+    // The position/time screen for the alert being composed, loaded with the current record.
+    void loadPosTime();
 
     MessagePtr const& getMessage() const { return message; }
 
@@ -86,6 +88,8 @@ private:
     void onMMSIEnt();
     void onTrafficFreqEnt();
     void onAllShipsEnt();
+    void onNatureOfDistressEnt();
+    void onPosTimeEnt();
 };
 
 }

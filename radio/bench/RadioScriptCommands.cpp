@@ -254,6 +254,18 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         ctx.out << "traffic choices reported\n";
     });
 
+    // Reports each hand-keyed distress position, as a scenario's manual-position condition hears it.
+    driver.addCommand("manualposhook", "usage: manualposhook", [](Engine::ScriptDriver::Context& ctx) {
+        if (!ctx.args.empty())
+            throw Engine::ScriptError("usage: manualposhook");
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("manualposhook: no radio in the scene");
+        std::ostream* out = &ctx.out;
+        radio->distressManualPosDLG = [out](bool done) { *out << "manual distress position: " << (done ? "true" : "false") << '\n'; };
+        ctx.out << "manual distress positions reported\n";
+    });
+
     // The manual position and time entry opened as the setup menu opens it: the screen loaded with
     // the radio's current position/time record, keying from the first latitude digit.
     driver.addCommand("posedit", "usage: posedit", [](Engine::ScriptDriver::Context& ctx) {

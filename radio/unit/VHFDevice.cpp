@@ -83,6 +83,7 @@ void VHFDevice::describe(Engine::Description& out) const
     // The DSC logs, and how many received calls the trainee has not read yet.
     out.emplace_back("txOthers", std::to_string(txMemoryOthersMessages.size()));
     out.emplace_back("txDistress", std::to_string(txMemoryDistressMessages.size()));
+    out.emplace_back("distressFromRedButton", _distressSendedFromRedButton ? "true" : "false");
     out.emplace_back("rxOthers", std::to_string(rxMemoryOthersMessages.size()));
     out.emplace_back("rxDistress", std::to_string(rxMemoryDistressMessages.size()));
     std::size_t unread = 0;
