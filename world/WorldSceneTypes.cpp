@@ -23,6 +23,7 @@
 #include "world/TrailsController.h"
 #include "world/WarningBehaviour.h"
 #include "world/bench/SimulationBenchController.h"
+#include "world/gps/GPSDevice.h"
 
 namespace Simulation {
 
@@ -76,6 +77,42 @@ void registerWorldSceneTypes(Engine::TypeRegistry& r)
     r.add<BaseStationNPC, BaseStation>("BaseStationNPC").abstract();
     r.add<CoastalStation, BaseStationNPC>("CoastalStation");
     r.add<StationBoatNPC, BaseStationNPC>("StationBoatNPC");
+    {
+        using GPS::GPSButtonIDEnum;
+        r.addEnum<GPSButtonIDEnum>("GPSButtonIDEnum",
+            { { "POWERONOFF", GPSButtonIDEnum::POWERONOFF }, { "UP", GPSButtonIDEnum::UP }, { "DOWN", GPSButtonIDEnum::DOWN },
+                { "LEFT", GPSButtonIDEnum::LEFT }, { "RIGHT", GPSButtonIDEnum::RIGHT }, { "ZOOMIN", GPSButtonIDEnum::ZOOMIN },
+                { "ZOOMOUT", GPSButtonIDEnum::ZOOMOUT }, { "SHOWDATA", GPSButtonIDEnum::SHOWDATA }, { "FOLLOWSHIP", GPSButtonIDEnum::FOLLOWSHIP },
+                { "GPSDATA", GPSButtonIDEnum::GPSDATA }, { "DIMMER", GPSButtonIDEnum::DIMMER } });
+    }
+    r.add<GPS::GPSDevice, Engine::Component>("GPSDevice")
+        .field("connectedGODevices", &GPS::GPSDevice::connectedGODevices)
+        .field("ship", &GPS::GPSDevice::ship)
+        .field("followingShip", &GPS::GPSDevice::followingShip)
+        .field("gpsDataShowing", &GPS::GPSDevice::gpsDataShowing)
+        .field("gpsCanvas", &GPS::GPSDevice::gpsCanvas)
+        .field("miniMapGO", &GPS::GPSDevice::miniMapGO)
+        .field("mapDataPanelGO", &GPS::GPSDevice::mapDataPanelGO)
+        .field("MAPLatitudeTextGO", &GPS::GPSDevice::MAPLatitudeTextGO)
+        .field("MAPLongitudeTextGO", &GPS::GPSDevice::MAPLongitudeTextGO)
+        .field("MAPDateTimeTextGO", &GPS::GPSDevice::MAPDateTimeTextGO)
+        .field("MAPCogTextGO", &GPS::GPSDevice::MAPCogTextGO)
+        .field("MAPSogTextGO", &GPS::GPSDevice::MAPSogTextGO)
+        .field("gpsDataPanelGO", &GPS::GPSDevice::gpsDataPanelGO)
+        .field("GPSInitializatingTextGO", &GPS::GPSDevice::GPSInitializatingTextGO)
+        .field("GPSAcquiringSatTextGO", &GPS::GPSDevice::GPSAcquiringSatTextGO)
+        .field("poweringOffTextGO", &GPS::GPSDevice::poweringOffTextGO)
+        .field("GPSDataGO", &GPS::GPSDevice::GPSDataGO)
+        .field("GPSLatitudeTextGO", &GPS::GPSDevice::GPSLatitudeTextGO)
+        .field("GPSLongitudeTextGO", &GPS::GPSDevice::GPSLongitudeTextGO)
+        .field("GPSDateTimeTextGO", &GPS::GPSDevice::GPSDateTimeTextGO)
+        .field("GPSCogTextGO", &GPS::GPSDevice::GPSCogTextGO)
+        .field("GPSSogTextGO", &GPS::GPSDevice::GPSSogTextGO)
+        .field("gpsOnOffBackground", &GPS::GPSDevice::gpsOnOffBackground)
+        .field("gpsDataBackground", &GPS::GPSDevice::gpsDataBackground)
+        .field("display", &GPS::GPSDevice::display)
+        .field("languageCode", &GPS::GPSDevice::languageCode);
+    r.add<GPS::GPSKey, Engine::Component>("GPSKey").field("key", &GPS::GPSKey::key).field("device", &GPS::GPSKey::device);
     r.add<Route, Engine::Component>("Route").field("waypoints", &Route::waypoints);
     r.add<NPCNavigation, Engine::Component>("NPCNavigation")
         .field("yachtAudio", &NPCNavigation::yachtAudio)

@@ -9,6 +9,7 @@
 #include "world/Navigation.h"
 #include "world/RadioStations.h"
 #include "world/TrailsController.h"
+#include "world/gps/GPSDevice.h"
 
 namespace Simulation {
 
@@ -68,6 +69,7 @@ void SimulationBenchController::setUpStations(VHF::VHFDevice* device)
             wire(*ship);
             m_ships.push_back(ship);
         }
+    m_gps = runtime.findObjectOfType<GPS::GPSDevice>(true);
     if (device)
         device->onSendMessage = [this](std::shared_ptr<VHF::RadioTransmission> tx) {
             if (!tx)
@@ -81,13 +83,17 @@ void SimulationBenchController::setUpStations(VHF::VHFDevice* device)
 
 void SimulationBenchController::onFixedUpdate()
 {
-    // The radio's true position, heading and speed are the yacht's.
-    VHF::VHFDevice* device = radio.get();
-    if (!device || !m_ownStation)
+    // The radio's and the plotter's true position, heading and speed are the yacht's.
+    if (!m_ownStation)
         return;
     Position const& p = m_ownStation->position();
-    device->updateSimPosTimeData(p.latitude(), p.longitude(), static_cast<int>(m_ownStation->speed),
-        static_cast<int>(m_ownStation->heading), Engine::Time::now(), 0);
+    int speed = static_cast<int>(m_ownStation->speed);
+    int heading = static_cast<int>(m_ownStation->heading);
+    Engine::DateTime now = Engine::Time::now();
+    if (VHF::VHFDevice* device = radio.get())
+        device->updateSimPosTimeData(p.latitude(), p.longitude(), speed, heading, now, 0);
+    if (m_gps)
+        m_gps->updateSimPosTimeData(p.latitude(), p.longitude(), speed, heading, now, 0);
 }
 
 Engine::GameObject* SimulationBenchController::onGetRoute()

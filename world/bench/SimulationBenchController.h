@@ -16,6 +16,9 @@ class VHFDevice;
 
 namespace Simulation {
 
+namespace GPS {
+    class GPSDevice;
+}
 class BaseStationNPC;
 class CoastalStation;
 class StationBoat;
@@ -59,6 +62,7 @@ private:
 
     std::unique_ptr<ChannelsTables::ChannelTypeTable> m_stationChannels;
     StationBoat* m_ownStation { nullptr };
+    GPS::GPSDevice* m_gps { nullptr };
     CoastalStation* m_coastalStation { nullptr };
     std::vector<BaseStationNPC*> m_ships;
     std::mt19937 m_rndGenerator;

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "engine/core/WeakRef.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/render/Material.h"
+#include "engine/routines/Routine.h"
+#include "radio/unit/BaseDevice.h"
+#include "radio/unit/BaseDeviceState.h"
+#include "radio/unit/IGPSConnected.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Image;
+class Text;
+}
+
+namespace Simulation::GPS {
+
+// The plotter's four event names.
+struct GPSEventsState {
+    static constexpr char const* GPSOFFEVENT = "GPSOFFEVENT";
+    static constexpr char const* GPSINITIALIZEDEVENT = "GPSINITIALIZEDEVENT";
+    static constexpr char const* GPSONEVENT = "GPSONEVENT";
+    static constexpr char const* GPSBROKEEVENT = "GPSBROKEEVENT";
+};
+
+enum class GPSButtonIDEnum {
+    POWERONOFF = 0,
+    UP = 1,
+    DOWN = 2,
+    LEFT = 3,
+    RIGHT = 4,
+    ZOOMIN = 5,
+    ZOOMOUT = 6,
+    SHOWDATA = 7,
+    FOLLOWSHIP = 8,
+    GPSDATA = 9,
+    DIMMER = 10,
+};
+
+// The GPS chart plotter on the bridge: off, starting up (5 s), on, or broken. While on it shows the
+// yacht's position, date and time, course and speed and every 0.5 s pushes its fix to the radios
+// connected to it; off or broken, it resets their fix once.
+class GPSDevice final : public BaseDevice {
+public:
+    GPSDevice();
+    ~GPSDevice() override;
+
+    std::string_view className() const override { return "GPSDevice"; }
+    std::string typeName() const override { return "GPSDevice"; }
+    // state, page, dimmer, followingShip and the texts shown.
+    void describe(Engine::Description& out) const override;
+
+    void initStateMachine() override;
+    virtual void DimmerClick();
+
+    // Key handlers, passed to the current state.
+    void powerOnOffClickDown();
+    void powerOnOffClickUP();
+    void UpClickDown();
+    void UpClickUp();
+    void DownClickDown();
+    void DownClickUp();
+    void LeftClickDown();
+    void LeftClickUp();
+    void RightClickDown();
+    void RightClickUp();
+    void ZoomInClickDown();
+    void ZoomInClickUp();
+    void ZoomOutClickDown();
+    void ZoomOutClickUp();
+    void ShowDataClick();
+    void FollowShipClick();
+    void GPSDataClick();
+
+    void addDevice(IGPSConnected* device);
+    void loadConnectedDevices();
+    void notifyConnectedDevices();
+    void notifyGPSPowerOff();
+    void updateGUIData();
+    void PowerOn();
+    void PowerOff();
+    void ChangeDimmer();
+    void ShowData();
+    void ShowGPSData();
+    void resetGUI();
+    void CancelPowerOff();
+    void StarTurningOff();
+    void StopTurningOff();
+    void startInitialization();
+    void stopInitialization();
+    void startButtonPressed(GPSButtonIDEnum buttonID);
+    void stopButtonPressed();
+    // The map move of a held arrow or zoom key (up 0, down 1, left 2, right 3, zoom in 4, zoom out 5).
+    void startMapMove(int direction);
+    void stopMapMove();
+
+    // The texts of the read-outs.
+    static std::string dateTimeText(Engine::DateTime const& time, std::string_view languageCode);
+    static std::string courseText(int heading);
+    static std::string speedText(int speed);
+
+    // Scene settings.
+    std::vector<Engine::WeakRef<Engine::GameObject>> connectedGODevices;
+    Engine::WeakRef<Engine::GameObject> ship;
+    bool followingShip { false };
+    bool gpsDataShowing { false };
+    Engine::WeakRef<Engine::GameObject> gpsCanvas;
+    Engine::WeakRef<Engine::GameObject> miniMapGO;
+    Engine::WeakRef<Engine::GameObject> mapDataPanelGO;
+    Engine::WeakRef<Engine::Text> MAPLatitudeTextGO;
+    Engine::WeakRef<Engine::Text> MAPLongitudeTextGO;
+    Engine::WeakRef<Engine::Text> MAPDateTimeTextGO;
+    Engine::WeakRef<Engine::Text> MAPCogTextGO;
+    Engine::WeakRef<Engine::Text> MAPSogTextGO;
+    Engine::WeakRef<Engine::Image> gpsDataPanelGO;
+    Engine::WeakRef<Engine::Text> GPSInitializatingTextGO;
+    Engine::WeakRef<Engine::Text> GPSAcquiringSatTextGO;
+    Engine::WeakRef<Engine::Text> poweringOffTextGO;
+    Engine::WeakRef<Engine::GameObject> GPSDataGO;
+    Engine::WeakRef<Engine::Text> GPSLatitudeTextGO;
+    Engine::WeakRef<Engine::Text> GPSLongitudeTextGO;
+    Engine::WeakRef<Engine::Text> GPSDateTimeTextGO;
+    Engine::WeakRef<Engine::Text> GPSCogTextGO;
+    Engine::WeakRef<Engine::Text> GPSSogTextGO;
+    std::string gpsOnOffBackground;
+    std::string gpsDataBackground;
+    // The screen: its renderer's material, whose "_EmissiveIntensity" is the screen brightness.
+    Engine::WeakRef<Engine::GameObject> display;
+    // The language code of the read-outs ("ES" puts the day first); the trainee's when there is one.
+    std::string languageCode;
+
+    std::shared_ptr<Engine::Material> displayMaterial() const;
+    std::shared_ptr<Engine::Material> dataPageMaterial() const;
+    int connectedCount() const { return static_cast<int>(connectedDevices.size()); }
+    int mapMove() const { return m_mapMove; }
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+
+private:
+    Engine::Routine initializationCR();
+    Engine::Routine PoweringOffCR();
+    Engine::Routine notifyDataCR();
+    Engine::Routine buttonPressedCR();
+    void setDataPicture(std::string const& sprite);
+
+    std::vector<IGPSConnected*> connectedDevices;
+    GPSButtonIDEnum m_pressedButton { GPSButtonIDEnum::POWERONOFF };
+    float m_timeHeld { 0 };
+    int m_mapMove { -1 };
+    std::shared_ptr<Engine::Material> m_dataPageMaterial;
+};
+
+// One key of the plotter: its press and release go to the plotter's handler for that key.
+class GPSKey final : public Engine::Component, public Engine::PointerEventReceiver {
+public:
+    std::string typeName() const override { return "GPSKey"; }
+    bool handlesPointerEvent(Engine::PointerEventType type) const override;
+    void onPointerEvent(Engine::PointerEventType type, Engine::PointerEventData const& data) override;
+
+    GPSButtonIDEnum key { GPSButtonIDEnum::POWERONOFF };
+    Engine::WeakRef<GPSDevice> device;
+};
+
+}
