@@ -1,0 +1,103 @@
+#include "learning/Condition.h"
+
+#include "radio/unit/VHFDevice.h"
+
+#include "engine/core/Log.h"
+
+using Simulation::BaseDevice;
+using Simulation::VHF::VHFDevice;
+
+namespace {
+
+std::string stateName(BaseDevice const& device)
+{
+    return device.currentState() ? std::string(device.currentState()->className()) : std::string();
+}
+
+}
+
+VHFDevice* Condition::radio(BaseDevice& device, char const* condition)
+{
+    auto* vhf = dynamic_cast<VHFDevice*>(&device);
+    if (!vhf)
+        Engine::Log::warning(std::string("quiz: ") + condition + " checks the radio, not " + std::string(device.className()));
+    return vhf;
+}
+
+bool SQLCondition::evaluate(BaseDevice& device) const
+{
+    VHFDevice* vhf = radio(device, "SQLCondition");
+    return vhf && minLevel <= vhf->SQLLevel() && vhf->SQLLevel() <= maxLevel;
+}
+
+void SQLCondition::initCondition(BaseDevice& device) const
+{
+    if (VHFDevice* vhf = radio(device, "SQLCondition"))
+        vhf->SQLLevel(startLevel);
+}
+
+bool CurrentTableCondition::evaluate(BaseDevice& device) const
+{
+    VHFDevice* vhf = radio(device, "CurrentTableCondition");
+    return vhf && vhf->currentChannelsTable() && vhf->currentChannelsTable()->ChannelTypeTable() == tableType;
+}
+
+void CurrentTableCondition::initCondition(BaseDevice& device) const
+{
+    if (VHFDevice* vhf = radio(device, "CurrentTableCondition"))
+        vhf->setChannelsTable(tableType);
+}
+
+bool CurrentChannelCondition::evaluate(BaseDevice& device) const
+{
+    VHFDevice* vhf = radio(device, "CurrentChannelCondition");
+    return vhf && vhf->currentChannel() && vhf->currentChannel()->channelNumber() == channelNumber;
+}
+
+void CurrentChannelCondition::initCondition(BaseDevice& device) const
+{
+    if (VHFDevice* vhf = radio(device, "CurrentChannelCondition"))
+        vhf->setChannel(startChannel);
+}
+
+bool channelsTaggedCondition::evaluate(BaseDevice& device) const
+{
+    VHFDevice* vhf = radio(device, "channelsTaggedCondition");
+    if (!vhf || !vhf->currentChannelsTable())
+        return false;
+    VHFDevice::TaggedList const& tagged = vhf->taggedList(vhf->getChannelTableType());
+    if (tagged.size() != channelsTagged.size())
+        return false;
+    for (std::size_t i = 0; i < tagged.size(); ++i)
+        if (tagged[i].get() != channelsTagged[i].get())
+            return false;
+    return true;
+}
+
+void channelsTaggedCondition::initCondition(BaseDevice&) const
+{
+    Engine::Log::warning("quiz: channelsTaggedCondition has no starting setting; the radio is left as it is");
+}
+
+bool deviceOnCondition::evaluate(BaseDevice& device) const
+{
+    VHFDevice* vhf = radio(device, "deviceOnCondition");
+    return vhf && stateName(*vhf) == "VHFMainMenuState";
+}
+
+void deviceOnCondition::initCondition(BaseDevice& device) const
+{
+    if (VHFDevice* vhf = radio(device, "deviceOnCondition"))
+        vhf->changeState(deviceOnState);
+}
+
+bool scanCondition::evaluate(BaseDevice& device) const
+{
+    VHFDevice* vhf = radio(device, "scanCondition");
+    return vhf && stateName(*vhf) == typeOfScan;
+}
+
+void scanCondition::initCondition(BaseDevice&) const
+{
+    Engine::Log::warning("quiz: scanCondition has no starting setting; the radio is left as it is");
+}
