@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 
+#include <cmath>
 #include <exception>
 #include <set>
 
@@ -93,4 +94,84 @@ std::shared_ptr<Answer> Quiz::GetAnswer(QuestionType questionType, int idQuestio
     }
     Engine::Log::error("quiz: " + questionName(idQuestion) + " has no stored answer");
     return nullptr;
+}
+
+Quiz::Quiz(std::optional<int> chapter, QuizTopic quizTopic, GameDBM& db, int language)
+    : topic(quizTopic)
+    , m_db(&db)
+    , m_language(language)
+{
+    if (chapter)
+        GenerateQuiz(chapter, Constants::QUERY_BY_CHAPTER, "IDCHAPTER");
+    else
+        GenerateQuiz(std::nullopt, topic == QuizTopic::Skipper ? Constants::QUERY_FOR_TRIVIA_SKIPPER : Constants::QUERY_FOR_TRIVIA, {});
+}
+
+void Quiz::GenerateQuiz(std::optional<int> chapter, std::string_view queryId, std::string_view parameterName)
+{
+    questions.clear();
+    LoadQuestions(chapter, queryId, parameterName, Constants::CQUESTIONS);
+    if (static_cast<int>(questions.size()) < Constants::CQUESTIONS) {
+        // The pool is used up: start it over, keeping out what this quiz already holds.
+        if (chapter)
+            UncheckQuestions(Constants::QUERY_UPDATE_NOT_ANSWERED_CHAPTER, "IDCHAPTER", chapter);
+        else
+            UncheckQuestions(Constants::QUERY_UPDATE_NOT_ANSWERED_ALL, {}, std::nullopt);
+        CheckQuestions(Constants::QUERY_UPDATE_ANSWERED, "ID");
+        LoadQuestions(chapter, queryId, parameterName, Constants::CQUESTIONS - static_cast<int>(questions.size()));
+    }
+    CheckQuestions(Constants::QUERY_UPDATE_ANSWERED, "ID");
+    qQuestionsCorrect = 0;
+    if (questions.empty())
+        Engine::Log::warning(chapter ? "quiz: chapter " + std::to_string(*chapter) + " has no questions to ask"
+                                     : std::string("quiz: the trivia topic has no questions to ask"));
+}
+
+void Quiz::LoadQuestions(std::optional<int> chapter, std::string_view queryId, std::string_view parameterName, int count)
+{
+    if (count <= 0)
+        return;
+    DBSession session(*m_db);
+    std::vector<Question> drawn;
+    {
+        DBReader& rows = !parameterName.empty() && chapter
+            ? session.query(queryId, { { parameterName, *chapter }, { "CQUESTIONS", count }, { "LANGUAGE", m_language } })
+            : session.query(queryId, { { "CQUESTIONS", count }, { "LANGUAGE", m_language } });
+        while (rows.read()) {
+            Question q;
+            q.questionType = static_cast<QuestionType>(rows.getInt(0));
+            q.text = rows.getString(1);
+            q.description = rows.getString(2);
+            q.idQuestion = rows.getInt(3);
+            drawn.push_back(std::move(q));
+        }
+    }
+    // The stored answers are read once the draw's reader is done with.
+    for (Question& q : drawn) {
+        q.answer = GetAnswer(q.questionType, q.idQuestion, *m_db, m_language);
+        questions.push_back(std::move(q));
+    }
+}
+
+void Quiz::UncheckQuestions(std::string_view queryId, std::string_view parameterName, std::optional<int> chapter)
+{
+    DBSession session(*m_db);
+    if (!parameterName.empty() && chapter)
+        session.execute(queryId, { { parameterName, *chapter } });
+    else
+        session.execute(queryId);
+}
+
+void Quiz::CheckQuestions(std::string_view queryId, std::string_view parameterName)
+{
+    DBSession session(*m_db);
+    for (Question const& q : questions)
+        session.execute(queryId, { { parameterName, q.idQuestion } });
+}
+
+int Quiz::score(int correct, int count)
+{
+    if (count <= 0)
+        return 0;
+    return static_cast<int>(static_cast<float>(correct) / static_cast<float>(count) * 100.0f);
 }

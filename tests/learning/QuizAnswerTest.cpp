@@ -13,11 +13,14 @@
 #include "engine/core/Paths.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,4 +234,101 @@ TEST_F(AnswerLoading, AMissingStoredAnswerIsNoneAndLogged)
     q.answer = load(QuestionType::SIMULATION, 10);
     SimulationAnswer given;
     EXPECT_FALSE(q.evaluateAnswer(given));
+}
+
+// A pool of seven true/false questions in chapter 1 and in the skipper trivia, and an empty chapter 2.
+class QuizDrawing : public AnswerLoading {
+protected:
+    void SetUp() override
+    {
+        AnswerLoading::SetUp();
+        live().exec(R"SQL(
+DELETE FROM TrueFalseAnswers; DELETE FROM SelectionAnswers; DELETE FROM OrderAnswers; DELETE FROM ConnectionAnswers;
+DELETE FROM SimulationAnswers; DELETE FROM QuestionTexts; DELETE FROM Questions;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7)
+INSERT INTO Questions (IdQuestion, Type, OrderChapter, InSkipperTrivia) SELECT i, 2, 1, 1 FROM n;
+INSERT INTO QuestionTexts (IdQuestion, IdLanguage, Text, Description) SELECT IdQuestion, 1, 'Statement ' || IdQuestion, 'Why ' || IdQuestion FROM Questions;
+INSERT INTO QuestionTexts (IdQuestion, IdLanguage, Text, Description) SELECT IdQuestion, 2, 'Afirmación ' || IdQuestion, 'Por qué ' || IdQuestion FROM Questions;
+INSERT INTO TrueFalseAnswers (IdQuestion, IsTrue) SELECT IdQuestion, IdQuestion % 2 FROM Questions;
+)SQL");
+    }
+    SQLite::Database live() { return SQLite::Database(db->dbPath(), SQLite::OPEN_READWRITE); }
+    std::set<int> marked()
+    {
+        std::set<int> ids;
+        SQLite::Database file = live();
+        SQLite::Statement rows(file, "SELECT IdQuestion FROM Questions WHERE Marked = 1");
+        while (rows.executeStep())
+            ids.insert(rows.getColumn(0).getInt());
+        return ids;
+    }
+    static std::set<int> ids(Quiz const& quiz)
+    {
+        std::set<int> all;
+        for (Question const& q : quiz.questions)
+            all.insert(q.idQuestion);
+        return all;
+    }
+};
+
+TEST_F(QuizDrawing, APoolOfSevenIsDrawnFiveAtATimeAndStartsOverWhenUsedUp)
+{
+    for (bool trivia : { false, true }) {
+        SCOPED_TRACE(trivia ? "skipper trivia" : "chapter evaluation");
+        live().exec("UPDATE Questions SET Marked = 0");
+        std::optional<int> chapter = trivia ? std::nullopt : std::optional<int>(1);
+        QuizTopic topic = trivia ? QuizTopic::Skipper : QuizTopic::Evaluation;
+
+        Quiz first(chapter, topic, *db, 1);
+        ASSERT_EQ(first.questions.size(), 5u);
+        EXPECT_EQ(ids(first).size(), 5u);
+        EXPECT_EQ(marked(), ids(first));
+
+        Quiz second(chapter, topic, *db, 1);
+        ASSERT_EQ(second.questions.size(), 5u);
+        std::set<int> secondIds = ids(second);
+        EXPECT_EQ(secondIds.size(), 5u); // no question twice
+        std::set<int> left { 1, 2, 3, 4, 5, 6, 7 };
+        for (int id : ids(first))
+            left.erase(id);
+        for (int id : left) // the two left come first
+            EXPECT_TRUE(secondIds.count(id)) << id;
+        EXPECT_TRUE(left.count(second.questions[0].idQuestion) && left.count(second.questions[1].idQuestion));
+        EXPECT_EQ(marked(), secondIds);
+        EXPECT_EQ(second.qQuestionsCorrect, 0);
+    }
+}
+
+TEST_F(QuizDrawing, DrawnQuestionsCarryTheirTextsAndStoredAnswersInTheLanguageAsked)
+{
+    Quiz quiz(1, QuizTopic::Evaluation, *db, 2);
+    ASSERT_FALSE(quiz.questions.empty());
+    for (Question const& q : quiz.questions) {
+        EXPECT_EQ(q.text, "Afirmación " + std::to_string(q.idQuestion));
+        EXPECT_EQ(q.description, "Por qué " + std::to_string(q.idQuestion));
+        EXPECT_EQ(q.questionType, QuestionType::TRUEFALSE);
+        EXPECT_TRUE(q.evaluateAnswer(*trueFalse(q.idQuestion % 2 == 1, true)));
+    }
+}
+
+TEST_F(QuizDrawing, AnEmptyPoolGivesNoQuestionsAndSaysSo)
+{
+    LogLines log;
+    Quiz quiz(2, QuizTopic::Evaluation, *db, 1);
+    EXPECT_TRUE(quiz.questions.empty());
+    EXPECT_TRUE(log.has("chapter 2 has no questions to ask"));
+    Quiz professional(std::nullopt, QuizTopic::Professional, *db, 1);
+    EXPECT_TRUE(professional.questions.empty());
+    EXPECT_TRUE(marked().empty());
+}
+
+TEST(QuizScore, TheMarkIsOutOfAHundredTruncated)
+{
+    struct Case {
+        int correct, count, score;
+    };
+    for (Case c : std::vector<Case> { { 3, 5, 60 }, { 1, 3, 33 }, { 2, 3, 66 }, { 0, 5, 0 }, { 4, 5, 80 }, { 5, 5, 100 }, { 1, 1, 100 }, { 0, 0, 0 } }) {
+        SCOPED_TRACE(std::to_string(c.correct) + " of " + std::to_string(c.count));
+        EXPECT_EQ(Quiz::score(c.correct, c.count), c.score);
+    }
 }
