@@ -1,11 +1,14 @@
 #include "dsc/DSCStates.h"
 
+#include "dsc/VHFDSCInternalTestState.h"
 #include "dsc/VHFDSCMenuManualSetState.h"
 #include "dsc/VHFDSCMenuPosTimeEditState.h"
+#include "dsc/VHFDSCMenuSetupState.h"
 #include "dsc/VHFDSCMenuState.h"
 #include "dsc/VHFDSCMenuTxPosTimeEditState.h"
 #include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/VHFDSCResumeCallState.h"
+#include "dsc/VHFDSCSendingCancelDistressState.h"
 #include "dsc/VHFDSCStateInProgress.h"
 #include "dsc/VHFManualPosRequestState.h"
 #include "dsc/VHFReceptionState.h"
@@ -23,18 +26,18 @@ void registerDSCStates(VHFDevice& radio)
     radio.registerState(std::string(VHFStateEvents::VHFMENUDSCEVENT), std::make_unique<VHFDSCMenuState>(radio));
     radio.registerState(std::string(VHFStateEvents::VHFMENUDSCTXEVENT), std::make_unique<VHFDSCMenuTxState>(radio));
     radio.registerState(std::string(VHFStateEvents::VHFMENUDSCMANUALSETEVENT), std::make_unique<VHFDSCMenuManualSetState>(radio));
-    dsc(VHFStateEvents::VHFMENUDSCSETUPEVENT, "VHFDSCMenuSetupState");
+    radio.registerState(std::string(VHFStateEvents::VHFMENUDSCSETUPEVENT), std::make_unique<VHFDSCMenuSetupState>(radio));
     dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT, "VHFDSCMenuMMSIAgendaState");
     dsc(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT, "VHFDSCMenuMMSIAgendaEditState");
     radio.registerState(std::string(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT), std::make_unique<VHFDSCMenuPosTimeEditState>(radio));
-    dsc(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT, "VHFDSCInternalTestState");
+    radio.registerState(std::string(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT), std::make_unique<VHFDSCInternalTestState>(radio));
     radio.registerState(std::string(VHFStateEvents::VHFDSCRESUMECALLEVENT), std::make_unique<VHFDSCResumeCallState>(radio));
     dsc(VHFStateEvents::VHFMENUDSCLOGEVENT, "VHFDSCMenuLogState");
     dsc(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT, "VHFDSCMenuLogRxACKState");
     radio.registerState(std::string(VHFStateEvents::VHFRECEPTIONEVENT), std::make_unique<VHFReceptionState>(radio));
     radio.registerState(std::string(VHFStateEvents::VHFWAITINGACKEVENT), std::make_unique<VHFWaitingACKState>(radio));
     radio.registerState(std::string(VHFStateEvents::VHFMANUALPOSREQUESTEVENT), std::make_unique<VHFManualPosRequestState>(radio));
-    dsc(VHFStateEvents::VHFCANCELDISTRESSEVENT, "VHFDSCSendingCancelDistressState");
+    radio.registerState(std::string(VHFStateEvents::VHFCANCELDISTRESSEVENT), std::make_unique<VHFDSCSendingCancelDistressState>(radio));
     radio.registerState(std::string(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT), std::make_unique<VHFDSCMenuTxPosTimeEditState>(radio));
 }
 

@@ -143,19 +143,42 @@ void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<
         .field("LabelUTC", &DisplayDSCPosTime::LabelUTC);
     registry.add<DisplayDSCPosTimeEdit, DisplayDSCPosTimeEntry>("DisplayDSCPosTimeEdit");
 
-    // Screens still shown as their titles only, until their own part of DSC calling comes.
+    // Screens of the setup menu, its two mode selectors and the internal tests.
     registry.add<DisplayDSCSetup, Display>("DisplayDSCSetup");
+    registry.add<DisplayDSCPosRequest, Display>("DisplayDSCPosRequest")
+        .field("selector", &DisplayDSCPosRequest::selector)
+        .field("labelOff", &DisplayDSCPosRequest::labelOff)
+        .field("labelManual", &DisplayDSCPosRequest::labelManual)
+        .field("labelAuto", &DisplayDSCPosRequest::labelAuto);
+    registry.add<DisplayDSCPosSource, Display>("DisplayDSCPosSource")
+        .field("selector", &DisplayDSCPosSource::selector)
+        .field("labelManual", &DisplayDSCPosSource::labelManual)
+        .field("labelGPS", &DisplayDSCPosSource::labelGPS);
     registry.add<DisplayDSCSetupInternalTest, Display>("DisplayDSCSetupInternalTest");
-    registry.add<DisplayDSCSelfTest, Display>("DisplayDSCSelfTest");
+    registry.add<DisplayDSCSelfTest, Display>("DisplayDSCSelfTest")
+        .field("LabelRamStatus", &DisplayDSCSelfTest::LabelRamStatus)
+        .field("LabelRomStatus", &DisplayDSCSelfTest::LabelRomStatus)
+        .field("LabelModemStatus", &DisplayDSCSelfTest::LabelModemStatus)
+        .field("LabelOKRam", &DisplayDSCSelfTest::LabelOKRam)
+        .field("LabelOKRom", &DisplayDSCSelfTest::LabelOKRom)
+        .field("LabelOKModem", &DisplayDSCSelfTest::LabelOKModem)
+        .field("LabelVeryfing", &DisplayDSCSelfTest::LabelVeryfing)
+        .field("LabelFinish", &DisplayDSCSelfTest::LabelFinish)
+        .field("LabelSucces", &DisplayDSCSelfTest::LabelSucces);
     registry.add<DisplayDSCDisplayTest, Display>("DisplayDSCDisplayTest");
-    registry.add<DisplayDSCDisplayTestInit, Display>("DisplayDSCDisplayTestInit");
+    registry.add<DisplayDSCDisplayTestInit, Display>("DisplayDSCDisplayTestInit").field("label", &DisplayDSCDisplayTestInit::label);
     registry.add<DisplayDSCDisplayTestFinal, Display>("DisplayDSCDisplayTestFinal");
     registry.add<DisplayDSCAlarmTest, Display>("DisplayDSCAlarmTest");
-    registry.add<DisplayDSCAlarmTestInit, Display>("DisplayDSCAlarmTestInit");
+    registry.add<DisplayDSCAlarmTestInit, Display>("DisplayDSCAlarmTestInit")
+        .field("labelRinging", &DisplayDSCAlarmTestInit::labelRinging)
+        .field("labelStopSound", &DisplayDSCAlarmTestInit::labelStopSound);
     registry.add<DisplayDSCAlarmTestFinal, Display>("DisplayDSCAlarmTestFinal");
-    registry.add<DisplayDSCLoopbackTest, Display>("DisplayDSCLoopbackTest");
-    registry.add<DisplayDSCPosRequest, Display>("DisplayDSCPosRequest");
-    registry.add<DisplayDSCPosSource, Display>("DisplayDSCPosSource");
+    registry.add<DisplayDSCLoopbackTest, Display>("DisplayDSCLoopbackTest")
+        .field("labelSucces", &DisplayDSCLoopbackTest::labelSucces)
+        .field("labelExecuting", &DisplayDSCLoopbackTest::labelExecuting)
+        .field("labelFinish", &DisplayDSCLoopbackTest::labelFinish);
+
+    // Screens still shown as their titles only, until their own part of DSC calling comes.
     registry.add<DisplayDSCMMSIAgenda, Display>("DisplayDSCMMSIAgenda");
     registry.add<DisplayDSCMMSIAgendaEdit, Display>("DisplayDSCMMSIAgendaEdit");
     registry.add<DisplayDSCTxMemory, Display>("DisplayDSCTxMemory");

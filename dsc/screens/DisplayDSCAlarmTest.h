@@ -4,11 +4,15 @@
 
 namespace Simulation::VHF {
 
-// The alarm test.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The alarm test's start screen: start, or back to the test menu.
 class DisplayDSCAlarmTest final : public Display {
 public:
+    DisplayDSCAlarmTest();
     std::string typeName() const override { return "DisplayDSCAlarmTest"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

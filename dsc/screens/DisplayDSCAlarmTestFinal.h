@@ -4,11 +4,14 @@
 
 namespace Simulation::VHF {
 
-// The end of the alarm test.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The end of the alarm test: ENT goes back to the test menu.
 class DisplayDSCAlarmTestFinal final : public Display {
 public:
     std::string typeName() const override { return "DisplayDSCAlarmTestFinal"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

@@ -4,11 +4,14 @@
 
 namespace Simulation::VHF {
 
-// The end of the display test.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The end of the display test: ENT goes back to the test menu.
 class DisplayDSCDisplayTestFinal final : public Display {
 public:
     std::string typeName() const override { return "DisplayDSCDisplayTestFinal"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

@@ -4,11 +4,22 @@
 
 namespace Simulation::VHF {
 
-// The answer mode for position requests.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// How the radio answers a received position request: off, manual (the trainee decides) or automatic. A selector marks the mode in use.
 class DisplayDSCPosRequest final : public Display {
 public:
+    DisplayDSCPosRequest();
     std::string typeName() const override { return "DisplayDSCPosRequest"; }
+
+    // Moves the selector beside the line of the mode: 1 off, 2 manual, 3 automatic.
+    void setSelector(int currentMode);
+
+    LabelRef selector;
+    LabelRef labelOff;
+    LabelRef labelManual;
+    LabelRef labelAuto;
+
+protected:
+    void onEnable() override;
 };
 
 }

@@ -4,11 +4,15 @@
 
 namespace Simulation::VHF {
 
-// The setup menu.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The setup menu: how position requests are answered, where the own position comes from, the address book, the internal tests and the position and time.
 class DisplayDSCSetup final : public Display {
 public:
+    DisplayDSCSetup();
     std::string typeName() const override { return "DisplayDSCSetup"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

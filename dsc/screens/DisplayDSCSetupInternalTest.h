@@ -4,11 +4,15 @@
 
 namespace Simulation::VHF {
 
-// The internal test menu.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
+// The internal test menu: self test, display test, alarm test and loopback test.
 class DisplayDSCSetupInternalTest final : public Display {
 public:
+    DisplayDSCSetupInternalTest();
     std::string typeName() const override { return "DisplayDSCSetupInternalTest"; }
+
+protected:
+    // Writes the screen's texts in the language in use each time it is lit.
+    void onEnable() override;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "radio/bench/RadioScriptCommands.h"
 
+#include "dsc/VHFDSCSendingCancelDistressState.h"
 #include "dsc/VHFWaitingACKState.h"
 #include "dsc/bench/DSCCallScript.h"
 #include "dsc/screens/DSCScreens.h"
@@ -358,6 +359,43 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         time.minute = std::stoi(alert->distressTime().substr(3, 2));
         radio->GPSUpdateDateTime(time);
         ctx.out << "plotter on\n";
+    });
+
+    // Opens the DSC setup menu as the DSC menu's setup option does.
+    driver.addCommand("dscsetup", "usage: dscsetup", [](Engine::ScriptDriver::Context& ctx) {
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio || !radio->currentChannelsTable())
+            throw Engine::ScriptError("dscsetup: no radio set up in the scene");
+        VHFBaseState* state = radio->currentVHFState();
+        if (!state || !state->isActiveState())
+            throw Engine::ScriptError("dscsetup: the radio is off");
+        radio->resetAllDisplays();
+        radio->setDisplay(radio->displaySetup.display());
+        if (radio->displayMainFixed)
+            radio->displayMainFixed->hideChannelLabels();
+        radio->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
+        ctx.out << "DSC setup\n";
+    });
+
+    // Cancels the distress alert being waited for, as the wait's cancel question does when the
+    // trainee confirms it: the sending pause starts and the cancel state is given the alert.
+    driver.addCommand("distresscancel", "usage: distresscancel", [](Engine::ScriptDriver::Context& ctx) {
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("distresscancel: no radio in the scene");
+        auto* waiting = radio->currentState();
+        if (!waiting || waiting->className() != "VHFWaitingACKState")
+            throw Engine::ScriptError("distresscancel: the radio is not waiting for a distress acknowledgement");
+        auto alert = static_cast<VHFWaitingACKState*>(waiting)->distressMessage;
+        if (!alert)
+            throw Engine::ScriptError("distresscancel: no distress alert is waiting");
+        radio->setDisplay(radio->displayTransmittingCancel.display());
+        radio->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
+        auto* cancel = radio->currentState();
+        if (!cancel || cancel->className() != "VHFDSCSendingCancelDistressState")
+            throw Engine::ScriptError("distresscancel: the radio has no distress cancel");
+        static_cast<VHFDSCSendingCancelDistressState*>(cancel)->distressMessage = std::dynamic_pointer_cast<DSCMessages::DistressMessage>(alert);
+        ctx.out << "cancelling the distress alert\n";
     });
 
     // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.

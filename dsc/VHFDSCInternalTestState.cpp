@@ -1,0 +1,220 @@
+#include "dsc/VHFDSCInternalTestState.h"
+
+#include "dsc/screens/DSCScreens.h"
+#include "engine/audio/AudioSource.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+namespace {
+    enum TestMenuOption { SelfTest = 1,
+        DisplayTest,
+        AlarmTest,
+        LoopbackTest,
+        TestPrevious,
+        TestExit };
+    enum StartOption { Start = 1,
+        StartPrevious };
+
+    template <class Hook>
+    void report(Hook const& hook)
+    {
+        if (hook)
+            hook(true);
+    }
+}
+
+void VHFDSCInternalTestState::endState()
+{
+    VHFActiveState::endState();
+    stopAlarm();
+}
+
+void VHFDSCInternalTestState::stopAlarm()
+{
+    auto const& alarm = _device()->audioSourceDSCDistress;
+    if (!alarm)
+        return;
+    alarm->loop = false;
+    alarm->stop();
+}
+
+void VHFDSCInternalTestState::MenuDSCClickUp()
+{
+    auto& vhf = *_device();
+    if (vhf.currentDisplayName() == "DisplayDSCAlarmTestInit")
+        stopAlarm();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCInternalTestState::UpClickUp()
+{
+    auto& vhf = *_device();
+    if (auto* screen = vhf.currentDisplay.get())
+        vhf.movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
+}
+
+void VHFDSCInternalTestState::DownClickUp()
+{
+    auto& vhf = *_device();
+    if (auto* screen = vhf.currentDisplay.get())
+        vhf.movePointerForward(screen->currentOption(), screen->numberOfOptions());
+}
+
+void VHFDSCInternalTestState::EntClickDown()
+{
+    std::string const shown = _device()->currentDisplayName();
+    if (shown == "DisplayDSCSetupInternalTest")
+        analizeDisplayDSCSetupInternalTest();
+    else if (shown == "DisplayDSCSelfTest")
+        analizeDisplayDSCSelfTest();
+    else if (shown == "DisplayDSCDisplayTest")
+        analizeDisplayDSCDisplayTest();
+    else if (shown == "DisplayDSCDisplayTestFinal")
+        analizeDisplayDSCDisplayTestFinal();
+    else if (shown == "DisplayDSCAlarmTest")
+        analizeDisplayDSCAlarmTest();
+    else if (shown == "DisplayDSCAlarmTestInit")
+        analizeDisplayDSCAlarmTestInit();
+    else if (shown == "DisplayDSCAlarmTestFinal")
+        analizeDisplayDSCAlarmTestFinal();
+    else if (shown == "DisplayDSCLoopbackTest")
+        analizeDisplayDSCLoopbackTest();
+}
+
+void VHFDSCInternalTestState::analizeDisplayDSCSetupInternalTest()
+{
+    auto& vhf = *_device();
+    switch (vhf.displaySetupInternalTest.display()->currentOption()) {
+    case SelfTest:
+        vhf.setDisplay(vhf.displaySelfTest.display());
+        vhf.displaySelfTest->startTest();
+        break;
+    case DisplayTest:
+        vhf.setDisplay(vhf.displayDisplayTest.display());
+        break;
+    case AlarmTest:
+        vhf.setDisplay(vhf.displayAlarmTest.display());
+        break;
+    case LoopbackTest:
+        vhf.setDisplay(vhf.displayLoopbackTest.display());
+        vhf.displayLoopbackTest->startTest();
+        break;
+    case TestPrevious:
+        onPrevPageClick(vhf.displaySetup.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
+        break;
+    case TestExit:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCInternalTestState::analizeDisplayDSCSelfTest()
+{
+    auto& vhf = *_device();
+    if (!vhf.displaySelfTest->canFinish())
+        return;
+    vhf.setDisplay(vhf.displaySetupInternalTest.display());
+    report(vhf.selfTestDLG);
+}
+
+void VHFDSCInternalTestState::analizeDisplayDSCDisplayTest()
+{
+    auto& vhf = *_device();
+    switch (vhf.displayDisplayTest.display()->currentOption()) {
+    case Start:
+        vhf.setDisplay(vhf.displayDisplayTestInit.display());
+        vhf.displayDisplayTestInit->notifyDLG = [this] { entClickDisplayTestInit(); };
+        vhf.displayDisplayTestInit->startTest();
+        break;
+    case StartPrevious:
+        onPrevPageClick(vhf.displaySetupInternalTest.display());
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCInternalTestState::entClickDisplayTestInit()
+{
+    auto& vhf = *_device();
+    vhf.displayDisplayTestInit->stopTest();
+    vhf.setDisplay(vhf.displayDisplayTestFinal.display());
+}
+
+void VHFDSCInternalTestState::analizeDisplayDSCDisplayTestFinal()
+{
+    auto& vhf = *_device();
+    onPrevPageClick(vhf.displaySetupInternalTest.display());
+    report(vhf.displayTestDLG);
+}
+
+void VHFDSCInternalTestState::analizeDisplayDSCAlarmTest()
+{
+    auto& vhf = *_device();
+    switch (vhf.displayAlarmTest.display()->currentOption()) {
+    case Start:
+        vhf.setDisplay(vhf.displayAlarmTestInit.display());
+        vhf.displayAlarmTestInit->startTest();
+        if (auto const& alarm = vhf.audioSourceDSCDistress; alarm && alarm->isActiveAndEnabled()) {
+            alarm->loop = true;
+            alarm->play();
+        }
+        break;
+    case StartPrevious:
+        onPrevPageClick(vhf.displaySetupInternalTest.display());
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestInit()
+{
+    auto& vhf = *_device();
+    if (!vhf.displayAlarmTestInit->canPressEnt())
+        return;
+    stopAlarm();
+    vhf.setDisplay(vhf.displayAlarmTestFinal.display());
+}
+
+void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestFinal()
+{
+    auto& vhf = *_device();
+    onPrevPageClick(vhf.displaySetupInternalTest.display());
+    report(vhf.alarmAudioTestDLG);
+}
+
+void VHFDSCInternalTestState::analizeDisplayDSCLoopbackTest()
+{
+    auto& vhf = *_device();
+    if (!vhf.displayLoopbackTest->canPressEnt())
+        return;
+    onPrevPageClick(vhf.displaySetupInternalTest.display());
+    report(vhf.loopbackTestDLG);
+}
+
+void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage)
+{
+    auto& vhf = *_device();
+    if (auto* screen = vhf.currentDisplay.get())
+        screen->resetCurrentOption();
+    vhf.setDisplay(previousPage);
+}
+
+void VHFDSCInternalTestState::onExitClick()
+{
+    auto& vhf = *_device();
+    vhf.resetAllDisplays();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+}

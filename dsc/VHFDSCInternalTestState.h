@@ -1,0 +1,41 @@
+#pragma once
+
+#include "radio/states/VHFActiveState.h"
+
+namespace Simulation::VHF {
+
+class Display;
+
+// The internal test menu and its four tests (self, display, alarm, loopback). Each test that the
+// trainee takes to its end is reported to the radio's hook for it.
+class VHFDSCInternalTestState final : public VHFActiveState {
+public:
+    using VHFActiveState::VHFActiveState;
+    std::string_view className() const override { return "VHFDSCInternalTestState"; }
+
+    void initState() override { }
+    // Leaving the tests in any way (DSC/MENU, POWER, DISTRESS, a call) silences the alarm test.
+    void endState() override;
+    void MenuDSCClickUp() override;
+    void EntClickDown() override;
+    void UpClickUp() override;
+    void DownClickUp() override;
+
+    void analizeDisplayDSCSetupInternalTest();
+    void analizeDisplayDSCSelfTest();
+    void analizeDisplayDSCDisplayTest();
+    void analizeDisplayDSCDisplayTestFinal();
+    void analizeDisplayDSCAlarmTest();
+    void analizeDisplayDSCAlarmTestInit();
+    void analizeDisplayDSCAlarmTestFinal();
+    void analizeDisplayDSCLoopbackTest();
+    // The display test's run has ended.
+    void entClickDisplayTestInit();
+    void onPrevPageClick(Display* previousPage);
+    void onExitClick();
+
+private:
+    void stopAlarm();
+};
+
+}

@@ -1,0 +1,168 @@
+#include "dsc/VHFDSCMenuSetupState.h"
+
+#include "dsc/screens/DSCScreens.h"
+#include "radio/model/Constants.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+namespace {
+    enum SetupOption { PosRequest = 1,
+        PosSource,
+        Agenda,
+        InternalTests,
+        PosTime,
+        SetupPrevious,
+        SetupExit };
+    enum PosRequestOption { RequestOff = 1,
+        RequestManual,
+        RequestAuto,
+        RequestPrevious,
+        RequestExit };
+    enum PosSourceOption { SourceManual = 1,
+        SourceGPS,
+        SourcePrevious,
+        SourceExit };
+}
+
+void VHFDSCMenuSetupState::MenuDSCClickUp() { onExitClick(); }
+
+void VHFDSCMenuSetupState::UpClickDown()
+{
+    auto& vhf = *_device();
+    if (auto* screen = vhf.currentDisplay.get())
+        vhf.movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
+}
+
+void VHFDSCMenuSetupState::DownClickDown()
+{
+    auto& vhf = *_device();
+    if (auto* screen = vhf.currentDisplay.get())
+        vhf.movePointerForward(screen->currentOption(), screen->numberOfOptions());
+}
+
+void VHFDSCMenuSetupState::EntClickDown()
+{
+    std::string const shown = _device()->currentDisplayName();
+    if (shown == "DisplayDSCSetup")
+        analizeDisplayDSCSetup();
+    else if (shown == "DisplayDSCPosRequest")
+        analizeDisplayDSCPosRequest();
+    else if (shown == "DisplayDSCPosSource")
+        analizeDisplayDSCPosSource();
+}
+
+void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
+{
+    auto& vhf = *_device();
+    switch (vhf.displaySetup.display()->currentOption()) {
+    case PosRequest:
+        vhf.setDisplay(vhf.displayPosRequest.display());
+        vhf.displayPosRequest->setSelector(vhf.posRequestMode());
+        break;
+    case PosSource:
+        vhf.setDisplay(vhf.displayPosSource.display());
+        vhf.displayPosSource->setSelector(vhf.posSourceMode());
+        break;
+    case Agenda:
+        vhf.setDisplay(vhf.displayMMSIAgenda.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT);
+        vhf.checkPointer(vhf.displayMMSIAgenda.display()->currentOption());
+        break;
+    case InternalTests:
+        vhf.setDisplay(vhf.displaySetupInternalTest.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT);
+        break;
+    case PosTime:
+        vhf.setDisplay(vhf.displayPosTimeEdit.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
+        break;
+    case SetupPrevious:
+        vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
+        onPrevPageClick(vhf.displayDSCMenu.display());
+        break;
+    case SetupExit:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuSetupState::analizeDisplayDSCPosRequest()
+{
+    auto& vhf = *_device();
+    switch (int const option = vhf.displayPosRequest.display()->currentOption()) {
+    case RequestOff:
+    case RequestManual:
+    case RequestAuto: {
+        // The options are numbered as the modes: off 1, manual 2, automatic 3.
+        static_assert(RequestOff == Constants::POS_REQUEST_OFF && RequestAuto == Constants::POS_REQUEST_AUTO);
+        vhf.posRequestMode(option);
+        vhf.displayPosRequest->setSelector(option);
+        break;
+    }
+    case RequestPrevious:
+        onPrevPageClick(vhf.displaySetup.display());
+        break;
+    case RequestExit:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuSetupState::analizeDisplayDSCPosSource()
+{
+    auto& vhf = *_device();
+    switch (vhf.displayPosSource.display()->currentOption()) {
+    case SourceManual:
+        vhf.posSourceMode(Constants::POS_SOURCE_MANUAL);
+        vhf.currentPosTimeData(vhf.ManualPosTimeData());
+        if (vhf.displayMainFixed) {
+            vhf.displayMainFixed->setManualLabel(true);
+            vhf.displayMainFixed->setGPSLabel(false);
+        }
+        vhf.displayPosSource->setSelector(Constants::POS_SOURCE_MANUAL);
+        break;
+    case SourceGPS:
+        vhf.posSourceMode(Constants::POS_SOURCE_GPS);
+        vhf.currentPosTimeData(vhf.GPSPosTimeData());
+        if (vhf.displayMainFixed) {
+            vhf.displayMainFixed->setGPSLabel(true);
+            vhf.displayMainFixed->setManualLabel(false);
+        }
+        vhf.displayPosSource->setSelector(Constants::POS_SOURCE_GPS);
+        break;
+    case SourcePrevious:
+        onPrevPageClick(vhf.displaySetup.display());
+        break;
+    case SourceExit:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuSetupState::onPrevPageClick(Display* previousPage)
+{
+    auto& vhf = *_device();
+    if (auto* screen = vhf.currentDisplay.get())
+        screen->resetCurrentOption();
+    vhf.setDisplay(previousPage);
+}
+
+void VHFDSCMenuSetupState::onExitClick()
+{
+    auto& vhf = *_device();
+    vhf.resetAllDisplays();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+}

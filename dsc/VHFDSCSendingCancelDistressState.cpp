@@ -1,0 +1,66 @@
+#include "dsc/VHFDSCSendingCancelDistressState.h"
+
+#include "dsc/screens/DSCScreens.h"
+#include "engine/core/Log.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+void VHFDSCSendingCancelDistressState::initState()
+{
+    auto& vhf = *_device();
+    if (!vhf.displayTransmittingCancel)
+        return;
+    vhf.displayTransmittingCancel->notifyDLG = [this] { entClickDisplayCancelTransmitting(); };
+    vhf.displayTransmittingCancel->startSending();
+}
+
+void VHFDSCSendingCancelDistressState::endState()
+{
+    VHFActiveState::endState();
+    if (auto& vhf = *_device(); vhf.displayTransmittingCancel)
+        vhf.displayTransmittingCancel->finishSending();
+}
+
+void VHFDSCSendingCancelDistressState::entClickDisplayCancelTransmitting()
+{
+    auto& vhf = *_device();
+    // Only the pause of this visit sends: a radio switched off or taken elsewhere sends nothing.
+    if (vhf.currentState() != this)
+        return;
+    vhf.displayTransmittingCancel->finishSending();
+    sendCancelDistress();
+    vhf.setDisplay(vhf.displayReportCancel.display());
+}
+
+void VHFDSCSendingCancelDistressState::sendCancelDistress()
+{
+    if (!distressMessage) {
+        Engine::Log::warning("distress cancel: no distress alert to cancel");
+        return;
+    }
+    auto cancel = std::make_shared<DSCMessages::DistressCancelMessage>();
+    cancel->addressee(distressMessage->addressee());
+    cancel->category(distressMessage->category());
+    cancel->mmsiEmitter(distressMessage->mmsiEmitter());
+    cancel->subSequentChannel(distressMessage->subSequentChannel());
+    cancel->distressPosition(distressMessage->distressPosition());
+    cancel->distressTime(distressMessage->distressTime());
+    distressCancelMessage = cancel;
+    auto& vhf = *_device();
+    vhf.txMemoryDistressMessages.emplace_back(cancel);
+    vhf.sendMessage(cancel);
+}
+
+void VHFDSCSendingCancelDistressState::EntClickDown()
+{
+    auto& vhf = *_device();
+    if (vhf.currentDisplayName() != "DisplayDSCReportingCancel")
+        return;
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+    if (vhf.distressCancelDLG)
+        vhf.distressCancelDLG(true);
+}
+
+}
