@@ -23,6 +23,26 @@ void VHFDSCSendingCancelDistressState::endState()
         vhf.displayTransmittingCancel->finishSending();
 }
 
+void VHFDSCSendingCancelDistressState::powerOnOffClickDown()
+{
+    auto& vhf = *_device();
+    if (!vhf.isCurrentDisplay(vhf.displayTransmittingCancel.display())) {
+        VHFActiveState::powerOnOffClickDown();
+        return;
+    }
+    vhf.startButtonPressed(VHFButtonIDEnum::POWERONOFF);
+}
+
+void VHFDSCSendingCancelDistressState::powerOnOffClickUp()
+{
+    auto& vhf = *_device();
+    if (!vhf.isCurrentDisplay(vhf.displayTransmittingCancel.display())) {
+        VHFActiveState::powerOnOffClickUp();
+        return;
+    }
+    vhf.stopButtonPressed();
+}
+
 void VHFDSCSendingCancelDistressState::entClickDisplayCancelTransmitting()
 {
     auto& vhf = *_device();

@@ -19,6 +19,10 @@ public:
     // Leaving during the pause (switched off, a call taking the radio) ends it without sending.
     void endState() override;
     void EntClickDown() override;
+    // While the cancellation is being sent, a short POWER press changes nothing (the cancel goes out
+    // once, as the trainee asked); holding POWER still switches the radio off, and then nothing is sent.
+    void powerOnOffClickDown() override;
+    void powerOnOffClickUp() override;
 
     // Builds the cancel call from the alert, files it in the sent distress log and sends it.
     void sendCancelDistress();

@@ -8,6 +8,12 @@ namespace {
     constexpr double kHold = 1.0;
 }
 
+void DisplayDSCDisplayTestInit::describe(Engine::Description& out) const
+{
+    Display::describe(out);
+    out.emplace_back("characters", std::to_string(labelText(label).size()));
+}
+
 void DisplayDSCDisplayTestInit::startTest()
 {
     clearLabels();

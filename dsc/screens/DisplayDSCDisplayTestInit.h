@@ -14,6 +14,8 @@ public:
     using DLGNotify = std::function<void()>;
 
     std::string typeName() const override { return "DisplayDSCDisplayTestInit"; }
+    // characters: how many the text holds so far.
+    void describe(Engine::Description& out) const override;
 
     // Empties the text and fills it again: 373 characters 0.05 s apart, then 1 s, then notifyDLG.
     void startTest();

@@ -24,8 +24,29 @@ void RadioBenchController::onCreate()
     }
 }
 
+void RadioBenchController::watchHooks()
+{
+    if (!radio)
+        return;
+    auto record = [this](char const* name) {
+        hookReports[name];
+        return [this, name](bool value) { hookReports[name].push_back(value ? "true" : "false"); };
+    };
+    radio->selfTestDLG = record("selfTestDLG");
+    radio->displayTestDLG = record("displayTestDLG");
+    radio->alarmAudioTestDLG = record("alarmAudioTestDLG");
+    radio->loopbackTestDLG = record("loopbackTestDLG");
+    radio->distressCancelDLG = record("distressCancelDLG");
+}
+
 void RadioBenchController::describe(Engine::Description& out) const
 {
+    for (auto const& [hook, reports] : hookReports) {
+        std::string line;
+        for (auto const& r : reports)
+            line += (line.empty() ? "" : " ") + r;
+        out.emplace_back(hook, line.empty() ? "(none)" : line);
+    }
     out.emplace_back("transmissions", std::to_string(transmissions.size()));
     if (transmissions.empty())
         return;

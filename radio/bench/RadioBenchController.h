@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,14 @@ public:
     // Switches the radio on once it is set up, as a trainee pressing POWER would (for showing the set).
     bool switchOn { false };
 
+    // Sets the radio's five test and cancel hooks, as a scenario's conditions do, to record what they
+    // report; `inspect` then lists each hook's reports.
+    void watchHooks();
+
     // Every transmission the radio handed to its send hook, in order.
     std::vector<std::shared_ptr<RadioTransmission>> transmissions;
+    // The reports of each watched hook, by hook name, in order ("true" or "false").
+    std::map<std::string, std::vector<std::string>> hookReports;
 
 protected:
     void onCreate() override;

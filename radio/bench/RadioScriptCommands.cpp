@@ -6,6 +6,7 @@
 #include "dsc/screens/DSCScreens.h"
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
+#include "radio/bench/RadioBenchController.h"
 #include "radio/bench/RadioTransmitter.h"
 #include "radio/model/Constants.h"
 #include "radio/model/DistressMessage.h"
@@ -359,6 +360,15 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         time.minute = std::stoi(alert->distressTime().substr(3, 2));
         radio->GPSUpdateDateTime(time);
         ctx.out << "plotter on\n";
+    });
+
+    // Sets the radio's test and cancel hooks as a scenario would; `inspect RadioBench` lists their reports.
+    driver.addCommand("hooks", "usage: hooks", [](Engine::ScriptDriver::Context& ctx) {
+        auto* bench = ctx.runtime.findObjectOfType<RadioBenchController>();
+        if (!bench || !bench->radio)
+            throw Engine::ScriptError("hooks: no radio bench in the scene");
+        bench->watchHooks();
+        ctx.out << "hooks watched\n";
     });
 
     // Opens the DSC setup menu as the DSC menu's setup option does.
