@@ -14,7 +14,7 @@ public:
     using DLGNotify = std::function<void()>;
 
     std::string typeName() const override { return "DisplayDSCDisplayTestInit"; }
-    // characters: how many the text holds so far.
+    // characters: how many "#" the text holds so far (the row breaks are not counted).
     void describe(Engine::Description& out) const override;
 
     // Empties the text and fills it again: 373 characters 0.05 s apart, then 1 s, then notifyDLG.
