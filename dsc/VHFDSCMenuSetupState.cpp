@@ -78,6 +78,7 @@ void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
         break;
     case PosTime:
         vhf.setDisplay(vhf.displayPosTimeEdit.display());
+        vhf.displayPosTimeEdit->loadDisplay(vhf.currentPosTimeData());
         vhf.changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
         break;
     case SetupPrevious:
