@@ -48,6 +48,17 @@ void printUsage(std::ostream& out)
            "       vhf-trainer --check-scenarios [FILE]   (checks FILE or the shipped scenarios and dialogs)\n";
 }
 
+// The scenes --scene and a script's `scene` line can open, one line of the help.
+void printScenes(std::ostream& out)
+{
+    Engine::Runtime runtime;
+    registerScenes(runtime);
+    out << "scenes:";
+    for (std::string const& name : runtime.scenes().sceneNames())
+        out << ' ' << name;
+    out << "\n";
+}
+
 bool parse(int argc, char** argv, Options& options, std::string& error)
 {
     for (int i = 1; i < argc; ++i) {
@@ -117,12 +128,16 @@ int runHeadless(Options const& options)
     registerScenes(runtime);
     Engine::ScriptDriver driver(runner, std::cout);
     addTrainerCommands(driver);
+    // Scripts written for a window run headless too; their screenshots are what cannot.
+    driver.addCommand("screenshot", "screenshot FILE", [](Engine::ScriptDriver::Context&) {
+        throw Engine::ScriptError("screenshot needs a window: run the script with --window instead of --headless");
+    });
 
     if (options.script.empty()) {
         // Without a script, open the scene and run it for the frames asked (one by default).
         std::string scene = options.scene.empty() ? firstSceneName() : options.scene;
         if (!runtime.scenes().hasScene(scene)) {
-            std::cerr << "vhf-trainer: no scene named '" << scene << "'\n";
+            std::cerr << "vhf-trainer: " << runtime.scenes().unknownSceneMessage(scene) << '\n';
             return 2;
         }
         if (!runtime.scenes().loadSceneNow(scene)) {
@@ -134,7 +149,7 @@ int runHeadless(Options const& options)
     }
     if (!options.scene.empty()) {
         if (!runtime.scenes().hasScene(options.scene)) {
-            std::cerr << "vhf-trainer: no scene named '" << options.scene << "'\n";
+            std::cerr << "vhf-trainer: " << runtime.scenes().unknownSceneMessage(options.scene) << '\n';
             return 2;
         }
         if (!runtime.scenes().loadSceneNow(options.scene)) {
@@ -158,14 +173,23 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         printUsage(std::cout);
+        printScenes(std::cout);
         return 0;
     }
     if (options.checkScenarios)
         return Simulation::Scenario::runScenarioCheck(options.checkFile, std::cout);
     if (!options.headless && !options.script.empty() && !options.window)
         options.headless = true; // a script always runs headless unless a window asks for it
+    if (options.headless && options.window) {
+        std::cerr << "vhf-trainer: --headless and --window cannot be used together; choose one\n";
+        return 2;
+    }
     if (options.headless && !options.screenshot.empty()) {
         std::cerr << "vhf-trainer: --screenshot needs a window; leave out --headless\n";
+        return 2;
+    }
+    if (options.headless && options.script.empty() && options.scene.empty()) {
+        std::cerr << "vhf-trainer: --headless needs --script FILE (or --scene NAME to check that a scene loads)\n";
         return 2;
     }
     if (options.headless)

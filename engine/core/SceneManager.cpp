@@ -20,6 +20,17 @@ std::vector<std::string> SceneManager::sceneNames() const
     return out;
 }
 
+std::string SceneManager::unknownSceneMessage(std::string_view name) const
+{
+    std::string message = "no scene named '" + std::string(name) + "'; the scenes are:";
+    char const* separator = " ";
+    for (auto const& [scene, builder] : m_builders) {
+        message += separator + scene;
+        separator = ", ";
+    }
+    return message;
+}
+
 bool SceneManager::loadScene(std::string_view name)
 {
     if (!hasScene(name)) {

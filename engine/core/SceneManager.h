@@ -30,6 +30,8 @@ public:
     void registerScene(std::string name, Builder builder);
     bool hasScene(std::string_view name) const;
     std::vector<std::string> sceneNames() const;
+    // "no scene named 'NAME'; the scenes are: A, B, C" for a name that is not registered.
+    std::string unknownSceneMessage(std::string_view name) const;
 
     // Loads at the end of this frame. An unknown name is logged and ignored (returns false).
     bool loadScene(std::string_view name);

@@ -21,7 +21,7 @@ ScriptDriver::ScriptDriver(HeadlessRunner& runner, std::ostream& out)
         if (ctx.args.size() != 1)
             throw ScriptError("usage: scene NAME");
         if (!ctx.runtime.scenes().hasScene(ctx.args[0]))
-            throw ScriptError("no scene named '" + ctx.args[0] + "'");
+            throw ScriptError(ctx.runtime.scenes().unknownSceneMessage(ctx.args[0]));
         ctx.runtime.scenes().loadScene(ctx.args[0]);
         ctx.runner.step();
         if (!ctx.runtime.scenes().lastLoadError().empty())

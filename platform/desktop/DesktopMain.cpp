@@ -66,7 +66,7 @@ int runDesktop(DesktopRun const& run)
         run.registerScenes(runtime);
     std::string scene = run.scene.empty() ? run.firstScene : run.scene;
     if (!scene.empty() && !runtime.scenes().hasScene(scene)) {
-        std::cerr << "vhf-trainer: no scene named '" << scene << "'\n";
+        std::cerr << "vhf-trainer: " << runtime.scenes().unknownSceneMessage(scene) << '\n';
         return 2;
     }
 

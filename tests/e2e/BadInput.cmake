@@ -32,6 +32,28 @@ expect("frames with trailing letters" 2 "--frames needs a whole number of 1 or m
     COMMAND --headless --scene RadioBench --frames 12abc)
 expect("no frames" 2 "--frames needs a whole number"
     COMMAND --headless --scene RadioBench --frames -3)
+expect("negative frames" 2 "--frames needs a whole number of 1 or more, not '-5'"
+    COMMAND --headless --scene RadioBench --frames -5)
+expect("headless with nothing to run" 2 "^vhf-trainer: --headless needs --script FILE[^\n]*\n$"
+    COMMAND --headless)
+expect("headless and window together" 2 "--headless and --window cannot be used together"
+    COMMAND --headless --window --script "${WORK}/menu.script")
+# A misspelt scene: the trainer names the ones it has, and so does the help.
+expect("a scene name in the wrong case" 2 "no scene named 'radiobench'; the scenes are: [^\n]*MainMenu[^\n]*RadioBench"
+    COMMAND --headless --scene radiobench)
+file(WRITE "${WORK}/misspelt.script" "scene radiobench\n")
+expect("a misspelt scene in a script" 2 "script:1: no scene named 'radiobench'; the scenes are: [^\n]*RadioBench"
+    COMMAND --headless --script "${WORK}/misspelt.script")
+expect("the help lists the scenes" 0 "^$" OUT "usage: vhf-trainer.*\nscenes: [^\n]*MainMenu[^\n]*RadioBench"
+    COMMAND --help)
+# A window script run headless: its screenshot says what it needs, and nothing is written.
+file(WRITE "${WORK}/shot.script" "scene RadioBench\nscreenshot ${WORK}/shot.png\n")
+expect("a screenshot in a headless script" 2 "script:2: screenshot needs a window: run the script with --window"
+    COMMAND --headless --script "${WORK}/shot.script")
+if(EXISTS "${WORK}/shot.png")
+    message(SEND_ERROR "a headless screenshot wrote a file")
+    set(failed TRUE)
+endif()
 
 # A data folder that is a file: the menu comes up with the reason and what to do, never empty.
 file(WRITE "${WORK}/not-a-folder" "x")

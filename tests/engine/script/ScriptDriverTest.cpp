@@ -56,7 +56,7 @@ TEST_F(ScriptTest, ErrorsNameTheLineAndStopTheScript)
         { "scene Bench\nfly away\ninspect Gauge\n", "script:2: unknown command 'fly'" },
         { "scene Bench\ninspect Nobody\n", "script:2: no active object named 'Nobody'" },
         { "wait soon\n", "script:1: 'soon' is not a number" },
-        { "scene Harbour\n", "script:1: no scene named 'Harbour'" },
+        { "scene Harbour\n", "script:1: no scene named 'Harbour'; the scenes are: Bench, Broken" },
         { "log maybe\n", "script:1: usage: log on|off" },
         { "scene Bench\nscene Broken\n", "script:2: scene 'Broken' failed to load: scenes/Broken.xml:3: bad value" },
         { "wait 35791395\n", "script:1: wait is at most 35791394 seconds (the frames the runner can count), not '35791395'" },
