@@ -17,15 +17,22 @@ xvfb_pid=""
 cleanup() { if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi; }
 trap cleanup EXIT
 if command -v Xvfb >/dev/null; then
-    display=":$((90 + RANDOM % 400))"
-    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/tmp/vhf-xvfb.log 2>&1 &
+    # Xvfb picks a free display number itself and writes it to the descriptor it is given.
+    displayfile="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/tmp/vhf-xvfb.log 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 50); do
-        if [[ -e "/tmp/.X11-unix/X${display#:}" ]]; then break; fi
+    for _ in $(seq 100); do
+        if [[ -s "$displayfile" ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
         sleep 0.1
     done
-    export DISPLAY="$display"
-    export LIBGL_ALWAYS_SOFTWARE=1
+    number="$(tr -dc '0-9' <"$displayfile")"
+    rm -f "$displayfile"
+    if [[ -z "$number" ]]; then
+        echo "test.sh: Xvfb did not start (see /tmp/vhf-xvfb.log); window tests will be skipped" >&2
+    else
+        export DISPLAY=":$number"
+        export LIBGL_ALWAYS_SOFTWARE=1
+    fi
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
