@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,7 +24,10 @@ void KnobDragController::onCreate()
 {
     _tf = &gameObject().transform();
     setRotation(isVol ? max : min);
+    _knobLevel = levelOfRotation();
 }
+
+float KnobDragController::levelOfRotation() const { return std::round(rotation()) / (max - min); }
 
 void KnobDragController::describe(Engine::Description& out) const
 {
@@ -73,7 +77,11 @@ void KnobDragController::setRotation(float degrees)
         _tf->setLocalEulerAngles({ 0.0f, 0.0f, degrees });
 }
 
-void KnobDragController::setKnob(float level) { setRotation((max - min) * level); }
+void KnobDragController::setKnob(float level)
+{
+    setRotation((max - min) * level);
+    _knobLevel = levelOfRotation();
+}
 
 glm::vec2 KnobDragController::screenCentre() const
 {
@@ -125,15 +133,14 @@ void KnobDragController::pressed(glm::vec2 pointer)
 void KnobDragController::dragged(glm::vec2 pointer)
 {
     float angle = angleAround(pointer + m_grabOffset);
-    float step = (angle - startAngle) * speed;
-    float turned = rotation() + step;
-    if (turned >= min && turned <= max)
-        setRotation(turned);
+    float swept = angle - startAngle;
+    // Across 0 degrees the pointer's angle jumps by 360: that movement is not a turn.
+    if (std::abs(swept) <= 180.0f)
+        setRotation(std::clamp(rotation() + swept * speed, min, max));
     startAngle = angle;
-    if (notifyDLG) {
-        _knobLevel = std::round(rotation()) / (max - min);
+    _knobLevel = levelOfRotation();
+    if (notifyDLG)
         notifyDLG(_knobLevel);
-    }
 }
 
 void KnobDragController::released()

@@ -17,8 +17,8 @@ class Transform;
 // The knob turns about its own axis within [min, max] degrees of local rotation; its level is the
 // rotation to the nearest whole degree divided by (max - min), so 5 to 255 degrees read 0.02 to 1.02.
 // The pointer's angle is measured round the knob's centre on the screen; each drag event turns the
-// knob by the change of that angle times `speed`, unless the turn would take it past either end (or
-// the pointer crosses 0 degrees, where the angle jumps by 360). A press on the knob's hub, where the
+// knob by the change of that angle times `speed`; a turn past either end stops at that end, and the
+// movement in which the pointer crosses 0 degrees (where the angle jumps by 360) is left out. A press on the knob's hub, where the
 // pointer has no angle to speak of, takes hold of the knob by its marker, at the rim below the centre
 // when the knob stands at 0 degrees. Releasing snaps the knob to a whole degree.
 class KnobDragController final : public Engine::Component, public Engine::PointerEventReceiver {
@@ -31,11 +31,11 @@ public:
     bool handlesPointerEvent(Engine::PointerEventType type) const override;
     void onPointerEvent(Engine::PointerEventType type, Engine::PointerEventData const& data) override;
 
-    // Turns the knob to a level without reporting it.
+    // Turns the knob to a level without reporting it (knobLevel follows).
     void setKnob(float level);
     // The knob's local rotation about its axis, in degrees.
     float rotation() const;
-    // The last level reported.
+    // The level the knob's rotation stands for, from its creation on.
     float knobLevel() const { return _knobLevel; }
 
     // The camera the knob is seen in (a 3D knob); the main camera when unset.
@@ -63,6 +63,7 @@ private:
     float screenRadius() const;
     glm::vec2 markerPoint() const;
     void setRotation(float degrees);
+    float levelOfRotation() const;
 
     Engine::Transform* _tf { nullptr };
     // Added to the pointer while a press on the hub holds the knob by its marker.

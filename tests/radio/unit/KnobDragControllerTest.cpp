@@ -79,17 +79,29 @@ TEST_F(KnobDrag, TurningClockwiseRaisesTheLevelByTheAngleSweptInWholeDegreesOver
     EXPECT_NEAR(knob->rotation(), 65, 1e-3);
 }
 
-TEST_F(KnobDrag, ATurnPastEitherEndLeavesTheKnobAtThatEnd)
+TEST_F(KnobDrag, ATurnPastEitherEndStopsAtThatEnd)
 {
     turn({ 90, 80 }); // 5 -> 15
-    turn({ 90, 120 }); // would go to -15: ignored
-    EXPECT_NEAR(knob->rotation(), 15, 1e-3);
-    turn({ 170, 130, 90, 50, 10 }); // 15 -> 175
-    turn({ 90, 10 }); // would reach 255: fits exactly
+    turn({ 90, 120 }); // would go to -15
+    EXPECT_NEAR(knob->rotation(), 5, 1e-3) << "stops at the low end";
+    EXPECT_EQ(reports.back(), 5.0f / 250.0f);
+    turn({ 170, 130, 90, 50 }); // 5 -> 125
+    turn({ 170, 40 }); // 130 degrees more: would reach 255 exactly
     EXPECT_NEAR(knob->rotation(), 255, 1e-3);
     EXPECT_EQ(reports.back(), 255.0f / 250.0f);
     turn({ 90, 89 });
-    EXPECT_NEAR(knob->rotation(), 255, 1e-3) << "one degree more is refused";
+    EXPECT_NEAR(knob->rotation(), 255, 1e-3) << "one degree more leaves it at the end";
+    turn({ 90, 130, 170 }); // back to 175
+    turn({ 90, 5 }); // aimed at 260
+    EXPECT_NEAR(knob->rotation(), 255, 1e-3) << "the last step is cut to the end, not dropped";
+    EXPECT_EQ(knob->knobLevel(), 255.0f / 250.0f);
+}
+
+TEST_F(KnobDrag, ThePointerCrossingZeroDegreesDoesNotSlamTheKnobToAnEnd)
+{
+    turn({ 170, 130, 90, 50 }); // 5 -> 125
+    turn({ 10, 350, 340 }); // 30 degrees clockwise, across 0: the crossing itself is left out
+    EXPECT_NEAR(knob->rotation(), 135, 1e-3);
 }
 
 TEST_F(KnobDrag, ReleasingSnapsToAWholeDegree)
@@ -120,10 +132,12 @@ TEST_F(KnobDrag, APressOnTheHubTakesHoldOfTheMarkerRatherThanJumping)
     EXPECT_NEAR(knob->rotation(), 100, 0.5) << "the hub press rides on the marker";
 }
 
-TEST_F(KnobDrag, SetKnobTurnsWithoutAReport)
+TEST_F(KnobDrag, SetKnobTurnsWithoutAReportAndTheLevelFollows)
 {
+    EXPECT_EQ(knob->knobLevel(), 5.0f / 250.0f) << "the level of its rotation from the start";
     knob->setKnob(0.5f);
     EXPECT_NEAR(knob->rotation(), 125, 1e-3);
+    EXPECT_EQ(knob->knobLevel(), 0.5f);
     EXPECT_TRUE(reports.empty());
 }
 
