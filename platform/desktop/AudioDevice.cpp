@@ -4,15 +4,57 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Desktop {
+
+namespace {
+
+    // While the sound library looks for a device it writes its own diagnostics straight to the
+    // terminal (a machine without a sound card gets a screenful); what matters of them comes back
+    // through SDL_GetError and goes into our one "audio:" line. Standard error is parked on
+    // /dev/null for that time and restored afterwards.
+    class QuietStandardError {
+    public:
+        QuietStandardError()
+        {
+            std::fflush(stderr);
+            int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            if (null < 0)
+                return;
+            m_saved = ::dup(STDERR_FILENO);
+            if (m_saved >= 0)
+                ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+        ~QuietStandardError()
+        {
+            if (m_saved < 0)
+                return;
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+        QuietStandardError(QuietStandardError const&) = delete;
+        QuietStandardError& operator=(QuietStandardError const&) = delete;
+
+    private:
+        int m_saved { -1 };
+    };
+
+}
 
 AudioDevice::AudioDevice(Engine::AudioMixer& mixer, Engine::Runtime& runtime)
     : m_mixer(mixer)
 {
     std::string why;
+    std::optional<QuietStandardError> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         why = SDL_GetError();
     else {
@@ -26,6 +68,7 @@ AudioDevice::AudioDevice(Engine::AudioMixer& mixer, Engine::Runtime& runtime)
         want.userdata = this;
         SDL_AudioSpec have {};
         m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        quiet.reset();
         if (m_device == 0)
             why = SDL_GetError();
         else {
@@ -40,6 +83,7 @@ AudioDevice::AudioDevice(Engine::AudioMixer& mixer, Engine::Runtime& runtime)
                 + std::to_string(have.freq) + " Hz, " + std::to_string(have.channels) + " channels");
         }
     }
+    quiet.reset();
     if (m_device == 0) {
         Engine::Log::info("audio: no sound device (" + (why.empty() ? std::string("unknown reason") : why) + "); sound goes to the null output");
         m_null = std::make_unique<Engine::NullAudioOutput>(m_mixer);

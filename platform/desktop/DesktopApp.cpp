@@ -85,8 +85,27 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
     , m_settings(std::move(settings))
 {
     prepareLeakCheck();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    // Only the window systems the environment names. Left to itself, SDL moves on from a DISPLAY
+    // that no server answers to back ends that draw nowhere, and the trainer would run unseen.
+    std::string drivers;
+    if (!envSet("SDL_VIDEODRIVER")) {
+        if (envSet("DISPLAY"))
+            drivers = "x11";
+        if (envSet("WAYLAND_DISPLAY"))
+            drivers += drivers.empty() ? "wayland" : ",wayland";
+        if (!drivers.empty())
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::string where;
+        if (envSet("DISPLAY"))
+            where = " DISPLAY=" + std::string(std::getenv("DISPLAY"));
+        if (envSet("WAYLAND_DISPLAY"))
+            where += " WAYLAND_DISPLAY=" + std::string(std::getenv("WAYLAND_DISPLAY"));
+        if (!drivers.empty())
+            throw WindowError("cannot open a window: no display server answers at" + where + " (" + SDL_GetError() + ")");
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    }
     // Touch screens deliver finger events, which we handle ourselves; the mouse events SDL
     // would synthesise from them would press every button twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -1,6 +1,6 @@
 # The command line and the script driver refuse what they cannot use, with a reason and exit
 # status 2, and never run on as if all were well. Inputs: TRAINER, RESOURCES (the build's
-# resource root), WORK (a scratch folder of this test).
+# resource root), WORK (a scratch folder of this test), DESKTOP (ON when the trainer has a window).
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/folder")
@@ -75,6 +75,28 @@ expect("a scene that fails on the command line" 2 "scene 'RadioBench' failed to 
     COMMAND --headless --scene RadioBench)
 expect("a scene that fails before a script" 2 "scene 'RadioBench' failed to load"
     COMMAND --headless --scene RadioBench --script "${WORK}/bench.script")
+
+if(DESKTOP)
+    # A display that no server answers: the trainer says so at once and exits with 1, rather than
+    # running on where nobody can see it.
+    set(display "$ENV{DISPLAY}")
+    set(ENV{DISPLAY} ":65000")
+    unset(ENV{WAYLAND_DISPLAY})
+    unset(ENV{SDL_VIDEODRIVER})
+    expect("a display without a server" 1 "cannot open a window: no display server answers at DISPLAY=:65000"
+        COMMAND --scene RadioBench --frames 1)
+    set(ENV{DISPLAY} "${display}")
+    # On a real display, an interactive run keeps the sound library's own chatter off the terminal
+    # (on a machine without a sound card it would print a screenful before our one line).
+    if(display)
+        execute_process(COMMAND "${TRAINER}" --scene RadioBench --frames 1
+            OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+        if(NOT rc STREQUAL "0" OR err MATCHES "ALSA lib" OR NOT err MATCHES "audio: ")
+            message(SEND_ERROR "an interactive run: exit ${rc}, standard error:\n${err}")
+            set(failed TRUE)
+        endif()
+    endif()
+endif()
 
 if(failed)
     message(FATAL_ERROR "bad input was not refused as it should be")
