@@ -1,4 +1,5 @@
 #include "dsc/VHFWaitingACKState.h"
+#include "dsc/VHFDSCSendingCancelDistressState.h"
 
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
@@ -108,8 +109,13 @@ void VHFWaitingACKState::EntClickDown()
     if (!isAckDistress || !onCancelQuestion() || !vhf.currentDisplay)
         return;
     if (vhf.currentDisplay->currentOption() == 1) {
+        // The cancel is built from the alert being waited for, so it goes with the trainee to the
+        // cancel state; without it the pause would end in a report of a cancel never sent.
+        auto alert = std::dynamic_pointer_cast<DSCMessages::DistressMessage>(distressMessage);
         vhf.setDisplay(vhf.displayTransmittingCancel.display());
         vhf.changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
+        if (auto* cancel = vhf.currentState(); cancel && cancel->className() == "VHFDSCSendingCancelDistressState")
+            static_cast<VHFDSCSendingCancelDistressState*>(cancel)->distressMessage = alert;
         return;
     }
     vhf.setDisplay(vhf.displayMain.get());
