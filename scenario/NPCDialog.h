@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "scenario/Action.h"
 
 #include <memory>
@@ -24,6 +25,9 @@ public:
 
     // The dialog's actions, in order.
     std::vector<std::unique_ptr<Action>> _actions;
+
+    // Runs the actions one after another, each registered with the manager and awaited.
+    Engine::Routine executeAction(ScenarioManager& manager);
 
 private:
     int dialogID { 0 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "scenario/ScenarioStep.h"
 
 #include <memory>
@@ -43,6 +44,17 @@ public:
 
     // The steps in document order.
     std::vector<std::unique_ptr<ScenarioStep>> scenarioSteps;
+
+    // The first step becomes current (its conditions get no initCondition).
+    void initialize(ScenarioManager& manager);
+    // Whether the runner should poll again: a step is current and its conditions do not all hold
+    // now. It evaluates them, with all their effects.
+    bool hasPendingSteps(ScenarioManager& manager);
+    // One step's run: polls its conditions every 0.5 s until they hold twice in a row, runs its
+    // actions, closes the start window 2 s after the first step, and makes the next step current.
+    Engine::Routine evaluateStep(ScenarioManager& manager);
+    // initCondition of each condition of the current step, in list order.
+    void initConditions(ScenarioManager& manager);
 
 private:
     int _idScenario { 0 };

@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <exception>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 namespace Simulation::Scenario {
 
@@ -106,14 +109,32 @@ namespace {
         return out;
     }
 
+    std::filesystem::path& documentFileFor(char const* resource)
+    {
+        static std::filesystem::path scenarios;
+        static std::filesystem::path dialogs;
+        return std::string_view(resource) == kScenariosResource ? scenarios : dialogs;
+    }
+
     template <class T, class Read>
     DocumentRead<T> readResource(char const* resource, Read read)
     {
         std::string text;
         std::string fileName = resource;
         try {
-            fileName = Engine::Resources::locate(resource, Engine::ResourceKind::Text).string();
-            text = Engine::Resources::loadText(resource);
+            std::filesystem::path const& own = documentFileFor(resource);
+            if (!own.empty()) {
+                fileName = own.string();
+                std::ifstream in(own, std::ios::binary);
+                if (!in)
+                    throw std::runtime_error("cannot read " + fileName);
+                std::ostringstream all;
+                all << in.rdbuf();
+                text = all.str();
+            } else {
+                fileName = Engine::Resources::locate(resource, Engine::ResourceKind::Text).string();
+                text = Engine::Resources::loadText(resource);
+            }
         } catch (std::exception const& ex) {
             DocumentRead<T> out;
             out.messages.push_back({ Engine::DocumentMessage::Severity::Error, fileName, 0, {}, ex.what() });
@@ -164,6 +185,12 @@ DocumentRead<NPCDialog> readNPCDialog(std::string_view text, std::string fileNam
 {
     Engine::XmlObjectDocument document(text, std::move(fileName));
     return readNPCDialog(document, dialogID);
+}
+
+void useScenarioDocumentFiles(std::filesystem::path scenarios, std::filesystem::path dialogs)
+{
+    documentFileFor(kScenariosResource) = std::move(scenarios);
+    documentFileFor(kNPCDialogsResource) = std::move(dialogs);
 }
 
 DocumentRead<Scenario> readScenarioResource(int idScenario)

@@ -4,6 +4,7 @@
 #include "scenario/NPCDialog.h"
 #include "scenario/Scenario.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ DocumentRead<NPCDialog> readNPCDialog(std::string_view text, std::string fileNam
 // call; a resource that cannot be read is an error of the result, not an exception.
 DocumentRead<Scenario> readScenarioResource(int idScenario);
 DocumentRead<NPCDialog> readNPCDialogResource(int dialogID);
+
+// Reads "Scenarios" and "NPCDialogs" from these files instead of the shipped resources, for the
+// rest of the process (an empty path: the shipped resource again). For exercises under test.
+void useScenarioDocumentFiles(std::filesystem::path scenarios, std::filesystem::path dialogs);
 
 // The resource names, and the file the resource root holds for them (for messages).
 inline constexpr char const* kScenariosResource = "Scenarios";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "scenario/Action.h"
 #include "scenario/ApprovalCondition.h"
 
@@ -20,6 +21,15 @@ public:
     std::vector<std::unique_ptr<ApprovalCondition>> _approvalConditions;
     // The help page of the step; -1 hides the help button.
     int helpIndex { -1 };
+
+    // Evaluates every condition once, in order, without a short cut, ticking and unticking their
+    // objective lines; true when all hold (and for a step without conditions).
+    bool isStepCompleted(ScenarioManager& manager);
+    // Runs the actions one after another, each registered with the manager and awaited.
+    Engine::Routine executeActions(ScenarioManager& manager);
+    // A voice message that did not block its step has ended: the first
+    // FinishedCommunicationCondition of the step learns it. No such condition, nothing.
+    void checkCommApprovalCondition();
 };
 
 }

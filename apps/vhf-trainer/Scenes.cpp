@@ -5,6 +5,7 @@
 #include "app/MainMenuScene.h"
 #include "learning/LearningScenes.h"
 #include "radio/bench/RadioScenes.h"
+#include "scenario/ScenarioSceneTypes.h"
 #include "world/WorldSceneTypes.h"
 
 #include "engine/core/Runtime.h"
@@ -17,6 +18,8 @@ void registerScenes(Engine::Runtime& runtime)
     registerLearningScenes(runtime);
     Simulation::VHF::registerRadioScenes(runtime);
     Simulation::registerWorldScenes(runtime);
+    // The sea scene again, now with its scenario controller's types.
+    Simulation::Scenario::registerScenarioScenes(runtime);
 }
 
 char const* firstSceneName() { return "MainMenu"; }

@@ -14,6 +14,7 @@
 #include "engine/services/HttpScriptCommands.h"
 #include "radio/bench/RadioScriptCommands.h"
 #include "scenario/ScenarioCheck.h"
+#include "scenario/ScenarioScriptCommands.h"
 #include "world/WorldScriptCommands.h"
 #ifdef VHF_HAVE_DESKTOP
 #include "platform/desktop/DesktopMain.h"
@@ -115,6 +116,7 @@ void addTrainerCommands(Engine::ScriptDriver& driver)
     Engine::addHttpCommands(driver);
     Simulation::VHF::addRadioCommands(driver);
     Simulation::addWorldCommands(driver);
+    Simulation::Scenario::addScenarioCommands(driver);
 }
 
 int runHeadless(Options const& options)

@@ -12,8 +12,9 @@ namespace Simulation::Scenario {
 class TransmitDSCMessage final : public SceneAction {
 public:
     std::string_view className() const override { return "TransmitDSCMessage"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    // Waits 1 to 4 whole seconds, then sends the call from where the station is; a station that is
+    // not in the scene skips the call (with a log line).
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // The call with the frequency and power it goes out on.
     std::unique_ptr<VHF::VHFDSCTransmission> DSCTransmission;

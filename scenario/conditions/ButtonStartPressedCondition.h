@@ -8,8 +8,9 @@ namespace Simulation::Scenario {
 class ButtonStartPressedCondition final : public ScenarioApprovalCondition {
 public:
     std::string_view className() const override { return "ButtonStartPressedCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
+    // In a later step the start button is long pressed: the line ticks without the sound.
+    void initCondition(ScenarioManager&) override { silenced(true); }
 };
 
 }

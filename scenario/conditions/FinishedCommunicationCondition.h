@@ -5,11 +5,14 @@
 namespace Simulation::Scenario {
 
 // Holds once a voice message that does not block its step has finished while this step was current.
+// Each evaluation that finds it finished lets the countdown, stopped while the voice spoke, run again.
 class FinishedCommunicationCondition final : public ScenarioApprovalCondition {
 public:
     std::string_view className() const override { return "FinishedCommunicationCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
+
+    // Set by the voice message when it ends.
+    bool isFinished { false };
 };
 
 }

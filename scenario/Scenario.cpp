@@ -1,0 +1,61 @@
+#include "scenario/Scenario.h"
+
+#include "engine/core/Log.h"
+#include "scenario/ScenarioManager.h"
+
+namespace Simulation::Scenario {
+
+void Scenario::initialize(ScenarioManager&)
+{
+    stepIndex = 0;
+    currentStep = scenarioSteps.empty() ? nullptr : scenarioSteps.front().get();
+}
+
+bool Scenario::hasPendingSteps(ScenarioManager& manager)
+{
+    if (!currentStep || stepIndex >= static_cast<int>(scenarioSteps.size()))
+        return false;
+    return !currentStep->isStepCompleted(manager);
+}
+
+void Scenario::initConditions(ScenarioManager& manager)
+{
+    if (!currentStep)
+        return;
+    for (auto& condition : currentStep->_approvalConditions)
+        condition->initCondition(manager);
+}
+
+Engine::Routine Scenario::evaluateStep(ScenarioManager& manager)
+{
+    if (!currentStep)
+        co_return;
+    ScenarioStep* step = currentStep;
+    while (!step->isStepCompleted(manager))
+        co_await Engine::seconds(0.5);
+    // A condition may hold for a single evaluation (a key tapped at the poll); the step completes
+    // only when it still holds right after.
+    if (!step->isStepCompleted(manager))
+        co_return;
+    if (!step->_actions.empty()) {
+        Engine::RoutineHandle actions = manager.startAndRegister(step->executeActions(manager));
+        co_await actions;
+    } else {
+        Engine::Log::info("ScenarioManager: step " + std::to_string(stepIndex) + " of scenario "
+            + std::to_string(idScenario()) + " has no actions");
+    }
+    if (stepIndex == 0) {
+        co_await Engine::seconds(2);
+        manager.closeStartWindow();
+    }
+    if (stepIndex < static_cast<int>(scenarioSteps.size()) - 1) {
+        stepIndex += 1;
+        currentStep = scenarioSteps[static_cast<std::size_t>(stepIndex)].get();
+        initConditions(manager);
+        manager.loadObjectivesInfo(idScenario(), stepIndex);
+        manager.uncheckObjectives();
+        manager.refreshStep();
+    }
+}
+
+}

@@ -1,0 +1,240 @@
+// The panels the scenario runner drives: the intro with its start button, the sliding objectives
+// panel with its lines and step number, the question panel and the loading panel.
+#include "scenario/ScenarioManager.h"
+
+#include "app/GameManager.h"
+#include "app/RandomStringArrayTool.h"
+#include "app/db/DBSession.h"
+#include "app/db/GameDBM.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenario/SimulationOption.h"
+#include "scenario/Timer.h"
+
+#include <exception>
+#include <map>
+
+namespace Simulation::Scenario {
+
+namespace {
+    // The renderer saturates components above 1: the done colour reads as pure green.
+    constexpr Engine::Color kObjectiveDone { 0.0f, 7.0f, 0.0f, 1.0f };
+    constexpr Engine::Color kObjectiveNotDone { 7.0f, 7.0f, 7.0f, 1.0f };
+
+    void setTextWithTag(Engine::Runtime& runtime, std::string_view tag, std::string const& value)
+    {
+        if (Engine::GameObject* object = runtime.findWithTag(tag))
+            if (auto* text = object->getComponent<Engine::Text>())
+                text->setText(value);
+    }
+
+    void setActive(Engine::WeakRef<Engine::GameObject> const& object, bool active)
+    {
+        if (Engine::GameObject* o = object.get())
+            o->setActive(active);
+    }
+
+    void colourLine(std::vector<Engine::WeakRef<Engine::GameObject>> const& lines, int i, Engine::Color colour)
+    {
+        if (i < 0 || i >= static_cast<int>(lines.size()))
+            return;
+        if (Engine::GameObject* line = lines[static_cast<std::size_t>(i)].get())
+            if (auto* text = line->getComponentInChildren<Engine::Text>(true))
+                text->color = colour;
+    }
+}
+
+void ScenarioManager::scenarioIntro()
+{
+    setActive(panelScenarioIntro, true);
+    setActive(objectivesPanel, false);
+    setTextWithTag(gameObject().runtime(), "IntroTitle", scenario->title);
+    setTextWithTag(gameObject().runtime(), "IntroText", scenario->txtInitial);
+}
+
+void ScenarioManager::scenarioStart()
+{
+    showingObjectivesInfo = false;
+    showObjectivesPanel();
+    loadObjectivesInfo(scenario->idScenario(), scenario->stepIndex);
+    if (m_runsScenario)
+        m_status = Status::Running;
+    // A countdown of no time fails the run at once, and the failure stands.
+    if (Timer* countdown = timer.get())
+        countdown->startTimer(scenario->timeLeft);
+    buttonPressed = true;
+    scenarioStarted = true;
+    setActive(loadingPanel, true);
+    if (GameManager* gm = GameManager::instance())
+        gm->playTap();
+    refreshStep();
+}
+
+void ScenarioManager::closeStartWindow()
+{
+    setActive(panelScenarioIntro, false);
+    setActive(loadingPanel, false);
+}
+
+void ScenarioManager::showObjectivesPanel()
+{
+    uncheckObjectives();
+    setActive(objectivesPanel, true);
+    startRoutine(movePanel(_rtObjectivesPanel, _objectivesInfoVisiblePos, _objectivesPanelArrow, 700, false));
+    moveObjectivesPanel();
+}
+
+void ScenarioManager::moveObjectivesPanel()
+{
+    if (_movingPanel)
+        return;
+    bool wasOpen = showingObjectivesInfo;
+    showingObjectivesInfo = !showingObjectivesInfo;
+    glm::vec2 target = wasOpen ? _objectivesInfoHiddenPos : _objectivesInfoVisiblePos;
+    startRoutine(movePanel(_rtObjectivesPanel, target, _objectivesPanelArrow, 700, true));
+}
+
+Engine::Routine ScenarioManager::movePanel(Engine::RectTransform* panel, glm::vec2 targetPos, Engine::RectTransform* arrow, float speed, bool animated)
+{
+    if (!panel || panel->anchoredPosition == targetPos)
+        co_return;
+    _movingPanel = true;
+    if (arrow)
+        if (auto* transform = arrow->gameObject().getComponent<Engine::Transform>())
+            transform->rotate({ 0.0f, 0.0f, 180.0f });
+    if (!animated) {
+        panel->anchoredPosition = targetPos;
+        _movingPanel = false;
+        co_return;
+    }
+    while (true) {
+        glm::vec2 to = targetPos - panel->anchoredPosition;
+        float distance = glm::length(to);
+        if (distance <= 0.0f) {
+            _movingPanel = false;
+            co_return;
+        }
+        float stepLength = speed * static_cast<float>(Engine::Time::deltaTime());
+        panel->anchoredPosition = distance <= stepLength ? targetPos : panel->anchoredPosition + to / distance * stepLength;
+        co_await Engine::nextFrame();
+    }
+}
+
+void ScenarioManager::loadObjectivesInfo(int idScenario, int scenarioStep)
+{
+    std::vector<std::string> lines;
+    try {
+        DBSession session(GameDBM::Instance());
+        DBReader& rows = session.query("QueryObjectives", { { "IDSCENARIO", idScenario }, { "STEP", scenarioStep } });
+        while (rows.read())
+            lines.push_back(rows.getString(0));
+    } catch (std::exception const& e) {
+        Engine::Log::error("ScenarioManager: the objectives of scenario " + std::to_string(idScenario) + " step "
+            + std::to_string(scenarioStep) + " could not be read: " + e.what());
+    }
+    for (std::size_t i = 0; i < objectives.size(); ++i) {
+        Engine::GameObject* line = objectives[i].get();
+        if (!line)
+            continue;
+        line->setActive(i < lines.size());
+        if (i < lines.size())
+            if (auto* text = line->getComponentInChildren<Engine::Text>(true))
+                text->setText(lines[i]);
+    }
+}
+
+void ScenarioManager::checkObjective(int i) { colourLine(objectives, i, kObjectiveDone); }
+
+void ScenarioManager::uncheckObjective(int i) { colourLine(objectives, i, kObjectiveNotDone); }
+
+void ScenarioManager::uncheckObjectives()
+{
+    for (int i = 0; i < static_cast<int>(objectives.size()); ++i)
+        uncheckObjective(i);
+}
+
+void ScenarioManager::refreshStep()
+{
+    ScenarioStep const* step = scenario->currentStep;
+    setActive(scenarioStepHelpButton, step && step->helpIndex != -1);
+    if (Engine::GameObject* number = gameObject().runtime().find("StepNumber", true))
+        if (auto* text = number->getComponent<Engine::Text>()) {
+            int count = static_cast<int>(scenario->scenarioSteps.size());
+            text->setText(count == 2 ? std::string() : std::to_string(scenario->stepIndex) + "/" + std::to_string(count - 1));
+        }
+}
+
+void ScenarioManager::loadQuestion(int idQuestion)
+{
+    setActive(panelOptions, true);
+    if (Engine::GameObject* panel = panelOptions.get())
+        if (auto* text = panel->getComponentInChildren<Engine::Text>(true))
+            text->setText(getQuestionTitle(idQuestion));
+    hasAnswered = false;
+    loadOptions(idQuestion);
+}
+
+std::string ScenarioManager::getQuestionTitle(int idQuestion)
+{
+    std::string title;
+    try {
+        DBSession session(GameDBM::Instance());
+        DBReader& rows = session.query("QuerySceneQuestion", { { "IDSCENARIOQUESTION", idQuestion } });
+        while (rows.read())
+            title = rows.getString(0);
+    } catch (std::exception const& e) {
+        Engine::Log::error("ScenarioManager: question " + std::to_string(idQuestion) + " could not be read: " + e.what());
+    }
+    return title;
+}
+
+void ScenarioManager::loadOptions(int idQuestion)
+{
+    std::vector<std::string> texts;
+    std::map<std::string, int> correct;
+    try {
+        DBSession session(GameDBM::Instance());
+        DBReader& rows = session.query("QuerySceneOption", { { "IDSCENARIOQUESTION", idQuestion } });
+        while (rows.read() && texts.size() < 4) {
+            texts.push_back(rows.getString(0));
+            correct[texts.back()] = rows.getInt(1);
+        }
+    } catch (std::exception const& e) {
+        Engine::Log::error("ScenarioManager: the options of question " + std::to_string(idQuestion) + " could not be read: " + e.what());
+    }
+    std::vector<std::string> shuffled = RandomStringArrayTool::RandomizeStrings(texts);
+    for (std::size_t k = 0; k < shuffled.size(); ++k) {
+        Engine::GameObject* button = gameObject().runtime().findWithTag("Option" + std::to_string(k));
+        if (!button)
+            continue;
+        auto* option = button->getComponent<SimulationOption>();
+        if (!option)
+            continue;
+        if (Engine::Text* text = option->optionText.get())
+            text->setText(shuffled[k]);
+        option->isCorrect = correct[shuffled[k]];
+        if (Engine::Button* pressed = option->btnScene.get()) {
+            Engine::WeakRef<SimulationOption> ref = option->refAs<SimulationOption>();
+            pressed->onClick.addListener([this, ref] {
+                if (SimulationOption* chosen = ref.get())
+                    setUserAnswer(*chosen);
+            });
+        }
+    }
+}
+
+void ScenarioManager::setUserAnswer(SimulationOption& option)
+{
+    correctOption = option.isCorrect == 1;
+    hasAnswered = true;
+}
+
+void ScenarioManager::closeOptions() { setActive(panelOptions, false); }
+
+}

@@ -1,0 +1,63 @@
+#include "scenario/ScenarioScriptCommands.h"
+
+#include "app/Constants.h"
+#include "app/GameManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/script/ScriptDriver.h"
+#include "scenario/ScenarioDocuments.h"
+#include "scenario/ScenarioManager.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace Simulation::Scenario {
+
+namespace {
+    ScenarioManager& manager(Engine::ScriptDriver::Context& ctx, char const* command)
+    {
+        auto* found = ctx.runtime.findObjectOfType<ScenarioManager>();
+        if (!found)
+            throw Engine::ScriptError(std::string(command) + ": no sea scene (load it with: scenario ID)");
+        return *found;
+    }
+}
+
+void addScenarioCommands(Engine::ScriptDriver& driver)
+{
+    driver.addCommand("scenario", "usage: scenario ID (-1 for free practice)", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw Engine::ScriptError("usage: scenario ID (-1 for free practice)");
+        int id = 0;
+        std::string const& text = ctx.args[0];
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (error != std::errc() || end != text.data() + text.size() || id < -1)
+            throw Engine::ScriptError("scenario needs a scenario number or -1 for free practice, not '" + text + "'");
+        // The choice lives in the application state, made with the main menu as when the trainer starts.
+        if (!GameManager::instance()) {
+            ctx.runtime.scenes().loadScene(Constants::MAIN_MENU_SCENE);
+            ctx.runner.step();
+        }
+        GameManager* gm = GameManager::instance();
+        if (!gm)
+            throw Engine::ScriptError("scenario: the application state could not be made");
+        gm->scenarioid = id;
+        gm->currentScenario = id;
+        ctx.runtime.scenes().loadScene("Simulation");
+        ctx.runner.step();
+        if (!ctx.runtime.scenes().lastLoadError().empty())
+            throw Engine::ScriptError("scene 'Simulation' failed to load: " + ctx.runtime.scenes().lastLoadError());
+        ctx.out << "scenario " << id << " loaded (scenarioid " << gm->scenarioid << ", currentScenario " << gm->currentScenario << ")\n";
+    });
+    driver.addCommand("scenariofiles", "usage: scenariofiles SCENARIOS.xml [DIALOGS.xml]", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.empty() || ctx.args.size() > 2)
+            throw Engine::ScriptError("usage: scenariofiles SCENARIOS.xml [DIALOGS.xml]");
+        useScenarioDocumentFiles(ctx.args[0], ctx.args.size() > 1 ? ctx.args[1] : std::string());
+        ctx.out << "scenarios read from " << ctx.args[0] << '\n';
+    });
+    driver.addCommand("startscenario", "usage: startscenario", [](Engine::ScriptDriver::Context& ctx) {
+        manager(ctx, "startscenario").scenarioStart();
+        ctx.out << "start pressed\n";
+    });
+}
+
+}

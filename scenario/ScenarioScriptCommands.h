@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine {
+class ScriptDriver;
+}
+
+namespace Simulation::Scenario {
+
+// Script commands of the sea scene's scenario runner:
+//   scenario ID                 load "Simulation" with scenario ID as the situations list does (-1: free practice)
+//   scenariofiles SCENARIOS [DIALOGS]   read exercises from these files instead of the shipped ones
+//   autoresponse on|off         whether the stations answer DSC calls by themselves
+//   startscenario               press the intro panel's start button
+void addScenarioCommands(Engine::ScriptDriver& driver);
+
+}

@@ -1,0 +1,57 @@
+#include "scenario/ScenarioStep.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "scenario/ScenarioManager.h"
+#include "scenario/conditions/FinishedCommunicationCondition.h"
+
+namespace Simulation::Scenario {
+
+bool ScenarioStep::isStepCompleted(ScenarioManager& manager)
+{
+    if (_approvalConditions.empty())
+        return true;
+    bool all = true;
+    // Every condition is evaluated at every poll, even after one has failed: some watch the radio
+    // and must see each poll, and each keeps its own objective line up to date.
+    for (auto& condition : _approvalConditions) {
+        bool holds = condition->evaluateCondition(manager);
+        if (!holds) {
+            all = false;
+            condition->check(false);
+            manager.uncheckObjective(condition->conditionOrder());
+        } else if (!condition->check()) {
+            condition->check(true);
+            manager.checkObjective(condition->conditionOrder());
+            if (!condition->silenced())
+                if (Engine::GameObject* answered = manager.gameObject().runtime().find("AudioSourceAnswered"))
+                    if (auto* source = answered->getComponent<Engine::AudioSource>())
+                        source->play();
+        }
+    }
+    return all;
+}
+
+Engine::Routine ScenarioStep::executeActions(ScenarioManager& manager)
+{
+    for (std::size_t i = 0; i < _actions.size(); ++i) {
+        Engine::Routine routine = _actions[i]->executeAction(manager);
+        if (!routine.valid()) {
+            co_await Engine::nextFrame();
+            continue;
+        }
+        Engine::RoutineHandle handle = manager.startAndRegister(std::move(routine));
+        co_await handle;
+    }
+}
+
+void ScenarioStep::checkCommApprovalCondition()
+{
+    for (auto& condition : _approvalConditions)
+        if (condition->className() == "FinishedCommunicationCondition") {
+            static_cast<FinishedCommunicationCondition&>(*condition).isFinished = true;
+            return;
+        }
+}
+
+}

@@ -1,0 +1,158 @@
+// The scenario runner on a bare controller: polling, the double evaluation, actions in order, the
+// advance to the next step, the end of the loop, and the end of a run.
+#include "ScenarioRunnerFixture.h"
+
+#include "scenario/conditions/ButtonStartPressedCondition.h"
+
+using namespace Simulation::Scenario;
+
+TEST_F(ScenarioRunnerFixture, FirstStepCompletesAtThePollAfterStartAndTheIntroClosesTwoSecondsAfterItsActions)
+{
+    auto built = std::make_unique<Scenario>();
+    auto& step0 = addStep(*built);
+    step0._approvalConditions.push_back(std::make_unique<ButtonStartPressedCondition>());
+    step0._actions.push_back(std::make_unique<RecordAction>(log, "a", 1.0));
+    auto& step1 = addStep(*built);
+    auto* later = addFlag(step1, flag1);
+    start(std::move(built));
+
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Intro);
+    EXPECT_TRUE(intro->activeSelf());
+    advance(3);
+    EXPECT_TRUE(log.empty()) << "nothing runs before the start button";
+
+    manager->scenarioStart();
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
+    EXPECT_TRUE(loading->activeSelf());
+    advance(0.55);
+    EXPECT_EQ(log, (std::vector<std::string> { "a start" })) << "the step completes at the next poll";
+    advance(1.0);
+    EXPECT_EQ(log.back(), "a end");
+    advance(1.9);
+    EXPECT_TRUE(intro->activeSelf());
+    EXPECT_EQ(manager->scenario->stepIndex, 0);
+    advance(0.2);
+    EXPECT_FALSE(intro->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_EQ(manager->scenario->stepIndex, 1);
+    EXPECT_EQ(later->inits, 1) << "a later step's conditions are prepared once";
+}
+
+TEST_F(ScenarioRunnerFixture, AConditionTrueOnlyAtThePollRunsNoActions)
+{
+    auto built = std::make_unique<Scenario>();
+    auto& step0 = addStep(*built);
+    auto* flicker = addFlag(step0, flag0);
+    flicker->falseAfterTrue = true; // true at the poll, false at the immediate second evaluation
+    step0._actions.push_back(std::make_unique<RecordAction>(log, "a", 0));
+    addFlag(addStep(*built), flag1);
+    start(std::move(built));
+    flag0 = true;
+    advance(0.6);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(manager->scenario->stepIndex, 0);
+    // The poll and the second evaluation, then the loop's own check a third time.
+    EXPECT_GE(flicker->evaluations, 3);
+}
+
+TEST_F(ScenarioRunnerFixture, ActionsRunOneAfterAnotherAndTheNextStepBecomesCurrent)
+{
+    auto built = std::make_unique<Scenario>();
+    auto& step0 = addStep(*built);
+    addFlag(step0, flag0);
+    step0._actions.push_back(std::make_unique<RecordAction>(log, "a", 1.0));
+    step0._actions.push_back(std::make_unique<NoRoutineAction>());
+    step0._actions.push_back(std::make_unique<RecordAction>(log, "b", 0.5));
+    auto& step1 = addStep(*built);
+    addFlag(step1, flag1);
+    step1._actions.push_back(std::make_unique<RecordAction>(log, "c", 0));
+    auto& step2 = addStep(*built);
+    addFlag(step2, flag2);
+    start(std::move(built));
+
+    flag0 = true;
+    advance(0.55);
+    advance(1.7);
+    EXPECT_EQ(log, (std::vector<std::string> { "a start", "a end", "b start", "b end" }));
+    advance(2.5);
+    ASSERT_EQ(manager->scenario->stepIndex, 1);
+    flag1 = true;
+    advance(0.6);
+    EXPECT_EQ(log.back(), "c end");
+    EXPECT_EQ(manager->scenario->stepIndex, 2);
+}
+
+TEST_F(ScenarioRunnerFixture, AStepThatAlreadyHoldsWhenItBecomesCurrentEndsTheLoop)
+{
+    auto built = std::make_unique<Scenario>();
+    addFlag(addStep(*built), flag0);
+    auto& step1 = addStep(*built);
+    addFlag(step1, flag1);
+    step1._actions.push_back(std::make_unique<RecordAction>(log, "never", 0));
+    addFlag(addStep(*built), flag2);
+    start(std::move(built));
+    flag0 = true;
+    flag1 = true;
+    advance(10);
+    EXPECT_EQ(manager->scenario->stepIndex, 1);
+    EXPECT_TRUE(log.empty()) << "the loop ended: step 1's actions never run";
+    EXPECT_EQ(manager->routineCount(ScenarioManager::kStepChecker), 0);
+}
+
+TEST_F(ScenarioRunnerFixture, FailureStopsEveryRoutineShowsTheFailureTextAndStaysFailed)
+{
+    auto built = std::make_unique<Scenario>();
+    built->txtError = "The coast station did not hear you.";
+    auto& step0 = addStep(*built);
+    addFlag(step0, flag0);
+    step0._actions.push_back(std::make_unique<RecordAction>(log, "long", 30));
+    addFlag(addStep(*built), flag1);
+    start(std::move(built));
+    flag0 = true;
+    advance(1);
+    ASSERT_EQ(log, (std::vector<std::string> { "long start" }));
+    manager->scenarioFailed();
+    manager->scenarioFailed(); // reported twice, as two failing conditions of one poll may
+    advance(40);
+    EXPECT_EQ(log, (std::vector<std::string> { "long start" })) << "the action was stopped";
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Failed);
+    EXPECT_TRUE(failed->activeSelf());
+    EXPECT_EQ(failedText->text, "The coast station did not hear you.");
+    EXPECT_TRUE(manager->routines.empty());
+    EXPECT_EQ(manager->routineCount(ScenarioManager::kStepChecker), 0);
+}
+
+TEST_F(ScenarioRunnerFixture, TheRegistryHoldsEachRoutineOnce)
+{
+    std::size_t before = manager->routines.size();
+    auto handle = manager->startAndRegister(RecordAction(log, "x", 5).executeAction(*manager));
+    manager->addRoutine(handle);
+    manager->addRoutine(Engine::RoutineHandle {});
+    EXPECT_EQ(manager->routines.size(), before + 1);
+    manager->stopRoutines();
+    EXPECT_FALSE(handle.running());
+    EXPECT_TRUE(manager->routines.empty());
+}
+
+TEST_F(ScenarioRunnerFixture, TheCountdownFailsTheRunAtZeroAndAStopFreezesTheTimeLeft)
+{
+    auto built = std::make_unique<Scenario>();
+    built->timeLeft = 10;
+    addFlag(addStep(*built), flag0);
+    addFlag(addStep(*built), flag1);
+    start(std::move(built));
+    manager->scenarioStart();
+    EXPECT_FLOAT_EQ(timer->secondsLeft, 10);
+    advance(4.1);
+    EXPECT_NEAR(timer->secondsLeft, 6, 0.01) << "the time left at the tick of 4 s";
+    timer->stopTimer();
+    advance(30);
+    EXPECT_NEAR(timer->secondsLeft, 6, 0.01);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
+    timer->resumeTimer();
+    advance(5.9);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
+    advance(0.6);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Failed);
+    EXPECT_FALSE(timer->running());
+}
