@@ -140,6 +140,9 @@ void ScenarioManager::onCreate()
             station->position().OffsetLat(centerLatitude);
             wire(*station);
         }
+    if (Timer* countdown = timer.get(); countdown && !countdown->scenarioManager)
+        countdown->scenarioManager = refAs<ScenarioManager>();
+    bindPanelButtons();
     // The scene's own texts (warnings, panels) read in the trainee's language when the
     // application state is there; a scene opened on its own keeps the texts of its file.
     if (GameManager* gm = GameManager::instance())
@@ -222,6 +225,7 @@ Engine::GameObject* ScenarioManager::onGetRoute()
     int count = static_cast<int>(routes.size());
     // The last route of the list is never handed out; with one route the first is.
     int index = count > 1 ? std::uniform_int_distribution<int>(0, count - 2)(rndGenerator) : 0;
+    ++m_routesServed;
     return routes[static_cast<std::size_t>(index)].get();
 }
 
@@ -531,6 +535,7 @@ void ScenarioManager::describe(Engine::Description& out) const
     out.emplace_back("status", statusName(m_status));
     out.emplace_back("buttonPressed", buttonPressed ? "true" : "false");
     out.emplace_back("routines", std::to_string(routines.size()));
+    out.emplace_back("routesServed", std::to_string(m_routesServed));
     if (!m_runsScenario)
         out.emplace_back("dialogs", std::to_string(m_dialogsPlayed) + (m_dialogsPlayed ? " (last " + std::to_string(m_lastDialog) + ")" : std::string()));
     if (!m_loadError.empty())

@@ -245,11 +245,15 @@ private:
     // Shows a result panel with its text and plays its sound; the shared end of a run.
     void endRun(Engine::GameObject* panel, std::string const& text, char const* soundObject);
     void showLoadError(int id, std::string const& why);
+    // The panels' buttons, found by object name: start, retry, leave, the leave confirmation and
+    // the objectives panel's expand button.
+    void bindPanelButtons();
 
     Status m_status { Status::Free };
     bool m_runsScenario { false };
     std::string m_loadError;
     int m_dialogsPlayed { 0 };
+    int m_routesServed { 0 };
     // Dialogs played in free practice, kept for the scene's life: a voice that does not hold its
     // dialog may still be speaking when the dialog's last action has ended.
     std::vector<std::unique_ptr<NPCDialog>> m_playedDialogs;

@@ -50,6 +50,30 @@ namespace {
     }
 }
 
+void ScenarioManager::bindPanelButtons()
+{
+    auto bind = [this](Engine::WeakRef<Engine::GameObject> const& panel, char const* buttonName, void (ScenarioManager::*handler)()) {
+        Engine::GameObject* p = panel.get();
+        Engine::GameObject* object = p ? p->findChild(buttonName) : nullptr;
+        auto* button = object ? object->getComponent<Engine::Button>() : nullptr;
+        if (!button)
+            return;
+        Engine::WeakRef<ScenarioManager> self = refAs<ScenarioManager>();
+        button->onClick.addListener([self, handler] {
+            if (ScenarioManager* manager = self.get())
+                (manager->*handler)();
+        });
+    };
+    bind(panelScenarioIntro, "StartButton", &ScenarioManager::scenarioStart);
+    bind(panelScenarioFailed, "RetryButton", &ScenarioManager::tryAgainScenario);
+    bind(panelScenarioFailed, "LeaveButton", &ScenarioManager::endScenario);
+    bind(panelScenarioApproved, "RetryButton", &ScenarioManager::tryAgainScenario);
+    bind(panelScenarioApproved, "LeaveButton", &ScenarioManager::endScenario);
+    bind(panelScenarioExit, "ConfirmButton", &ScenarioManager::endScenario);
+    bind(panelScenarioExit, "CancelButton", &ScenarioManager::hidePanelScenarioExit);
+    bind(objectivesPanel, "ExpandButton", &ScenarioManager::moveObjectivesPanel);
+}
+
 void ScenarioManager::scenarioIntro()
 {
     setActive(panelScenarioIntro, true);

@@ -17,7 +17,7 @@ namespace {
     {
         auto* found = ctx.runtime.findObjectOfType<ScenarioManager>();
         if (!found)
-            throw Engine::ScriptError(std::string(command) + ": no sea scene (load it with: scenario ID)");
+            throw Engine::ScriptError(std::string(command) + ": no sea scene");
         return *found;
     }
 }
@@ -43,6 +43,8 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
         gm->scenarioid = id;
         gm->currentScenario = id;
         ctx.runtime.scenes().loadScene("Simulation");
+        // The load happens at the end of one frame; the scene starts in the next.
+        ctx.runner.step();
         ctx.runner.step();
         if (!ctx.runtime.scenes().lastLoadError().empty())
             throw Engine::ScriptError("scene 'Simulation' failed to load: " + ctx.runtime.scenes().lastLoadError());
@@ -53,6 +55,12 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
             throw Engine::ScriptError("usage: scenariofiles SCENARIOS.xml [DIALOGS.xml]");
         useScenarioDocumentFiles(ctx.args[0], ctx.args.size() > 1 ? ctx.args[1] : std::string());
         ctx.out << "scenarios read from " << ctx.args[0] << '\n';
+    });
+    driver.addCommand("autoresponse", "usage: autoresponse on|off", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1 || (ctx.args[0] != "on" && ctx.args[0] != "off"))
+            throw Engine::ScriptError("usage: autoresponse on|off");
+        manager(ctx, "autoresponse").scenario->NPCAutoResponse(ctx.args[0] == "on");
+        ctx.out << "automatic answers: " << ctx.args[0] << '\n';
     });
     driver.addCommand("startscenario", "usage: startscenario", [](Engine::ScriptDriver::Context& ctx) {
         manager(ctx, "startscenario").scenarioStart();

@@ -22,7 +22,6 @@
 #include "world/ShipWheelController.h"
 #include "world/TrailsController.h"
 #include "world/WarningBehaviour.h"
-#include "world/bench/SimulationBenchController.h"
 #include "world/gps/GPSDevice.h"
 
 namespace Simulation {
@@ -134,22 +133,6 @@ void registerWorldSceneTypes(Engine::TypeRegistry& r)
     r.add<BoundaryBehaviour, Engine::Component>("BoundaryBehaviour").abstract().field("origin", &BoundaryBehaviour::origin);
     r.add<NavigableAreaBehaviour, BoundaryBehaviour>("NavigableAreaBehaviour");
     r.add<TerrainBehaviour, BoundaryBehaviour>("TerrainBehaviour");
-
-    r.add<SimulationBenchController, Engine::Component>("SimulationBenchController")
-        .field("radio", &SimulationBenchController::radio)
-        .field("yatch1", &SimulationBenchController::yatch1)
-        .field("mmsi", &SimulationBenchController::mmsi)
-        .field("antennaHeigth", &SimulationBenchController::antennaHeigth)
-        .field("centerLatitude", &SimulationBenchController::centerLatitude)
-        .field("centerLongitude", &SimulationBenchController::centerLongitude)
-        .field("routes", &SimulationBenchController::routes);
-}
-
-void registerWorldScenes(Engine::Runtime& runtime)
-{
-    registerWorldSceneTypes(Engine::sceneTypes());
-    // The sea scene: the yacht's bridge, the other ships, the coast and the limits of the area.
-    Engine::registerSceneFile(runtime.scenes(), "Simulation", "scenes/Simulation.xml");
 }
 
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 namespace Engine {
-class Runtime;
 class TypeRegistry;
 }
 
@@ -9,7 +8,5 @@ namespace Simulation {
 
 // The sea scene's components, as scene files name them.
 void registerWorldSceneTypes(Engine::TypeRegistry& registry);
-// The "Simulation" scene (read from scenes/Simulation.xml at every load).
-void registerWorldScenes(Engine::Runtime& runtime);
 
 }

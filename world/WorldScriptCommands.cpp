@@ -5,7 +5,6 @@
 #include "engine/script/ScriptDriver.h"
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
-#include "world/bench/SimulationBenchController.h"
 
 #include <ostream>
 
@@ -33,15 +32,6 @@ void addWorldCommands(Engine::ScriptDriver& driver)
         }
         radio->sendMessage(message);
         ctx.out << heading << ": sent\n";
-    });
-    driver.addCommand("autoresponse", "usage: autoresponse on|off", [](Engine::ScriptDriver::Context& ctx) {
-        if (ctx.args.size() != 1 || (ctx.args[0] != "on" && ctx.args[0] != "off"))
-            throw Engine::ScriptError("usage: autoresponse on|off");
-        auto* bench = ctx.runtime.findObjectOfType<SimulationBenchController>();
-        if (!bench)
-            throw Engine::ScriptError("autoresponse: no sea scene");
-        bench->npcAutoResponse = ctx.args[0] == "on";
-        ctx.out << "automatic answers: " << ctx.args[0] << '\n';
     });
 }
 

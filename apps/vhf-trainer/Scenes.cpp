@@ -6,7 +6,6 @@
 #include "learning/LearningScenes.h"
 #include "radio/bench/RadioScenes.h"
 #include "scenario/ScenarioSceneTypes.h"
-#include "world/WorldSceneTypes.h"
 
 #include "engine/core/Runtime.h"
 
@@ -17,8 +16,7 @@ void registerScenes(Engine::Runtime& runtime)
     registerTestScenes(runtime);
     registerLearningScenes(runtime);
     Simulation::VHF::registerRadioScenes(runtime);
-    Simulation::registerWorldScenes(runtime);
-    // The sea scene again, now with its scenario controller's types.
+    // The sea scene, run by its scenario controller.
     Simulation::Scenario::registerScenarioScenes(runtime);
 }
 

@@ -10,12 +10,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
+#include "scenario/ScenarioSceneTypes.h"
 #include "world/HideAtDistance.h"
 #include "world/NPCNavigation.h"
 #include "world/Navigation.h"
 #include "world/TrailsController.h"
-#include "world/WorldSceneTypes.h"
-#include "world/bench/SimulationBenchController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +29,7 @@ public:
     {
         Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
         Engine::registerBuiltinSceneTypes(types);
-        Simulation::registerWorldSceneTypes(types);
+        Simulation::Scenario::registerScenarioSceneTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();
         document.instantiate(runtime);

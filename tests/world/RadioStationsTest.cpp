@@ -11,8 +11,8 @@
 #include "radio/model/TestMessage.h"
 #include "radio/model/VHFDSCTransmission.h"
 #include "radio/unit/VHFDevice.h"
+#include "scenario/ScenarioManager.h"
 #include "world/RadioStations.h"
-#include "world/bench/SimulationBenchController.h"
 
 #include <cmath>
 #include <memory>
@@ -37,14 +37,15 @@ class RadioStations : public SimulationSceneFixture {
 public:
     RadioStations()
     {
-        bench = object("SimulationBench").getComponent<SimulationBenchController>();
-        radio = bench->radio.get();
+        bench = object("ScenarioManager").getComponent<Simulation::Scenario::ScenarioManager>();
+        radio = bench->_VHFDevice.get();
         coast = object("CoastStation").getComponent<CoastalStation>();
         sirena = object("Sirena").getComponent<StationBoatNPC>();
         own = object("Yacht").getComponent<StationBoat>();
         // What the stations send is recorded on its way to the radio.
-        std::vector<BaseStationNPC*> all { bench->coastalStation() };
-        all.insert(all.end(), bench->ships().begin(), bench->ships().end());
+        std::vector<BaseStationNPC*> all { bench->coastalStation.get() };
+        for (auto const& ship : bench->stations)
+            all.push_back(ship.get());
         for (BaseStationNPC* station : all) {
             auto forward = station->onSendMessageDSC;
             station->onSendMessageDSC = [this, station, forward](std::shared_ptr<VHF::RadioTransmission> tx) {
@@ -80,7 +81,7 @@ public:
     }
     void seconds(double s) { steps(static_cast<int>(std::lround(s / 0.02))); }
 
-    SimulationBenchController* bench { nullptr };
+    Simulation::Scenario::ScenarioManager* bench { nullptr };
     VHF::VHFDevice* radio { nullptr };
     CoastalStation* coast { nullptr };
     StationBoatNPC* sirena { nullptr };
@@ -94,8 +95,8 @@ public:
 TEST_F(RadioStations, StationsKnowTheirPlaceOnTheChart)
 {
     ASSERT_NE(coast, nullptr);
-    ASSERT_EQ(bench->coastalStation(), coast);
-    EXPECT_EQ(bench->ships().size(), 3u);
+    ASSERT_EQ(bench->coastalStation.get(), coast);
+    EXPECT_EQ(bench->stations.size(), 3u);
     EXPECT_EQ(coast->mmsi(), kCoast);
     EXPECT_FLOAT_EQ(coast->AntennaHeigth(), 6);
     // 1650 m north and 250 m west of the origin at 15°N 75°W.
@@ -149,7 +150,7 @@ TEST_F(RadioStations, CallsThatGetNoAnswer)
         std::function<void(RadioStations&)> act;
     };
     std::vector<Case> cases {
-        { "answers switched off", [](RadioStations& t) { t.bench->npcAutoResponse = false; t.send(t.individual<DSCMessage>(kCoast)); } },
+        { "answers switched off", [](RadioStations& t) { t.bench->scenario->NPCAutoResponse(false); t.send(t.individual<DSCMessage>(kCoast)); } },
         { "an acknowledgement", [](RadioStations& t) { t.send(t.individual<ACKDSCMessage>(kCoast)); } },
         { "a test acknowledgement", [](RadioStations& t) { t.send(t.individual<ACKTestMessage>(kSirena)); } },
         { "a position answer", [](RadioStations& t) { t.send(t.individual<ACKPosRequestMessage>(kSirena)); } },
@@ -163,7 +164,7 @@ TEST_F(RadioStations, CallsThatGetNoAnswer)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        bench->npcAutoResponse = true;
+        bench->scenario->NPCAutoResponse(true);
         delivered.clear();
         c.act(*this);
         seconds(5);

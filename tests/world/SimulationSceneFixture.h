@@ -6,12 +6,12 @@
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Slider.h"
+#include "scenario/ScenarioSceneTypes.h"
 #include "world/LeverController.h"
 #include "world/NPCNavigation.h"
 #include "world/Navigation.h"
 #include "world/ShipWheelController.h"
 #include "world/TrailsController.h"
-#include "world/WorldSceneTypes.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -29,7 +29,7 @@ protected:
             this);
         Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
         Engine::registerBuiltinSceneTypes(types);
-        Simulation::registerWorldSceneTypes(types);
+        Simulation::Scenario::registerScenarioSceneTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();
         document.instantiate(runtime);

@@ -4,10 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenario/ScenarioManager.h"
 #include "world/HideAtDistance.h"
 #include "world/NPCLabelFollowTarget.h"
 #include "world/Route.h"
-#include "world/bench/SimulationBenchController.h"
 
 #include <cmath>
 
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(TrafficTest, TheShippedShipsSailTheirRoutesAndTheLastRouteIsNeverServed)
 {
-    auto* bench = object("SimulationBench").getComponent<Simulation::SimulationBenchController>();
+    auto* bench = object("ScenarioManager").getComponent<Simulation::Scenario::ScenarioManager>();
     for (int i = 0; i < 200; ++i) {
         Engine::GameObject* r = bench->onGetRoute();
         ASSERT_TRUE(r);

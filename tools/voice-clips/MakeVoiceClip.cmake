@@ -1,0 +1,20 @@
+# One voice clip: espeak-ng speaks TEXT with VOICE into a WAV, and sox turns it into the radio's
+# 8 kHz mono, band-limited to a voice channel. With SAMPLES, the clip is padded with silence or cut
+# to exactly that many samples (fixtures that need a known length).
+#   cmake -DESPEAK=... -DSOX=... -DVOICE=en-gb -DTEXT="..." -DOUT=file.wav [-DSAMPLES=n] -P MakeVoiceClip.cmake
+get_filename_component(out_dir "${OUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${out_dir}")
+set(spoken "${OUT}.spoken.wav")
+execute_process(COMMAND "${ESPEAK}" -v "${VOICE}" -s 150 -w "${spoken}" "${TEXT}" RESULT_VARIABLE espeak_result)
+if(NOT espeak_result EQUAL 0)
+    message(FATAL_ERROR "espeak-ng could not speak the clip ${OUT}")
+endif()
+set(effects highpass 300 lowpass 3000 gain -n -3)
+if(SAMPLES)
+    list(APPEND effects pad 0 2 trim 0 ${SAMPLES}s)
+endif()
+execute_process(COMMAND "${SOX}" "${spoken}" -r 8000 -c 1 -b 16 "${OUT}" ${effects} RESULT_VARIABLE sox_result)
+file(REMOVE "${spoken}")
+if(NOT sox_result EQUAL 0)
+    message(FATAL_ERROR "sox could not convert the clip ${OUT}")
+endif()
