@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuSetupState.h"
 
+#include "dsc/VHFDSCMenuMMSIAgendaState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/Constants.h"
 #include "radio/screens/DisplayMain.h"
@@ -70,6 +71,8 @@ void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
     case Agenda:
         vhf.setDisplay(vhf.displayMMSIAgenda.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT);
+        if (auto* book = dynamic_cast<VHFDSCMenuMMSIAgendaState*>(vhf.getState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT)))
+            book->loadAgenda();
         vhf.checkPointer(vhf.displayMMSIAgenda.display()->currentOption());
         break;
     case InternalTests:

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuState.h"
 
+#include "dsc/VHFDSCMenuLogState.h"
 #include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "dsc/screens/DisplayDSCAgenda.h"
@@ -59,11 +60,13 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case RXCALLS:
         vhf.changeState(VHFStateEvents::VHFMENUDSCLOGEVENT);
-        vhf.setDisplay(vhf.displayRxMemory.display());
+        if (auto* log = dynamic_cast<VHFDSCMenuLogState*>(vhf.getState(VHFStateEvents::VHFMENUDSCLOGEVENT)))
+            log->showRxMemory();
         break;
     case TXCALLS:
         vhf.changeState(VHFStateEvents::VHFMENUDSCLOGEVENT);
-        vhf.setDisplay(vhf.displayTxMemory.display());
+        if (auto* log = dynamic_cast<VHFDSCMenuLogState*>(vhf.getState(VHFStateEvents::VHFMENUDSCLOGEVENT)))
+            log->showTxMemory();
         break;
     case SETUP:
         vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);

@@ -52,6 +52,29 @@ namespace {
             .field("labelSetLongitude", &S::labelSetLongitude);
     }
 
+    template <class S, class B>
+    void logMessageFields(B& builder)
+    {
+        builder.field("LabelCallType", &S::LabelCallType)
+            .field("LabelIdShip", &S::LabelIdShip)
+            .field("LabelTo", &S::LabelTo)
+            .field("labelSetTo", &S::labelSetTo)
+            .field("labelSetIdShipDistress", &S::labelSetIdShipDistress)
+            .field("labelIDShipDistress", &S::labelIDShipDistress)
+            .field("LabelCategory", &S::LabelCategory)
+            .field("LabelSetCategory", &S::LabelSetCategory)
+            .field("LabelSetTimePos", &S::LabelSetTimePos)
+            .field("LabelTimePos", &S::LabelTimePos)
+            .field("LabelChTraffic", &S::LabelChTraffic)
+            .field("LabelSetLatitude", &S::LabelSetLatitude)
+            .field("LabelLatitude", &S::LabelLatitude)
+            .field("LabelSetLongitude", &S::LabelSetLongitude)
+            .field("LabelLongitude", &S::LabelLongitude)
+            .field("labelMessageNumber", &S::labelMessageNumber)
+            .field("labelNewMessage", &S::labelNewMessage)
+            .field("currentIndex", &S::currentIndex);
+    }
+
     template <class B>
     void posTimeFields(B& builder)
     {
@@ -178,14 +201,55 @@ void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<
         .field("labelExecuting", &DisplayDSCLoopbackTest::labelExecuting)
         .field("labelFinish", &DisplayDSCLoopbackTest::labelFinish);
 
-    // Screens still shown as their titles only, until their own part of DSC calling comes.
-    registry.add<DisplayDSCMMSIAgenda, Display>("DisplayDSCMMSIAgenda");
-    registry.add<DisplayDSCMMSIAgendaEdit, Display>("DisplayDSCMMSIAgendaEdit");
-    registry.add<DisplayDSCTxMemory, Display>("DisplayDSCTxMemory");
-    registry.add<DisplayDSCRxMemory, Display>("DisplayDSCRxMemory");
-    registry.add<DisplayDSCTxMessage, Display>("DisplayDSCTxMessage");
-    registry.add<DisplayDSCRxMessage, Display>("DisplayDSCRxMessage");
-    registry.add<DisplayDSCRxMessageACK, Display>("DisplayDSCRxMessageACK");
+    // The address book and its entry screen.
+    registry.add<DisplayDSCMMSIAgenda, Display>("DisplayDSCMMSIAgenda")
+        .field("labelItem1", &DisplayDSCMMSIAgenda::labelItem1)
+        .field("labelItem2", &DisplayDSCMMSIAgenda::labelItem2)
+        .field("labelItem3", &DisplayDSCMMSIAgenda::labelItem3)
+        .field("labelItem4", &DisplayDSCMMSIAgenda::labelItem4)
+        .field("nameLabels", &DisplayDSCMMSIAgenda::nameLabels)
+        .field("MMSILabels", &DisplayDSCMMSIAgenda::MMSILabels)
+        .field("typeLabels", &DisplayDSCMMSIAgenda::typeLabels)
+        .field("labelMore", &DisplayDSCMMSIAgenda::labelMore)
+        .field("labelAdd", &DisplayDSCMMSIAgenda::labelAdd)
+        .field("labelPrev", &DisplayDSCMMSIAgenda::labelPrev);
+    registry.add<DisplayDSCMMSIAgendaEdit, Display>("DisplayDSCMMSIAgendaEdit")
+        .field("labelName", &DisplayDSCMMSIAgendaEdit::labelName)
+        .field("labelMMSI", &DisplayDSCMMSIAgendaEdit::labelMMSI)
+        .field("labelNameSelector", &DisplayDSCMMSIAgendaEdit::labelNameSelector)
+        .field("labelMMSISelector", &DisplayDSCMMSIAgendaEdit::labelMMSISelector)
+        .field("labelValidName", &DisplayDSCMMSIAgendaEdit::labelValidName)
+        .field("labelInvalidMMSI", &DisplayDSCMMSIAgendaEdit::labelInvalidMMSI)
+        .field("labelConfirm", &DisplayDSCMMSIAgendaEdit::labelConfirm)
+        .field("labelModify", &DisplayDSCMMSIAgendaEdit::labelModify)
+        .field("labelPrev", &DisplayDSCMMSIAgendaEdit::labelPrev)
+        .field("labelPointer", &DisplayDSCMMSIAgendaEdit::labelPointer)
+        .field("alphaNumericValues", &DisplayDSCMMSIAgendaEdit::alphaNumericValues);
+
+    // The call logs: their menus, one entry at a time, and the acknowledgement of a logged call.
+    registry.add<DisplayDSCTxMemory, Display>("DisplayDSCTxMemory")
+        .field("LabelDistressMessages", &DisplayDSCTxMemory::LabelDistressMessages)
+        .field("LabelOtherMessages", &DisplayDSCTxMemory::LabelOtherMessages);
+    registry.add<DisplayDSCRxMemory, Display>("DisplayDSCRxMemory")
+        .field("LabelDistressMessages", &DisplayDSCRxMemory::LabelDistressMessages)
+        .field("LabelOtherMessages", &DisplayDSCRxMemory::LabelOtherMessages);
+    auto txMessage = registry.add<DisplayDSCTxMessage, Display>("DisplayDSCTxMessage");
+    logMessageFields<DisplayDSCTxMessage>(txMessage);
+    txMessage.field("labelSetChTraffic", &DisplayDSCTxMessage::labelSetChTraffic);
+    auto rxMessage = registry.add<DisplayDSCRxMessage, Display>("DisplayDSCRxMessage");
+    logMessageFields<DisplayDSCRxMessage>(rxMessage);
+    rxMessage.field("LabelSetChTraffic", &DisplayDSCRxMessage::labelSetChTraffic)
+        .field("labelACK", &DisplayDSCRxMessage::labelACK)
+        .field("labelNext", &DisplayDSCRxMessage::labelNext)
+        .field("labelPrev", &DisplayDSCRxMessage::labelPrev)
+        .field("labelDel", &DisplayDSCRxMessage::labelDel)
+        .field("labelExit", &DisplayDSCRxMessage::labelExit);
+    auto rxMessageACK = registry.add<DisplayDSCRxMessageACK, DisplayDSCManualSet>("DisplayDSCRxMessageACK");
+    rxMessageACK.field("labelId", &DisplayDSCRxMessageACK::labelId)
+        .field("labelTo", &DisplayDSCRxMessageACK::labelTo)
+        .field("labelCategory", &DisplayDSCRxMessageACK::labelCategory)
+        .field("labelChTraffic", &DisplayDSCRxMessageACK::labelChTraffic)
+        .field("labelInvalidCh", &DisplayDSCRxMessageACK::labelInvalidCh);
 
     // Received calls and their answers.
     auto rxAble = registry.add<DisplayDSCRxAble, DisplayDSCManualSet>("DisplayDSCRxAble");

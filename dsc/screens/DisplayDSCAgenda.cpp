@@ -41,6 +41,9 @@ void DisplayDSCAgenda::describe(Engine::Description& out) const
 {
     Display::describe(out);
     out.emplace_back("page", std::to_string(_currentPage));
+    out.emplace_back("more", std::to_string(tagNumber(labelMore)));
+    out.emplace_back("previous", std::to_string(tagNumber(labelPrev)));
+    out.emplace_back("exit", std::to_string(tagNumber(labelExit)));
 }
 
 void DisplayDSCAgenda::onEnable() { applyScreenTexts(gameObject(), kTexts); }

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "radio/screens/Display.h"
+#include "dsc/screens/DisplayDSCMemory.h"
 
 namespace Simulation::VHF {
 
 // The received-call log menu.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
-class DisplayDSCRxMemory final : public Display {
+class DisplayDSCRxMemory final : public DisplayDSCMemory {
 public:
     std::string typeName() const override { return "DisplayDSCRxMemory"; }
+
+protected:
+    char const* titleKey() const override { return "DSCRxMemoryTitlelbl"; }
 };
 
 }

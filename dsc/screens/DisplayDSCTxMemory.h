@@ -1,14 +1,16 @@
 #pragma once
 
-#include "radio/screens/Display.h"
+#include "dsc/screens/DisplayDSCMemory.h"
 
 namespace Simulation::VHF {
 
 // The sent-call log menu.
-// For now a plain screen that shows its title; its options and operations come with DSC calling.
-class DisplayDSCTxMemory final : public Display {
+class DisplayDSCTxMemory final : public DisplayDSCMemory {
 public:
     std::string typeName() const override { return "DisplayDSCTxMemory"; }
+
+protected:
+    char const* titleKey() const override { return "DSCTxMemoryTitlelbl"; }
 };
 
 }

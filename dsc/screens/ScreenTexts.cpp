@@ -31,4 +31,24 @@ void applyScreenTexts(Engine::GameObject& screen, std::span<ScreenText const> te
 
 std::string screenLabel(std::string_view key) { return Engine::publishedLabel(key); }
 
+int optionTag(LabelRef const& label)
+{
+    if (!label)
+        return 0;
+    std::string const& tag = label->tag();
+    int number = 0;
+    for (char c : tag) {
+        if (c < '0' || c > '9' || number > 1000)
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+void setOptionTag(LabelRef const& label, int number)
+{
+    if (label)
+        label->setTag(std::to_string(number));
+}
+
 }

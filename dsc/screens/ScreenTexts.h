@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "radio/screens/Display.h"
 
 #include <span>
 #include <string>
@@ -23,5 +24,11 @@ std::string screenLabel(std::string_view key);
 
 // The object of that name under the screen, or null.
 Engine::GameObject* screenObject(Engine::GameObject& screen, std::string_view name);
+
+// The option number an option label carries as its tag; 0 for a missing label or a tag that is no
+// number.
+int optionTag(LabelRef const& label);
+// Numbers an option label; a missing label is skipped.
+void setOptionTag(LabelRef const& label, int number);
 
 }

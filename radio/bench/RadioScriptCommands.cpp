@@ -53,6 +53,50 @@ namespace {
     }
 }
 
+namespace {
+    // Keys characters into the address-book entry screen through the radio's own keys: for each, UP
+    // or DOWN (the shorter way round) until it stands under the cursor, then SCAN to the next place.
+    void keyInBookEntry(Engine::ScriptDriver::Context& ctx, VHFDevice& radio)
+    {
+        auto& editor = *radio.displayMMSIAgendaEdit;
+        std::string wanted;
+        for (auto const& arg : ctx.args)
+            wanted += arg;
+        int keyed = 0;
+        for (char c : wanted) {
+            char const target = c == '_' ? ' ' : c;
+            auto current = [&] {
+                if (editor.isEditingName)
+                    return editor.getLastWord();
+                std::string digits = editor.getMMSI();
+                auto at = static_cast<std::size_t>(editor.stringPointer);
+                return at < digits.size() ? std::string(1, digits[at]) : std::string();
+            };
+            std::string const table = editor.isEditingName ? editor.alphaNumericValues : std::string("0123456789");
+            auto to = table.find(target);
+            if (to == std::string::npos)
+                throw Engine::ScriptError(std::string("keyin: the character '") + c + "' cannot be keyed in the " + (editor.isEditingName ? "name" : "MMSI"));
+            auto from = current().size() == 1 ? table.find(current()[0]) : std::string::npos;
+            bool const up = from == std::string::npos || (to + table.size() - from) % table.size() <= table.size() / 2;
+            for (std::size_t step = 0; current() != std::string(1, target); ++step) {
+                if (step > table.size())
+                    throw Engine::ScriptError(std::string("keyin: the character '") + c + "' cannot be keyed");
+                if (up) {
+                    radio.buttonUpClickDown();
+                    radio.buttonUpClickUp();
+                } else {
+                    radio.buttonDownClickDown();
+                    radio.buttonDownClickUp();
+                }
+            }
+            radio.buttonScanClickDown();
+            radio.buttonScanClickUp();
+            ++keyed;
+        }
+        ctx.out << "keyed " << keyed << ": name [" << editor.getName() << "] mmsi " << editor.getMMSI() << ", cursor at " << editor.stringPointer << '\n';
+    }
+}
+
 void addRadioCommands(Engine::ScriptDriver& driver)
 {
     driver.addCommand("transmit", kUsage, [](Engine::ScriptDriver::Context& ctx) {
@@ -290,10 +334,14 @@ void addRadioCommands(Engine::ScriptDriver& driver)
 
     // Keys characters into the position/time screen shown, through the radio's own keys: for each
     // character UP until it stands under the cursor, then ENT. Stops at the first refused field.
-    driver.addCommand("keyin", "usage: keyin CHARACTERS (digits, n s e w; spaces ignored)", [](Engine::ScriptDriver::Context& ctx) {
+    driver.addCommand("keyin", "usage: keyin CHARACTERS (digits, n s e w; spaces ignored; on the address-book entry screen _ for a blank)", [](Engine::ScriptDriver::Context& ctx) {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("keyin: no radio in the scene");
+        if (radio->isCurrentDisplay(radio->displayMMSIAgendaEdit.display())) {
+            keyInBookEntry(ctx, *radio);
+            return;
+        }
         DisplayDSCPosTimeEntry* screen = nullptr;
         if (radio->isCurrentDisplay(radio->displayPosTime.display()))
             screen = radio->displayPosTime.get();

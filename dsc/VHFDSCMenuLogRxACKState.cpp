@@ -1,0 +1,180 @@
+#include "dsc/VHFDSCMenuLogRxACKState.h"
+
+#include "dsc/VHFDSCMenuLogState.h"
+#include "dsc/screens/DSCScreens.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::VHF {
+
+using ChannelsTables::ChannelsTable;
+using DSCMessages::ACKDSCMessage;
+using DSCMessages::DeniedReasonType;
+
+void VHFDSCMenuLogRxACKState::initState()
+{
+    message = std::make_shared<ACKDSCMessage>();
+    message->ack(false);
+    message->reasonType(DeniedReasonType::NOREASONGIVEN);
+    // Each visit answers afresh: keying left unfinished last time does not carry over.
+    isModifyingCh = false;
+}
+
+void VHFDSCMenuLogRxACKState::invertEmiterReceptor()
+{
+    if (!message)
+        return;
+    std::string const caller = message->mmsiEmitter();
+    message->mmsiEmitter(message->addressee().addressee());
+    message->addressee().addressee(caller);
+}
+
+bool VHFDSCMenuLogRxACKState::isCoastalReceiver() const { return message && message->addressee().addressee().starts_with("00"); }
+
+ChannelsTable const& VHFDSCMenuLogRxACKState::replyTable() const
+{
+    VHFDevice const& vhf = *_device();
+    return vhf.isCoastalDevice() || isCoastalReceiver() ? vhf.channelsShipCoastal : vhf.channelsShipShip;
+}
+
+bool VHFDSCMenuLogRxACKState::isValidChannel()
+{
+    auto* screen = _device()->displayRxMemoryACK.get();
+    if (!screen || !message)
+        return false;
+    auto channel = replyTable().getChannel(screen->getChannel());
+    if (!channel)
+        return false;
+    message->subSequentChannel(channel);
+    return true;
+}
+
+void VHFDSCMenuLogRxACKState::MenuDSCClickDown()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCMenuLogRxACKState::UpClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isModifyingCh && vhf.displayRxMemoryACK) {
+        vhf.displayRxMemoryACK->onButtonUp();
+        return;
+    }
+    if (Display* shown = vhf.currentDisplay.get())
+        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+}
+
+void VHFDSCMenuLogRxACKState::DownClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (isModifyingCh && vhf.displayRxMemoryACK) {
+        vhf.displayRxMemoryACK->onButtonDown();
+        return;
+    }
+    if (Display* shown = vhf.currentDisplay.get())
+        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+}
+
+void VHFDSCMenuLogRxACKState::startChannelKeying()
+{
+    if (auto* screen = _device()->displayRxMemoryACK.get())
+        screen->setBlinkPointer();
+    isModifyingCh = true;
+}
+
+void VHFDSCMenuLogRxACKState::keyChannelDigit()
+{
+    auto* screen = _device()->displayRxMemoryACK.get();
+    if (!screen)
+        return;
+    if (screen->stringPointer == 0) {
+        screen->stopPointerBlink();
+        screen->stringPointer = 1;
+        screen->setBlinkPointer();
+        return;
+    }
+    screen->stopPointerBlink();
+    screen->stringPointer = 0;
+    if (isValidChannel()) {
+        isModifyingCh = false;
+        return;
+    }
+    screen->invalidChannel();
+    screen->setBlinkPointer();
+}
+
+void VHFDSCMenuLogRxACKState::EntClickDown()
+{
+    VHFDevice& vhf = *_device();
+    auto* screen = vhf.displayRxMemoryACK.get();
+    if (!screen || !vhf.isCurrentDisplay(screen))
+        return;
+    if (isModifyingCh) {
+        keyChannelDigit();
+        return;
+    }
+    switch (screen->currentOption()) {
+    case 1:
+        // No working channel, or one the reply may not propose: the trainee keys one first, rather
+        // than the radio tuning a dead channel.
+        if (screen->getChannel() == DisplayDSCRxAble::kNoChannel || !replyTable().getChannel(screen->getChannel()))
+            startChannelKeying();
+        else
+            send();
+        break;
+    case 2:
+        startChannelKeying();
+        break;
+    case 3:
+        backToLog();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuLogRxACKState::send()
+{
+    VHFDevice& vhf = *_device();
+    if (!message)
+        return;
+    std::string const channel = vhf.displayRxMemoryACK->getChannel();
+    if (auto proposed = replyTable().getChannel(channel))
+        message->subSequentChannel(proposed);
+    message->ack(true);
+    std::shared_ptr<DSCMessages::DSCMessage> sent = message;
+    vhf.sendMessage(sent);
+    vhf.txMemoryOthersMessages.emplace_back(sent);
+    // A channel the plan in use lacks leaves the radio where it is.
+    if (vhf.currentChannelsTable() && vhf.currentChannelsTable()->getChannel(channel)) {
+        vhf.setChannel(channel);
+        vhf.updateChannelInterface();
+    }
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCMenuLogRxACKState::backToLog()
+{
+    VHFDevice& vhf = *_device();
+    auto* log = dynamic_cast<VHFDSCMenuLogState*>(vhf.getState(VHFStateEvents::VHFMENUDSCLOGEVENT));
+    vhf.changeState(VHFStateEvents::VHFMENUDSCLOGEVENT);
+    if (!log)
+        return;
+    log->showDistressMsg = false;
+    if (vhf.rxMemoryOthersMessages.empty() || !vhf.displayRxMessage) {
+        // The log was cleared meanwhile: its menu, with fresh counts.
+        log->showRxMemory();
+        return;
+    }
+    vhf.setDisplay(vhf.displayRxMessage.display());
+    vhf.displayRxMessage->loadDisplayOthers(vhf.rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
+    vhf.checkPointer(vhf.displayRxMessage->currentOption());
+}
+
+}

@@ -1,0 +1,430 @@
+#include "dsc/VHFDSCMenuLogState.h"
+
+#include "dsc/VHFDSCMenuLogRxACKState.h"
+#include "dsc/screens/DSCScreens.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+#include <algorithm>
+
+namespace Simulation::VHF {
+
+namespace {
+    enum MemoryOption { MemoryDistress = 1,
+        MemoryOthers,
+        MemoryPrevious,
+        MemoryExit };
+    enum MessageOption { MessageNext = 1,
+        MessagePrevious,
+        MessageDelete,
+        MessageExit };
+}
+
+int VHFDSCMenuLogState::getNewMessages(MessageList const& list)
+{
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](VHFMessageContainer const& entry) { return !entry.isRead(); }));
+}
+
+VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::rxList() const
+{
+    VHFDevice& vhf = *_device();
+    return showDistressMsg ? vhf.rxMemoryDistressMessages : vhf.rxMemoryOthersMessages;
+}
+
+VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::txList() const
+{
+    VHFDevice& vhf = *_device();
+    return showDistressMsg ? vhf.txMemoryDistressMessages : vhf.txMemoryOthersMessages;
+}
+
+void VHFDSCMenuLogState::MenuDSCClickDown()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCMenuLogState::UpClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+}
+
+void VHFDSCMenuLogState::DownClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+}
+
+void VHFDSCMenuLogState::EntClickDown()
+{
+    std::string const shown = _device()->currentDisplayName();
+    if (shown == "DisplayDSCTxMemory")
+        analizeDisplayDSCTxMemory();
+    else if (shown == "DisplayDSCTxMessage")
+        analizeDisplayDSCTxMessage();
+    else if (shown == "DisplayDSCRxMemory")
+        analizeDisplayDSCRxMemory();
+    else if (shown == "DisplayDSCRxMessage")
+        analizeDisplayDSCRxMessage();
+}
+
+void VHFDSCMenuLogState::loadTxMemory()
+{
+    VHFDevice& vhf = *_device();
+    if (auto* screen = vhf.displayTxMemory.get())
+        screen->loadDisplay(static_cast<int>(vhf.txMemoryOthersMessages.size()), static_cast<int>(vhf.txMemoryDistressMessages.size()),
+            getNewMessages(vhf.txMemoryOthersMessages), getNewMessages(vhf.txMemoryDistressMessages));
+}
+
+void VHFDSCMenuLogState::loadRxMemory()
+{
+    VHFDevice& vhf = *_device();
+    if (auto* screen = vhf.displayRxMemory.get())
+        screen->loadDisplay(static_cast<int>(vhf.rxMemoryOthersMessages.size()), static_cast<int>(vhf.rxMemoryDistressMessages.size()),
+            getNewMessages(vhf.rxMemoryOthersMessages), getNewMessages(vhf.rxMemoryDistressMessages));
+}
+
+void VHFDSCMenuLogState::showTxMemory()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayTxMemory.display());
+    loadTxMemory();
+}
+
+void VHFDSCMenuLogState::showRxMemory()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayRxMemory.display());
+    loadRxMemory();
+}
+
+void VHFDSCMenuLogState::onPrevPageClick(Display* previousPage)
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        shown->resetCurrentOption();
+    vhf.setDisplay(previousPage);
+}
+
+void VHFDSCMenuLogState::onExitClick()
+{
+    VHFDevice& vhf = *_device();
+    vhf.resetAllDisplays();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCMenuLogState::step(int& index, int size, Step direction)
+{
+    if (size <= 0) {
+        index = 0;
+        return;
+    }
+    if (direction == Step::Next)
+        index = index + 1 >= size ? 0 : index + 1;
+    else
+        index = index <= 0 ? size - 1 : index - 1;
+}
+
+bool VHFDSCMenuLogState::removeShown(MessageList& list, int& index)
+{
+    bool const first = index == 0;
+    list.erase(list.begin() + index);
+    if (list.empty())
+        return false;
+    index = first || list.size() == 1 ? 0 : index - 1;
+    return true;
+}
+
+void VHFDSCMenuLogState::analizeDisplayDSCTxMemory()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCTxMessage* messages = vhf.displayTxMessage.get();
+    switch (vhf.displayTxMemory.display()->currentOption()) {
+    case MemoryDistress:
+        if (vhf.txMemoryDistressMessages.empty() || !messages)
+            return;
+        showDistressMsg = true;
+        vhf.setDisplay(messages);
+        messages->loadDisplayDistress(vhf.txMemoryDistressMessages, vhf.MMSIAgenda().getAgenda());
+        break;
+    case MemoryOthers:
+        if (vhf.txMemoryOthersMessages.empty() || !messages)
+            return;
+        showDistressMsg = false;
+        vhf.setDisplay(messages);
+        messages->loadDisplayOthers(vhf.txMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
+        break;
+    case MemoryPrevious:
+        onPrevPageClick(vhf.displayDSCMenu.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
+        break;
+    case MemoryExit:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuLogState::analizeDisplayDSCRxMemory()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCRxMessage* messages = vhf.displayRxMessage.get();
+    switch (vhf.displayRxMemory.display()->currentOption()) {
+    case MemoryDistress:
+        if (vhf.rxMemoryDistressMessages.empty() || !messages)
+            return;
+        showDistressMsg = true;
+        vhf.setDisplay(messages);
+        messages->loadDisplayDistress(vhf.rxMemoryDistressMessages, vhf.MMSIAgenda().getAgenda());
+        vhf.checkPointer(messages->currentOption());
+        break;
+    case MemoryOthers:
+        if (vhf.rxMemoryOthersMessages.empty() || !messages)
+            return;
+        showDistressMsg = false;
+        vhf.setDisplay(messages);
+        messages->loadDisplayOthers(vhf.rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
+        // Filling moved the option tags.
+        vhf.checkPointer(messages->currentOption());
+        break;
+    case MemoryPrevious:
+        onPrevPageClick(vhf.displayDSCMenu.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
+        break;
+    case MemoryExit:
+        onExitClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuLogState::analizeDisplayDSCTxMessage()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCTxMessage* screen = vhf.displayTxMessage.get();
+    if (!screen)
+        return;
+    MessageList& list = txList();
+    // The entry shown may be gone (the log cleared meanwhile): back to the log menu.
+    if (!screen->showsEntryOf(list)) {
+        showTxMemory();
+        return;
+    }
+    list[static_cast<std::size_t>(screen->currentIndex)].isRead(true);
+    auto reload = [&] {
+        if (showDistressMsg)
+            screen->loadDisplayDistress(list, vhf.MMSIAgenda().getAgenda());
+        else
+            screen->loadDisplayOthers(list, vhf.MMSIAgenda().getAgenda());
+    };
+    switch (screen->currentOption()) {
+    case MessageNext:
+        step(screen->currentIndex, static_cast<int>(list.size()), Step::Next);
+        reload();
+        break;
+    case MessagePrevious:
+        step(screen->currentIndex, static_cast<int>(list.size()), Step::Previous);
+        reload();
+        break;
+    case MessageDelete:
+        if (removeShown(list, screen->currentIndex))
+            reload();
+        else
+            showTxMemory();
+        break;
+    case MessageExit:
+        showTxMemory();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuLogState::reloadRx()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCRxMessage* screen = vhf.displayRxMessage.get();
+    if (showDistressMsg)
+        screen->loadDisplayDistress(rxList(), vhf.MMSIAgenda().getAgenda());
+    else
+        screen->loadDisplayOthers(rxList(), vhf.MMSIAgenda().getAgenda());
+    // The number of options may change from one entry to the next.
+    vhf.checkPointer(screen->currentOption());
+}
+
+void VHFDSCMenuLogState::analizeDisplayDSCRxMessage()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCRxMessage* screen = vhf.displayRxMessage.get();
+    if (!screen)
+        return;
+    MessageList& list = rxList();
+    if (!screen->showsEntryOf(list)) {
+        showRxMemory();
+        return;
+    }
+    list[static_cast<std::size_t>(screen->currentIndex)].isRead(true);
+    int const option = screen->currentOption();
+    if (showDistressMsg) {
+        switch (option) {
+        case MessageNext:
+            doNextDistress();
+            break;
+        case MessagePrevious:
+            doPreviousDistress();
+            break;
+        case MessageDelete:
+            doDeleteDistress();
+            break;
+        case MessageExit:
+            doExitDistress();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    // An answerable call puts acknowledge first and moves the others down by one.
+    bool const answerable = !(isAllShips() || isAck() || isPosReq() || isTest());
+    int const listOption = answerable ? option - 1 : option;
+    if (answerable && option == 1) {
+        doACKOthers();
+        return;
+    }
+    switch (listOption) {
+    case MessageNext:
+        doNextOthers();
+        break;
+    case MessagePrevious:
+        doPreviousOthers();
+        break;
+    case MessageDelete:
+        doDeleteOthers();
+        break;
+    case MessageExit:
+        doExitOthers();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuLogState::doNextDistress()
+{
+    VHFDevice& vhf = *_device();
+    step(vhf.displayRxMessage->currentIndex, static_cast<int>(vhf.rxMemoryDistressMessages.size()), Step::Next);
+    reloadRx();
+}
+
+void VHFDSCMenuLogState::doPreviousDistress()
+{
+    VHFDevice& vhf = *_device();
+    step(vhf.displayRxMessage->currentIndex, static_cast<int>(vhf.rxMemoryDistressMessages.size()), Step::Previous);
+    reloadRx();
+}
+
+void VHFDSCMenuLogState::doDeleteDistress()
+{
+    VHFDevice& vhf = *_device();
+    if (!vhf.displayRxMessage->showsEntryOf(vhf.rxMemoryDistressMessages) || !removeShown(vhf.rxMemoryDistressMessages, vhf.displayRxMessage->currentIndex))
+        showRxMemory();
+    else
+        reloadRx();
+}
+
+void VHFDSCMenuLogState::doExitDistress() { showRxMemory(); }
+
+void VHFDSCMenuLogState::doNextOthers()
+{
+    VHFDevice& vhf = *_device();
+    step(vhf.displayRxMessage->currentIndex, static_cast<int>(vhf.rxMemoryOthersMessages.size()), Step::Next);
+    reloadRx();
+}
+
+void VHFDSCMenuLogState::doPreviousOthers()
+{
+    VHFDevice& vhf = *_device();
+    step(vhf.displayRxMessage->currentIndex, static_cast<int>(vhf.rxMemoryOthersMessages.size()), Step::Previous);
+    reloadRx();
+}
+
+void VHFDSCMenuLogState::doDeleteOthers()
+{
+    VHFDevice& vhf = *_device();
+    if (!vhf.displayRxMessage->showsEntryOf(vhf.rxMemoryOthersMessages) || !removeShown(vhf.rxMemoryOthersMessages, vhf.displayRxMessage->currentIndex))
+        showRxMemory();
+    else
+        reloadRx();
+}
+
+void VHFDSCMenuLogState::doExitOthers() { showRxMemory(); }
+
+void VHFDSCMenuLogState::doACKOthers()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCRxMessage* screen = vhf.displayRxMessage.get();
+    if (!screen || !screen->showsEntryOf(vhf.rxMemoryOthersMessages)) {
+        showRxMemory();
+        return;
+    }
+    auto received = vhf.rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
+    auto* answer = dynamic_cast<VHFDSCMenuLogRxACKState*>(vhf.getState(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT));
+    if (!received || !answer)
+        return;
+    vhf.changeState(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT);
+    // The reply is a message of its own: the logged call is left as it was received.
+    auto& reply = *answer->message;
+    reply.category(received->category());
+    reply.mmsiEmitter(received->mmsiEmitter());
+    reply.subsequentCommunication(received->subsequentCommunication());
+    reply.subSequentChannel(received->subSequentChannel());
+    reply.txChannel(received->txChannel());
+    reply.addressee().addressee(received->addressee().addressee());
+    reply.addressee().addresseeType(received->addressee().addresseeType());
+    answer->invertEmiterReceptor();
+    vhf.setDisplay(vhf.displayRxMemoryACK.display());
+    vhf.displayRxMemoryACK->loadDisplay(answer->message);
+}
+
+std::shared_ptr<DSCMessages::DSCMessage> VHFDSCMenuLogState::shownOther() const
+{
+    VHFDevice& vhf = *_device();
+    auto* screen = vhf.displayRxMessage.get();
+    if (!screen || !screen->showsEntryOf(vhf.rxMemoryOthersMessages))
+        return nullptr;
+    return vhf.rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
+}
+
+bool VHFDSCMenuLogState::isAllShips() const
+{
+    auto shown = shownOther();
+    return shown && shown->isAllShips();
+}
+
+bool VHFDSCMenuLogState::isAck() const
+{
+    auto shown = shownOther();
+    return shown && shown->isAck();
+}
+
+bool VHFDSCMenuLogState::isPosReq() const
+{
+    auto shown = shownOther();
+    return shown && shown->isPosRequestMessage();
+}
+
+bool VHFDSCMenuLogState::isTest() const
+{
+    auto shown = shownOther();
+    return shown && shown->isTest();
+}
+
+}

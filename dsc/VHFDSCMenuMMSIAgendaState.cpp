@@ -1,0 +1,222 @@
+#include "dsc/VHFDSCMenuMMSIAgendaState.h"
+
+#include "dsc/screens/DSCScreens.h"
+#include "dsc/screens/ScreenTexts.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+#include <algorithm>
+
+namespace Simulation::VHF {
+
+void VHFDSCMenuMMSIAgendaState::MenuDSCClickDown()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void VHFDSCMenuMMSIAgendaState::UpClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+}
+
+void VHFDSCMenuMMSIAgendaState::DownClickDown()
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+}
+
+void VHFDSCMenuMMSIAgendaState::EntClickDown()
+{
+    std::string const shown = _device()->currentDisplayName();
+    if (shown == "DisplayDSCMMSIAgenda")
+        analizeDisplayDSCMMSIAgenda();
+    else if (shown == "DisplayDSCMMSIAgendaEdit")
+        analizeDisplayDSCMMSIAgendaEdit();
+}
+
+void VHFDSCMenuMMSIAgendaState::loadAgenda()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCMMSIAgenda* list = vhf.displayMMSIAgenda.get();
+    if (!list)
+        return;
+    // Always from the first entry: a page left half-way would otherwise go on where it stopped.
+    list->resetCurrentOption();
+    list->setInactiveLabels();
+    list->fillAgenda(vhf.MMSIAgenda().getAgenda());
+}
+
+void VHFDSCMenuMMSIAgendaState::showList()
+{
+    VHFDevice& vhf = *_device();
+    vhf.setDisplay(vhf.displayMMSIAgenda.display());
+    loadAgenda();
+    if (vhf.displayMMSIAgenda)
+        vhf.checkPointer(vhf.displayMMSIAgenda->currentOption());
+}
+
+std::shared_ptr<MenuItem> VHFDSCMenuMMSIAgendaState::getSelectedAgendaItem() const
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCMMSIAgenda* list = vhf.displayMMSIAgenda.get();
+    if (!list)
+        return nullptr;
+    int const index = list->selectedIndex();
+    auto const& book = vhf.MMSIAgenda().getAgenda();
+    if (index < 0 || index >= static_cast<int>(book.size()) || !book[static_cast<std::size_t>(index)])
+        return nullptr;
+    // The book may have changed under the open list (a scenario deletes or adds stations): the entry
+    // counts as selected only while its row still shows it.
+    auto const& item = book[static_cast<std::size_t>(index)];
+    int const row = index % DisplayDSCMMSIAgenda::kRows;
+    if (row < static_cast<int>(list->MMSILabels.size()) && labelText(list->MMSILabels[static_cast<std::size_t>(row)]) != item->mmsi())
+        return nullptr;
+    if (row < static_cast<int>(list->nameLabels.size()) && labelText(list->nameLabels[static_cast<std::size_t>(row)]) != item->name())
+        return nullptr;
+    return item;
+}
+
+bool VHFDSCMenuMMSIAgendaState::isItemSelected() const { return getSelectedAgendaItem() != nullptr; }
+
+void VHFDSCMenuMMSIAgendaState::analizeDisplayDSCMMSIAgenda()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCMMSIAgenda* list = vhf.displayMMSIAgenda.get();
+    if (!list)
+        return;
+    int const option = list->currentOption();
+    if (option == optionTag(list->labelMore)) {
+        list->onMore(vhf.MMSIAgenda().getAgenda());
+        vhf.checkPointer(list->currentOption());
+    } else if (option == optionTag(list->labelAdd)) {
+        openEditor(nullptr);
+    } else if (option == optionTag(list->labelPrev)) {
+        onPrevPageClick(vhf.displaySetup.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
+    } else if (auto item = getSelectedAgendaItem()) {
+        openEditor(item);
+    } else {
+        // The entry under the pointer is no longer in the book: show the book as it is now.
+        showList();
+    }
+}
+
+void VHFDSCMenuMMSIAgendaState::openEditor(std::shared_ptr<MenuItem> const& item)
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCMMSIAgendaEdit* editor = vhf.displayMMSIAgendaEdit.get();
+    if (!editor)
+        return;
+    auto const& book = vhf.MMSIAgenda().getAgenda();
+    isEdit = item != nullptr;
+    m_editedItem = item;
+    editIndex = isEdit ? static_cast<int>(std::find(book.begin(), book.end(), item) - book.begin()) : 0;
+    if (vhf.displayMMSIAgenda)
+        vhf.displayMMSIAgenda->resetCurrentOption();
+    editor->resetCurrentOption();
+    vhf.setDisplay(editor);
+    editor->loadDisplay(isEdit, isEdit ? item->name() : std::string(), isEdit ? item->mmsi() : std::string());
+    editor->startNameBlink();
+    vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT);
+}
+
+void VHFDSCMenuMMSIAgendaState::editItem()
+{
+    VHFDevice& vhf = *_device();
+    auto& book = vhf.MMSIAgenda().getAgenda();
+    auto keyed = std::make_shared<MenuItem>(vhf.displayMMSIAgendaEdit->getItem());
+    // The entry edited is found again by identity: entries added or deleted meanwhile move it, and
+    // when it is gone the keyed entry is kept rather than lost.
+    auto edited = m_editedItem.lock();
+    auto at = edited ? std::find(book.begin(), book.end(), edited) : book.end();
+    if (at == book.end()) {
+        book.push_back(keyed);
+        editIndex = static_cast<int>(book.size()) - 1;
+        return;
+    }
+    editIndex = static_cast<int>(at - book.begin());
+    *at = keyed;
+}
+
+void VHFDSCMenuMMSIAgendaState::addItem()
+{
+    VHFDevice& vhf = *_device();
+    vhf.MMSIAgenda().addItem(std::make_shared<MenuItem>(vhf.displayMMSIAgendaEdit->getItem()));
+}
+
+void VHFDSCMenuMMSIAgendaState::analizeDisplayDSCMMSIAgendaEdit()
+{
+    VHFDevice& vhf = *_device();
+    DisplayDSCMMSIAgendaEdit* editor = vhf.displayMMSIAgendaEdit.get();
+    // ENT acts on the entry screen only once its options are up (the MMSI accepted).
+    if (!editor || !isLabelActive(editor->labelConfirm))
+        return;
+    switch (editor->currentOption()) {
+    case 1:
+        if (isEdit)
+            editItem();
+        else
+            addItem();
+        m_editedItem.reset();
+        editor->hidelabels();
+        editor->resetCurrentOption();
+        showList();
+        break;
+    case 2:
+        editor->hidelabels();
+        editor->isEditingName = true;
+        editor->stringPointer = std::min(editor->trimmedNameLength(), DisplayDSCMMSIAgendaEdit::kNameLength - 1);
+        editor->startNameBlink();
+        vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT);
+        break;
+    case 3:
+        m_editedItem.reset();
+        editor->hidelabels();
+        showList();
+        break;
+    default:
+        break;
+    }
+}
+
+void VHFDSCMenuMMSIAgendaState::ClrClick()
+{
+    VHFDevice& vhf = *_device();
+    // Only the list deletes: on the entry screen CLR belongs to the keying.
+    if (!vhf.isCurrentDisplay(vhf.displayMMSIAgenda.display()))
+        return;
+    DisplayDSCMMSIAgenda* list = vhf.displayMMSIAgenda.get();
+    int const index = list->selectedIndex();
+    if (index < 0)
+        return;
+    auto item = getSelectedAgendaItem();
+    if (!item) {
+        showList();
+        return;
+    }
+    auto& book = vhf.MMSIAgenda().getAgenda();
+    auto at = std::find(book.begin(), book.end(), item);
+    if (at == book.end())
+        return;
+    book.erase(at);
+    list->resetVariables(index);
+    list->reFillAgenda(book);
+    vhf.checkPointer(list->currentOption());
+}
+
+void VHFDSCMenuMMSIAgendaState::onPrevPageClick(Display* previousPage)
+{
+    VHFDevice& vhf = *_device();
+    if (Display* shown = vhf.currentDisplay.get())
+        shown->resetCurrentOption();
+    vhf.setDisplay(previousPage);
+}
+
+}

@@ -1,0 +1,48 @@
+#include "dsc/screens/DisplayDSCMemory.h"
+
+#include "dsc/screens/ScreenTexts.h"
+
+#include <array>
+
+namespace Simulation::VHF {
+
+namespace {
+    constexpr std::array<ScreenText, 4> kTexts { {
+        { "LabelDistress", "DSCLogDistresslbl" },
+        { "LabelOthers", "DSCLogOtherslbl" },
+        { "LabelPrev", "DSCPreviouslbl" },
+        { "LabelExit", "DSCExitlbl" },
+    } };
+}
+
+void DisplayDSCMemory::describe(Engine::Description& out) const
+{
+    Display::describe(out);
+    out.emplace_back("distress", labelText(LabelDistressMessages));
+    out.emplace_back("others", labelText(LabelOtherMessages));
+}
+
+void DisplayDSCMemory::onEnable()
+{
+    applyScreenTexts(gameObject(), kTexts);
+    ScreenText const title[] { { "Title", titleKey() } };
+    applyScreenTexts(gameObject(), title);
+}
+
+std::string DisplayDSCMemory::countText(int total, int unread)
+{
+    std::string text = std::to_string(total) + " " + screenLabel("DSCLogMessageslbl");
+    if (unread > 0)
+        text += "  ( " + std::to_string(unread) + " " + screenLabel("DSCLogNewslbl") + " )";
+    return text;
+}
+
+void DisplayDSCMemory::loadDisplay(int totalOtherMessages, int totalDistressMessages, int newOtherMessages, int newDistressMessages)
+{
+    setLabelText(LabelDistressMessages, "");
+    setLabelText(LabelOtherMessages, "");
+    setLabelText(LabelDistressMessages, countText(totalDistressMessages, newDistressMessages));
+    setLabelText(LabelOtherMessages, countText(totalOtherMessages, newOtherMessages));
+}
+
+}
