@@ -1,0 +1,371 @@
+#include "tests/dsc/radio/DSCRadioFixture.h"
+
+#include "dsc/VHFDSCMenuLogRxACKState.h"
+#include "dsc/bench/DSCCallScript.h"
+#include "radio/model/ACKDSCMessage.h"
+#include "radio/model/ACKPosRequestMessage.h"
+#include "radio/unit/VHFStateEvents.h"
+
+using namespace DSCTest;
+using namespace Simulation;
+using namespace Simulation::DSCMessages;
+using Key = VHFButtonIDEnum;
+
+namespace {
+
+// The call logs of the bench's radio, opened from the DSC menu and driven by its keys.
+class DSCCallLog : public DSCRadioFixture {
+protected:
+    std::shared_ptr<DSCMessage> call(std::vector<std::string> args) const { return DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable()); }
+    // Files a call in a log as the radio files it: a new unread entry.
+    static void file(std::vector<VHFMessageContainer>& log, std::shared_ptr<DSCMessage> message) { log.emplace_back(std::move(message)); }
+    void fileSent(std::vector<std::string> args) { file(vhf->txMemoryOthersMessages, call(std::move(args))); }
+    void fileReceived(std::vector<std::string> args) { file(vhf->rxMemoryOthersMessages, call(std::move(args))); }
+
+    // DSC menu option 6 (received) or 7 (sent).
+    void openLog(int option)
+    {
+        vhf->resetAllDisplays();
+        vhf->setDisplay(vhf->displayMain.get());
+        vhf->changeState(VHFStateEvents::VHFONEVENT);
+        tap(Key::DSCMENU);
+        choose(option);
+    }
+    void openSent() { openLog(7); }
+    void openReceived() { openLog(6); }
+    void choose(int option)
+    {
+        vhf->currentDisplay->currentOption(option);
+        tap(Key::ENT);
+    }
+    DisplayDSCTxMessage& sentView() const { return *vhf->displayTxMessage; }
+    DisplayDSCRxMessage& receivedView() const { return *vhf->displayRxMessage; }
+    DisplayDSCRxMessageACK& reply() const { return *vhf->displayRxMemoryACK; }
+    static std::string shownText(LabelRef const& label) { return isLabelActive(label) ? labelText(label) : std::string("(hidden)"); }
+    std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
+    // Keys two digits into the reply's channel field from its first digit.
+    void keyChannel(std::string const& digits)
+    {
+        for (char wanted : digits) {
+            while (reply().getChannel()[static_cast<std::size_t>(reply().stringPointer)] != wanted)
+                tap(Key::UP);
+            tap(Key::ENT);
+        }
+    }
+};
+
+}
+
+TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
+{
+    fileSent({ "DSCMessage", "224000001", "to=224123456", "channel=72" });
+    fileSent({ "DSCMessage", "224000001", "to=224654321", "channel=06" });
+    fileSent({ "TestMessage", "224000001", "to=002241022" });
+    vhf->txMemoryOthersMessages[0].isRead(true);
+    vhf->txMemoryOthersMessages[1].isRead(true);
+    openSent();
+    EXPECT_EQ(state(), "VHFDSCMenuLogState");
+    EXPECT_EQ(screen(), "DisplayDSCTxMemory");
+    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "3 messages  ( 1 news )");
+    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelDistressMessages), "0 messages");
+    EXPECT_EQ(DisplayDSCMemory::countText(5, 2), "5 messages  ( 2 news )");
+
+    // Opening a list marks nothing; ENT on an entry marks that one; an empty list does not open.
+    choose(1);
+    EXPECT_EQ(screen(), "DisplayDSCTxMemory");
+    choose(2);
+    ASSERT_EQ(screen(), "DisplayDSCTxMessage");
+    EXPECT_EQ(textOf(sentView().labelMessageNumber), "1/3");
+    EXPECT_EQ(vhf->txMemoryOthersMessages[2].isRead(), false);
+    choose(2); // previous: from the first to the last, the first marked read
+    EXPECT_EQ(textOf(sentView().labelMessageNumber), "3/3");
+    EXPECT_TRUE(isLabelActive(sentView().labelNewMessage));
+    choose(4); // exit marks the third
+    EXPECT_EQ(screen(), "DisplayDSCTxMemory");
+    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "3 messages");
+    choose(3);
+    EXPECT_EQ(state(), "VHFDSCMenuState");
+}
+
+TEST_F(DSCCallLog, NextPreviousAndDeleteWalkTheList)
+{
+    for (char const* to : { "224123456", "224654321", "002241022" })
+        fileSent({ "DSCMessage", "224000001", std::string("to=") + to, "channel=72" });
+    openSent();
+    choose(2);
+    auto index = [&] { return textOf(sentView().labelMessageNumber); };
+    choose(1);
+    choose(1);
+    EXPECT_EQ(index(), "3/3");
+    choose(1);
+    EXPECT_EQ(index(), "1/3") << "next on the last shows the first";
+    // Deleting the third shows the second, then the first of two, then the new first, then the menu.
+    choose(2);
+    choose(3);
+    EXPECT_EQ(index(), "2/2");
+    EXPECT_EQ(sentView().currentIndex, 1);
+    choose(3);
+    EXPECT_EQ(index(), "1/1");
+    EXPECT_EQ(textOf(sentView().LabelTo), "224123456 (Sirena)");
+    choose(1);
+    EXPECT_EQ(index(), "1/1") << "one entry: next stays on it";
+    choose(3);
+    EXPECT_EQ(screen(), "DisplayDSCTxMemory");
+    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "0 messages");
+}
+
+TEST_F(DSCCallLog, ReceivedCallsOfferTheAcknowledgementOnlyWhenItCanBeSent)
+{
+    struct Case {
+        std::vector<std::string> call;
+        int options;
+    };
+    Case const cases[] = {
+        { { "DSCMessage", "224123456", "channel=72" }, 5 },
+        { { "DSCMessage", "224123456", "to=group:022400001", "channel=72" }, 5 },
+        { { "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" }, 4 },
+        { { "ACKDSCMessage", "224123456", "able=true", "channel=72" }, 4 },
+        { { "PositionRequestMessage", "224123456" }, 4 },
+        { { "TestMessage", "002241022" }, 4 },
+        { { "ACKTestMessage", "002241022" }, 5 },
+    };
+    for (auto const& c : cases)
+        fileReceived(c.call);
+    openReceived();
+    choose(2);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.call[0] + " " + c.call.back());
+        ASSERT_EQ(screen(), "DisplayDSCRxMessage");
+        EXPECT_EQ(receivedView().numberOfOptions(), c.options);
+        EXPECT_EQ(isLabelActive(receivedView().labelACK), c.options == 5);
+        EXPECT_EQ(optionTag(receivedView().labelNext), c.options == 5 ? 2 : 1);
+        choose(c.options == 5 ? 2 : 1); // next
+    }
+}
+
+TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
+{
+    fileReceived({ "TestMessage", "002241022" });
+    fileReceived({ "DSCMessage", "224123456", "channel=72" });
+    fileReceived({ "DSCMessage", "224654321" });
+    openReceived();
+    choose(2);
+    EXPECT_EQ(textOf(receivedView().LabelCallType), "TEST MESSAGE");
+    EXPECT_FALSE(isLabelActive(receivedView().LabelChTraffic));
+    choose(1);
+    EXPECT_EQ(shownText(receivedView().LabelTo), "224000001");
+    EXPECT_EQ(shownText(receivedView().LabelCategory), "routine");
+    EXPECT_EQ(shownText(receivedView().LabelChTraffic), "72");
+    EXPECT_TRUE(isLabelActive(receivedView().labelSetChTraffic));
+    choose(2);
+    EXPECT_EQ(shownText(receivedView().LabelChTraffic), "none") << "a call without a working channel";
+
+    // Distress entries: a received cancel, and an alert shown after a test call has hidden the pairs.
+    file(vhf->rxMemoryDistressMessages, call({ "DistressCancelMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }));
+    file(vhf->rxMemoryDistressMessages, call({ "DistressMessage", "224654321", "to=all", "nature=FLOODING", "lat=42.2", "lon=-8.9", "utc=10:15", "channel=16" }));
+    openReceived();
+    choose(1);
+    EXPECT_EQ(textOf(receivedView().LabelCallType), "DISTRESS CANCEL");
+    choose(1);
+    EXPECT_EQ(textOf(receivedView().LabelCallType), "DISTRESS");
+    EXPECT_EQ(shownText(receivedView().LabelCategory), "flooding");
+    EXPECT_EQ(shownText(receivedView().LabelChTraffic), "16");
+    EXPECT_EQ(shownText(receivedView().LabelTimePos), "10:15");
+    EXPECT_EQ(textOf(receivedView().LabelIdShip), "224654321 (Gaviota)");
+
+    // Sent: a cancel, a test call without a channel, a station missing from the book, a position reply.
+    file(vhf->txMemoryDistressMessages, call({ "DistressCancelMessage", "224000001", "to=all", "channel=16" }));
+    fileSent({ "TestMessage", "224000001", "to=224123456" });
+    fileSent({ "DSCMessage", "224000001", "to=224999999", "channel=72" });
+    auto position = std::make_shared<ACKPosRequestMessage>();
+    position->mmsiEmitter("224000001");
+    position->addressee().addressee("224123456");
+    position->_position = Position(*Decimal::parse("42.25"), *Decimal::parse("-8.75"));
+    position->_time = Engine::DateTime { 2026, 6, 15 };
+    position->_time.hour = 9;
+    position->_time.minute = 5;
+    file(vhf->txMemoryOthersMessages, position);
+    openSent();
+    choose(1);
+    EXPECT_EQ(textOf(sentView().LabelCallType), "Distress Cancel");
+    choose(4);
+    choose(2);
+    EXPECT_EQ(textOf(sentView().LabelCallType), "TEST MESSAGE");
+    EXPECT_FALSE(isLabelActive(sentView().LabelChTraffic));
+    choose(1);
+    EXPECT_EQ(shownText(sentView().LabelTo), "224999999 ");
+    EXPECT_EQ(shownText(sentView().LabelChTraffic), "72");
+    choose(1);
+    EXPECT_EQ(textOf(sentView().LabelCallType), "POSITION REPORT REPLY");
+    EXPECT_EQ(shownText(sentView().LabelTimePos), "09:05");
+    EXPECT_EQ(shownText(sentView().LabelLatitude), position->_position.latitudeForDisplay());
+    EXPECT_FALSE(isLabelActive(sentView().LabelChTraffic));
+}
+
+TEST_F(DSCCallLog, AcknowledgingALoggedCallSendsAnAbleReplyAndRetunes)
+{
+    fileReceived({ "DSCMessage", "224123456", "channel=72" });
+    auto const logged = vhf->rxMemoryOthersMessages[0].message();
+    openReceived();
+    choose(2);
+    choose(1);
+    EXPECT_EQ(state(), "VHFDSCMenuLogRxACKState");
+    EXPECT_EQ(screen(), "DisplayDSCRxMessageACK");
+    EXPECT_EQ(textOf(reply().labelId), "224000001");
+    EXPECT_EQ(textOf(reply().labelTo), "224123456");
+    EXPECT_EQ(reply().getChannel(), "72");
+
+    // 20 is no ship-to-ship channel: refused for a ship, keying starts again on the first digit.
+    choose(2);
+    keyChannel("20");
+    EXPECT_TRUE(isLabelActive(reply().labelInvalidCh));
+    EXPECT_EQ(reply().stringPointer, 0);
+    keyChannel("06");
+    auto& answer = *static_cast<VHFDSCMenuLogRxACKState*>(vhf->currentState());
+    EXPECT_FALSE(answer.isModifyingCh);
+    choose(1);
+    ASSERT_NE(lastSent(), nullptr);
+    ASSERT_TRUE(lastSent()->isAck());
+    auto const& ack = static_cast<ACKDSCMessage const&>(*lastSent());
+    EXPECT_TRUE(ack.ack());
+    EXPECT_EQ(ack.mmsiEmitter(), "224000001");
+    EXPECT_EQ(ack.addressee().addressee(), "224123456");
+    EXPECT_EQ(ack.subSequentChannel()->channelNumber(), "06");
+    ASSERT_EQ(vhf->txMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->txMemoryOthersMessages[0].message(), lastSent());
+    EXPECT_FALSE(vhf->txMemoryOthersMessages[0].isRead());
+    EXPECT_EQ(channel(), "06");
+    EXPECT_EQ(state(), "VHFMainMenuState");
+    // The logged call is left as it was received.
+    EXPECT_EQ(logged->mmsiEmitter(), "224123456");
+    EXPECT_EQ(logged->addressee().addressee(), "224000001");
+    EXPECT_EQ(logged->subSequentChannel()->channelNumber(), "72");
+
+    // A coast station's call: 20 accepted; a group call's reply goes from the group.
+    fileReceived({ "DSCMessage", "002241022", "channel=72" });
+    fileReceived({ "DSCMessage", "224123456", "to=group:022400001", "channel=72" });
+    openReceived();
+    choose(2);
+    choose(2);
+    choose(1);
+    ASSERT_EQ(textOf(reply().labelTo), "002241022");
+    choose(2);
+    keyChannel("20");
+    EXPECT_FALSE(isLabelActive(reply().labelInvalidCh));
+    EXPECT_FALSE(answer.isModifyingCh);
+    // Back shows the other calls from the first entry, not the one being answered.
+    choose(3);
+    EXPECT_EQ(state(), "VHFDSCMenuLogState");
+    EXPECT_EQ(textOf(receivedView().labelMessageNumber), "1/3");
+    choose(2);
+    choose(2);
+    choose(1);
+    EXPECT_EQ(textOf(reply().labelId), "022400001");
+}
+
+TEST_F(DSCCallLog, AReplyWithoutAChannelIsKeyedFirstAndKeyingDoesNotCarryOver)
+{
+    fileReceived({ "DSCMessage", "224123456" });
+    openReceived();
+    choose(2);
+    choose(1);
+    ASSERT_EQ(reply().getChannel(), "none");
+    std::string const before = channel();
+    choose(1);
+    EXPECT_EQ(state(), "VHFDSCMenuLogRxACKState") << "no dead channel tuned: the channel is keyed first";
+    EXPECT_EQ(reply().getChannel(), "00");
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(channel(), before);
+    // Left in the middle of keying with DSC/MENU: the next visit starts on the options.
+    tap(Key::DSCMENU);
+    EXPECT_EQ(state(), "VHFMainMenuState");
+    openReceived();
+    choose(2);
+    choose(1);
+    auto& answer = *static_cast<VHFDSCMenuLogRxACKState*>(vhf->currentState());
+    EXPECT_FALSE(answer.isModifyingCh);
+    tap(Key::DOWN);
+    EXPECT_EQ(reply().currentOption(), 2) << "DOWN moves the pointer, not a digit";
+}
+
+TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
+{
+    fileReceived({ "DSCMessage", "224123456", "channel=72" });
+    fileReceived({ "DSCMessage", "224654321", "channel=72" });
+    openReceived();
+    choose(2);
+    choose(2); // the second entry
+    // What a scenario's clear-log action does.
+    vhf->rxMemoryOthersMessages.clear();
+    choose(2);
+    EXPECT_EQ(screen(), "DisplayDSCRxMemory");
+    EXPECT_EQ(textOf(vhf->displayRxMemory->LabelOtherMessages), "0 messages");
+
+    // An entry replaced under the view is not acted on: ENT shows the menu again.
+    fileReceived({ "DSCMessage", "224123456", "channel=72" });
+    openReceived();
+    choose(2);
+    vhf->rxMemoryOthersMessages[0] = VHFMessageContainer(call({ "TestMessage", "002241022" }));
+    choose(1);
+    EXPECT_EQ(screen(), "DisplayDSCRxMemory");
+    EXPECT_FALSE(vhf->rxMemoryOthersMessages[0].isRead());
+
+    // Cleared while a reply is being prepared: back goes to the menu.
+    fileReceived({ "DSCMessage", "224123456", "channel=72" });
+    openReceived();
+    choose(2);
+    choose(2);
+    choose(1);
+    ASSERT_EQ(screen(), "DisplayDSCRxMessageACK");
+    vhf->rxMemoryOthersMessages.clear();
+    choose(3);
+    EXPECT_EQ(state(), "VHFDSCMenuLogState");
+    EXPECT_EQ(screen(), "DisplayDSCRxMemory");
+
+    // The sent log too.
+    fileSent({ "DSCMessage", "224000001", "to=224123456", "channel=72" });
+    openSent();
+    choose(2);
+    vhf->txMemoryOthersMessages.clear();
+    choose(3);
+    EXPECT_EQ(screen(), "DisplayDSCTxMemory");
+}
+
+TEST_F(DSCCallLog, EveryTextIsALabelInBothLanguages)
+{
+    fileReceived({ "DSCMessage", "224123456", "channel=72" });
+    fileSent({ "DSCMessage", "224000001", "to=224123456", "channel=72" });
+    // Every text shown on the screen on display is written: a label, or what the screen fills in.
+    auto checkShown = [&] {
+        SCOPED_TRACE(screen());
+        vhf->currentDisplay->getDisplay().visit([&](Engine::GameObject& o) {
+            auto* text = o.getComponent<Engine::Text>();
+            if (text && o.activeInHierarchy() && o.name() != "LabelName") {
+                EXPECT_FALSE(text->text.empty()) << o.name();
+            }
+            return true;
+        });
+    };
+    for (int language : { 1, 2 }) {
+        SCOPED_TRACE(language == 1 ? "English" : "Spanish");
+        Engine::publishLabels(shippedLabels(language));
+        openReceived();
+        checkShown();
+        choose(2);
+        checkShown();
+        choose(1);
+        checkShown();
+        openSent();
+        checkShown();
+        choose(2);
+        checkShown();
+        vhf->resetAllDisplays();
+        vhf->setDisplay(vhf->displaySetup.display());
+        vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
+        choose(3);
+        checkShown();
+        choose(6);
+        checkShown();
+    }
+    EXPECT_EQ(screenLabel("DSCLogNewMessagelbl"), "NUEVA");
+}
