@@ -11,20 +11,6 @@ using namespace ScenarioTests;
 
 namespace {
 
-std::vector<std::string> const kActions { "ActionWait", "AddContainer", "ApprovalAction", "ClearRxMemory", "ClearScene",
-    "ClearTaggedChannelsList", "ClearTxMemory", "CloseStartWindow", "DeleteAgendaItem", "DisableWheel", "EvaluateOption",
-    "ResetNavigation", "SetAgendaItem", "SetCameraPosition", "SetChannel", "SetDualWatchChannel", "SetDualWatchState",
-    "SetGPSBrokeState", "SetGPSDimmerLevel", "SetGPSPowerState", "SetNavigationStatus", "SetPlayerPosition", "SetRxMessage",
-    "SetSQLLevel", "SetSQLNullLevel", "SetSkyBox", "SetTxMessage", "SetVHFDimmerLevel", "SetVHFPowerState", "SetVolumeLevel",
-    "SetWaterTrails", "ShowQuestion", "ShowTxLabel", "TransmitComunication", "TransmitDSCMessage", "TurnOffVHFAlarm",
-    "WaitingDistressACK" };
-std::vector<std::string> const kConditions { "AgendaItemCondition", "ButtonStartPressedCondition", "CurrentChannelCondition",
-    "DSCMessageSentCondition", "DistressCancelCondition", "DistressMessageSentCondition", "DistressMessageSentManualPosCondition",
-    "DualWatchChannelCondition", "DualWatchStateCondition", "FinishedCommunicationCondition", "FullPowerCondition",
-    "GPSDimmerLevelCondition", "GPSStateCondition", "InternalTestCondition", "ManualPosHUDCondition", "PTTPressedCondition",
-    "SQLLevelCondition", "SQLLimitCondition", "ScanStateCondition", "TimeElapsedCondition", "TrafficCondition",
-    "UserAnswerCondition", "VHFDimmerLevelCondition", "VHFStateCondition" };
-
 std::vector<std::string> sorted(std::vector<std::string> v)
 {
     std::sort(v.begin(), v.end());

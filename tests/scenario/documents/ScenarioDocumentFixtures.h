@@ -5,8 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ScenarioTests {
+
+// Every concrete action and condition class a scenario document may name.
+inline std::vector<std::string> const kActions { "ActionWait", "AddContainer", "ApprovalAction", "ClearRxMemory", "ClearScene",
+    "ClearTaggedChannelsList", "ClearTxMemory", "CloseStartWindow", "DeleteAgendaItem", "DisableWheel", "EvaluateOption",
+    "ResetNavigation", "SetAgendaItem", "SetCameraPosition", "SetChannel", "SetDualWatchChannel", "SetDualWatchState",
+    "SetGPSBrokeState", "SetGPSDimmerLevel", "SetGPSPowerState", "SetNavigationStatus", "SetPlayerPosition", "SetRxMessage",
+    "SetSQLLevel", "SetSQLNullLevel", "SetSkyBox", "SetTxMessage", "SetVHFDimmerLevel", "SetVHFPowerState", "SetVolumeLevel",
+    "SetWaterTrails", "ShowQuestion", "ShowTxLabel", "TransmitComunication", "TransmitDSCMessage", "TurnOffVHFAlarm",
+    "WaitingDistressACK" };
+inline std::vector<std::string> const kConditions { "AgendaItemCondition", "ButtonStartPressedCondition", "CurrentChannelCondition",
+    "DSCMessageSentCondition", "DistressCancelCondition", "DistressMessageSentCondition", "DistressMessageSentManualPosCondition",
+    "DualWatchChannelCondition", "DualWatchStateCondition", "FinishedCommunicationCondition", "FullPowerCondition",
+    "GPSDimmerLevelCondition", "GPSStateCondition", "InternalTestCondition", "ManualPosHUDCondition", "PTTPressedCondition",
+    "SQLLevelCondition", "SQLLimitCondition", "ScanStateCondition", "TimeElapsedCondition", "TrafficCondition",
+    "UserAnswerCondition", "VHFDimmerLevelCondition", "VHFStateCondition" };
 
 inline constexpr char const* kXsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
 
