@@ -11,19 +11,19 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: the radio is on, on channel 16, and the squelch is set. Keep this watch whenever you are at sea.',
         'Time is up. Switch on with the POWER key, check the channel number and turn the SQL knob slowly.'),
     (0, 2, 'Encender y mantener la escucha',
-        'Encienda el equipo, compruebe el canal 16 y ajuste el silenciador.',
-        'Es el patrón del yate a motor Aurora, MMSI 224000001, a punto de salir de puerto. Antes de largar amarras, encienda el VHF, compruebe que está en el canal 16, el de socorro, seguridad y llamada, y suba el silenciador hasta que el ruido de fondo justo desaparezca.',
-        'Bien hecho: el equipo está encendido, en el canal 16 y con el silenciador ajustado. Mantenga esta escucha siempre que navegue.',
-        'Se acabó el tiempo. Encienda con la tecla POWER, compruebe el número de canal y gire despacio el mando SQL.');
+        'Enciende el equipo, comprueba el canal 16 y ajusta el silenciador.',
+        'Eres el patrón del yate a motor Aurora, MMSI 224000001, a punto de salir de puerto. Antes de largar amarras, enciende el VHF, comprueba que está en el canal 16, el de socorro, seguridad y llamada, y sube el silenciador hasta que el ruido de fondo justo desaparezca.',
+        'Bien hecho: el equipo está encendido, en el canal 16 y con el silenciador ajustado. Mantén esta escucha siempre que navegues.',
+        'Se acabó el tiempo. Enciende con la tecla POWER, comprueba el número de canal y gira despacio el mando SQL.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (0, 0, 0, 1, 'Read the briefing and press Start'),
     (0, 1, 0, 1, 'Switch the radio on'),
     (0, 1, 1, 1, 'Listen on channel 16'),
     (0, 2, 0, 1, 'Turn the squelch up until the noise just stops'),
-    (0, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (0, 1, 0, 2, 'Encienda el equipo'),
-    (0, 1, 1, 2, 'Escuche en el canal 16'),
-    (0, 2, 0, 2, 'Suba el silenciador hasta que el ruido justo desaparezca');
+    (0, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (0, 1, 0, 2, 'Enciende el equipo'),
+    (0, 1, 1, 2, 'Escucha en el canal 16'),
+    (0, 2, 0, 2, 'Sube el silenciador hasta que el ruido justo desaparezca');
 
 -- Scenario 1: Night watch: dim the displays.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -32,18 +32,18 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Night has fallen and both displays are at full brightness, which dazzles the watchkeeper. Dim the radio to its lowest lit level and turn the plotter down to its lowest step, keeping both readable.',
         'Good: both displays are dim and still readable. Your eyes stay used to the dark.',
         'Time is up. The DIM key steps the radio''s backlight; the plotter has its own dimmer key.'),
-    (1, 2, 'Guardia nocturna: atenúe las pantallas',
-        'Atenúe el VHF y el plotter para no perder la visión nocturna.',
-        'Ha anochecido y las dos pantallas están al máximo brillo, lo que deslumbra a quien hace la guardia. Baje el VHF a su nivel iluminado más bajo y el plotter a su escalón más bajo, sin dejar de poder leerlos.',
-        'Bien: las dos pantallas están atenuadas y se leen. Su vista sigue adaptada a la oscuridad.',
+    (1, 2, 'Guardia nocturna: atenúa las pantallas',
+        'Atenúa el VHF y el plotter para no perder la visión nocturna.',
+        'Ha anochecido y las dos pantallas están al máximo brillo, lo que deslumbra a quien hace la guardia. Baja el VHF a su nivel iluminado más bajo y el plotter a su escalón más bajo, sin dejar de poder leerlos.',
+        'Bien: las dos pantallas están atenuadas y se leen. Tu vista sigue adaptada a la oscuridad.',
         'Se acabó el tiempo. La tecla DIM cambia la iluminación del VHF; el plotter tiene su propia tecla de brillo.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (1, 0, 0, 1, 'Read the briefing and press Start'),
     (1, 1, 0, 1, 'Dim the radio to its lowest lit level'),
     (1, 1, 1, 1, 'Dim the plotter to its lowest step'),
-    (1, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (1, 1, 0, 2, 'Baje el VHF a su nivel iluminado más bajo'),
-    (1, 1, 1, 2, 'Baje el plotter a su escalón más bajo');
+    (1, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (1, 1, 0, 2, 'Baja el VHF a su nivel iluminado más bajo'),
+    (1, 1, 1, 2, 'Baja el plotter a su escalón más bajo');
 
 -- Scenario 2: The plotter and the GPS fix.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -53,19 +53,19 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Correct. With a GPS fix, every distress alert you send carries your position.',
         'Not this time. A DSC radio without a position sends distress alerts that rescuers cannot place.'),
     (2, 2, 'El plotter y la posición GPS',
-        'Encienda el plotter y compruebe que el VHF muestra su posición.',
-        'El VHF está encendido pero no muestra posición: el plotter que lo alimenta está apagado. Encienda el plotter, espere a que arranque y compruebe que la pantalla del VHF muestra ya su latitud y longitud.',
-        'Correcto. Con posición GPS, toda alerta de socorro que envíe lleva su situación.',
+        'Enciende el plotter y comprueba que el VHF muestra tu posición.',
+        'El VHF está encendido pero no muestra posición: el plotter que lo alimenta está apagado. Enciende el plotter, espera a que arranque y comprueba que la pantalla del VHF muestra ya tu latitud y longitud.',
+        'Correcto. Con posición GPS, toda alerta de socorro que envíes lleva tu situación.',
         'Esta vez no. Un VHF con LSD sin posición envía alertas de socorro que los rescatadores no pueden situar.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (2, 0, 0, 1, 'Read the briefing and press Start'),
     (2, 1, 0, 1, 'Switch the plotter on'),
     (2, 1, 1, 1, 'Check the position on the radio'),
     (2, 2, 0, 1, 'Answer the question'),
-    (2, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (2, 1, 0, 2, 'Encienda el plotter'),
-    (2, 1, 1, 2, 'Compruebe la posición en el VHF'),
-    (2, 2, 0, 2, 'Responda a la pregunta');
+    (2, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (2, 1, 0, 2, 'Enciende el plotter'),
+    (2, 1, 1, 2, 'Comprueba la posición en el VHF'),
+    (2, 2, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 3: GPS failure: key the position in.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -74,16 +74,16 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The plotter has just failed and the radio has lost its position. Read your position from the navigation panel and key it into the radio, with the time in UTC, so that a distress alert would still say where you are. Half a mile of accuracy is enough.',
         'Good. Remember to update a hand-keyed position at least every four hours, or sooner when under way.',
         'Time is up. The position entry is in the DSC setup menu; read the position from the navigation panel.'),
-    (3, 2, 'Fallo del GPS: introduzca la posición',
-        'El plotter ha fallado. Introduzca a mano su posición y hora en el VHF.',
-        'El plotter acaba de fallar y el VHF ha perdido la posición. Lea su situación en el panel de navegación e introdúzcala en el VHF, con la hora UTC, para que una alerta de socorro siga diciendo dónde está. Basta con media milla de precisión.',
-        'Bien. Recuerde actualizar una posición manual al menos cada cuatro horas, o antes si navega.',
-        'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD; lea la situación en el panel de navegación.');
+    (3, 2, 'Fallo del GPS: introduce la posición',
+        'El plotter ha fallado. Introduce a mano tu posición y hora en el VHF.',
+        'El plotter acaba de fallar y el VHF ha perdido la posición. Lee tu situación en el panel de navegación e introdúcela en el VHF, con la hora UTC, para que una alerta de socorro siga diciendo dónde estás. Basta con media milla de precisión.',
+        'Bien. Recuerda actualizar una posición manual al menos cada cuatro horas, o antes si navegas.',
+        'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD; lee la situación en el panel de navegación.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (3, 0, 0, 1, 'Read the briefing and press Start'),
     (3, 1, 0, 1, 'Key your position and UTC time into the radio'),
-    (3, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (3, 1, 0, 2, 'Introduzca su posición y la hora UTC en el VHF');
+    (3, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (3, 1, 0, 2, 'Introduce tu posición y la hora UTC en el VHF');
 
 -- Scenario 4: Routine call to the coast station.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -93,21 +93,21 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: DSC call, acknowledgement, working channel and voice, in the right order.',
         'The exercise failed. Address the call to Coast Radio as an individual routine call and stay on its working channel.'),
     (4, 2, 'Llamada de rutina a la estación costera',
-        'Llame a Coast Radio por LSD, pase al canal de trabajo que le indique y conteste a voz.',
-        'Quiere una conferencia a través de Coast Radio (MMSI 002241000). Envíele una llamada LSD individual de prioridad rutina. Coast Radio acusará recibo en el canal 70 e indicará su canal de trabajo: quédese en ese canal, escuche y conteste con la tecla PTT.',
+        'Llama a Coast Radio por LSD, pasa al canal de trabajo que te indique y contesta a voz.',
+        'Quieres una conferencia a través de Coast Radio (MMSI 002241000). Envíale una llamada LSD individual de prioridad rutina. Coast Radio acusará recibo en el canal 70 e indicará su canal de trabajo: quédate en ese canal, escucha y contesta con la tecla PTT.',
         'Bien hecho: llamada LSD, acuse de recibo, canal de trabajo y voz, en el orden correcto.',
-        'El ejercicio no se ha superado. Dirija la llamada a Coast Radio como individual de rutina y quédese en su canal de trabajo.');
+        'El ejercicio no se ha superado. Dirige la llamada a Coast Radio como individual de rutina y quédate en su canal de trabajo.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (4, 0, 0, 1, 'Read the briefing and press Start'),
     (4, 1, 0, 1, 'Send an individual routine DSC call to Coast Radio'),
     (4, 1, 1, 1, 'Go to the working channel 02'),
     (4, 2, 0, 1, 'Answer Coast Radio by voice'),
     (4, 2, 1, 1, 'Stay on channel 02'),
-    (4, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (4, 1, 0, 2, 'Envíe una llamada LSD individual de rutina a Coast Radio'),
-    (4, 1, 1, 2, 'Pase al canal de trabajo 02'),
-    (4, 2, 0, 2, 'Conteste a Coast Radio a voz'),
-    (4, 2, 1, 2, 'Permanezca en el canal 02');
+    (4, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (4, 1, 0, 2, 'Envía una llamada LSD individual de rutina a Coast Radio'),
+    (4, 1, 1, 2, 'Pasa al canal de trabajo 02'),
+    (4, 2, 0, 2, 'Contesta a Coast Radio a voz'),
+    (4, 2, 1, 2, 'Permanece en el canal 02');
 
 -- Scenario 5: DSC test call.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -117,17 +117,17 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Correct: a test call is answered by the station you called, with no voice needed.',
         'The exercise failed. A test call is made from the DSC menu, addressed to the coast station.'),
     (5, 2, 'Llamada de prueba LSD',
-        'Pruebe su equipo LSD con una llamada de prueba a Coast Radio.',
-        'Antes de una travesía larga quiere asegurarse de que su controlador LSD funciona. Envíe una llamada de prueba a Coast Radio (MMSI 002241000) y espere su acuse de prueba.',
+        'Prueba tu equipo LSD con una llamada de prueba a Coast Radio.',
+        'Antes de una travesía larga quieres asegurarte de que tu controlador LSD funciona. Envía una llamada de prueba a Coast Radio (MMSI 002241000) y espera su acuse de prueba.',
         'Correcto: la llamada de prueba la contesta la estación llamada, sin necesidad de voz.',
         'El ejercicio no se ha superado. La llamada de prueba se hace desde el menú LSD, dirigida a la estación costera.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (5, 0, 0, 1, 'Read the briefing and press Start'),
     (5, 1, 0, 1, 'Send a test call to Coast Radio'),
     (5, 2, 0, 1, 'Answer the question'),
-    (5, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (5, 1, 0, 2, 'Envíe una llamada de prueba a Coast Radio'),
-    (5, 2, 0, 2, 'Responda a la pregunta');
+    (5, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (5, 1, 0, 2, 'Envía una llamada de prueba a Coast Radio'),
+    (5, 2, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 6: Answering a call: able to comply.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -136,22 +136,22 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The yacht Sirena is calling you by DSC with a routine call and proposes channel 72. Acknowledge the call as able to comply, let the radio go to channel 72, listen to Sirena and answer by voice.',
         'Well done: you acknowledged, changed channel and answered.',
         'The exercise failed. Answer the received call with an acknowledgement that you are able to comply.'),
-    (6, 2, 'Contestar una llamada: puede cumplir',
-        'Sirena le llama por LSD. Acuse recibo, pase a su canal y conteste.',
-        'El yate Sirena le llama por LSD con una llamada de rutina y propone el canal 72. Acuse recibo como puede cumplir, deje que el VHF pase al canal 72, escuche a Sirena y conteste a voz.',
-        'Bien hecho: acusó recibo, cambió de canal y contestó.',
-        'El ejercicio no se ha superado. Conteste la llamada recibida con un acuse de que puede cumplir.');
+    (6, 2, 'Contestar una llamada: «puedo cumplir»',
+        'Sirena te llama por LSD. Acusa recibo, pasa a su canal y contesta.',
+        'El yate Sirena te llama por LSD con una llamada de rutina y propone el canal 72. Acusa recibo con «puedo cumplir», deja que el VHF pase al canal 72, escucha a Sirena y contesta a voz.',
+        'Bien hecho: acusaste recibo, cambiaste de canal y contestaste.',
+        'El ejercicio no se ha superado. Contesta la llamada recibida con un acuse «puedo cumplir».');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (6, 0, 0, 1, 'Read the briefing and press Start'),
     (6, 1, 0, 1, 'Acknowledge Sirena''s call: able to comply'),
     (6, 1, 1, 1, 'Go to channel 72'),
     (6, 2, 0, 1, 'Answer Sirena by voice'),
     (6, 2, 1, 1, 'Stay on channel 72'),
-    (6, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (6, 1, 0, 2, 'Acuse recibo a Sirena: puede cumplir'),
-    (6, 1, 1, 2, 'Pase al canal 72'),
-    (6, 2, 0, 2, 'Conteste a Sirena a voz'),
-    (6, 2, 1, 2, 'Permanezca en el canal 72');
+    (6, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (6, 1, 0, 2, 'Acusa recibo a Sirena: «puedo cumplir»'),
+    (6, 1, 1, 2, 'Pasa al canal 72'),
+    (6, 2, 0, 2, 'Contesta a Sirena a voz'),
+    (6, 2, 1, 2, 'Permanece en el canal 72');
 
 -- Scenario 7: Answering a call: unable to comply.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -160,20 +160,20 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'You are entering a narrow harbour and need all hands on deck when Nordic Star calls you by DSC on channel 06. Acknowledge the call as unable to comply, with a reason, so that it knows you received it, and stay on channel 16.',
         'Correct: the caller knows you heard it and why you cannot talk now.',
         'The exercise failed. Choose unable to comply when you acknowledge, so that the radio stays on 16.'),
-    (7, 2, 'Contestar una llamada: no puede cumplir',
-        'Está entrando en puerto y no puede hablar. Dígaselo a Nordic Star por LSD.',
-        'Está entrando en un puerto estrecho y necesita a toda la tripulación en cubierta cuando Nordic Star le llama por LSD para el canal 06. Acuse recibo como no puede cumplir, con un motivo, para que sepa que la recibió, y permanezca en el canal 16.',
-        'Correcto: quien llama sabe que le oyó y por qué no puede hablar ahora.',
-        'El ejercicio no se ha superado. Elija no puede cumplir al acusar recibo, para que el VHF siga en el 16.');
+    (7, 2, 'Contestar una llamada: «no puedo cumplir»',
+        'Estás entrando en puerto y no puedes hablar. Díselo a Nordic Star por LSD.',
+        'Estás entrando en un puerto estrecho y necesitas a toda la tripulación en cubierta cuando Nordic Star te llama por LSD para el canal 06. Acusa recibo con «no puedo cumplir» y un motivo, para que sepa que la recibiste, y permanece en el canal 16.',
+        'Correcto: quien llama sabe que la oíste y por qué no puedes hablar ahora.',
+        'El ejercicio no se ha superado. Elige «no puedo cumplir» al acusar recibo, para que el VHF siga en el 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (7, 0, 0, 1, 'Read the briefing and press Start'),
     (7, 1, 0, 1, 'Acknowledge Nordic Star: unable to comply'),
     (7, 1, 1, 1, 'Stay on channel 16'),
     (7, 2, 0, 1, 'Answer the question'),
-    (7, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (7, 1, 0, 2, 'Acuse recibo a Nordic Star: no puede cumplir'),
-    (7, 1, 1, 2, 'Permanezca en el canal 16'),
-    (7, 2, 0, 2, 'Responda a la pregunta');
+    (7, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (7, 1, 0, 2, 'Acusa recibo a Nordic Star: «no puedo cumplir»'),
+    (7, 1, 1, 2, 'Permanece en el canal 16'),
+    (7, 2, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 8: All-ships safety call.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -183,21 +183,21 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: you followed the safety traffic and took in the warning.',
         'The exercise failed. Accept the channel of a safety call and listen to the message to the end.'),
     (8, 2, 'Llamada de seguridad a todos los buques',
-        'Reciba una llamada de seguridad, acepte el canal de tráfico y escuche el aviso.',
-        'Mantenga la escucha en el canal 16. Coast Radio enviará una llamada LSD de seguridad a todos los buques anunciando un aviso a los navegantes en un canal de trabajo. Acepte el canal propuesto, escuche el mensaje entero y responda a la pregunta.',
-        'Bien hecho: siguió el tráfico de seguridad y se quedó con el aviso.',
-        'El ejercicio no se ha superado. Acepte el canal de una llamada de seguridad y escuche el mensaje hasta el final.');
+        'Recibe una llamada de seguridad, acepta el canal de tráfico y escucha el aviso.',
+        'Mantén la escucha en el canal 16. Coast Radio enviará una llamada LSD de seguridad a todos los buques anunciando un aviso a los navegantes en un canal de trabajo. Acepta el canal propuesto, escucha el mensaje entero y responde a la pregunta.',
+        'Bien hecho: seguiste el tráfico de seguridad y te quedaste con el aviso.',
+        'El ejercicio no se ha superado. Acepta el canal de una llamada de seguridad y escucha el mensaje hasta el final.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (8, 0, 0, 1, 'Read the briefing and press Start'),
     (8, 1, 0, 1, 'Keep watch on channel 16'),
     (8, 2, 0, 1, 'Accept the safety call''s channel'),
     (8, 3, 0, 1, 'Listen to the whole warning'),
     (8, 4, 0, 1, 'Answer the question'),
-    (8, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (8, 1, 0, 2, 'Mantenga la escucha en el canal 16'),
-    (8, 2, 0, 2, 'Acepte el canal de la llamada de seguridad'),
-    (8, 3, 0, 2, 'Escuche el aviso entero'),
-    (8, 4, 0, 2, 'Responda a la pregunta');
+    (8, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (8, 1, 0, 2, 'Mantén la escucha en el canal 16'),
+    (8, 2, 0, 2, 'Acepta el canal de la llamada de seguridad'),
+    (8, 3, 0, 2, 'Escucha el aviso entero'),
+    (8, 4, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 9: Distress alert with the DISTRESS key.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -207,21 +207,21 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: alert, acknowledgement and MAYDAY in the right order. Help is on its way.',
         'The exercise failed. Hold the DISTRESS key for the alert; the voice MAYDAY follows on channel 16.'),
     (9, 2, 'Alerta de socorro con la tecla DISTRESS',
-        'Vía de agua repentina: envíe una alerta de socorro enseguida y luego el MAYDAY a voz.',
-        'Entra mucha agua y el yate se hunde deprisa: no hay tiempo de elegir la naturaleza del peligro. Levante la tapa y mantenga pulsada la tecla DISTRESS hasta que salga la alerta. Cuando Coast Radio acuse recibo, transmita su MAYDAY a voz en el canal 16: nombre, MMSI, posición, qué ocurre y qué ayuda necesita.',
+        'Vía de agua repentina: envía una alerta de socorro enseguida y luego el MAYDAY a voz.',
+        'Entra mucha agua y el yate se hunde deprisa: no hay tiempo de elegir la naturaleza del peligro. Levanta la tapa y mantén pulsada la tecla DISTRESS hasta que salga la alerta. Cuando Coast Radio acuse recibo, transmite tu MAYDAY a voz en el canal 16: nombre, MMSI, posición, qué ocurre y qué ayuda necesitas.',
         'Bien hecho: alerta, acuse de recibo y MAYDAY en el orden correcto. La ayuda está en camino.',
-        'El ejercicio no se ha superado. Mantenga la tecla DISTRESS para la alerta; el MAYDAY a voz sigue en el canal 16.');
+        'El ejercicio no se ha superado. Mantén la tecla DISTRESS para la alerta; el MAYDAY a voz sigue en el canal 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (9, 0, 0, 1, 'Read the briefing and press Start'),
     (9, 1, 0, 1, 'Send a distress alert with the DISTRESS key'),
     (9, 2, 0, 1, 'Stay on channel 16'),
     (9, 2, 1, 1, 'Send the MAYDAY by voice'),
     (9, 3, 0, 1, 'Answer the question'),
-    (9, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (9, 1, 0, 2, 'Envíe una alerta de socorro con la tecla DISTRESS'),
-    (9, 2, 0, 2, 'Permanezca en el canal 16'),
-    (9, 2, 1, 2, 'Transmita el MAYDAY a voz'),
-    (9, 3, 0, 2, 'Responda a la pregunta');
+    (9, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (9, 1, 0, 2, 'Envía una alerta de socorro con la tecla DISTRESS'),
+    (9, 2, 0, 2, 'Permanece en el canal 16'),
+    (9, 2, 1, 2, 'Transmite el MAYDAY a voz'),
+    (9, 3, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 10: Distress alert with a manual position.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -231,17 +231,17 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Correct: rescuers know what is wrong and where you are.',
         'The exercise failed. Choose fire or explosion and key a position within a mile of where you are.'),
     (10, 2, 'Alerta de socorro con posición manual',
-        'Fuego a bordo y sin GPS: envíe una alerta con naturaleza y su posición introducida a mano.',
-        'Se ha declarado un incendio en la sala de máquinas y el plotter está apagado, así que el VHF no tiene posición. Desde el menú LSD, prepare una alerta de socorro con la naturaleza incendio o explosión, introduzca su posición del panel de navegación y la hora UTC, y envíela. Basta con una milla de precisión.',
-        'Correcto: los rescatadores saben qué ocurre y dónde está.',
-        'El ejercicio no se ha superado. Elija incendio o explosión e introduzca una posición a menos de una milla de donde está.');
+        'Fuego a bordo y sin GPS: envía una alerta con naturaleza y tu posición introducida a mano.',
+        'Se ha declarado un incendio en la sala de máquinas y el plotter está apagado, así que el VHF no tiene posición. Desde el menú LSD, prepara una alerta de socorro con la naturaleza incendio o explosión, introduce tu posición del panel de navegación y la hora UTC, y envíala. Basta con una milla de precisión.',
+        'Correcto: los rescatadores saben qué ocurre y dónde estás.',
+        'El ejercicio no se ha superado. Elige incendio o explosión e introduce una posición a menos de una milla de donde estás.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (10, 0, 0, 1, 'Read the briefing and press Start'),
     (10, 1, 0, 1, 'Send a fire alert with your position keyed in'),
     (10, 2, 0, 1, 'Answer the question'),
-    (10, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (10, 1, 0, 2, 'Envíe una alerta de incendio con su posición a mano'),
-    (10, 2, 0, 2, 'Responda a la pregunta');
+    (10, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (10, 1, 0, 2, 'Envía una alerta de incendio con tu posición a mano'),
+    (10, 2, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 11: Cancelling a false alert.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -251,21 +251,21 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: a false alert cancelled quickly wastes no rescuer''s time.',
         'The exercise failed. Cancel the alert from the radio first, then by voice on channel 16.'),
     (11, 2, 'Cancelar una falsa alerta',
-        'Se envió una alerta de socorro por error. Cancélela por LSD y a voz.',
-        'Un tripulante ha pulsado la tecla DISTRESS por error y la alerta está en el aire. Cancélela enseguida desde el VHF y dígalo después a todas las estaciones en el canal 16: a todas las estaciones tres veces, aquí Aurora tres veces, su MMSI y posición, cancelen mi alerta de socorro de la hora en que salió, corto.',
+        'Se envió una alerta de socorro por error. Cancélala por LSD y a voz.',
+        'Un tripulante ha pulsado la tecla DISTRESS por error y la alerta está en el aire. Cancélala enseguida desde el VHF y dilo después a todas las estaciones en el canal 16: a todas las estaciones tres veces, aquí Aurora tres veces, tu MMSI y posición, cancelen mi alerta de socorro de la hora en que salió, corto.',
         'Bien hecho: una falsa alerta cancelada enseguida no hace perder tiempo a los rescatadores.',
-        'El ejercicio no se ha superado. Cancele la alerta primero desde el VHF y después a voz en el canal 16.');
+        'El ejercicio no se ha superado. Cancela la alerta primero desde el VHF y después a voz en el canal 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (11, 0, 0, 1, 'Read the briefing and press Start'),
     (11, 1, 0, 1, 'Cancel the distress alert from the radio'),
     (11, 2, 0, 1, 'Stay on channel 16'),
     (11, 2, 1, 1, 'Cancel the alert by voice'),
     (11, 3, 0, 1, 'Answer the question'),
-    (11, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (11, 1, 0, 2, 'Cancele la alerta de socorro desde el VHF'),
-    (11, 2, 0, 2, 'Permanezca en el canal 16'),
-    (11, 2, 1, 2, 'Cancele la alerta a voz'),
-    (11, 3, 0, 2, 'Responda a la pregunta');
+    (11, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (11, 1, 0, 2, 'Cancela la alerta de socorro desde el VHF'),
+    (11, 2, 0, 2, 'Permanece en el canal 16'),
+    (11, 2, 1, 2, 'Cancela la alerta a voz'),
+    (11, 3, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 12: The radio's internal tests.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -275,15 +275,15 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Good: the radio passed all four tests without putting anything on the air.',
         'Time is up. The internal tests are in the setup menu; finish each one.'),
     (12, 2, 'Las pruebas internas del equipo',
-        'Haga la autoprueba, la prueba de pantalla, la de alarma y la de bucle.',
-        'Compruebe el equipo sin transmitir: desde el menú de configuración, haga sus cuatro pruebas internas, la autoprueba, la prueba de pantalla, la prueba del sonido de alarma y la prueba de bucle, cada una hasta el final.',
+        'Haz la autoprueba, la prueba de pantalla, la de alarma y la de bucle.',
+        'Comprueba el equipo sin transmitir: desde el menú de configuración, haz sus cuatro pruebas internas, la autoprueba, la prueba de pantalla, la prueba del sonido de alarma y la prueba de bucle, cada una hasta el final.',
         'Bien: el equipo pasó las cuatro pruebas sin emitir nada.',
-        'Se acabó el tiempo. Las pruebas internas están en el menú de configuración; termine cada una.');
+        'Se acabó el tiempo. Las pruebas internas están en el menú de configuración; termina cada una.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (12, 0, 0, 1, 'Read the briefing and press Start'),
     (12, 1, 0, 1, 'Run all four internal tests'),
-    (12, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (12, 1, 0, 2, 'Haga las cuatro pruebas internas');
+    (12, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (12, 1, 0, 2, 'Haz las cuatro pruebas internas');
 
 -- Scenario 13: The address book.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -293,17 +293,17 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Correct. The entry is saved and ready for your next individual call.',
         'Time is up. The address book is in the setup menu: add a name and the nine digits of the MMSI.'),
     (13, 2, 'La agenda',
-        'Añada el yate de un amigo a la agenda del VHF.',
-        'El yate de su amigo, Gaviota, MMSI 224555660, navegará con usted mañana. Añádalo a la agenda del VHF con el nombre GAVIOTA, para poder llamarlo después sin teclear su número.',
-        'Correcto. La entrada queda guardada para su próxima llamada individual.',
-        'Se acabó el tiempo. La agenda está en el menú de configuración: añada un nombre y los nueve dígitos del MMSI.');
+        'Añade el yate de un amigo a la agenda del VHF.',
+        'El yate de tu amigo, Gaviota, MMSI 224555660, navegará contigo mañana. Añádelo a la agenda del VHF con el nombre GAVIOTA, para poder llamarlo después sin teclear su número.',
+        'Correcto. La entrada queda guardada para tu próxima llamada individual.',
+        'Se acabó el tiempo. La agenda está en el menú de configuración: añade un nombre y los nueve dígitos del MMSI.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (13, 0, 0, 1, 'Read the briefing and press Start'),
     (13, 1, 0, 1, 'Add GAVIOTA, 224555660, to the address book'),
     (13, 2, 0, 1, 'Answer the question'),
-    (13, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (13, 1, 0, 2, 'Añada GAVIOTA, 224555660, a la agenda'),
-    (13, 2, 0, 2, 'Responda a la pregunta');
+    (13, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (13, 1, 0, 2, 'Añade GAVIOTA, 224555660, a la agenda'),
+    (13, 2, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 14: Reading the call logs.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -313,17 +313,17 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: the logs keep every call you miss.',
         'Time is up. The call logs are in the DSC menu.'),
     (14, 2, 'Consultar los registros de llamadas',
-        'Encuentre en el registro la llamada perdida y devuelva la llamada.',
-        'Mientras estaba en tierra alguien le llamó por LSD. Abra el registro de llamadas recibidas, busque la llamada sin leer y devuelva la llamada a esa estación con una llamada individual de rutina.',
+        'Encuentra en el registro la llamada perdida y devuelve la llamada.',
+        'Mientras estabas en tierra alguien te llamó por LSD. Abre el registro de llamadas recibidas, busca la llamada sin leer y devuelve la llamada a esa estación con una llamada individual de rutina.',
         'Bien hecho: los registros guardan cada llamada que se pierde.',
         'Se acabó el tiempo. Los registros de llamadas están en el menú LSD.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (14, 0, 0, 1, 'Read the briefing and press Start'),
     (14, 1, 0, 1, 'Call back the station in the received log'),
     (14, 2, 0, 1, 'Answer the question'),
-    (14, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (14, 1, 0, 2, 'Devuelva la llamada a la estación del registro'),
-    (14, 2, 0, 2, 'Responda a la pregunta');
+    (14, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (14, 1, 0, 2, 'Devuelve la llamada a la estación del registro'),
+    (14, 2, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 15: Scanning the working channels.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -333,19 +333,19 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Good: a scan only helps with the squelch closed and the right channels tagged.',
         'Time is up. Tag only 06 and 72, turn the squelch up, then press SCAN.'),
     (15, 2, 'Exploración de los canales de trabajo',
-        'Marque los canales 06 y 72, cierre el silenciador y explórelos.',
-        'Sus amigos usan los canales 06 y 72. Marque exactamente esos dos canales, cierre el silenciador para que la exploración pueda detenerse en una señal y empiece una exploración normal. Después deténgala y vuelva al canal 16.',
+        'Marca los canales 06 y 72, cierra el silenciador y explóralos.',
+        'Tus amigos usan los canales 06 y 72. Marca exactamente esos dos canales, cierra el silenciador para que la exploración pueda detenerse en una señal y empieza una exploración normal. Después detenla y vuelve al canal 16.',
         'Bien: la exploración solo sirve con el silenciador cerrado y los canales correctos marcados.',
-        'Se acabó el tiempo. Marque solo 06 y 72, suba el silenciador y pulse SCAN.');
+        'Se acabó el tiempo. Marca solo 06 y 72, sube el silenciador y pulsa SCAN.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (15, 0, 0, 1, 'Read the briefing and press Start'),
     (15, 1, 0, 1, 'Scan channels 06 and 72 only'),
     (15, 2, 0, 1, 'Stop the scan'),
     (15, 2, 1, 1, 'Return to channel 16'),
-    (15, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (15, 1, 0, 2, 'Explore solo los canales 06 y 72'),
-    (15, 2, 0, 2, 'Detenga la exploración'),
-    (15, 2, 1, 2, 'Vuelva al canal 16');
+    (15, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (15, 1, 0, 2, 'Explora solo los canales 06 y 72'),
+    (15, 2, 0, 2, 'Detén la exploración'),
+    (15, 2, 1, 2, 'Vuelve al canal 16');
 
 -- Scenario 16: Priority scan.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -355,14 +355,14 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Good: channel 16 stays watched while you follow the others.',
         'The exercise failed. Tag 69 and 77, close the squelch and start the priority scan in time.'),
     (16, 2, 'Exploración con prioridad',
-        'Explore el 69 y el 77 mientras el equipo vuelve una y otra vez al canal 16.',
-        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puede perder el canal 16. Marque el 69 y el 77 y empiece una exploración con prioridad, que comprueba el canal 16 entre cada canal. Tiene cuatro minutos.',
-        'Bien: el canal 16 sigue vigilado mientras sigue los demás.',
-        'El ejercicio no se ha superado. Marque el 69 y el 77, cierre el silenciador y empiece a tiempo la exploración con prioridad.');
+        'Explora el 69 y el 77 mientras el equipo vuelve una y otra vez al canal 16.',
+        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. Marca el 69 y el 77 y empieza una exploración con prioridad, que comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
+        'Bien: el canal 16 sigue vigilado mientras sigues los demás.',
+        'El ejercicio no se ha superado. Marca el 69 y el 77, cierra el silenciador y empieza a tiempo la exploración con prioridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (16, 0, 0, 1, 'Read the briefing and press Start'),
     (16, 1, 0, 1, 'Priority scan of channels 69 and 77'),
-    (16, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
+    (16, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (16, 1, 0, 2, 'Exploración con prioridad de los canales 69 y 77');
 
 -- Scenario 17: Dual watch.
@@ -373,21 +373,21 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Good: dual watch lets you work a channel without leaving channel 16 unheard.',
         'Time is up. Dual watch needs a working channel other than 16: go to 72 first, then press DW.'),
     (17, 2, 'Doble escucha',
-        'Trabaje en el canal 72 manteniendo una doble escucha del canal 16.',
-        'Está en regata con Sirena y hablan por el canal 72, pero debe seguir oyendo el canal 16. Pase al canal 72 y active la doble escucha. Al cabo de unos segundos, termine la doble escucha.',
+        'Trabaja en el canal 72 manteniendo una doble escucha del canal 16.',
+        'Estás en regata con Sirena y habláis por el canal 72, pero debes seguir oyendo el canal 16. Pasa al canal 72 y activa la doble escucha. Al cabo de unos segundos, termina la doble escucha.',
         'Bien: la doble escucha permite trabajar en un canal sin dejar de oír el 16.',
-        'Se acabó el tiempo. La doble escucha necesita un canal de trabajo distinto del 16: pase primero al 72 y luego pulse DW.');
+        'Se acabó el tiempo. La doble escucha necesita un canal de trabajo distinto del 16: pasa primero al 72 y luego pulsa DW.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (17, 0, 0, 1, 'Read the briefing and press Start'),
     (17, 1, 0, 1, 'Go to channel 72'),
     (17, 1, 1, 1, 'Start dual watch of 16 and 72'),
     (17, 2, 0, 1, 'End the dual watch'),
     (17, 2, 1, 1, 'Keep 72 as the dual-watch channel'),
-    (17, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (17, 1, 0, 2, 'Pase al canal 72'),
-    (17, 1, 1, 2, 'Active la doble escucha del 16 y el 72'),
-    (17, 2, 0, 2, 'Termine la doble escucha'),
-    (17, 2, 1, 2, 'Conserve el 72 como canal de doble escucha');
+    (17, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (17, 1, 0, 2, 'Pasa al canal 72'),
+    (17, 1, 1, 2, 'Activa la doble escucha del 16 y el 72'),
+    (17, 2, 0, 2, 'Termina la doble escucha'),
+    (17, 2, 1, 2, 'Conserva el 72 como canal de doble escucha');
 
 -- Scenario 18: Low power for a short range.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -397,19 +397,19 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Good: low power keeps a short exchange from blocking the channel for others far away.',
         'The exercise failed. Stay on channel 06 with low power while you talk.'),
     (18, 2, 'Baja potencia a corta distancia',
-        'Hable con un yate cercano en el canal 06 con baja potencia.',
-        'Albatros está a pocos cientos de metros y quiere hablar por el canal 06. No use más potencia de la necesaria: pase al canal 06, ponga baja potencia (1 W), escuche y conteste.',
+        'Habla con un yate cercano en el canal 06 con baja potencia.',
+        'Albatros está a pocos cientos de metros y quiere hablar por el canal 06. No uses más potencia de la necesaria: pasa al canal 06, pon baja potencia (1 W), escucha y contesta.',
         'Bien: la baja potencia evita que una conversación corta ocupe el canal a otros más lejos.',
-        'El ejercicio no se ha superado. Permanezca en el canal 06 con baja potencia mientras habla.');
+        'El ejercicio no se ha superado. Permanece en el canal 06 con baja potencia mientras hablas.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (18, 0, 0, 1, 'Read the briefing and press Start'),
     (18, 1, 0, 1, 'Channel 06 on low power'),
     (18, 2, 0, 1, 'Answer Albatros'),
     (18, 2, 1, 1, 'Keep low power'),
-    (18, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
+    (18, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (18, 1, 0, 2, 'Canal 06 en baja potencia'),
-    (18, 2, 0, 2, 'Conteste a Albatros'),
-    (18, 2, 1, 2, 'Mantenga la baja potencia');
+    (18, 2, 0, 2, 'Contesta a Albatros'),
+    (18, 2, 1, 2, 'Mantén la baja potencia');
 
 -- Scenario 19: Squelch on a noisy channel.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -419,19 +419,19 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Good: just above the noise is the right squelch setting.',
         'The exercise failed. Do not turn the squelch so far that weak stations are lost.'),
     (19, 2, 'Silenciador en un canal con ruido',
-        'Elimine el ruido sin perder una estación débil.',
-        'Hoy el canal 16 tiene mucho ruido. Suba el silenciador hasta que el ruido desaparezca, pero no más: un yate lejano está a punto de llamarle y un silenciador demasiado alto lo cortaría.',
+        'Elimina el ruido sin perder una estación débil.',
+        'Hoy el canal 16 tiene mucho ruido. Sube el silenciador hasta que el ruido desaparezca, pero no más: un yate lejano está a punto de llamarte y un silenciador demasiado alto lo cortaría.',
         'Bien: justo por encima del ruido es el ajuste correcto del silenciador.',
-        'El ejercicio no se ha superado. No suba tanto el silenciador que se pierdan las estaciones débiles.');
+        'El ejercicio no se ha superado. No subas tanto el silenciador que se pierdan las estaciones débiles.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (19, 0, 0, 1, 'Read the briefing and press Start'),
     (19, 1, 0, 1, 'Set the squelch just above the noise'),
     (19, 2, 0, 1, 'Keep the squelch low enough'),
     (19, 2, 1, 1, 'Answer the question'),
-    (19, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (19, 1, 0, 2, 'Ajuste el silenciador justo por encima del ruido'),
-    (19, 2, 0, 2, 'Mantenga el silenciador bajo'),
-    (19, 2, 1, 2, 'Responda a la pregunta');
+    (19, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (19, 1, 0, 2, 'Ajusta el silenciador justo por encima del ruido'),
+    (19, 2, 0, 2, 'Mantén el silenciador bajo'),
+    (19, 2, 1, 2, 'Responde a la pregunta');
 
 -- Scenario 20: Container adrift: your safety call.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -440,9 +440,9 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Dead ahead floats a large container, barely awash: a danger to every vessel in the area. Send an all-ships DSC call of safety priority, then give the warning by voice on channel 16: SECURITE three times, all stations three times, this is Aurora, what you saw and where, out.',
         'Well done: other vessels now know where the container is.',
         'The exercise failed. A danger to navigation is announced with an all-ships call of safety priority.'),
-    (20, 2, 'Contenedor a la deriva: su llamada de seguridad',
-        'Avise a todos los buques de un peligro para la navegación que ha avistado.',
-        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envíe una llamada LSD a todos los buques de prioridad seguridad y dé después el aviso a voz en el canal 16: SEGURIDAD tres veces, a todas las estaciones tres veces, aquí Aurora, qué vio y dónde, corto.',
+    (20, 2, 'Contenedor a la deriva: tu llamada de seguridad',
+        'Avisa a todos los buques de un peligro para la navegación que has avistado.',
+        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad y da después el aviso a voz en el canal 16: SEGURIDAD tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto.',
         'Bien hecho: los demás buques saben ya dónde está el contenedor.',
         'El ejercicio no se ha superado. Un peligro para la navegación se anuncia con una llamada a todos los buques de prioridad seguridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
@@ -450,10 +450,10 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (20, 1, 0, 1, 'Send an all-ships safety call'),
     (20, 2, 0, 1, 'Stay on channel 16'),
     (20, 2, 1, 1, 'Give the SECURITE warning by voice'),
-    (20, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (20, 1, 0, 2, 'Envíe una llamada de seguridad a todos los buques'),
-    (20, 2, 0, 2, 'Permanezca en el canal 16'),
-    (20, 2, 1, 2, 'Dé el aviso de SEGURIDAD a voz');
+    (20, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (20, 1, 0, 2, 'Envía una llamada de seguridad a todos los buques'),
+    (20, 2, 0, 2, 'Permanece en el canal 16'),
+    (20, 2, 1, 2, 'Da el aviso de SEGURIDAD a voz');
 
 -- Scenario 21: Urgency: engine failure.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -463,19 +463,19 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: urgency, not distress, was the right priority, and help is coming.',
         'The exercise failed. With no immediate danger to life, use an all-ships call of urgency priority.'),
     (21, 2, 'Urgencia: avería del motor',
-        'El motor se ha averiado y deriva hacia las rocas. Envíe una llamada de urgencia.',
-        'El motor se ha parado y no arranca; el viento le empuja despacio hacia la costa, aunque nadie corre un peligro inmediato. Envíe una llamada LSD a todos los buques de prioridad urgencia y después su PAN PAN a voz en el canal 16: PAN PAN tres veces, a todas las estaciones tres veces, aquí Aurora, su posición, el problema y la ayuda que necesita, cambio.',
+        'El motor se ha averiado y derivas hacia las rocas. Envía una llamada de urgencia.',
+        'El motor se ha parado y no arranca; el viento te empuja despacio hacia la costa, aunque nadie corre un peligro inmediato. Envía una llamada LSD a todos los buques de prioridad urgencia y después tu PAN PAN a voz en el canal 16: PAN PAN tres veces, a todas las estaciones tres veces, aquí Aurora, tu posición, el problema y la ayuda que necesitas, cambio.',
         'Bien hecho: urgencia, no socorro, era la prioridad correcta, y la ayuda está en camino.',
-        'El ejercicio no se ha superado. Sin peligro inmediato para la vida, use una llamada a todos los buques de prioridad urgencia.');
+        'El ejercicio no se ha superado. Sin peligro inmediato para la vida, usa una llamada a todos los buques de prioridad urgencia.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (21, 0, 0, 1, 'Read the briefing and press Start'),
     (21, 1, 0, 1, 'Send an all-ships urgency call'),
     (21, 2, 0, 1, 'Stay on channel 16'),
     (21, 2, 1, 1, 'Send the PAN PAN by voice'),
-    (21, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (21, 1, 0, 2, 'Envíe una llamada de urgencia a todos los buques'),
-    (21, 2, 0, 2, 'Permanezca en el canal 16'),
-    (21, 2, 1, 2, 'Transmita el PAN PAN a voz');
+    (21, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (21, 1, 0, 2, 'Envía una llamada de urgencia a todos los buques'),
+    (21, 2, 0, 2, 'Permanece en el canal 16'),
+    (21, 2, 1, 2, 'Transmite el PAN PAN a voz');
 
 -- Scenario 22: Hearing another vessel's distress.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -485,19 +485,19 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Correct: you kept channel 16 and left the acknowledgement to the coast station.',
         'The exercise failed. A ship near a coast station listens on 16 and does not acknowledge by DSC.'),
     (22, 2, 'Oír el socorro de otro buque',
-        'Una alerta de socorro de otro yate: escuche y deje que dirija la estación costera.',
-        'Mantenga la escucha en el canal 16. Si recibe una alerta de socorro de otro buque, no acuse recibo por LSD: eso lo hace la estación costera. Escuche en el canal 16 el MAYDAY que sigue y esté preparado para ayudar.',
-        'Correcto: mantuvo el canal 16 y dejó el acuse de recibo a la estación costera.',
+        'Una alerta de socorro de otro yate: escucha y deja que dirija la estación costera.',
+        'Mantén la escucha en el canal 16. Si recibes una alerta de socorro de otro buque, no acuses recibo por LSD: eso lo hace la estación costera. Escucha en el canal 16 el MAYDAY que sigue y estate preparado para ayudar.',
+        'Correcto: mantuviste el canal 16 y dejaste el acuse de recibo a la estación costera.',
         'El ejercicio no se ha superado. Un buque cerca de una estación costera escucha en el 16 y no acusa recibo por LSD.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (22, 0, 0, 1, 'Read the briefing and press Start'),
     (22, 1, 0, 1, 'Keep watch on channel 16'),
     (22, 2, 0, 1, 'Answer the question'),
     (22, 2, 1, 1, 'Stay on channel 16'),
-    (22, 0, 0, 2, 'Lea las instrucciones y pulse Empezar'),
-    (22, 1, 0, 2, 'Mantenga la escucha en el canal 16'),
-    (22, 2, 0, 2, 'Responda a la pregunta'),
-    (22, 2, 1, 2, 'Permanezca en el canal 16');
+    (22, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (22, 1, 0, 2, 'Mantén la escucha en el canal 16'),
+    (22, 2, 0, 2, 'Responde a la pregunta'),
+    (22, 2, 1, 2, 'Permanece en el canal 16');
 
 -- Questions asked during the scenarios (ShowQuestion), each with four options, one correct.
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
@@ -508,7 +508,7 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (1, 1, 1, 'To choose the right channel plan', 0),
     (1, 2, 1, 'To set the transmit power automatically', 0),
     (1, 3, 1, 'It does not: the position is only shown on the plotter', 0),
-    (1, 0, 2, 'Para que una alerta de socorro diga a los rescatadores dónde está', 1),
+    (1, 0, 2, 'Para que una alerta de socorro diga a los rescatadores dónde estás', 1),
     (1, 1, 2, 'Para elegir el plan de canales correcto', 0),
     (1, 2, 2, 'Para ajustar la potencia de transmisión automáticamente', 0),
     (1, 3, 2, 'No la necesita: la posición solo se ve en el plotter', 0);
@@ -526,15 +526,15 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (2, 3, 2, 'Contando en voz alta en el canal 16', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
     (3, 1, 'Nordic Star proposed channel 06 and you cannot talk now. What do you send?'),
-    (3, 2, 'Nordic Star propuso el canal 06 y ahora no puede hablar. ¿Qué envía?');
+    (3, 2, 'Nordic Star propuso el canal 06 y ahora no puedes hablar. ¿Qué envías?');
 INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, Correct) VALUES
     (3, 0, 1, 'An acknowledgement unable to comply, with its reason', 1),
     (3, 1, 1, 'Nothing: the call will go away by itself', 0),
     (3, 2, 1, 'An acknowledgement able to comply, then you stay silent', 0),
     (3, 3, 1, 'A voice message on channel 16 asking it to stop calling', 0),
-    (3, 0, 2, 'Un acuse de no puede cumplir, con el motivo', 1),
+    (3, 0, 2, 'Un acuse «no puedo cumplir», con el motivo', 1),
     (3, 1, 2, 'Nada: la llamada se irá sola', 0),
-    (3, 2, 2, 'Un acuse de puede cumplir y luego silencio', 0),
+    (3, 2, 2, 'Un acuse «puedo cumplir» y luego silencio', 0),
     (3, 3, 2, 'Un mensaje a voz en el 16 pidiendo que deje de llamar', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
     (4, 1, 'What did Coast Radio warn about?'),
@@ -550,7 +550,7 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (4, 3, 2, 'De que el canal 16 está fuera de servicio', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
     (5, 1, 'After the coast station acknowledged your distress alert, what came next?'),
-    (5, 2, 'Después de que la estación costera acusara recibo de su alerta de socorro, ¿qué siguió?');
+    (5, 2, 'Después de que la estación costera acusara recibo de tu alerta de socorro, ¿qué siguió?');
 INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, Correct) VALUES
     (5, 0, 1, 'The MAYDAY message by voice on channel 16', 1),
     (5, 1, 1, 'A second distress alert at once', 0),
@@ -562,7 +562,7 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (5, 3, 2, 'Apagar el equipo para ahorrar batería', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
     (6, 1, 'Why did you key the position in by hand?'),
-    (6, 2, '¿Por qué introdujo la posición a mano?');
+    (6, 2, '¿Por qué introdujiste la posición a mano?');
 INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, Correct) VALUES
     (6, 0, 1, 'The plotter had failed, so the alert had no position', 1),
     (6, 1, 1, 'A hand-keyed position is always more accurate', 0),
@@ -622,7 +622,7 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (10, 3, 2, 'El ruido aumenta', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
     (11, 1, 'Coast Radio has acknowledged Albatros''s alert. What do you do?'),
-    (11, 2, 'Coast Radio ha acusado recibo de la alerta de Albatros. ¿Qué hace?');
+    (11, 2, 'Coast Radio ha acusado recibo de la alerta de Albatros. ¿Qué haces?');
 INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, Correct) VALUES
     (11, 0, 1, 'Keep listening on channel 16 and be ready to help', 1),
     (11, 1, 1, 'Acknowledge the alert by DSC as well', 0),
