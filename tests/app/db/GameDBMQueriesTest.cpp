@@ -338,6 +338,8 @@ TEST_F(GameDBMQueries, ScenarioStatusIsMarkedAndReadByIndex)
     EXPECT_EQ(run(*db, "QuerySceneResolved", { { "IDSCENARIO", "7" } }), 1);
     EXPECT_EQ(column0(*db, "QuerySceneStatus", { { "IDSCENARIO", "7" } }), std::vector<std::string> { "1" });
     EXPECT_EQ(column0(*db, "QuerySceneStatus", { { "IDSCENARIO", "8" } }), std::vector<std::string> { "0" });
-    // No texts yet: the title query gives no row, so the list shows an empty title.
-    EXPECT_TRUE(column0(*db, "QuerySceneTitle", { { "IDSCENARIO", "7" } }).empty());
+    // The title in the trainee's language; an id with no scenario gives no row, so the list shows
+    // an empty title.
+    EXPECT_EQ(column0(*db, "QuerySceneTitle", { { "IDSCENARIO", "7" } }).size(), 1u);
+    EXPECT_TRUE(column0(*db, "QuerySceneTitle", { { "IDSCENARIO", "99" } }).empty());
 }

@@ -39,7 +39,7 @@ TEST(ScenarioCheck, TheShippedDocumentsAndAFullScenarioPass)
 {
     std::ostringstream shipped;
     EXPECT_EQ(runScenarioCheck(std::nullopt, shipped), 0) << shipped.str();
-    EXPECT_NE(shipped.str().find(": 1 scenarios and 5 dialogs read, 0 errors, 0 warnings"), std::string::npos) << shipped.str();
+    EXPECT_NE(shipped.str().find(": 23 scenarios and 5 dialogs read, 0 errors, 0 warnings"), std::string::npos) << shipped.str();
 
     std::ostringstream full;
     EXPECT_EQ(runScenarioCheck(kFixtures + "/AllClasses.xml", full), 0) << full.str();
