@@ -28,6 +28,7 @@ namespace {
     constexpr char const* kShowUsage = "usage: show SCREEN [CLASS] [to=MMSI|group:MMSI|all] [category=NAME] [channel=N|none] ...";
     constexpr char const* kBookUsage = "usage: book MMSI NAME";
     constexpr char const* kCallWaitUsage = "usage: callwait [CLASS] to=MMSI [category=NAME] [channel=N|none]";
+    constexpr char const* kLogEntryUsage = "usage: logentry tx|rx|txdistress|rxdistress CLASS FROM [key=value ...]";
     constexpr char const* kUsage = "usage: transmit voice|dsc STATION DISTANCE_NM POWER_DBM FREQ_HZ HEIGHT_M [CHUNKS]";
 
     // A DSC call's issuer is a ship or coast station's MMSI: nine digits.
@@ -54,6 +55,20 @@ namespace {
 }
 
 namespace {
+    // One of the radio's four logs by its script name.
+    std::vector<VHFMessageContainer>* radioLog(VHFDevice& radio, std::string const& name)
+    {
+        if (name == "tx")
+            return &radio.txMemoryOthersMessages;
+        if (name == "rx")
+            return &radio.rxMemoryOthersMessages;
+        if (name == "txdistress")
+            return &radio.txMemoryDistressMessages;
+        if (name == "rxdistress")
+            return &radio.rxMemoryDistressMessages;
+        return nullptr;
+    }
+
     // Keys characters into the address-book entry screen through the radio's own keys: for each, UP
     // or DOWN (the shorter way round) until it stands under the cursor, then SCAN to the next place.
     void keyInBookEntry(Engine::ScriptDriver::Context& ctx, VHFDevice& radio)
@@ -454,6 +469,40 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             throw Engine::ScriptError("distresscancel: the radio has no distress cancel");
         static_cast<VHFDSCSendingCancelDistressState*>(cancel)->distressMessage = std::dynamic_pointer_cast<DSCMessages::DistressMessage>(alert);
         ctx.out << "cancelling the distress alert\n";
+    });
+
+    // Files a call in one of the radio's logs as a new unread entry, as a scenario's log actions do:
+    // tx and rx the other calls, txdistress and rxdistress the distress lists.
+    driver.addCommand("logentry", kLogEntryUsage, [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() < 3)
+            throw Engine::ScriptError(kLogEntryUsage);
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio || !radio->currentChannelsTable())
+            throw Engine::ScriptError("logentry: no radio set up in the scene");
+        auto* log = radioLog(*radio, ctx.args[0]);
+        if (!log)
+            throw Engine::ScriptError(kLogEntryUsage);
+        std::vector<std::string> args(ctx.args.begin() + 1, ctx.args.end());
+        auto message = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        log->emplace_back(message);
+        ctx.out << "logged " << message->className() << " in " << ctx.args[0] << ": " << log->size() << '\n';
+    });
+
+    // Empties the radio's sent (tx) or received (rx) logs, as a scenario's clear actions do.
+    driver.addCommand("logclear", "usage: logclear tx|rx", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1 || (ctx.args[0] != "tx" && ctx.args[0] != "rx"))
+            throw Engine::ScriptError("usage: logclear tx|rx");
+        VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
+        if (!radio)
+            throw Engine::ScriptError("logclear: no radio in the scene");
+        if (ctx.args[0] == "tx") {
+            radio->txMemoryOthersMessages.clear();
+            radio->txMemoryDistressMessages.clear();
+        } else {
+            radio->rxMemoryOthersMessages.clear();
+            radio->rxMemoryDistressMessages.clear();
+        }
+        ctx.out << "cleared the " << (ctx.args[0] == "tx" ? "sent" : "received") << " logs\n";
     });
 
     // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.
