@@ -181,6 +181,8 @@ struct Constants {
     // The lesson screen's previous and next buttons
     static constexpr std::string_view PREVIOUS_LBL = "Prevlbl";
     static constexpr std::string_view NEXT_LBL = "Nextlbl";
+    // Said when a chapter or a trivia topic has no question to ask
+    static constexpr std::string_view NO_QUESTIONS_LBL = "NoQuestionslbl";
 
     // Help pages of the simulator: the four tutorials and their pages
     static constexpr std::string_view VHF_TUTORIAL = "VHF";
@@ -255,7 +257,7 @@ struct Constants {
     static constexpr std::string_view TUTVHF22_01 = "TutVHF22_01";
 
     // Every label key above, in declaration order.
-    static constexpr std::array<std::string_view, 97> LABEL_KEYS = {
+    static constexpr std::array<std::string_view, 98> LABEL_KEYS = {
         TITLE_LEARN_LBL,
         TITLE_TRIVIA_LBL,
         TITLE_SIMUL_LBL,
@@ -353,6 +355,7 @@ struct Constants {
         LESSON_NOT_AVAILABLE_TEXT_LBL,
         PREVIOUS_LBL,
         NEXT_LBL,
+        NO_QUESTIONS_LBL,
     };
     // Every query id above, in declaration order.
     static constexpr std::array<std::string_view, 48> QUERY_IDS = {

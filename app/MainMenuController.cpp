@@ -294,6 +294,10 @@ void MainMenuController::TriviaClick()
 {
     tap();
     setActive(topicPanel, true);
+    if (Engine::GameObject* title = gameObject().runtime().findWithTag(Constants::SELECT_TOPIC_LBL))
+        if (auto* text = title->getComponent<Engine::Text>())
+            if (GameManager* gm = GameManager::instance())
+                text->setText(gm->label(Constants::SELECT_TOPIC_LBL));
 }
 
 void MainMenuController::closeTopicPanel()
@@ -315,6 +319,11 @@ void MainMenuController::topicSelected(bool topic)
         Engine::Log::warning("MainMenu: the trivia quiz could not start; staying on the menu");
         Engine::Advertising::showBanner(Engine::BannerPosition::Bottom, Engine::BannerSize::SmartLandscape);
         setActive(panelLoading, false);
+        // The topic card says why, in place of its title.
+        if (Engine::GameObject* title = gameObject().runtime().findWithTag(Constants::SELECT_TOPIC_LBL))
+            if (auto* text = title->getComponent<Engine::Text>())
+                if (GameManager* gm = GameManager::instance())
+                    text->setText(Engine::expandLineBreaks(gm->label(Constants::NO_QUESTIONS_LBL)));
     }
 }
 

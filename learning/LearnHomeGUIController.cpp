@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-std::function<void(Engine::GameObject* loadingPanel)> LearnHomeGUIController::startChapterEvaluation;
+std::function<bool(Engine::GameObject* loadingPanel)> LearnHomeGUIController::startChapterEvaluation;
 
 namespace {
 
@@ -270,6 +270,9 @@ void LearnHomeGUIController::OnButtonBackChapterClick()
 void LearnHomeGUIController::EvaluateChapter()
 {
     playTap();
+    setText(beginEvalText, Engine::expandLineBreaks(labelText(Constants::BEGIN_EVALTEXT_LBL)));
+    if (evaluationStartButton)
+        evaluationStartButton->gameObject().setActive(true);
     show(evaluationPanel, true);
 }
 
@@ -278,7 +281,13 @@ void LearnHomeGUIController::EvaluationPanelCancel() { show(evaluationPanel, fal
 void LearnHomeGUIController::EvaluationPanelStart()
 {
     if (startChapterEvaluation) {
-        startChapterEvaluation(loadingPanel.get());
+        if (startChapterEvaluation(loadingPanel.get()))
+            return;
+        // The question stays up and says why nothing starts; the start button goes.
+        show(loadingPanel, false);
+        setText(beginEvalText, Engine::expandLineBreaks(labelText(Constants::NO_QUESTIONS_LBL)));
+        if (evaluationStartButton)
+            evaluationStartButton->gameObject().setActive(false);
         return;
     }
     Engine::Log::warning("LearnHome: the chapter evaluation is not available in this build");

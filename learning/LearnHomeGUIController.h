@@ -26,9 +26,10 @@ class PanelChapter;
 // markers, the lesson index of the chapter shown, and the question before a chapter evaluation.
 class LearnHomeGUIController final : public Engine::Component {
 public:
-    // Starts the current chapter's evaluation, with the panel to show while its screen loads.
-    // The quiz module installs it; until then the evaluation says it is not available.
-    static std::function<void(Engine::GameObject* loadingPanel)> startChapterEvaluation;
+    // Starts the current chapter's evaluation, with the panel to show while its screen loads;
+    // false when it cannot start (nothing to ask). The quiz module installs it; until then the
+    // evaluation says it is not available.
+    static std::function<bool(Engine::GameObject* loadingPanel)> startChapterEvaluation;
 
     // The panel of chapter cards, and the card made for each chapter.
     Engine::WeakRef<Engine::GameObject> chapterPanel;

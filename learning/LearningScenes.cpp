@@ -1,10 +1,17 @@
 #include "learning/LearningScenes.h"
 
 #include "learning/LearnController.h"
+#include "learning/LearnHomeGUIController.h"
 #include "learning/LearningSceneTypes.h"
+#include "learning/QuizController.h"
+
+#include "dsc/DSCInstall.h"
+#include "radio/unit/RadioSceneTypes.h"
+#include "radio/unit/VHFDevice.h"
 
 #include "app/Constants.h"
 #include "app/GameManager.h"
+#include "app/MainMenuController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -45,8 +52,27 @@ void registerFileScene(Engine::Runtime& runtime, std::string_view name, std::str
 
 void registerLearningScenes(Engine::Runtime& runtime)
 {
+    // The quiz screen holds a radio for the simulation questions.
+    if (!Engine::sceneTypes().find<Simulation::VHF::VHFDevice>()) {
+        Simulation::VHF::installDSC();
+        Simulation::VHF::registerRadioSceneTypes(Engine::sceneTypes());
+    }
     if (!Engine::sceneTypes().find<LearnController>())
         registerLearningSceneTypes(Engine::sceneTypes());
     registerFileScene(runtime, Constants::LEARN_HOME_SCENE, "scenes/LearnHome.xml");
     registerFileScene(runtime, Constants::LESSON_SCENE, "scenes/Lesson.xml");
+    registerFileScene(runtime, Constants::EVALUATION_SCENE, "scenes/Evaluation.xml");
+    registerFileScene(runtime, Constants::EVALUATION_END_SCENE, "scenes/EvaluationEnd.xml");
+}
+
+void installQuiz()
+{
+    LearnHomeGUIController::startChapterEvaluation = [](Engine::GameObject* loadingPanel) {
+        if (!Engine::Runtime::exists())
+            return false;
+        return QuizController::ensure(Engine::Runtime::current()).StartQuiz(loadingPanel, QuizTopic::Evaluation);
+    };
+    MainMenuController::startTrivia = [](Engine::Runtime& runtime, Engine::GameObject* loadingPanel, bool professional) {
+        return QuizController::ensure(runtime).StartQuiz(loadingPanel, professional ? QuizTopic::Professional : QuizTopic::Skipper);
+    };
 }

@@ -107,6 +107,12 @@ Quiz::Quiz(std::optional<int> chapter, QuizTopic quizTopic, GameDBM& db, int lan
         GenerateQuiz(std::nullopt, topic == QuizTopic::Skipper ? Constants::QUERY_FOR_TRIVIA_SKIPPER : Constants::QUERY_FOR_TRIVIA, {});
 }
 
+Quiz::Quiz(QuizTopic quizTopic, std::vector<Question> given)
+    : topic(quizTopic)
+    , questions(std::move(given))
+{
+}
+
 void Quiz::GenerateQuiz(std::optional<int> chapter, std::string_view queryId, std::string_view parameterName)
 {
     questions.clear();

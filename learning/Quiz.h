@@ -24,6 +24,8 @@ public:
     // Draws at once from the chapter's evaluation (when `chapter` is given) or from the topic's
     // trivia pool, in the language `language`.
     Quiz(std::optional<int> chapter, QuizTopic topic, GameDBM& db, int language);
+    // A quiz of these questions, in this order, as if drawn (a known quiz for scripts and tests).
+    Quiz(QuizTopic topic, std::vector<Question> given);
 
     // The stored answer of a question in the language `language`, or null (logged) when the bank
     // has none or a malformed one: selection, order and connection answers hold exactly four
@@ -47,6 +49,6 @@ private:
     void UncheckQuestions(std::string_view queryId, std::string_view parameterName, std::optional<int> chapter);
     void CheckQuestions(std::string_view queryId, std::string_view parameterName);
 
-    GameDBM* m_db;
-    int m_language;
+    GameDBM* m_db { nullptr };
+    int m_language { 0 };
 };

@@ -15,6 +15,7 @@ void registerScenes(Engine::Runtime& runtime)
     registerMainMenuScene(runtime);
     registerTestScenes(runtime);
     registerLearningScenes(runtime);
+    installQuiz();
     Simulation::VHF::registerRadioScenes(runtime);
     // The sea scene, run by its scenario controller.
     Simulation::Scenario::registerScenarioScenes(runtime);

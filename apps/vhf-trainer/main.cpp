@@ -12,6 +12,7 @@
 #include "engine/script/ScriptDriver.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/HttpScriptCommands.h"
+#include "learning/QuizScriptCommands.h"
 #include "radio/bench/RadioScriptCommands.h"
 #include "scenario/ScenarioCheck.h"
 #include "scenario/ScenarioScriptCommands.h"
@@ -117,6 +118,7 @@ void addTrainerCommands(Engine::ScriptDriver& driver)
     Simulation::VHF::addRadioCommands(driver);
     Simulation::addWorldCommands(driver);
     Simulation::Scenario::addScenarioCommands(driver);
+    addQuizCommands(driver);
 }
 
 int runHeadless(Options const& options)

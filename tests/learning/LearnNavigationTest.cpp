@@ -291,7 +291,10 @@ TEST_F(LearnNavigation, TheEvaluationButtonAsksFirstAndHandsTheStartToTheQuiz)
 
     // With it, the start goes to the quiz with the loading panel, for the chapter shown.
     Engine::GameObject* given = nullptr;
-    LearnHomeGUIController::startChapterEvaluation = [&](Engine::GameObject* loading) { given = loading; };
+    LearnHomeGUIController::startChapterEvaluation = [&](Engine::GameObject* loading) {
+        given = loading;
+        return true;
+    };
     click("Marker2");
     click("EvaluationButton2");
     click("StartButton");

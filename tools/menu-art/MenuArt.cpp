@@ -365,6 +365,29 @@ void iconStar()
     save(p, "IconStar");
 }
 
+// A face for the grade screen: `mood` 1 smiles, 0 looks straight on, -1 frowns.
+void face(char const* name, int mood)
+{
+    Picture p(160, 160);
+    p.fill(ring({ 80, 80 }, 68, 9), kWhite);
+    p.fill(circle({ 57, 62 }, 9), kWhite);
+    p.fill(circle({ 103, 62 }, 9), kWhite);
+    if (mood == 0) {
+        p.fill(capsule({ 54, 108 }, { 106, 108 }, 5), kWhite);
+    } else {
+        // A piece of a ring: the lower part of one above the mouth, or the upper part of one below.
+        V2 centre = mood > 0 ? V2 { 80, 82 } : V2 { 80, 140 };
+        Sdf arc = ring(centre, 34, 10);
+        p.fill(
+            [=](V2 q) {
+                float cut = mood > 0 ? (centre.y + 8 - q.y) : (q.y - (centre.y - 22));
+                return std::max(arc(q), cut);
+            },
+            kWhite);
+    }
+    save(p, name);
+}
+
 // The sea and the sky behind the main menu.
 void background()
 {
@@ -504,6 +527,9 @@ int main(int argc, char** argv)
     iconCheck();
     iconSchool();
     iconStar();
+    face("FaceHappy", 1);
+    face("FaceNormal", 0);
+    face("FaceBad", -1);
     roundRect("Card", 300, 440, 24);
     shadow("CardShadow", 300, 440, 24, 22);
     cardHead("CardHead", 300, 150, 24);

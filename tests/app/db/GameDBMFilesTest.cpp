@@ -41,6 +41,8 @@ std::vector<std::string> filesIn(std::filesystem::path const& folder)
 // Course content that both database versions carry (in place of the shipped course), so that
 // progress has rows to land on.
 constexpr char const* kCourse = R"(
+    DELETE FROM SelectionAnswers; DELETE FROM TrueFalseAnswers; DELETE FROM SimulationAnswers; DELETE FROM OrderAnswers;
+    DELETE FROM ConnectionAnswers; DELETE FROM QuestionTexts; DELETE FROM Questions;
     DELETE FROM LessonTexts; DELETE FROM Lessons; DELETE FROM ChapterTexts; DELETE FROM Chapters;
     INSERT INTO Chapters (OrderChapter) VALUES (1), (2);
     INSERT INTO Lessons (OrderChapter, OrderLesson, Resource) VALUES (1, 1, 'a'), (1, 2, 'b'), (1, 3, 'c'), (2, 1, 'a'), (2, 2, 'b');

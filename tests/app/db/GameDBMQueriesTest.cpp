@@ -265,6 +265,8 @@ int run(GameDBM& db, char const* id, std::vector<std::pair<char const*, std::str
 // Seven questions in chapter 1 (two of them also in the skipper pool), one in chapter 2 that is
 // only in the professional pool, with texts in both languages, in place of the shipped course.
 constexpr char const* kQuestions = R"(
+    DELETE FROM SelectionAnswers; DELETE FROM TrueFalseAnswers; DELETE FROM SimulationAnswers; DELETE FROM OrderAnswers;
+    DELETE FROM ConnectionAnswers; DELETE FROM QuestionTexts; DELETE FROM Questions;
     DELETE FROM LessonTexts; DELETE FROM Lessons; DELETE FROM ChapterTexts; DELETE FROM Chapters;
     INSERT INTO Chapters (OrderChapter, State, LastLessonView) VALUES (1, 2, 1), (2, 1, 1);
     INSERT INTO ChapterTexts VALUES (1, 1, 'Distress', 'd'), (1, 2, 'Socorro', 'd'), (2, 1, 'Routine calls', 'r'), (2, 2, 'Llamadas de rutina', 'r');

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ScriptDriver;
+}
+
+// Adds the quiz's script commands:
+//   ask skipper|professional|chapter ID [ID ...]
+//       starts a quiz of exactly these questions, in this order, in the trainee's language, and
+//       opens the quiz screen (as a chapter evaluation while the course is open, else as trivia);
+//       prints "quiz: N questions".
+void addQuizCommands(Engine::ScriptDriver& driver);
