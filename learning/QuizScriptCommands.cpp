@@ -2,6 +2,7 @@
 
 #include "learning/LearnController.h"
 #include "learning/QuizController.h"
+#include "learning/QuizOptions.h"
 
 #include "app/Constants.h"
 #include "app/GameManager.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/ui/Button.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -74,5 +76,19 @@ void addQuizCommands(Engine::ScriptDriver& driver)
         ctx.runtime.scenes().loadScene(Constants::EVALUATION_SCENE);
         ctx.runner.runFrames(2);
         ctx.out << "quiz: " << controller.questionCount() << " questions\n";
+    });
+    driver.addCommand("choose", "usage: choose TEXT", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.empty())
+            throw Engine::ScriptError("usage: choose TEXT");
+        std::string text;
+        for (std::string const& word : ctx.args)
+            text += (text.empty() ? "" : " ") + word;
+        for (QuizOption* option : ctx.runtime.findObjectsOfType<QuizOption>())
+            if (option->isActiveAndEnabled() && option->text() == text && option->button()) {
+                option->button()->click();
+                ctx.runner.runFrames(1);
+                return;
+            }
+        throw Engine::ScriptError("choose: no answer button reads '" + text + "'");
     });
 }
