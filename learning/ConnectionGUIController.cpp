@@ -44,6 +44,11 @@ void ConnectionGUIController::EnablePanel()
     for (std::size_t i = 0; i < buttonsB.size(); ++i)
         if (buttonsB[i])
             buttonsB[i]->setText(i < destinations.size() ? destinations[i] : std::string());
+    // Without a stored answer there is nothing to match: only validating is left.
+    for (auto const* column : { &buttonsA, &buttonsB })
+        for (auto const& option : *column)
+            if (option && option->button())
+                option->button()->interactable = stored != nullptr;
 }
 
 int ConnectionGUIController::slotOf(ConnectionOption const* option) const

@@ -2,6 +2,7 @@
 
 #include "learning/LearnController.h"
 #include "learning/PanelChapter.h"
+#include "learning/QuizController.h"
 #include "learning/SampleButton.h"
 
 #include "app/Constants.h"
@@ -299,6 +300,8 @@ void LearnHomeGUIController::BackToMainMenu()
     double seconds = Engine::Time::realtimeSinceStartup() - startTime;
     Engine::Analytics::customEvent("Time In Learn", { { "Seconds", seconds } });
     playTap();
+    if (QuizController* quiz = QuizController::instance())
+        gameObject().runtime().destroy(quiz->gameObject());
     if (LearnController* lc = LearnController::instance())
         gameObject().runtime().destroy(lc->gameObject());
     if (GameManager* gm = GameManager::instance())

@@ -29,8 +29,12 @@ void OrderGUIController::EnablePanel()
     auto const* stored = q ? dynamic_cast<OrderAnswer const*>(q->answer.get()) : nullptr;
     std::vector<std::string> texts = RandomStringArrayTool::RandomizeStrings(stored ? stored->options : std::vector<std::string> {});
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (options[i])
+        if (options[i]) {
             options[i]->setText(i < texts.size() ? texts[i] : std::string());
+            // Without a stored answer there is nothing to choose: only validating is left.
+            if (Engine::Button* button = options[i]->button())
+                button->interactable = stored != nullptr;
+        }
 }
 
 void OrderGUIController::OptionClicked(Engine::GameObject& object)

@@ -26,8 +26,12 @@ void SelectionGUIController::EnablePanel()
             texts.push_back(text);
     texts = RandomStringArrayTool::RandomizeStrings(texts);
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (options[i])
+        if (options[i]) {
             options[i]->setText(i < texts.size() ? texts[i] : std::string());
+            // Without a stored answer there is nothing to choose: only validating is left.
+            if (Engine::Button* button = options[i]->button())
+                button->interactable = stored != nullptr;
+        }
 }
 
 void SelectionGUIController::OptionClicked(Engine::GameObject& object)

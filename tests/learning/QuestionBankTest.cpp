@@ -70,8 +70,9 @@ TEST_F(ShippedQuestionBank, EveryQuestionReadsInBothLanguagesWithAStoredAnswerIt
                 EXPECT_LE(count("SELECT COUNT(*) FROM SelectionAnswers" + where + " AND Correct = 1"), 3);
                 EXPECT_EQ(selection->options.size(), Quiz::kOptions);
             }
-            if (auto const* simulation = dynamic_cast<SimulationAnswer const*>(answer.get()))
+            if (auto const* simulation = dynamic_cast<SimulationAnswer const*>(answer.get())) {
                 EXPECT_FALSE(simulation->posibleAnswers.empty());
+            }
         }
 }
 

@@ -49,6 +49,10 @@ INSERT INTO SelectionAnswers VALUES (2, 1, 1, 'A', 1), (2, 2, 1, 'B', 0), (2, 3,
 INSERT INTO OrderAnswers VALUES (3, 1, 1, 'W'), (3, 2, 1, 'X'), (3, 3, 1, 'Y'), (3, 4, 1, 'Z');
 INSERT INTO ConnectionAnswers VALUES (4, 1, 1, '1', 'a'), (4, 2, 1, '2', 'b'), (4, 3, 1, '3', 'c'), (4, 4, 1, '4', 'd');
 INSERT INTO SimulationAnswers VALUES (5, '5');
+INSERT INTO Questions (IdQuestion, Type) VALUES (6, 1), (7, 3);
+INSERT INTO QuestionTexts (IdQuestion, IdLanguage, Text) VALUES (6, 1, 'Half-stored selection'), (7, 1, 'Task without its stored answer');
+INSERT INTO SelectionAnswers VALUES (6, 1, 1, 'A', 1), (6, 2, 1, 'B', 0), (6, 3, 1, 'C', 0);
+INSERT INTO SimulationAnswers VALUES (7, 'no-such-answer');
 )SQL";
 
 class QuizScreen : public LearningRun {
@@ -178,8 +182,9 @@ TEST_F(QuizScreen, ConnectionPressesUndoAndMovePairsAndAWaitingOptionIgnoresTheO
     choose("a");
     EXPECT_EQ(pairs(), "1 -> a");
     for (ConnectionOption* option : runtime->findObjectsOfType<ConnectionOption>())
-        if (option->type)
+        if (option->type) {
             EXPECT_EQ(option->lineDrawn(), option->text() == "1") << option->text();
+        }
 }
 
 TEST_F(QuizScreen, ASimulationTaskIsJudgedOnTheRadioOfTheScreen)
@@ -203,6 +208,27 @@ TEST_F(QuizScreen, ASimulationTaskIsJudgedOnTheRadioOfTheScreen)
         }
         EXPECT_EQ(validate(), verdicts[i]);
     }
+}
+
+TEST_F(QuizScreen, AQuestionWhoseStoredAnswerIsRefusedOffersNothingToPressAndIsJudgedWrong)
+{
+    launch(kQuizBank);
+    ask({ 6, 7 });
+    for (SelectionOption* option : runtime->findObjectsOfType<SelectionOption>()) {
+        EXPECT_FALSE(option->button()->interactable);
+        EXPECT_EQ(option->text(), "");
+    }
+    EXPECT_EQ(validate(), "incorrect");
+    EXPECT_EQ(validate(), "incorrect");
+    auto logged = [&](std::string const& part) {
+        for (auto const& w : warnings)
+            if (w.find(part) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("question 6 has a selection answer of 3 entries"));
+    EXPECT_TRUE(logged("question 7 names simulation answer 'no-such-answer'"));
+    EXPECT_TRUE(logged("question 7 has no stored answer; it is judged incorrect"));
 }
 
 TEST_F(QuizScreen, TheLastValidationOpensTheGradeScreenWithEveryQuestionMarkedOnTheStrip)
