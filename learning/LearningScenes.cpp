@@ -65,14 +65,29 @@ void registerLearningScenes(Engine::Runtime& runtime)
     registerFileScene(runtime, Constants::EVALUATION_END_SCENE, "scenes/EvaluationEnd.xml");
 }
 
+namespace {
+
+// Starts a quiz on the single quiz controller; a controller made for a quiz that did not start
+// goes again, so none lingers with nothing to ask.
+bool startQuiz(Engine::Runtime& runtime, Engine::GameObject* loadingPanel, QuizTopic topic)
+{
+    bool existed = QuizController::instance() != nullptr;
+    QuizController& controller = QuizController::ensure(runtime);
+    if (controller.StartQuiz(loadingPanel, topic))
+        return true;
+    if (!existed)
+        runtime.destroy(controller.gameObject());
+    return false;
+}
+
+}
+
 void installQuiz()
 {
     LearnHomeGUIController::startChapterEvaluation = [](Engine::GameObject* loadingPanel) {
-        if (!Engine::Runtime::exists())
-            return false;
-        return QuizController::ensure(Engine::Runtime::current()).StartQuiz(loadingPanel, QuizTopic::Evaluation);
+        return Engine::Runtime::exists() && startQuiz(Engine::Runtime::current(), loadingPanel, QuizTopic::Evaluation);
     };
     MainMenuController::startTrivia = [](Engine::Runtime& runtime, Engine::GameObject* loadingPanel, bool professional) {
-        return QuizController::ensure(runtime).StartQuiz(loadingPanel, professional ? QuizTopic::Professional : QuizTopic::Skipper);
+        return startQuiz(runtime, loadingPanel, professional ? QuizTopic::Professional : QuizTopic::Skipper);
     };
 }

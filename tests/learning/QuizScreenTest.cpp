@@ -20,6 +20,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -348,6 +349,26 @@ TEST_F(QuizScreen, AChapterWithNothingToAskDoesNotStartAndTheLearningHomeSaysSo)
     for (auto const& w : warnings)
         logged = logged || w.find("nothing to ask") != std::string::npos;
     EXPECT_TRUE(logged);
+    frames(2);
+    EXPECT_EQ(QuizController::instance(), nullptr);
+}
+
+TEST_F(QuizScreen, ATriviaTopicWithNothingToAskKeepsTheMenuAndItsTopicCardSaysSo)
+{
+    launch(kQuizBank); // nothing in the professional pool
+    frames(200); // past the splash
+    auto topicTitle = [&] { return runtime->findWithTag("SelectTopiclbl")->getComponent<Engine::Text>()->text; };
+    click("TriviaButton");
+    click("ProfessionalButton");
+    EXPECT_EQ(runtime->scenes().activeSceneName(), "MainMenu");
+    EXPECT_EQ(inspect("MainMenu")["panels"], "topic");
+    EXPECT_EQ(topicTitle(), GameManager::instance()->label("NoQuestionslbl"));
+    frames(2);
+    EXPECT_EQ(QuizController::instance(), nullptr);
+    // Opened again, the card asks for a topic once more.
+    click("CloseTopicButton");
+    click("TriviaButton");
+    EXPECT_EQ(topicTitle(), GameManager::instance()->label("SelectTopiclbl"));
 }
 
 }
