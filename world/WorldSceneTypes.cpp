@@ -22,6 +22,7 @@
 #include "world/ShipWheelController.h"
 #include "world/TrailsController.h"
 #include "world/WarningBehaviour.h"
+#include "world/gps/GPSCameraController.h"
 #include "world/gps/GPSDevice.h"
 
 namespace Simulation {
@@ -110,7 +111,12 @@ void registerWorldSceneTypes(Engine::TypeRegistry& r)
         .field("gpsOnOffBackground", &GPS::GPSDevice::gpsOnOffBackground)
         .field("gpsDataBackground", &GPS::GPSDevice::gpsDataBackground)
         .field("display", &GPS::GPSDevice::display)
+        .field("secondaryCamera", &GPS::GPSDevice::secondaryCamera)
+        .field("logicBounds", &GPS::GPSDevice::logicBounds)
+        .field("oceanTileIcon", &GPS::GPSDevice::oceanTileIcon)
+        .field("scaleText", &GPS::GPSDevice::scaleText)
         .field("languageCode", &GPS::GPSDevice::languageCode);
+    r.add<GPSCameraController, Engine::Component>("GPSCameraController");
     r.add<GPS::GPSKey, Engine::Component>("GPSKey").field("key", &GPS::GPSKey::key).field("device", &GPS::GPSKey::device);
     r.add<Route, Engine::Component>("Route").field("waypoints", &Route::waypoints);
     r.add<NPCNavigation, Engine::Component>("NPCNavigation")

@@ -32,12 +32,20 @@ public:
     glm::vec4 viewport { 0.0f, 0.0f, 1.0f, 1.0f };
     // Cameras draw in increasing depth order.
     float depth { 0.0f };
+    // The layers of mesh renderers it draws, one bit a layer (bit 0 for layer 0): by default the
+    // world's layer only, so that a chart's symbols never show in the views of the sea.
+    int cullingMask { 1 };
     glm::vec4 clearColor { 0.4f, 0.6f, 0.85f, 1.0f };
     bool clearSky { true };
     // When set, the camera renders into the named texture (shown by UI images and materials
     // that name it) instead of the screen, at targetSize pixels.
     std::string targetTexture;
     glm::ivec2 targetSize { 512, 512 };
+    // Scene files give the size in whole pixels; at least one each way.
+    void setTargetSize(glm::vec2 pixels) { targetSize = glm::max(glm::ivec2(glm::round(pixels)), glm::ivec2(1)); }
+
+    // Whether it draws renderers of that layer; layers outside 0..30 are drawn by no camera.
+    bool seesLayer(int layer) const { return layer >= 0 && layer < 31 && ((cullingMask >> layer) & 1) != 0; }
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;

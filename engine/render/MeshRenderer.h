@@ -24,6 +24,9 @@ public:
     std::shared_ptr<Mesh> mesh;
     // Shared with other renderers; nothing is drawn without one.
     std::shared_ptr<Material> material;
+    // Which cameras draw it (Camera::cullingMask): 0, the world's, unless it belongs to a view of
+    // its own such as the plotter's chart.
+    int layer { 0 };
 };
 
 }

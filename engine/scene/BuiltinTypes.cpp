@@ -164,9 +164,11 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
         .field("farClip", &Camera::farClip)
         .field("viewport", &Camera::viewport)
         .field("depth", &Camera::depth)
+        .field("cullingMask", &Camera::cullingMask)
         .colour("clearColor", &Camera::clearColor)
         .field("clearSky", &Camera::clearSky)
-        .field("targetTexture", &Camera::targetTexture);
+        .field("targetTexture", &Camera::targetTexture)
+        .property("targetSize", &Camera::setTargetSize);
 
     r.add<Light, Component>("Light").field("color", &Light::color).field("intensity", &Light::intensity);
     // The sky is a material made by code; files set the ambient light and name the sun.
@@ -207,7 +209,10 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
         .field("textureScale", &Material::textureScale)
         .field("textureOffset", &Material::textureOffset)
         .field("unlit", &Material::unlit);
-    r.add<MeshRenderer, Component>("MeshRenderer").field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material);
+    r.add<MeshRenderer, Component>("MeshRenderer")
+        .field("mesh", &MeshRenderer::mesh)
+        .field("material", &MeshRenderer::material)
+        .field("layer", &MeshRenderer::layer);
     r.add<TrailRenderer, Component>("TrailRenderer")
         .field("emitting", &TrailRenderer::emitting)
         .field("time", &TrailRenderer::time)

@@ -308,8 +308,13 @@ void DesktopApp::draw()
 
         // Textures first (chart cameras, then canvases such as the radio's display, which may
         // show a chart), so that the screen's materials and images show this frame's pictures.
+        // A canvas seen by a chart camera (a ship's name label) shows there as it was drawn the
+        // frame before; its texture is made before any camera asks for it.
+        std::vector<Engine::Canvas*> targetCanvases = m_ui->targetCanvases(m_runtime);
+        for (Engine::Canvas* canvas : targetCanvases)
+            m_textures->renderTarget(canvas->targetTexture, canvasTargetSize(*canvas));
         m_scene->renderTargets(m_runtime);
-        for (Engine::Canvas* canvas : m_ui->targetCanvases(m_runtime))
+        for (Engine::Canvas* canvas : targetCanvases)
             drawCanvasToTexture(*canvas);
 
         // Black wherever no camera draws (UI-only scenes, cameras with a partial viewport).
@@ -328,9 +333,14 @@ void DesktopApp::draw()
     }
 }
 
+glm::ivec2 DesktopApp::canvasTargetSize(Engine::Canvas const& canvas)
+{
+    return glm::max(glm::ivec2(canvas.referenceResolution), glm::ivec2(1));
+}
+
 void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
 {
-    glm::ivec2 size = glm::max(glm::ivec2(canvas.referenceResolution), glm::ivec2(1));
+    glm::ivec2 size = canvasTargetSize(canvas);
     auto& target = m_textures->renderTarget(canvas.targetTexture, size);
     // A draw list of its own, painted at once into the target rather than with the screen's.
     ImDrawList list(ImGui::GetDrawListSharedData());

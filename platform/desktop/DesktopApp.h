@@ -96,6 +96,7 @@ public:
 private:
     void handle(SDL_Event const& event);
     void drawCanvasToTexture(Engine::Canvas& canvas);
+    static glm::ivec2 canvasTargetSize(Engine::Canvas const& canvas);
     // Brings the renderer in line with the graphics quality when it changed since last time.
     void applyQuality();
 

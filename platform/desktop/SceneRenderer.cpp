@@ -368,7 +368,7 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
     std::vector<Item> opaque, blended;
     glm::vec3 eye = camera.gameObject().transform().position();
     for (Engine::MeshRenderer* r : runtime.findObjectsOfType<Engine::MeshRenderer>()) {
-        if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty())
+        if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty() || !camera.seesLayer(r->layer))
             continue;
         if (r->material->color.a < 0.999f)
             blended.push_back({ r, glm::length(r->gameObject().transform().position() - eye) });

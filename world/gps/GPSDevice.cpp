@@ -3,12 +3,15 @@
 #include "app/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "radio/unit/VHFDevice.h"
+#include "world/gps/GPSCameraController.h"
 #include "world/gps/GPSStates.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +25,8 @@ namespace {
     constexpr char const* kPoweringOff = "PoweringOffCR";
     constexpr char const* kNotifyData = "notifyDataCR";
     constexpr char const* kButtonPressed = "buttonPressedCR";
+    constexpr char const* kMoveCamera = "MoveCameraCR";
+    constexpr char const* kFollowShip = "followShip";
 
     template <class C>
     void show(Engine::WeakRef<C> const& ref, bool shown)
@@ -56,6 +61,12 @@ namespace {
                 c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
         return text;
     }
+    std::string number(double v)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", v);
+        return b;
+    }
     std::string two(int v)
     {
         char b[8];
@@ -84,6 +95,49 @@ void GPSDevice::onStart()
     loadConnectedDevices();
     if (auto material = displayMaterial())
         material->setFloat("_EmissiveIntensity", 0.1f);
+    if (Engine::Image* page = gpsDataPanelGO.get())
+        m_dataPageColor = page->color;
+    buildZoomTable();
+    m_zoomLevel = 2;
+    // The chart opens over the yacht.
+    if (Engine::GameObject* camera = secondaryCamera.get())
+        if (Engine::GameObject* yacht = ship.get()) {
+            glm::vec3 p = yacht->transform().position();
+            auto& t = camera->transform();
+            t.setPosition({ p.x, t.position().y, p.z });
+        }
+    applyBrightness();
+}
+
+void GPSDevice::onUpdate() { applyBrightness(); }
+
+void GPSDevice::applyBrightness()
+{
+    // The screen glows brighter with each step of the dimmer (0.1 to 0.4), dimmest still legible;
+    // the data page's own light (0 to 0.375) lifts its background on top of that.
+    if (auto material = displayMaterial()) {
+        float glow = std::clamp(0.7333f + 0.6667f * material->getFloat("_EmissiveIntensity"), 0.0f, 1.0f);
+        material->color = glm::vec4(glm::vec3(glow), material->color.a);
+    }
+    if (Engine::Image* page = gpsDataPanelGO.get(); page && m_dataPageColor.r >= 0.0f) {
+        float lift = 1.0f + 2.0f * std::clamp(m_dataPageMaterial->getFloat("_EmissiveIntensity"), 0.0f, 1.0f);
+        page->color = glm::vec4(glm::min(glm::vec3(m_dataPageColor) * lift, glm::vec3(1.0f)), m_dataPageColor.a);
+    }
+}
+
+void GPSDevice::buildZoomTable()
+{
+    m_zoomSettings = {
+        { 0, 300, 7.972f, 10000, 2 },
+        { 1, 200, 10.63f, 7500, 1.5f },
+        { 2, 150, 15.945f, 5000, 1 },
+        { 3, 130, 15.945f, 4200, 1 },
+        { 4, 110, 17.55f, 3400, 1683 },
+        { 5, 95, 26.4f, 2600, 1122 },
+        { 6, 80, 39.75f, 1800, 748 },
+        { 7, 65, 79.5f, 1000, 374 },
+        { 8, 50, 159, 200, 187 },
+    };
 }
 
 void GPSDevice::initStateMachine()
@@ -220,6 +274,8 @@ void GPSDevice::updateGUIData()
 void GPSDevice::PowerOn()
 {
     show(miniMapGO, true);
+    show(secondaryCamera, true);
+    updateMiniMapZoomVizSettings();
     startRoutine(kNotifyData, notifyDataCR());
     simPosTimeData.isTimeUnknown(false);
 }
@@ -228,10 +284,11 @@ void GPSDevice::PowerOff()
 {
     stopRoutine(kNotifyData);
     // A pan under way stops with the screen.
-    stopMapMove();
+    StopMoveCamera();
     followingShip = false;
     show(miniMapGO, false);
     show(gpsDataPanelGO, false);
+    show(secondaryCamera, false);
 }
 
 Engine::Routine GPSDevice::notifyDataCR()
@@ -405,9 +462,116 @@ Engine::Routine GPSDevice::buttonPressedCR()
     }
 }
 
-void GPSDevice::startMapMove(int direction) { m_mapMove = direction; }
+// The chart.
 
-void GPSDevice::stopMapMove() { m_mapMove = -1; }
+std::string GPSDevice::scaleLabel(GPSZoomSetting const& setting)
+{
+    return number(setting.Scale) + (setting.ZoomValue < 4 ? " nm" : " m");
+}
+
+void GPSDevice::updateMiniMapZoomVizSettings()
+{
+    if (m_zoomLevel < 0 || m_zoomLevel >= static_cast<int>(m_zoomSettings.size()))
+        return;
+    GPSZoomSetting const& level = m_zoomSettings[static_cast<std::size_t>(m_zoomLevel)];
+    if (Engine::GameObject* camera = secondaryCamera.get())
+        if (auto* controller = camera->getComponent<GPSCameraController>())
+            controller->setOrthographicSize(level.CamOrthoSize);
+    if (Engine::GameObject* ocean = oceanTileIcon.get())
+        if (auto* renderer = ocean->getComponent<Engine::MeshRenderer>(); renderer && renderer->material)
+            renderer->material->textureScale = { level.OceanIconTiling, level.OceanIconTiling };
+    setText(scaleText, scaleLabel(level));
+}
+
+void GPSDevice::MoveCamera(int direccion)
+{
+    if (m_zoomLevel < 0 || m_zoomLevel >= static_cast<int>(m_zoomSettings.size()))
+        return;
+    switch (direccion) {
+    case ARRIBA:
+    case ABAJO:
+    case IZQUIERDA:
+    case DERECHA: {
+        Engine::GameObject* camera = secondaryCamera.get();
+        if (followingShip || !camera)
+            return;
+        float step = m_zoomSettings[static_cast<std::size_t>(m_zoomLevel)].MoveSpeed;
+        glm::vec3 p = camera->transform().position();
+        glm::vec3 next = p;
+        if (direccion == ARRIBA)
+            next.z += step;
+        else if (direccion == ABAJO)
+            next.z -= step;
+        else if (direccion == IZQUIERDA)
+            next.x -= step;
+        else
+            next.x += step;
+        // A pan that would take the chart's centre out of the bounds is refused as a whole.
+        if (Engine::Collider* bounds = logicBounds.get()) {
+            Engine::Bounds box = bounds->bounds();
+            if (!box.contains({ next.x, box.max.y, next.z }))
+                return;
+        }
+        camera->transform().setPosition(next);
+        return;
+    }
+    case ADELANTE:
+        if (m_zoomLevel <= 7) {
+            ++m_zoomLevel;
+            updateMiniMapZoomVizSettings();
+        }
+        return;
+    case ATRAS:
+        if (m_zoomLevel >= 1) {
+            --m_zoomLevel;
+            updateMiniMapZoomVizSettings();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void GPSDevice::StartMoveCamera(int direction) { startRoutine(kMoveCamera, MoveCameraCR(direction)); }
+
+void GPSDevice::StopMoveCamera() { stopRoutine(kMoveCamera); }
+
+Engine::Routine GPSDevice::MoveCameraCR(int direction)
+{
+    // The repeats keep to a 0.1 s grid from the press, so that frame steps do not add up.
+    MoveCamera(direction);
+    double start = Engine::Time::time();
+    for (int step = 0;; ++step) {
+        co_await Engine::seconds(start + 1.0 + 0.1 * step - Engine::Time::time());
+        MoveCamera(direction);
+    }
+}
+
+void GPSDevice::FollowShip()
+{
+    bool wasOn = followingShip;
+    followingShip = !followingShip;
+    if (wasOn)
+        stopRoutine(kFollowShip);
+    else {
+        stopRoutine(kFollowShip);
+        startRoutine(kFollowShip, followShip());
+    }
+}
+
+Engine::Routine GPSDevice::followShip()
+{
+    while (followingShip) {
+        Engine::GameObject* camera = secondaryCamera.get();
+        Engine::GameObject* yacht = ship.get();
+        if (camera && yacht) {
+            glm::vec3 p = yacht->transform().position();
+            auto& t = camera->transform();
+            t.setPosition({ p.x, t.position().y, p.z });
+        }
+        co_await Engine::nextFrame();
+    }
+}
 
 void GPSDevice::describe(Engine::Description& out) const
 {
@@ -429,6 +593,19 @@ void GPSDevice::describe(Engine::Description& out) const
     std::snprintf(b, sizeof b, "%.3f", m_dataPageMaterial->getFloat("_EmissiveIntensity"));
     out.emplace_back("dataPageDimmer", b);
     out.emplace_back("followingShip", followingShip ? "true" : "false");
+    out.emplace_back("zoom", std::to_string(m_zoomLevel));
+    if (m_zoomLevel >= 0 && m_zoomLevel < static_cast<int>(m_zoomSettings.size())) {
+        GPSZoomSetting const& level = m_zoomSettings[static_cast<std::size_t>(m_zoomLevel)];
+        out.emplace_back("scale", scaleLabel(level));
+        out.emplace_back("chartSize", number(level.CamOrthoSize));
+        out.emplace_back("tiling", number(level.OceanIconTiling));
+        out.emplace_back("panStep", number(level.MoveSpeed));
+    }
+    if (Engine::GameObject* camera = secondaryCamera.get()) {
+        glm::vec3 p = camera->transform().position();
+        out.emplace_back("chartX", number(std::round(p.x * 10.0) / 10.0));
+        out.emplace_back("chartZ", number(std::round(p.z * 10.0) / 10.0));
+    }
     out.emplace_back("connected", std::to_string(connectedDevices.size()));
     auto text = [&](char const* name, Engine::WeakRef<Engine::Text> const& ref) {
         if (!shownNow(ref))

@@ -7,6 +7,9 @@
 #include "radio/unit/BaseDevice.h"
 #include "radio/unit/BaseDeviceState.h"
 #include "radio/unit/IGPSConnected.h"
+#include "world/gps/GPSZoomSetting.h"
+
+#include <glm/glm.hpp>
 
 #include <memory>
 #include <string>
@@ -14,6 +17,7 @@
 #include <vector>
 
 namespace Engine {
+class Collider;
 class GameObject;
 class Image;
 class Text;
@@ -96,9 +100,27 @@ public:
     void stopInitialization();
     void startButtonPressed(GPSButtonIDEnum buttonID);
     void stopButtonPressed();
-    // The map move of a held arrow or zoom key (up 0, down 1, left 2, right 3, zoom in 4, zoom out 5).
-    void startMapMove(int direction);
-    void stopMapMove();
+
+    // Directions of a map move: the four pans (up is north, +z) and the two zoom steps.
+    enum Direcciones {
+        ARRIBA = 0,
+        ABAJO = 1,
+        IZQUIERDA = 2,
+        DERECHA = 3,
+        ADELANTE = 4,
+        ATRAS = 5,
+    };
+    // One map move: a pan by the level's step (refused in follow mode, or when it would take the
+    // chart's centre out of the bounds), or one zoom level in or out; any other number does nothing.
+    void MoveCamera(int direccion);
+    // A held arrow or zoom key: one move at once, then after 1 s one every 0.1 s until stopped.
+    void StartMoveCamera(int direction);
+    // Stops every map move under way.
+    void StopMoveCamera();
+    // Follow mode on or off: while on, the chart stays centred on the yacht.
+    void FollowShip();
+    // Applies the current zoom level: the chart's size, the ocean's tiling and the scale label.
+    void updateMiniMapZoomVizSettings();
 
     // The texts of the read-outs.
     static std::string dateTimeText(Engine::DateTime const& time, std::string_view languageCode);
@@ -132,30 +154,48 @@ public:
     std::string gpsDataBackground;
     // The screen: its renderer's material, whose "_EmissiveIntensity" is the screen brightness.
     Engine::WeakRef<Engine::GameObject> display;
+    // The chart: its camera (carrying a GPSCameraController), the collider whose box bounds the
+    // panning, the ocean (its renderer's material is tiled by the zoom) and the scale label.
+    Engine::WeakRef<Engine::GameObject> secondaryCamera;
+    Engine::WeakRef<Engine::Collider> logicBounds;
+    Engine::WeakRef<Engine::GameObject> oceanTileIcon;
+    Engine::WeakRef<Engine::Text> scaleText;
     // The language code of the read-outs ("ES" puts the day first); the trainee's when there is one.
     std::string languageCode;
 
     std::shared_ptr<Engine::Material> displayMaterial() const;
     std::shared_ptr<Engine::Material> dataPageMaterial() const;
     int connectedCount() const { return static_cast<int>(connectedDevices.size()); }
-    int mapMove() const { return m_mapMove; }
+    // The zoom table (empty until the scene starts) and the current level's index.
+    std::vector<GPSZoomSetting> const& zoomSettings() const { return m_zoomSettings; }
+    int zoomLevel() const { return m_zoomLevel; }
+    // The scale label's text for a level: "1 nm", "1683 m".
+    static std::string scaleLabel(GPSZoomSetting const& setting);
 
 protected:
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
 
 private:
     Engine::Routine initializationCR();
     Engine::Routine PoweringOffCR();
     Engine::Routine notifyDataCR();
     Engine::Routine buttonPressedCR();
+    Engine::Routine MoveCameraCR(int direction);
+    Engine::Routine followShip();
     void setDataPicture(std::string const& sprite);
+    void buildZoomTable();
+    // Shows the brightness that the dimmer (or a scenario) has set on the screen and the data page.
+    void applyBrightness();
 
     std::vector<IGPSConnected*> connectedDevices;
     GPSButtonIDEnum m_pressedButton { GPSButtonIDEnum::POWERONOFF };
     float m_timeHeld { 0 };
-    int m_mapMove { -1 };
+    std::vector<GPSZoomSetting> m_zoomSettings;
+    int m_zoomLevel { 2 };
     std::shared_ptr<Engine::Material> m_dataPageMaterial;
+    glm::vec4 m_dataPageColor { -1.0f };
 };
 
 // One key of the plotter: its press and release go to the plotter's handler for that key.

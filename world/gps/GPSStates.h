@@ -74,20 +74,20 @@ public:
     using GPSActiveState::GPSActiveState;
     std::string_view className() const override { return "GPSPowerOnState"; }
     void initState() override { gps().PowerOn(); }
-    void UpClickDown() override { gps().startMapMove(0); }
-    void UpClickUp() override { gps().stopMapMove(); }
-    void DownClickDown() override { gps().startMapMove(1); }
-    void DownClickUp() override { gps().stopMapMove(); }
-    void LeftClickDown() override { gps().startMapMove(2); }
-    void LeftClickUp() override { gps().stopMapMove(); }
-    void RightClickDown() override { gps().startMapMove(3); }
-    void RightClickUp() override { gps().stopMapMove(); }
-    void ZoomInClickDown() override { gps().startMapMove(4); }
-    void ZoomInClickUp() override { gps().stopMapMove(); }
-    void ZoomOutClickDown() override { gps().startMapMove(5); }
-    void ZoomOutClickUp() override { gps().stopMapMove(); }
+    void UpClickDown() override { gps().StartMoveCamera(0); }
+    void UpClickUp() override { gps().StopMoveCamera(); }
+    void DownClickDown() override { gps().StartMoveCamera(1); }
+    void DownClickUp() override { gps().StopMoveCamera(); }
+    void LeftClickDown() override { gps().StartMoveCamera(2); }
+    void LeftClickUp() override { gps().StopMoveCamera(); }
+    void RightClickDown() override { gps().StartMoveCamera(3); }
+    void RightClickUp() override { gps().StopMoveCamera(); }
+    void ZoomInClickDown() override { gps().StartMoveCamera(4); }
+    void ZoomInClickUp() override { gps().StopMoveCamera(); }
+    void ZoomOutClickDown() override { gps().StartMoveCamera(5); }
+    void ZoomOutClickUp() override { gps().StopMoveCamera(); }
     void ShowDataClick() override { gps().ShowData(); }
-    void FollowShipClick() override { gps().followingShip = !gps().followingShip; }
+    void FollowShipClick() override { gps().FollowShip(); }
     void GPSDataClick() override { gps().ShowGPSData(); }
     void DimmerClick() override { gps().ChangeDimmer(); }
 };

@@ -157,6 +157,62 @@ TEST_F(ScenePass, CameraRenderingIntoATextureShowsOnAUiImage)
     EXPECT_TRUE(near(p.at(420, 400), { 0, 0, 255, 255 }));
 }
 
+TEST_F(ScenePass, ChartSymbolsShowOnlyInTheCameraOfTheirLayer)
+{
+    open([](Engine::Runtime& rt) {
+        // The view of the sea sees the world's layer; the chart camera only the chart's (layer 1).
+        camera(rt).getComponent<Engine::Camera>()->clearSky = false;
+        auto& chartCamera = camera(rt, "Chart Camera");
+        auto* cam = chartCamera.getComponent<Engine::Camera>();
+        cam->targetTexture = "Chart";
+        cam->targetSize = { 200, 200 };
+        cam->clearSky = false;
+        cam->clearColor = { 0, 0, 1, 1 };
+        cam->cullingMask = 1 << 1;
+        cam->projection = Engine::Camera::Projection::Orthographic;
+        cam->orthographicSize = 4;
+        chartCamera.transform().setPosition({ 0, 20, 10 });
+        chartCamera.transform().setEulerAngles({ 90, 0, 0 });
+        auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
+        env.ambientColor = glm::vec3(1.0f);
+        box(rt, "Hull", { -3, 0, 10 }, { 0, 1, 0, 1 });
+        // A ship's symbol on the chart, named by a label drawn from a canvas of its own.
+        box(rt, "Symbol", { 3, 0, 10 }, { 1, 0, 0, 1 }).getComponent<Engine::MeshRenderer>()->layer = 1;
+        auto& labelFace = rt.createObject("LabelFace");
+        auto& labelCanvas = labelFace.addComponent<Engine::Canvas>();
+        labelCanvas.referenceResolution = { 64, 64 };
+        labelCanvas.targetTexture = "Label";
+        labelFace.addComponent<Engine::RectTransform>();
+        image(labelFace, "Ink", { 0, 0, 64, 64 }, { 1, 1, 0, 1 });
+        auto labelMaterial = Engine::Material::make({ 1, 1, 1, 1 });
+        labelMaterial->texture = "Label";
+        labelMaterial->unlit = true;
+        auto& label = rt.createObject("Label");
+        label.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 2 }), labelMaterial).layer = 1;
+        label.transform().setPosition({ 0, 0, 7 });
+        auto& c = canvas(rt);
+        image(c, "ChartView", { 1000, 500, 200, 200 }, { 1, 1, 1, 1 }).sprite = "Chart";
+    });
+    frame(); // the label's canvas is drawn into its texture after the chart camera's frame
+    Desktop::Picture p = frame();
+    keep(p, "chart-layers");
+    // The view ahead: the hull to port, no symbol to starboard.
+    Engine::Camera const* view = Engine::Camera::main();
+    ASSERT_NE(view, nullptr);
+    auto at = [&](glm::vec3 world) {
+        glm::vec3 s = view->worldToScreenPoint(world, { kWidth, kHeight });
+        return p.at(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(near(at({ -3, 0, 10 }), { 0, 255, 0, 255 }));
+    EXPECT_FALSE(near(at({ 3, 0, 10 }), { 255, 0, 0, 255 }));
+    EXPECT_FALSE(near(at({ 0, 0, 7 }), { 255, 255, 0, 255 }));
+    // The chart (8 m across, centred 10 m north; window x 1000..1200, y 100..300 from the top):
+    // the symbol 3 m east, the label 3 m south, no hull.
+    EXPECT_TRUE(near(p.at(1175, 200), { 255, 0, 0, 255 }));
+    EXPECT_TRUE(near(p.at(1100, 275), { 255, 255, 0, 255 }));
+    EXPECT_TRUE(near(p.at(1025, 200), { 0, 0, 255, 255 }));
+}
+
 TEST_F(ScenePass, CanvasDrawnIntoATextureShowsOnA3DPanel)
 {
     open([](Engine::Runtime& rt) {

@@ -1,0 +1,252 @@
+#include "SimulationSceneFixture.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "world/NPCLabelFollowTarget.h"
+#include "world/gps/GPSCameraController.h"
+#include "world/gps/GPSDevice.h"
+
+#include <cmath>
+#include <string>
+
+using namespace Simulation;
+using namespace Simulation::GPS;
+
+namespace {
+
+// The plotter's chart in the shipped scene, switched on.
+class GPSMapView : public SimulationSceneFixture {
+protected:
+    GPSMapView()
+    {
+        gps = runtime.findObjectOfType<GPSDevice>(true);
+        gps->powerOnOffClickDown();
+        gps->powerOnOffClickUP();
+        seconds(5.02);
+    }
+    void seconds(double s) { steps(static_cast<int>(std::lround(s / 0.02))); }
+    Engine::GameObject& camera() { return object("GPSChartCamera"); }
+    glm::vec3 chartCentre() { return camera().transform().position(); }
+    float chartSize() { return camera().getComponent<Engine::Camera>()->orthographicSize; }
+    std::string scaleShown() { return gps->scaleText->text; }
+    float oceanTiling() { return object("Ocean").getComponent<Engine::MeshRenderer>()->material->textureScale.x; }
+    // The size an object has in the world (its scale times every parent's).
+    float worldScale(std::string const& name)
+    {
+        float s = 1;
+        for (Engine::GameObject* o = &object(name); o; o = o->parent())
+            s *= o->transform().localScale().x;
+        return s;
+    }
+
+    GPSDevice* gps { nullptr };
+};
+
+}
+
+TEST_F(GPSMapView, OpensAtLevelTwoOverTheYachtWithIconsAndLabelsSizedForIt)
+{
+    ASSERT_EQ(std::string(gps->currentState()->className()), "GPSPowerOnState");
+    EXPECT_EQ(gps->zoomLevel(), 2);
+    EXPECT_FLOAT_EQ(chartSize(), 5000);
+    EXPECT_FLOAT_EQ(oceanTiling(), 15.945f);
+    EXPECT_EQ(scaleShown(), "1 nm");
+    // Where the yacht lay when the scene started.
+    EXPECT_FLOAT_EQ(chartCentre().x, 0);
+    EXPECT_FLOAT_EQ(chartCentre().z, 0);
+    for (char const* icon : { "YachtIcon", "SirenaIcon", "NordicStarIcon", "AlbatrosIcon" })
+        EXPECT_NEAR(worldScale(icon), 245.2f, 0.01f) << icon;
+    for (char const* label : { "SirenaLabel", "NordicStarLabel", "AlbatrosLabel" }) {
+        EXPECT_NEAR(worldScale(label), 196.0f, 0.01f) << label;
+        EXPECT_FLOAT_EQ(object(label).getComponent<NPCLabelFollowTarget>()->offset.z, -515.0f) << label;
+    }
+}
+
+TEST_F(GPSMapView, ZoomStepsThroughTheNineLevelsAndStopsAtEitherEnd)
+{
+    struct Level {
+        int level;
+        float size, tiling;
+        char const* scale;
+    };
+    Level const table[] = {
+        { 3, 4200, 15.945f, "1 nm" },
+        { 4, 3400, 17.55f, "1683 m" },
+        { 5, 2600, 26.4f, "1122 m" },
+        { 6, 1800, 39.75f, "748 m" },
+        { 7, 1000, 79.5f, "374 m" },
+        { 8, 200, 159, "187 m" },
+        // A seventh press at the closest level changes nothing.
+        { 8, 200, 159, "187 m" },
+    };
+    for (Level const& expected : table) {
+        SCOPED_TRACE(expected.level);
+        gps->ZoomInClickDown();
+        gps->ZoomInClickUp();
+        EXPECT_EQ(gps->zoomLevel(), expected.level);
+        EXPECT_FLOAT_EQ(chartSize(), expected.size);
+        EXPECT_FLOAT_EQ(oceanTiling(), expected.tiling);
+        EXPECT_EQ(scaleShown(), expected.scale);
+        EXPECT_NEAR(worldScale("SirenaIcon"), expected.size * 0.048f + 5.2f, 0.01f);
+        EXPECT_NEAR(worldScale("SirenaLabel"), expected.size * 0.038f + 6.0f, 0.01f);
+    }
+    for (int i = 0; i < 8; ++i)
+        gps->MoveCamera(GPSDevice::ATRAS);
+    EXPECT_EQ(gps->zoomLevel(), 0);
+    EXPECT_EQ(scaleShown(), "2 nm");
+    gps->MoveCamera(GPSDevice::ATRAS);
+    EXPECT_EQ(gps->zoomLevel(), 0);
+    gps->MoveCamera(GPSDevice::ADELANTE);
+    EXPECT_EQ(scaleShown(), "1.5 nm");
+    gps->MoveCamera(99);
+    EXPECT_EQ(gps->zoomLevel(), 1);
+}
+
+TEST_F(GPSMapView, AHeldArrowPansAtOnceThenTenStepsASecondAfterTheFirstSecond)
+{
+    glm::vec3 start = chartCentre();
+    gps->UpClickDown();
+    EXPECT_FLOAT_EQ(chartCentre().z, start.z + 150);
+    seconds(0.98);
+    EXPECT_FLOAT_EQ(chartCentre().z, start.z + 150);
+    seconds(0.06); // 1.04 s
+    EXPECT_FLOAT_EQ(chartCentre().z, start.z + 300);
+    seconds(0.5); // 1.54 s: the steps at 1.1, 1.2, 1.3, 1.4 and 1.5 s
+    EXPECT_FLOAT_EQ(chartCentre().z, start.z + 1050);
+    gps->UpClickUp();
+    seconds(1);
+    EXPECT_FLOAT_EQ(chartCentre().z, start.z + 1050);
+    EXPECT_FLOAT_EQ(chartCentre().x, start.x);
+    EXPECT_FLOAT_EQ(chartCentre().y, start.y);
+
+    // Each direction by the level's step: 110 m at level 4.
+    gps->MoveCamera(GPSDevice::ADELANTE);
+    gps->MoveCamera(GPSDevice::ADELANTE);
+    glm::vec3 at = chartCentre();
+    gps->LeftClickDown();
+    gps->LeftClickUp();
+    EXPECT_FLOAT_EQ(chartCentre().x, at.x - 110);
+    gps->RightClickDown();
+    gps->RightClickUp();
+    gps->DownClickDown();
+    gps->DownClickUp();
+    EXPECT_FLOAT_EQ(chartCentre().x, at.x);
+    EXPECT_FLOAT_EQ(chartCentre().z, at.z - 110);
+}
+
+TEST_F(GPSMapView, APanThatWouldLeaveTheBoundsIsRefusedAsAWhole)
+{
+    // The bounds reach 7000 m east of the middle: from 150 m west, 47 steps of 150 m go and the
+    // 48th would pass.
+    gps->MoveCamera(GPSDevice::IZQUIERDA); // not from the yacht's exact spot, so no step lands on the edge
+    for (int i = 0; i < 60; ++i)
+        gps->MoveCamera(GPSDevice::DERECHA);
+    EXPECT_FLOAT_EQ(chartCentre().x, -150 + 47 * 150);
+    EXPECT_LE(chartCentre().x, 7000);
+    gps->MoveCamera(GPSDevice::IZQUIERDA);
+    EXPECT_FLOAT_EQ(chartCentre().x, -150 + 46 * 150);
+}
+
+TEST_F(GPSMapView, FollowModeKeepsTheChartOverTheYachtArrowsDoNothingZoomStillWorks)
+{
+    gps->MoveCamera(GPSDevice::DERECHA);
+    gps->FollowShipClick();
+    ASSERT_TRUE(gps->followingShip);
+    seconds(0.02);
+    Engine::GameObject& yacht = object("Yacht");
+    yacht.transform().setPosition({ 300, 0, 900 });
+    seconds(0.04);
+    EXPECT_FLOAT_EQ(chartCentre().x, yacht.transform().position().x);
+    EXPECT_FLOAT_EQ(chartCentre().z, yacht.transform().position().z);
+    glm::vec3 followed = chartCentre();
+    gps->UpClickDown();
+    gps->UpClickUp();
+    gps->MoveCamera(GPSDevice::IZQUIERDA);
+    EXPECT_EQ(chartCentre(), followed);
+    gps->ZoomInClickDown();
+    gps->ZoomInClickUp();
+    EXPECT_EQ(gps->zoomLevel(), 3);
+
+    // Off again, the chart stays where it was and pans once more.
+    gps->FollowShipClick();
+    yacht.transform().setPosition({ 0, 0, 0 });
+    seconds(0.1);
+    EXPECT_FLOAT_EQ(chartCentre().x, followed.x);
+    gps->MoveCamera(GPSDevice::ARRIBA);
+    EXPECT_FLOAT_EQ(chartCentre().z, followed.z + 130);
+}
+
+TEST_F(GPSMapView, SwitchingOffStopsAPanAndFollowModeButKeepsTheLevelAndPlace)
+{
+    gps->ZoomOutClickDown();
+    gps->ZoomOutClickUp();
+    gps->RightClickDown();
+    seconds(1.5);
+    gps->changeState(GPSEventsState::GPSOFFEVENT);
+    glm::vec3 left = chartCentre();
+    seconds(2);
+    EXPECT_EQ(chartCentre(), left) << "the chart moved on a switched-off plotter";
+    EXPECT_FALSE(camera().activeSelf());
+
+    gps->FollowShipClick(); // ignored while off
+    EXPECT_FALSE(gps->followingShip);
+    gps->changeState(GPSEventsState::GPSONEVENT);
+    EXPECT_TRUE(camera().activeSelf());
+    EXPECT_EQ(gps->zoomLevel(), 1);
+    EXPECT_FLOAT_EQ(chartSize(), 7500);
+    EXPECT_EQ(scaleShown(), "1.5 nm");
+    EXPECT_EQ(chartCentre(), left);
+
+    gps->FollowShipClick();
+    gps->changeState(GPSEventsState::GPSBROKEEVENT);
+    EXPECT_FALSE(gps->followingShip);
+    seconds(0.02);
+    EXPECT_EQ(gps->routineCount("followShip"), 0);
+}
+
+TEST_F(GPSMapView, IconsKeepTheirSizeUnderAScaledParent)
+{
+    object("ChartIcons").transform().setLocalScale(glm::vec3(4));
+    gps->MoveCamera(GPSDevice::ADELANTE);
+    EXPECT_NEAR(worldScale("YachtIcon"), 4200 * 0.048f + 5.2f, 0.01f);
+    EXPECT_NEAR(object("YachtIcon").transform().localScale().x, (4200 * 0.048f + 5.2f) / 4, 0.01f);
+}
+
+TEST_F(GPSMapView, ChartSymbolsShowOnlyOnTheChart)
+{
+    // The chart camera draws the chart's layer alone, and no other camera draws it: the icons
+    // and labels are hundreds of metres across and would fill the sky over the sea.
+    auto* chart = camera().getComponent<Engine::Camera>();
+    EXPECT_EQ(chart->projection, Engine::Camera::Projection::Orthographic);
+    EXPECT_EQ(chart->targetTexture, "GPSChart");
+    EXPECT_TRUE(chart->seesLayer(1));
+    EXPECT_FALSE(chart->seesLayer(0));
+    for (Engine::Camera* other : runtime.findObjectsOfType<Engine::Camera>(true)) {
+        if (other != chart) {
+            EXPECT_FALSE(other->seesLayer(1)) << other->gameObject().name();
+        }
+    }
+    for (char const* root : { "ChartIcons", "Chart", "ChartLabels" })
+        for (Engine::MeshRenderer* r : object(root).getComponentsInChildren<Engine::MeshRenderer>(true))
+            EXPECT_EQ(r->layer, 1) << r->gameObject().name();
+    EXPECT_EQ(object("MiniMap").getComponent<Engine::Image>()->sprite, "GPSChart");
+}
+
+TEST_F(GPSMapView, BrightnessShowsOnTheScreenAndTheDataPage)
+{
+    auto screen = gps->displayMaterial();
+    ASSERT_TRUE(screen);
+    auto* page = gps->gpsDataPanelGO.get();
+    float screenBefore = screen->color.r;
+    float pageBefore = page->color.b;
+    gps->DimmerClick();
+    seconds(0.02);
+    EXPECT_GT(screen->color.r, screenBefore);
+    EXPECT_GT(page->color.b, pageBefore);
+    // A scenario that sets the brightness straight on the material is shown the same way.
+    screen->setFloat("_EmissiveIntensity", 0.4f);
+    seconds(0.02);
+    EXPECT_NEAR(screen->color.r, 1.0f, 1e-3f);
+}

@@ -1,0 +1,235 @@
+// Draws the artwork of the plotter's chart: a seamless tile of open water (the chart camera repeats
+// it more or less often with the zoom), the own yacht's icon and the other ships' icon (bow at the
+// top of the picture, on a clear background), the coast station's mark and the rounded backing of
+// a ship's name label.
+//
+//   vhf-chart-art OUTPUT_FOLDER
+
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct Rgba {
+    float r, g, b, a;
+};
+
+Rgba hex(unsigned rgb, float a = 1.0f)
+{
+    return { static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+        static_cast<float>(rgb & 0xFF) / 255.0f, a };
+}
+
+// Signed distance in pixels from a point to a shape: negative inside.
+using Shape = std::function<float(float x, float y)>;
+
+// A convex polygon, corners in order (either way round).
+Shape polygon(std::vector<std::pair<float, float>> corners)
+{
+    float area = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        auto [ax, ay] = corners[i];
+        auto [bx, by] = corners[(i + 1) % corners.size()];
+        area += ax * by - bx * ay;
+    }
+    float turn = area > 0 ? 1.0f : -1.0f;
+    return [=](float x, float y) {
+        float d = -1e9f;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            auto [ax, ay] = corners[i];
+            auto [bx, by] = corners[(i + 1) % corners.size()];
+            float ex = bx - ax, ey = by - ay;
+            float l = std::sqrt(ex * ex + ey * ey);
+            // The outward normal of the edge.
+            float nx = turn * ey / l, ny = -turn * ex / l;
+            d = std::max(d, (x - ax) * nx + (y - ay) * ny);
+        }
+        return d;
+    };
+}
+
+Shape roundedBox(float cx, float cy, float halfW, float halfH, float radius)
+{
+    return [=](float x, float y) {
+        float qx = std::abs(x - cx) - halfW + radius;
+        float qy = std::abs(y - cy) - halfH + radius;
+        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+    };
+}
+
+Shape circle(float cx, float cy, float r)
+{
+    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
+}
+
+// Grown by `by` pixels all round (an outline drawn under the shape).
+Shape grown(Shape s, float by)
+{
+    return [=](float x, float y) { return s(x, y) - by; };
+}
+
+class Picture {
+public:
+    Picture(int w, int h, Rgba fill = { 0, 0, 0, 0 })
+        : m_w(w)
+        , m_h(h)
+        , m_px(static_cast<std::size_t>(w * h), fill)
+    {
+    }
+
+    // Paints `color` over the shape, its edge anti-aliased over a pixel.
+    void fill(Shape const& shape, Rgba color)
+    {
+        for (int y = 0; y < m_h; ++y)
+            for (int x = 0; x < m_w; ++x) {
+                float coverage = std::clamp(0.5f - shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
+                if (coverage > 0)
+                    over(x, y, color, coverage);
+            }
+    }
+    // Sets every pixel from a function of its centre.
+    void shade(std::function<Rgba(float, float)> const& f)
+    {
+        for (int y = 0; y < m_h; ++y)
+            for (int x = 0; x < m_w; ++x)
+                at(x, y) = f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    }
+    bool save(std::string const& path) const
+    {
+        std::vector<unsigned char> bytes(m_px.size() * 4);
+        auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        for (std::size_t i = 0; i < m_px.size(); ++i) {
+            bytes[i * 4 + 0] = byte(m_px[i].r);
+            bytes[i * 4 + 1] = byte(m_px[i].g);
+            bytes[i * 4 + 2] = byte(m_px[i].b);
+            bytes[i * 4 + 3] = byte(m_px[i].a);
+        }
+        return stbi_write_png(path.c_str(), m_w, m_h, 4, bytes.data(), m_w * 4) != 0;
+    }
+
+private:
+    Rgba& at(int x, int y) { return m_px[static_cast<std::size_t>(y * m_w + x)]; }
+    void over(int x, int y, Rgba c, float coverage)
+    {
+        Rgba& d = at(x, y);
+        float a = c.a * coverage;
+        float outA = a + d.a * (1 - a);
+        if (outA <= 0) {
+            d = { 0, 0, 0, 0 };
+            return;
+        }
+        d.r = (c.r * a + d.r * d.a * (1 - a)) / outA;
+        d.g = (c.g * a + d.g * d.a * (1 - a)) / outA;
+        d.b = (c.b * a + d.b * d.a * (1 - a)) / outA;
+        d.a = outA;
+    }
+
+    int m_w, m_h;
+    std::vector<Rgba> m_px;
+};
+
+std::string g_folder;
+bool g_failed = false;
+
+void save(Picture const& picture, char const* name)
+{
+    std::string path = g_folder + "/" + name + ".png";
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "vhf-chart-art: cannot write %s\n", path.c_str());
+        g_failed = true;
+    }
+}
+
+// Open water: a pale chart blue with a faint swell. Every wave has a whole number of periods
+// across the tile, so tiles meet without a seam.
+void oceanTile()
+{
+    constexpr int kSize = 256;
+    Rgba base = hex(0xA9D4EC);
+    struct Wave {
+        int kx, ky;
+        float amplitude, phase;
+    };
+    Wave const waves[] = { { 2, 1, 0.45f, 0.3f }, { -1, 3, 0.35f, 1.7f }, { 3, -2, 0.25f, 4.1f }, { 5, 4, 0.15f, 2.2f }, { -6, 5, 0.1f, 5.0f } };
+    Picture p(kSize, kSize);
+    p.shade([&](float x, float y) {
+        float n = 0;
+        for (Wave const& w : waves)
+            n += w.amplitude * std::sin(2 * kPi * (static_cast<float>(w.kx) * x + static_cast<float>(w.ky) * y) / kSize + w.phase);
+        float lift = 0.03f * n;
+        return Rgba { base.r + lift, base.g + lift, base.b + lift * 0.6f, 1.0f };
+    });
+    save(p, "OceanTile");
+}
+
+// The own yacht: a boat's outline seen from above, bow up, in signal orange with a dark edge and
+// a white dot at the antenna, so it stands out from the traffic at a glance.
+void ownShipIcon()
+{
+    Picture p(128, 128);
+    Shape hull = polygon({ { 64, 6 }, { 98, 54 }, { 98, 120 }, { 30, 120 }, { 30, 54 } });
+    p.fill(grown(hull, 5), hex(0x1B1B1B));
+    p.fill(hull, hex(0xF0562E));
+    p.fill(circle(64, 78, 11), hex(0xFFFFFF));
+    save(p, "OwnShipIcon");
+}
+
+// Another ship: a slender arrowhead, bow up, in green with a dark edge.
+void shipIcon()
+{
+    constexpr int kSize = 128;
+    Picture p(kSize, kSize);
+    // The arrowhead is not convex: a triangle less the notch at its tail.
+    Shape body = polygon({ { 64, 8 }, { 98, 116 }, { 30, 116 } });
+    Shape notch = polygon({ { 30, 117 }, { 64, 98 }, { 98, 117 } });
+    Shape head = [=](float x, float y) { return std::max(body(x, y), -notch(x, y)); };
+    p.fill(grown(head, 5), hex(0x14301E));
+    p.fill(head, hex(0x2FB35A));
+    save(p, "ShipIcon");
+}
+
+// A coast radio station: a magenta ring round a dot, as charts mark radio stations.
+void stationIcon()
+{
+    Picture p(128, 128);
+    p.fill(circle(64, 64, 46), hex(0xFFFFFF, 0.9f));
+    p.fill(circle(64, 64, 40), hex(0xB0208A));
+    p.fill(circle(64, 64, 30), hex(0xFFFFFF));
+    p.fill(circle(64, 64, 13), hex(0xB0208A));
+    save(p, "StationIcon");
+}
+
+// The backing of a name label: white, rounded, a little see-through so the chart shows at its edge.
+void labelBack()
+{
+    Picture p(256, 64);
+    p.fill(roundedBox(128, 32, 126, 30, 14), hex(0x10222E, 0.55f));
+    p.fill(roundedBox(128, 32, 123, 27, 12), hex(0xFFFFFF, 0.88f));
+    save(p, "LabelBack");
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vhf-chart-art OUTPUT_FOLDER\n");
+        return 2;
+    }
+    g_folder = argv[1];
+    oceanTile();
+    ownShipIcon();
+    shipIcon();
+    stationIcon();
+    labelBack();
+    return g_failed ? 1 : 0;
+}
