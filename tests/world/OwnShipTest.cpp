@@ -249,7 +249,7 @@ TEST_F(OwnShipTest, TheEnginePitchFollowsTheSpeedAndTheChartIconTheHull)
     glm::vec3 p = yacht().transform().position();
     EXPECT_NEAR(icon.transform().position().x, p.x, 1e-2f);
     EXPECT_NEAR(icon.transform().position().z, p.z, 1e-2f);
-    EXPECT_NEAR(icon.transform().position().y, 600, 1e-3f) << "the icon keeps its own height";
+    EXPECT_NEAR(icon.transform().position().y, object("ChartIcons").transform().position().y, 1e-3f) << "the icon keeps its own height";
     EXPECT_NEAR(icon.transform().eulerAngles().x, 90, 1e-2f);
 }
 
