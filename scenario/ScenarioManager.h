@@ -17,6 +17,7 @@
 
 namespace Engine {
 class AudioSource;
+class Button;
 class RectTransform;
 }
 
@@ -248,6 +249,10 @@ private:
     // The panels' buttons, found by object name: start, retry, leave, the leave confirmation and
     // the objectives panel's expand button.
     void bindPanelButtons();
+    // The press listeners of the question's options, removed when the panel closes or fills again,
+    // so one press answers once.
+    void removeOptionListeners();
+    std::vector<std::pair<Engine::WeakRef<Engine::Button>, int>> m_optionListeners;
 
     Status m_status { Status::Free };
     bool m_runsScenario { false };

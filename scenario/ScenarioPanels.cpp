@@ -14,6 +14,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenario/AnimateButton.h"
 #include "scenario/SimulationOption.h"
 #include "scenario/Timer.h"
 
@@ -162,6 +163,16 @@ void ScenarioManager::loadObjectivesInfo(int idScenario, int scenarioStep)
         Engine::Log::error("ScenarioManager: the objectives of scenario " + std::to_string(idScenario) + " step "
             + std::to_string(scenarioStep) + " could not be read: " + e.what());
     }
+    // The panel has a fixed number of lines: what does not fit is left out, and said.
+    if (lines.size() > objectives.size())
+        Engine::Log::warning("ScenarioManager: scenario " + std::to_string(idScenario) + " step " + std::to_string(scenarioStep) + " has "
+            + std::to_string(lines.size()) + " objectives; the panel shows the first " + std::to_string(objectives.size()));
+    if (scenarioStep >= 0 && scenarioStep < static_cast<int>(scenario->scenarioSteps.size()))
+        for (auto const& condition : scenario->scenarioSteps[static_cast<std::size_t>(scenarioStep)]->_approvalConditions)
+            if (condition->conditionOrder() < 0 || condition->conditionOrder() >= static_cast<int>(objectives.size()))
+                Engine::Log::warning("ScenarioManager: scenario " + std::to_string(idScenario) + " step " + std::to_string(scenarioStep) + ": "
+                    + std::string(condition->className()) + " ticks objective line " + std::to_string(condition->conditionOrder())
+                    + ", which the panel does not have; it ticks none");
     for (std::size_t i = 0; i < objectives.size(); ++i) {
         Engine::GameObject* line = objectives[i].get();
         if (!line)
@@ -187,6 +198,10 @@ void ScenarioManager::refreshStep()
 {
     ScenarioStep const* step = scenario->currentStep;
     setActive(scenarioStepHelpButton, step && step->helpIndex != -1);
+    // A new step's help pulses again until it is pressed.
+    if (Engine::GameObject* help = scenarioStepHelpButton.get())
+        if (auto* pulse = help->getComponent<AnimateButton>())
+            pulse->wasClicked = false;
     if (Engine::GameObject* number = gameObject().runtime().find("StepNumber", true))
         if (auto* text = number->getComponent<Engine::Text>()) {
             int count = static_cast<int>(scenario->scenarioSteps.size());
@@ -232,6 +247,7 @@ void ScenarioManager::loadOptions(int idQuestion)
     } catch (std::exception const& e) {
         Engine::Log::error("ScenarioManager: the options of question " + std::to_string(idQuestion) + " could not be read: " + e.what());
     }
+    removeOptionListeners();
     std::vector<std::string> shuffled = RandomStringArrayTool::RandomizeStrings(texts);
     for (std::size_t k = 0; k < shuffled.size(); ++k) {
         Engine::GameObject* button = gameObject().runtime().findWithTag("Option" + std::to_string(k));
@@ -245,10 +261,11 @@ void ScenarioManager::loadOptions(int idQuestion)
         option->isCorrect = correct[shuffled[k]];
         if (Engine::Button* pressed = option->btnScene.get()) {
             Engine::WeakRef<SimulationOption> ref = option->refAs<SimulationOption>();
-            pressed->onClick.addListener([this, ref] {
+            int id = pressed->onClick.addListener([this, ref] {
                 if (SimulationOption* chosen = ref.get())
                     setUserAnswer(*chosen);
             });
+            m_optionListeners.emplace_back(pressed->refAs<Engine::Button>(), id);
         }
     }
 }
@@ -259,6 +276,18 @@ void ScenarioManager::setUserAnswer(SimulationOption& option)
     hasAnswered = true;
 }
 
-void ScenarioManager::closeOptions() { setActive(panelOptions, false); }
+void ScenarioManager::closeOptions()
+{
+    removeOptionListeners();
+    setActive(panelOptions, false);
+}
+
+void ScenarioManager::removeOptionListeners()
+{
+    for (auto const& [button, id] : m_optionListeners)
+        if (Engine::Button* b = button.get())
+            b->onClick.removeListener(id);
+    m_optionListeners.clear();
+}
 
 }

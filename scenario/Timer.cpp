@@ -1,5 +1,6 @@
 #include "scenario/Timer.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Color.h"
@@ -81,6 +82,10 @@ Engine::Routine Timer::timeLeft()
                 _anim->play("TimerEnd");
             if (ScenarioManager* manager = scenarioManager.get())
                 manager->scenarioFailed();
+            // The end is heard as well as seen, on the timer's own source when it has one; after the
+            // failure, which silences the scene.
+            if (auto* sound = gameObject().getComponent<Engine::AudioSource>())
+                sound->play();
             co_return;
         }
         // Real time since start-up comes from the monotonic clock: a trainee who changes the

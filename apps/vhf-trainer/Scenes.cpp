@@ -6,6 +6,7 @@
 #include "learning/LearningScenes.h"
 #include "radio/bench/RadioScenes.h"
 #include "scenario/ScenarioSceneTypes.h"
+#include "scenario/SimulationScreens.h"
 
 #include "engine/core/Runtime.h"
 
@@ -17,8 +18,9 @@ void registerScenes(Engine::Runtime& runtime)
     registerLearningScenes(runtime);
     installQuiz();
     Simulation::VHF::registerRadioScenes(runtime);
-    // The sea scene, run by its scenario controller.
+    // The sea scene, run by its scenario controller, with the simulator's screens over it.
     Simulation::Scenario::registerScenarioScenes(runtime);
+    registerSimulationHomeScene(runtime);
 }
 
 char const* firstSceneName() { return "MainMenu"; }

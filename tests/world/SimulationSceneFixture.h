@@ -13,6 +13,10 @@
 #include "world/ShipWheelController.h"
 #include "world/TrailsController.h"
 
+#include "app/AppSceneTypes.h"
+#include "learning/LearningSceneTypes.h"
+#include "scenario/SimulationScreens.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -30,6 +34,11 @@ protected:
         Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
         Engine::registerBuiltinSceneTypes(types);
         Simulation::Scenario::registerScenarioSceneTypes(types);
+        // The screen over the sea: its panels, help pages (with the learning module's page markers)
+        // and the rating prompt.
+        registerAppSceneTypes(types);
+        registerLearningSceneTypes(types);
+        registerSimulationScreenTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();
         document.instantiate(runtime);

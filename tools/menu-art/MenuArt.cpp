@@ -504,6 +504,146 @@ void emblem()
     save(p, "Emblem");
 }
 
+// The simulator's overlay: the situations list, help, the view buttons, the panels' tabs and the
+// countdown, white on 96 x 96 like the menu's icons.
+void iconList()
+{
+    Picture p(96, 96);
+    for (int i = 0; i < 3; ++i) {
+        float y = 28.0f + i * 20.0f;
+        p.fill(circle({ 20, y }, 6), kWhite);
+        p.fill(capsule({ 36, y }, { 80, y }, 5), kWhite);
+    }
+    save(p, "IconList");
+}
+
+void iconHelp()
+{
+    Picture p(96, 96);
+    p.fill(arc({ 48, 34 }, 17, 11, -kPi * 0.5f, kPi * 1.0f), kWhite);
+    p.fill(capsule({ 48, 51 }, { 48, 60 }, 5.5f), kWhite);
+    p.fill(circle({ 48, 77 }, 7), kWhite);
+    save(p, "IconHelp");
+}
+
+// A chevron pointing down; the panels' tabs turn it half round.
+void iconArrow()
+{
+    Picture p(96, 96);
+    p.fill(capsule({ 22, 36 }, { 48, 62 }, 7), kWhite);
+    p.fill(capsule({ 48, 62 }, { 74, 36 }, 7), kWhite);
+    save(p, "IconArrow");
+}
+
+// The view from the bridge: a bow seen over the windscreen frame.
+void iconViewBridge()
+{
+    Picture p(96, 96);
+    p.fill(subtract(box({ 48, 40 }, { 40, 26 }, 8), box({ 48, 40 }, { 33, 19 }, 4)), kWhite);
+    p.fill(polygon({ { 48, 50 }, { 70, 86 }, { 26, 86 } }), kWhite);
+    p.fill(capsule({ 14, 66 }, { 82, 66 }, 2.5f), kWhite);
+    save(p, "IconViewBridge");
+}
+
+// The plotter: a screen with a track and a waypoint.
+void iconViewPlotter()
+{
+    Picture p(96, 96);
+    p.fill(subtract(box({ 48, 46 }, { 40, 32 }, 8), box({ 48, 46 }, { 33, 25 }, 4)), kWhite);
+    p.fill(capsule({ 26, 60 }, { 44, 44 }, 3), kWhite);
+    p.fill(capsule({ 44, 44 }, { 58, 52 }, 3), kWhite);
+    p.fill(circle({ 66, 36 }, 6), kWhite);
+    p.fill(capsule({ 40, 86 }, { 56, 86 }, 4), kWhite);
+    save(p, "IconViewPlotter");
+}
+
+// The radio: its face with a display and a knob.
+void iconViewRadio()
+{
+    Picture p(96, 96);
+    p.fill(subtract(box({ 48, 52 }, { 42, 26 }, 8), box({ 48, 52 }, { 35, 19 }, 4)), kWhite);
+    p.fill(box({ 38, 52 }, { 17, 11 }, 2), kWhite);
+    p.fill(circle({ 70, 52 }, 8), kWhite);
+    p.fill(capsule({ 70, 26 }, { 80, 8 }, 3.2f), kWhite);
+    save(p, "IconViewRadio");
+}
+
+// The chase view: the yacht seen from astern, with her wake.
+void iconViewChase()
+{
+    Picture p(96, 96);
+    p.fill(polygon({ { 22, 44 }, { 74, 44 }, { 66, 64 }, { 30, 64 } }), kWhite);
+    p.fill(box({ 48, 36 }, { 14, 8 }, 3), kWhite);
+    p.fill(capsule({ 48, 12 }, { 48, 28 }, 2.5f), kWhite);
+    p.fill(capsule({ 34, 74 }, { 18, 88 }, 3.5f), kWhite);
+    p.fill(capsule({ 62, 74 }, { 78, 88 }, 3.5f), kWhite);
+    save(p, "IconViewChase");
+}
+
+void iconTimer()
+{
+    Picture p(96, 96);
+    p.fill(ring({ 48, 54 }, 30, 7), kWhite);
+    p.fill(box({ 48, 14 }, { 10, 4 }, 2), kWhite);
+    p.fill(capsule({ 48, 18 }, { 48, 24 }, 3), kWhite);
+    p.fill(capsule({ 48, 54 }, { 48, 36 }, 4), kWhite);
+    p.fill(capsule({ 48, 54 }, { 60, 62 }, 4), kWhite);
+    save(p, "IconTimer");
+}
+
+// The picture of the general tutorial: the simulator's screen in outline, with its numbered parts
+// (the page writes the numbers in the rings): the top bar, the navigation panel, the view buttons,
+// the wheel, the throttle, the objectives and the countdown.
+void tutorialScreen()
+{
+    Picture p(640, 400);
+    Rgba sky = hex(0xA9C8E4), sea = hex(0x1D4E6E), dash = hex(0x1C232B), panel = hex(0x12203A, 0.92f), amber = hex(0xF2B632);
+    p.fill(box({ 320, 200 }, { 320, 200 }, 18), hex(0x0B1526));
+    p.fill(box({ 320, 110 }, { 312, 102 }, 12), sky);
+    p.fill(box({ 320, 200 }, { 312, 40 }, 0), sea);
+    p.fill(box({ 320, 110 }, { 312, 14 }, 0), hex(0x2F5233));
+    p.fill(box({ 320, 300 }, { 312, 92 }, 12), dash);
+    // Top bar.
+    p.fill(box({ 320, 26 }, { 300, 16 }, 6), panel);
+    p.fill(box({ 320, 46 }, { 22, 6 }, 3), panel);
+    // Navigation panel with the view buttons.
+    p.fill(box({ 70, 120 }, { 56, 58 }, 6), panel);
+    for (int i = 0; i < 4; ++i)
+        p.fill(box({ 42.0f + (i % 2) * 56.0f, 146.0f + (i / 2) * 20.0f }, { 24, 8 }, 3), hex(0x2B4C70));
+    for (int i = 0; i < 4; ++i)
+        p.fill(capsule({ 26, 76.0f + i * 12.0f }, { 110, 76.0f + i * 12.0f }, 2), hex(0x9FB3C8, 0.7f));
+    // Objectives and countdown on the right.
+    p.fill(box({ 560, 112 }, { 70, 50 }, 6), panel);
+    p.fill(box({ 556, 80 }, { 56, 5 }, 2), hex(0x0B1526));
+    p.fill(box({ 536, 80 }, { 36, 3 }, 1), hex(0x00FF00));
+    for (int i = 0; i < 3; ++i)
+        p.fill(capsule({ 504, 102.0f + i * 16.0f }, { 610, 102.0f + i * 16.0f }, 2.5f), i == 0 ? hex(0x2ECC71) : hex(0xE8EEF5, 0.8f));
+    // Wheel on the left, throttle on the right.
+    p.fill(ring({ 70, 290 }, 40, 8), hex(0xC8A06A));
+    for (int i = 0; i < 8; ++i) {
+        float a = i * kPi / 4;
+        p.fill(capsule({ 70, 290 }, { 70 + 46 * std::cos(a), 290 + 46 * std::sin(a) }, 3), hex(0xC8A06A));
+    }
+    p.fill(box({ 590, 290 }, { 26, 62 }, 6), panel);
+    p.fill(box({ 590, 290 }, { 14, 7 }, 2), hex(0xC0392B));
+    // The radio and the plotter on the dashboard.
+    p.fill(box({ 250, 300 }, { 76, 34 }, 6), hex(0x2A3038));
+    p.fill(box({ 232, 300 }, { 36, 20 }, 3), hex(0x6E7D52));
+    p.fill(box({ 420, 296 }, { 58, 40 }, 6), hex(0x0A0F14));
+    // Amber rings where the numbers go.
+    V2 spots[] = { { 180, 26 }, { 132, 70 }, { 146, 156 }, { 118, 250 }, { 552, 250 }, { 494, 150 }, { 612, 80 } };
+    for (V2 at : spots) {
+        p.fill(circle(at, 15), amber);
+        p.fill(circle(at, 11), hex(0x0E1A2B));
+    }
+    std::string folder = g_folder;
+    // The picture lives beside the menu's folder, one copy per language.
+    g_folder = folder + "/..";
+    save(p, "Tuto02_EN");
+    save(p, "Tuto02_ES");
+    g_folder = folder;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -530,6 +670,15 @@ int main(int argc, char** argv)
     face("FaceHappy", 1);
     face("FaceNormal", 0);
     face("FaceBad", -1);
+    iconList();
+    iconHelp();
+    iconArrow();
+    iconViewBridge();
+    iconViewPlotter();
+    iconViewRadio();
+    iconViewChase();
+    iconTimer();
+    tutorialScreen();
     roundRect("Card", 300, 440, 24);
     shadow("CardShadow", 300, 440, 24, 22);
     cardHead("CardHead", 300, 150, 24);
