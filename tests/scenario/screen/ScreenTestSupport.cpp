@@ -8,7 +8,6 @@
 #include "app/MainMenuScene.h"
 #include "app/db/GameDBM.h"
 #include "learning/LearningScenes.h"
-#include "world/WorldSceneTypes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,7 +61,6 @@ void SimulatorRun::launch(std::string const& sql)
     runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
     registerMainMenuScene(*runtime);
     registerLearningScenes(*runtime);
-    Simulation::registerWorldScenes(*runtime);
     Simulation::Scenario::registerScenarioScenes(*runtime);
     registerSimulationHomeScene(*runtime);
     runtime->scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
