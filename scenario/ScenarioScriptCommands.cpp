@@ -66,6 +66,24 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
         manager(ctx, "startscenario").scenarioStart();
         ctx.out << "start pressed\n";
     });
+    // The screen's panels on demand, as the scenario's own actions and conditions would raise them.
+    driver.addCommand("question", "usage: question ID", [](Engine::ScriptDriver::Context& ctx) {
+        int id = 0;
+        if (ctx.args.size() != 1 || std::from_chars(ctx.args[0].data(), ctx.args[0].data() + ctx.args[0].size(), id).ec != std::errc())
+            throw Engine::ScriptError("usage: question ID");
+        manager(ctx, "question").loadQuestion(id);
+        ctx.out << "question " << id << " shown\n";
+    });
+    driver.addCommand("scenarioend", "usage: scenarioend approved|failed", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1 || (ctx.args[0] != "approved" && ctx.args[0] != "failed"))
+            throw Engine::ScriptError("usage: scenarioend approved|failed");
+        ScenarioManager& m = manager(ctx, "scenarioend");
+        if (ctx.args[0] == "approved")
+            m.scenarioApproved();
+        else
+            m.scenarioFailed();
+        ctx.out << "scenario " << ctx.args[0] << '\n';
+    });
 }
 
 }
