@@ -41,6 +41,8 @@ protected:
     {
         SimulatorRun::SetUp();
         launch("UPDATE User SET Language = 1, FirstTimeView = 0;"
+               "DELETE FROM ScenarioObjectives WHERE IdScenario = 7;"
+               "DELETE FROM ScenarioOptions WHERE IdScenarioQuestion = 9; DELETE FROM ScenarioQuestions WHERE IdScenarioQuestion = 9;"
                "INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES"
                " (7, 0, 0, 1, 'One'), (7, 0, 1, 1, 'Two'), (7, 0, 2, 1, 'Three'), (7, 0, 3, 1, 'Four'),"
                " (7, 0, 4, 1, 'Five'), (7, 0, 5, 1, 'Six');"
