@@ -248,6 +248,11 @@ std::vector<Engine::Camera*> SceneRenderer::cameras(Engine::Runtime& runtime, bo
 
 void SceneRenderer::renderTargets(Engine::Runtime& runtime)
 {
+    // A switched-off camera's texture exists too, blank, so that what shows it (the plotter's
+    // chart while the plotter starts up) shows nothing rather than asking for a picture file.
+    for (Engine::Camera* camera : runtime.findObjectsOfType<Engine::Camera>(true))
+        if (!camera->targetTexture.empty())
+            m_textures.renderTarget(camera->targetTexture, camera->targetSize);
     for (Engine::Camera* camera : cameras(runtime, true)) {
         auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
         drawCamera(runtime, *camera, target.size, target.framebuffer);

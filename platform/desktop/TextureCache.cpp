@@ -147,6 +147,12 @@ TextureCache::RenderTarget& TextureCache::renderTarget(std::string const& name, 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Engine::Log::error("render target " + name + ": framebuffer incomplete");
+    else {
+        // Clear until first drawn, not whatever the memory held.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return target;
 }

@@ -1,7 +1,9 @@
-// Draws the artwork of the plotter's chart: a seamless tile of open water (the chart camera repeats
-// it more or less often with the zoom), the own yacht's icon and the other ships' icon (bow at the
-// top of the picture, on a clear background), the coast station's mark and the rounded backing of
-// a ship's name label.
+// Draws the artwork of the plotter's chart and screens: a seamless tile of open water (the chart
+// camera repeats it more or less often with the zoom), the own yacht's icon and the other ships'
+// icon (bow at the top of the picture, on a clear background), the coast station's mark, the
+// rounded backing of a ship's name label, and the two pictures of the data page (the start-up and
+// power-off messages; the position read-outs). The data page's pictures are drawn at full
+// brightness: the scene tints them down and the dimmer lifts them.
 //
 //   vhf-chart-art OUTPUT_FOLDER
 
@@ -217,6 +219,49 @@ void labelBack()
     save(p, "LabelBack");
 }
 
+// A soft vertical gradient of the screen's navy, lighter at the top.
+Rgba screenShade(float y, float height)
+{
+    Rgba top = hex(0x24506E), bottom = hex(0x163A52);
+    float t = y / height;
+    return { top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t, 1.0f };
+}
+
+// The start-up and power-off picture: a compass rose above the message in the middle.
+void onOffBackground()
+{
+    constexpr int kW = 650, kH = 640;
+    Picture p(kW, kH);
+    p.shade([&](float, float y) { return screenShade(y, kH); });
+    float cx = kW / 2.0f, cy = 190;
+    Rgba line = hex(0x9CC6E4, 0.55f);
+    p.fill([=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - 70) - 2.0f; }, line);
+    p.fill([=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - 52) - 1.0f; }, line);
+    // The rose: a long north-south point and a shorter east-west one, north picked out.
+    p.fill(polygon({ { cx, cy - 86 }, { cx + 12, cy }, { cx, cy + 86 }, { cx - 12, cy } }), hex(0xB9D8EE, 0.8f));
+    p.fill(polygon({ { cx - 60, cy }, { cx, cy - 10 }, { cx + 60, cy }, { cx, cy + 10 } }), hex(0xB9D8EE, 0.6f));
+    p.fill(polygon({ { cx, cy - 86 }, { cx + 12, cy }, { cx - 12, cy } }), hex(0xF0562E, 0.9f));
+    // A thin rule under the message.
+    p.fill(roundedBox(cx, 372, 150, 1.5f, 1.5f), hex(0x9CC6E4, 0.5f));
+    save(p, "GPSOnOffBackground");
+}
+
+// The data page: a rounded band behind each of the five read-outs (latitude, longitude, date and
+// time, course, speed) and a rule across the top.
+void dataBackground()
+{
+    constexpr int kW = 650, kH = 640;
+    Picture p(kW, kH);
+    p.shade([&](float, float y) { return screenShade(y, kH); });
+    p.fill(roundedBox(kW / 2.0f, 92, 250, 2, 2), hex(0x9CC6E4, 0.6f));
+    for (float rowFromBottom : { 470.0f, 400.0f, 330.0f, 260.0f, 190.0f }) {
+        float y = kH - rowFromBottom;
+        p.fill(roundedBox(kW / 2.0f, y, 250, 28, 10), hex(0x0B2233, 0.55f));
+        p.fill(roundedBox(kW / 2.0f - 250 + 3, y, 3, 20, 2), hex(0x6FB3E0, 0.9f));
+    }
+    save(p, "GPSDataBackground");
+}
+
 }
 
 int main(int argc, char** argv)
@@ -231,5 +276,7 @@ int main(int argc, char** argv)
     shipIcon();
     stationIcon();
     labelBack();
+    onOffBackground();
+    dataBackground();
     return g_failed ? 1 : 0;
 }
