@@ -214,3 +214,17 @@ TEST_F(GPSPlotter, DataKeysSwapStripAndPageAndFollowToggles)
     gps->changeState(GPSEventsState::GPSOFFEVENT);
     EXPECT_FALSE(gps->followingShip);
 }
+
+TEST_F(GPSPlotter, TheDataPageShowsTheMessagePictureWhileCountingDownAndTheDataPictureOtherwise)
+{
+    switchOn();
+    auto* page = gps->gpsDataPanelGO.get();
+    ASSERT_FALSE(gps->gpsOnOffBackground.empty());
+    ASSERT_FALSE(gps->gpsDataBackground.empty());
+    EXPECT_EQ(page->sprite, gps->gpsDataBackground);
+    gps->powerOnOffClickDown();
+    EXPECT_EQ(page->sprite, gps->gpsOnOffBackground);
+    seconds(2);
+    gps->powerOnOffClickUP();
+    EXPECT_EQ(page->sprite, gps->gpsDataBackground);
+}
