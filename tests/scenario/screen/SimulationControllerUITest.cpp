@@ -4,6 +4,7 @@
 
 #include "app/GameManager.h"
 #include "app/db/GameDBM.h"
+#include "world/Navigation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Advertising.h"
@@ -131,11 +132,14 @@ TEST_F(SimulationScreen, FirstVisitOpensTheGeneralTutorialOnceAndBackStartsItAga
     EXPECT_EQ(state["tutorials"], "true");
     EXPECT_EQ(state["tutorial"], "DocumentationGeneral");
     EXPECT_EQ(storedFirstVisit(), 0);
+    auto* navigation = runtime->find("Yacht")->getComponent<Simulation::Navigation>();
+    EXPECT_FALSE(navigation->enabled()) << "the yacht waits while the trainee reads";
     click("Marker3");
     seconds(1);
     EXPECT_EQ(inspect("SimulationScreen")["page"], "2");
     click("BackToSimulationButton");
     EXPECT_EQ(inspect("SimulationScreen")["tutorials"], "false");
+    EXPECT_TRUE(navigation->enabled());
     click("Expand");
     seconds(0.5);
     click("HelpButton");
@@ -193,4 +197,32 @@ TEST_F(SimulationScreen, LeavingAsksFirstThenCountsAnAdvertisingOccasionAndGoesT
     click("ConfirmCloseButton");
     EXPECT_EQ(runtime->scenes().activeSceneName(), "MainMenu");
     EXPECT_GT(Engine::Advertising::calls().size(), before);
+}
+
+TEST_F(SimulationScreen, TheRatingPromptComesAfterAPassedScenarioFromTheFourthRunIfNotRatedYet)
+{
+    struct Case {
+        bool approved;
+        int runs;
+        bool rated;
+        bool shown;
+    } const cases[] = {
+        { true, 4, false, true },
+        { true, 3, false, false },
+        { false, 9, false, false },
+        { true, 9, true, false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.approved << " " << c.runs << " " << c.rated);
+        launch(fixture(1));
+        GameManager* gm = GameManager::instance();
+        gm->playerHasApproved = c.approved;
+        gm->runQty = c.runs;
+        gm->hasRatedApp = c.rated;
+        enterSimulation();
+        EXPECT_EQ(shown("RatingPrompt"), c.shown);
+        EXPECT_EQ(gm->hasRatedApp, c.rated || c.shown) << "showing it marks the trainer rated";
+        TearDown();
+        SetUp();
+    }
 }
