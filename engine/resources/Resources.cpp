@@ -147,6 +147,15 @@ std::string Resources::loadPrefab(std::string_view name)
     return text;
 }
 
+void Resources::releaseSprite(std::string_view name)
+{
+    try {
+        spriteCache().erase(locate(name, ResourceKind::Sprite));
+    } catch (ResourceError const&) {
+        // Never loaded, so nothing to drop.
+    }
+}
+
 void Resources::clearCache()
 {
     clipCache().clear();

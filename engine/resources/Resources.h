@@ -47,6 +47,9 @@ public:
     // A WAV clip, loaded in full (its loaded flag is set); named by its file name without extension.
     static std::shared_ptr<AudioClip> loadClip(std::string_view name);
     static std::shared_ptr<Sprite> loadSprite(std::string_view name);
+    // Lets the cache drop a sprite whose pixels now live elsewhere (on the graphics card); holders
+    // of the object keep it, and the next load reads the file again.
+    static void releaseSprite(std::string_view name);
     // The raw XML of a prefab; reading it into objects belongs to the scene loader.
     static std::string loadPrefab(std::string_view name);
 

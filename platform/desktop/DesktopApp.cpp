@@ -22,7 +22,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -203,6 +205,7 @@ void DesktopApp::applyQuality()
     m_scene->setSamples(Engine::QualitySettings::antiAliasing());
 
     bool wantVsync = m_settings.vsync && Engine::QualitySettings::vSyncCount() > 0;
+    m_paced = wantVsync;
     bool had = m_vsync;
     m_vsync = wantVsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!m_vsync)
@@ -228,7 +231,7 @@ void DesktopApp::run(int frames)
     for (int i = 0; frames <= 0 || i < frames; ++i) {
         if (!runFrame())
             break;
-        if (m_settings.vsync && !m_vsync) {
+        if (m_paced && !m_vsync) {
             // Without vsync the loop would spin as fast as it can and starve the rest of the machine.
             next += ticksPerFrame;
             Uint64 now = SDL_GetPerformanceCounter();
@@ -317,14 +320,21 @@ void DesktopApp::draw()
         for (Engine::Canvas* canvas : targetCanvases)
             drawCanvasToTexture(*canvas);
 
-        // Black wherever no camera draws (UI-only scenes, cameras with a partial viewport).
+        m_ui->draw(m_runtime, *ImGui::GetBackgroundDrawList(), size);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_SCISSOR_TEST);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        m_scene->renderScreen(m_runtime, size);
-        m_ui->draw(m_runtime, *ImGui::GetBackgroundDrawList(), size);
+        if (auto const& backdrop = m_ui->backdrop()) {
+            // The UI covers the whole window with one colour before anything else it paints:
+            // no camera's picture would show.
+            glClearColor(backdrop->r, backdrop->g, backdrop->b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            // Black wherever no camera draws (UI-only scenes, cameras with a partial viewport).
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            m_scene->renderScreen(m_runtime, size);
+        }
         ImGui::Render();
         if (m_fonts->hasPending() && attempt == 0)
             continue;
@@ -336,6 +346,42 @@ void DesktopApp::draw()
 glm::ivec2 DesktopApp::canvasTargetSize(Engine::Canvas const& canvas)
 {
     return glm::max(glm::ivec2(canvas.referenceResolution), glm::ivec2(1));
+}
+
+namespace {
+
+    // A digest of everything a draw list puts on its target: its vertices, indices and commands.
+    // Equal digests draw equal pictures, as long as the textures they sample did not change.
+    class ListDigest {
+    public:
+        void add(void const* data, std::size_t bytes)
+        {
+            auto const* p = static_cast<unsigned char const*>(data);
+            std::size_t i = 0;
+            for (; i + 8 <= bytes; i += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, p + i, 8);
+                mix(word);
+            }
+            std::uint64_t tail = 0;
+            if (bytes > i)
+                std::memcpy(&tail, p + i, bytes - i);
+            mix(tail ^ (static_cast<std::uint64_t>(bytes) << 56));
+        }
+        template <class T>
+        void add(T const& value) { add(&value, sizeof value); }
+        std::uint64_t value() const { return m_hash | 1; }
+
+    private:
+        void mix(std::uint64_t word)
+        {
+            m_hash ^= word;
+            m_hash *= 0x100000001B3ull;
+            m_hash ^= m_hash >> 29;
+        }
+        std::uint64_t m_hash { 0xCBF29CE484222325ull };
+    };
+
 }
 
 void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
@@ -350,8 +396,34 @@ void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
     m_ui->drawCanvas(canvas, list, size);
     list.PopClipRect();
     list.PopTextureID();
-    if (list.CmdBuffer.Size > 0 && list.CmdBuffer.back().ElemCount == 0)
+    if (list.CmdBuffer.Size > 0 && list.CmdBuffer.back().ElemCount == 0 && !list.CmdBuffer.back().UserCallback)
         list.CmdBuffer.pop_back();
+    glm::vec4 clear = m_ui->backdrop().value_or(glm::vec4(0.0f));
+
+    // The radio's display changes a few times a second at most: a picture already in the
+    // target is kept, unless it shows another target's picture, which may have moved on.
+    ListDigest digest;
+    digest.add(list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+    digest.add(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+    bool live = false;
+    for (ImDrawCmd const& cmd : list.CmdBuffer) {
+        digest.add(cmd.ClipRect);
+        digest.add(cmd.TextureId);
+        digest.add(cmd.VtxOffset);
+        digest.add(cmd.IdxOffset);
+        digest.add(cmd.ElemCount);
+        digest.add(reinterpret_cast<std::uintptr_t>(cmd.UserCallback));
+        live = live || m_textures->isRenderTargetTexture(static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)));
+    }
+    for (UIRenderer::Fill const& fill : m_ui->fills())
+        digest.add(fill);
+    digest.add(clear);
+    digest.add(m_textures->revision());
+    digest.add(m_fonts->revision());
+    std::uint64_t key = digest.value();
+    if (!live && target.contentKey == key)
+        return;
+    target.contentKey = key;
 
     ImDrawList* lists[] = { &list };
     ImDrawData data;
@@ -366,7 +438,7 @@ void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // ImGui's projection puts y = 0 at the top of the viewport, which is the top row of the
     // target in OpenGL's bottom-up storage: the picture lands the right way up for sampling.
@@ -383,15 +455,16 @@ Picture DesktopApp::readPixels() const
     picture.width = size.x;
     picture.height = size.y;
     picture.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
-    std::vector<unsigned char> rows(picture.rgba.size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     auto rowBytes = static_cast<std::size_t>(size.x) * 4;
     // OpenGL reads bottom row first; pictures are top row first.
-    for (int y = 0; y < size.y; ++y)
-        std::copy_n(rows.data() + static_cast<std::size_t>(size.y - 1 - y) * rowBytes, rowBytes, picture.rgba.data() + static_cast<std::size_t>(y) * rowBytes);
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(picture.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes),
+            picture.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y + 1) * rowBytes),
+            picture.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(size.y - 1 - y) * rowBytes));
     // The window has no use for alpha; a PNG viewer would show the canvas's holes otherwise.
     for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
         picture.rgba[i] = 255;

@@ -32,8 +32,9 @@ struct WindowSettings {
     int width { 1280 };
     int height { 800 };
     std::string title { "VHF-DSC Trainer" };
-    // Whether frames are paced at all: by the display's vertical blank when the graphics quality
-    // asks for vsync and the system offers it, otherwise at 60 a second by the loop itself.
+    // Whether frames may be paced at all. They are when the graphics quality asks for vsync too:
+    // by the display's vertical blank when the system offers it, otherwise at 60 a second by the
+    // loop itself; with vsync off in the quality settings the loop draws as fast as it can.
     // Scripted runs and tests draw as fast as they can.
     bool vsync { true };
     // Tests open hidden windows, so nothing flashes up on a developer's desktop.
@@ -86,6 +87,9 @@ public:
     void addScriptCommands(Engine::ScriptDriver& driver);
 
     bool closeRequested() const { return m_closeRequested; }
+    // True when the loop waits between frames (for the vertical blank or its own 60 a second),
+    // as the window settings and the graphics quality last applied ask.
+    bool framesPaced() const { return m_paced; }
     // Drawable size in pixels.
     glm::ivec2 drawableSize() const;
     SDL_Window* window() const { return m_window; }
@@ -107,6 +111,7 @@ private:
     bool m_imgui { false };
     bool m_closeRequested { false };
     bool m_vsync { false };
+    bool m_paced { false };
     bool m_qualityApplied { false };
     std::uint64_t m_qualityRevision { 0 };
     double m_lastFrameTime { 0 };

@@ -6,9 +6,12 @@
 #include "engine/resources/ResourceError.h"
 
 #include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -18,34 +21,49 @@ namespace {
 
     constexpr float kLadder[] = { 10, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 40, 48, 56, 64, 80, 96, 128 };
 
-    // Latin-1 for Spanish and English, plus the punctuation, arrows and shapes the radio's menus use.
-    ImWchar const kGlyphRanges[] = {
-        0x0020,
-        0x00FF,
-        0x0100,
-        0x017F,
-        0x2010,
-        0x205E,
-        0x2190,
-        0x21FF,
-        0x25A0,
-        0x25FF,
-        0,
-    };
-
-    // Large faces are the display's digits and headings: Latin-1 is enough, and keeps the atlas
-    // within the texture sizes every driver accepts.
-    ImWchar const kLargeGlyphRanges[] = {
-        0x0020,
-        0x00FF,
-        0,
-    };
+    // Text faces have printable ASCII from the start; anything else is baked when a text shows
+    // it. Faces from this size up (the display's digits, headings) start with the space and the
+    // stand-in for a missing character alone: each of their glyphs costs as much as a small face.
+    constexpr unsigned kFirstBaked = 0x20;
+    constexpr unsigned kLastBaked = 0x7E;
     constexpr float kLargeFace = 48.0f;
+    constexpr unsigned kCodepoints = 0x10000;
+
+    // A space under 0.4 of a digit runs words together (the segment faces draw one a fifth of
+    // a digit wide); such a face gets half a digit. Proportional faces lie near 0.5 already.
+    constexpr float kNarrowSpace = 0.4f;
+    constexpr float kWordSpace = 0.5f;
+
+    ImFontGlyph* glyphOf(ImFont& font, unsigned codepoint)
+    {
+        for (ImFontGlyph& glyph : font.Glyphs)
+            if (glyph.Codepoint == codepoint)
+                return &glyph;
+        return nullptr;
+    }
+
+    void widenNarrowSpace(ImFont& font)
+    {
+        ImFontGlyph* space = glyphOf(font, ' ');
+        ImFontGlyph* digit = glyphOf(font, '0');
+        if (!space || !digit || space->AdvanceX >= kNarrowSpace * digit->AdvanceX)
+            return;
+        space->AdvanceX = kWordSpace * digit->AdvanceX;
+        if (font.IndexAdvanceX.Size > ' ')
+            font.IndexAdvanceX[' '] = space->AdvanceX;
+    }
 
 }
 
-FontLibrary::FontLibrary() = default;
-FontLibrary::~FontLibrary() = default;
+FontLibrary::FontLibrary()
+{
+    // The back end makes its shader and its own RGBA atlas on first use; make them now and drop
+    // that atlas, so that the one on the card is ours.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+}
+
+FontLibrary::~FontLibrary() { destroyTexture(); }
 
 float FontLibrary::bucketFor(float pixelSize)
 {
@@ -87,7 +105,49 @@ std::string FontLibrary::fileFor(std::string_view name, bool bold, bool& found)
     return base + ".ttf";
 }
 
-ImFont* FontLibrary::face(std::string_view name, bool bold, float pixelSize, bool& syntheticBold)
+bool FontLibrary::ask(Face& face, float size, std::string_view text)
+{
+    if (face.asked.empty()) {
+        face.asked.assign(kCodepoints, false);
+        for (unsigned c = kFirstBaked; c <= kLastBaked; ++c)
+            face.asked[c] = size < kLargeFace || c == ' ' || c == '?';
+    }
+    bool added = false;
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (lead >= kFirstBaked && !face.asked[lead]) {
+                face.asked[lead] = true;
+                added = true;
+            }
+            ++i;
+            continue;
+        }
+        // UTF-8: the lead byte gives the length; a broken sequence is skipped a byte at a time.
+        std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+            : (lead & 0xF8) == 0xF0                                            ? 4
+                                                                               : 0;
+        if (length == 0 || i + length > text.size()) {
+            ++i;
+            continue;
+        }
+        unsigned codepoint = lead & (0x7Fu >> length);
+        bool whole = true;
+        for (std::size_t k = 1; k < length && whole; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            codepoint = (codepoint << 6) | (next & 0x3Fu);
+        }
+        i += whole ? length : 1;
+        if (whole && codepoint < kCodepoints && !face.asked[codepoint]) {
+            face.asked[codepoint] = true;
+            added = true;
+        }
+    }
+    return added;
+}
+
+ImFont* FontLibrary::face(std::string_view name, bool bold, float pixelSize, bool& syntheticBold, std::string_view text)
 {
     bool found = false;
     std::string fileName = fileFor(name, bold, found);
@@ -100,18 +160,23 @@ ImFont* FontLibrary::face(std::string_view name, bool bold, float pixelSize, boo
     }
     syntheticBold = bold && !fileName.ends_with("-Bold.ttf");
     Key key { found ? fileName : std::string(), bucketFor(pixelSize) };
-    if (auto it = m_faces.find(key); it != m_faces.end())
-        return it->second;
-    if (std::find_if(m_pending.begin(), m_pending.end(), [&](Key const& k) { return !(k < key) && !(key < k); }) == m_pending.end())
+    auto [it, inserted] = m_faces.try_emplace(key);
+    if (ask(it->second, key.size, text) && !inserted)
+        m_newGlyphs = true;
+    if (inserted)
         m_pending.push_back(key);
+    if (it->second.font)
+        return it->second.font;
     // Stand in with the closest face already baked, of the same file when there is one.
     ImFont* best = nullptr;
     float bestDistance = 1e9f;
-    for (auto const& [k, font] : m_faces) {
+    for (auto const& [k, f] : m_faces) {
+        if (!f.font)
+            continue;
         float distance = std::abs(k.size - key.size) + (k.file == key.file ? 0.0f : 1000.0f);
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = font;
+            best = f.font;
         }
     }
     return best ? best : ImGui::GetIO().Fonts->Fonts.empty() ? nullptr
@@ -120,13 +185,10 @@ ImFont* FontLibrary::face(std::string_view name, bool bold, float pixelSize, boo
 
 bool FontLibrary::prepare()
 {
-    auto& io = ImGui::GetIO();
-    bool empty = io.Fonts->Fonts.empty();
-    if (m_pending.empty() && !empty)
+    if (!hasPending() && m_texture)
         return false;
-    for (Key const& key : m_pending)
-        m_faces.emplace(key, nullptr);
     m_pending.clear();
+    m_newGlyphs = false;
     rebuild();
     return true;
 }
@@ -134,31 +196,87 @@ bool FontLibrary::prepare()
 void FontLibrary::rebuild()
 {
     auto& io = ImGui::GetIO();
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
     io.Fonts->Clear();
-    io.Fonts->TexDesiredWidth = 4096;
-    for (auto& [key, font] : m_faces) {
-        font = nullptr;
+    // The atlas is as tall as its glyphs need, not rounded up to a power of two.
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    for (auto& [key, face] : m_faces) {
+        face.font = nullptr;
         File* f = key.file.empty() ? nullptr : file(key.file);
         if (!f)
             continue;
+        if (face.asked.empty())
+            ask(face, key.size, {});
+        // Runs of asked characters, as the atlas takes them: pairs of first and last, then 0.
+        face.ranges.clear();
+        for (unsigned c = 1; c < kCodepoints; ++c) {
+            if (!face.asked[c])
+                continue;
+            unsigned last = c;
+            while (last + 1 < kCodepoints && face.asked[last + 1])
+                ++last;
+            face.ranges.push_back(static_cast<ImWchar>(c));
+            face.ranges.push_back(static_cast<ImWchar>(last));
+            c = last;
+        }
+        face.ranges.push_back(0);
         ImFontConfig config;
         // The bytes stay ours: the atlas is rebuilt from them whenever a new size is needed.
         config.FontDataOwnedByAtlas = false;
         config.OversampleH = 2;
         config.OversampleV = 1;
         config.PixelSnapH = false;
-        font = io.Fonts->AddFontFromMemoryTTF(f->bytes.data(), static_cast<int>(f->bytes.size()), key.size, &config,
-            key.size >= kLargeFace ? kLargeGlyphRanges : kGlyphRanges);
+        face.font = io.Fonts->AddFontFromMemoryTTF(f->bytes.data(), static_cast<int>(f->bytes.size()), key.size, &config, face.ranges.data());
     }
     // ImGui needs a font even when no text is drawn, and our files may all be missing.
     if (io.Fonts->Fonts.empty())
         io.Fonts->AddFontDefault();
-    for (auto& [key, font] : m_faces)
-        if (!font)
-            font = io.Fonts->Fonts[0];
+    for (auto& [key, face] : m_faces)
+        if (!face.font)
+            face.font = io.Fonts->Fonts[0];
     io.Fonts->Build();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    m_stats = { io.Fonts->TexWidth, io.Fonts->TexHeight, io.Fonts->Fonts.Size, 0 };
+    for (ImFont* font : io.Fonts->Fonts) {
+        widenNarrowSpace(*font);
+        m_stats.glyphs += font->Glyphs.Size;
+    }
+    upload();
+    ++m_revision;
+}
+
+void FontLibrary::upload()
+{
+    auto& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+    destroyTexture();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // One byte of coverage a pixel, read as white of that opacity: a quarter of the RGBA copy.
+    GLint const coverageAsAlpha[] = { GL_ONE, GL_ONE, GL_ONE, GL_RED };
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, coverageAsAlpha);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_texture = texture;
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)));
+    // The picture is on the graphics card now; the next bake starts again from the font files.
+    io.Fonts->ClearTexData();
+}
+
+void FontLibrary::destroyTexture()
+{
+    if (!m_texture)
+        return;
+    GLuint texture = m_texture;
+    glDeleteTextures(1, &texture);
+    m_texture = 0;
+    ImGui::GetIO().Fonts->SetTexID(nullptr);
 }
 
 }

@@ -35,7 +35,7 @@ void TextPainter::layout(std::string const& font, std::vector<Engine::TextSpan> 
     for (auto const& span : spans) {
         Piece style;
         style.pixels = std::max(1.0f, span.size * box.scale);
-        style.face = m_fonts.face(font, span.bold, style.pixels, style.syntheticBold);
+        style.face = m_fonts.face(font, span.bold, style.pixels, style.syntheticBold, span.text);
         style.color = toColor(span.color);
         char const* p = span.text.data();
         char const* end = p + span.text.size();

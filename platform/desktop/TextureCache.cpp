@@ -46,6 +46,10 @@ GLuint TextureCache::put(std::string const& name, int width, int height, unsigne
     glGenerateMipmap(GL_TEXTURE_2D);
     auto& entry = m_textures[name];
     entry = Entry { texture, { width, height } };
+    entry.opaque = true;
+    for (std::size_t i = 3, n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; i < n && entry.opaque; i += 4)
+        entry.opaque = rgba[i] == 255;
+    ++m_revision;
     applyTo(entry);
     if (material)
         useAsMaterial(entry);
@@ -66,6 +70,8 @@ GLuint TextureCache::texture(std::string const& name, bool material)
     try {
         auto sprite = Engine::Resources::loadSprite(name);
         GLuint texture = put(name, sprite->width(), sprite->height(), sprite->pixels().data());
+        // The picture is on the card now; a copy of its pixels would only take up memory.
+        Engine::Resources::releaseSprite(name);
         if (material)
             useAsMaterial(m_textures[name]);
         return texture;
@@ -77,8 +83,23 @@ GLuint TextureCache::texture(std::string const& name, bool material)
     return 0;
 }
 
+bool TextureCache::isOpaque(std::string const& name) const
+{
+    auto it = m_textures.find(name);
+    return it != m_textures.end() && it->second.texture && it->second.opaque;
+}
+
+bool TextureCache::isRenderTargetTexture(GLuint texture) const
+{
+    for (auto const& [name, target] : m_targets)
+        if (target.color == texture)
+            return true;
+    return false;
+}
+
 void TextureCache::applyQuality(int textureLimit, float anisotropy)
 {
+    ++m_revision;
     m_textureLimit = std::max(textureLimit, 0);
     m_anisotropy = std::max(anisotropy, 1.0f);
     for (auto& [name, entry] : m_textures)
@@ -134,6 +155,7 @@ TextureCache::RenderTarget& TextureCache::renderTarget(std::string const& name, 
         glGenRenderbuffers(1, &target.depth);
     }
     target.size = size;
+    target.contentKey = 0;
     glBindTexture(GL_TEXTURE_2D, target.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

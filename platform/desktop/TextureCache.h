@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
         GLuint color { 0 };
         GLuint depth { 0 };
         glm::ivec2 size { 0 };
+        // What was last drawn into it, as the drawer reckons it; 0 when its picture is unknown
+        // (just made or resized), so that it is drawn afresh.
+        std::uint64_t contentKey { 0 };
     };
 
     TextureCache();
@@ -31,6 +35,12 @@ public:
     // The pixel size of a named texture as loaded (the full size, whatever level is sampled);
     // zero when there is none.
     glm::ivec2 size(std::string const& name) const;
+    // True when the named sprite is loaded and has no pixel that lets anything through.
+    bool isOpaque(std::string const& name) const;
+    // True when `texture` is the picture of a render target (it may change every frame).
+    bool isRenderTargetTexture(GLuint texture) const;
+    // Counts the changes to sprite textures (uploads, quality), for pictures drawn with them.
+    std::uint64_t revision() const { return m_revision; }
     // A 1×1 white texture, for untextured draws.
     GLuint white() const { return m_white; }
     // Uploads (or replaces) a texture from RGBA8 pixels, top row first, under `name`.
@@ -56,6 +66,7 @@ private:
         glm::ivec2 size { 0 };
         int baseLevel { 0 };
         bool material { false };
+        bool opaque { false };
     };
     void applyTo(Entry& entry);
     void useAsMaterial(Entry& entry);
@@ -65,6 +76,7 @@ private:
     int m_textureLimit { 0 };
     float m_anisotropy { 1.0f };
     float m_maxAnisotropy { 0.0f };
+    std::uint64_t m_revision { 0 };
 };
 
 }

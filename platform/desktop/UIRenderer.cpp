@@ -12,6 +12,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace Desktop {
@@ -25,6 +26,54 @@ namespace {
     }
 
     ImVec2 im(glm::vec2 v) { return ImVec2(v.x, v.y); }
+
+    // Draw-list callbacks, run by the OpenGL back end between the commands around them.
+    void blendingOff(ImDrawList const*, ImDrawCmd const*) { glDisable(GL_BLEND); }
+    void blendingOn(ImDrawList const*, ImDrawCmd const*) { glEnable(GL_BLEND); }
+
+    // An opaque colour over a rectangle, filled by a clear within it (and its clip): the software
+    // renderer writes cleared pixels several times faster than it shades a quad's.
+    void fill(ImDrawList const*, ImDrawCmd const* cmd)
+    {
+        auto const& f = *static_cast<UIRenderer::Fill const*>(cmd->UserCallbackData);
+        // The pixels whose centres the rectangle holds, as a quad would cover them.
+        float left = std::floor(std::max(f.bounds.x, cmd->ClipRect.x) + 0.5f);
+        float top = std::floor(std::max(f.bounds.y, cmd->ClipRect.y) + 0.5f);
+        float right = std::floor(std::min(f.bounds.z, cmd->ClipRect.z) + 0.5f);
+        float bottom = std::floor(std::min(f.bounds.w, cmd->ClipRect.w) + 0.5f);
+        if (right <= left || bottom <= top)
+            return;
+        // The back end sets its own scissor before each of its draws.
+        glScissor(static_cast<GLint>(left), static_cast<GLint>(f.targetHeight - bottom), static_cast<GLsizei>(right - left), static_cast<GLsizei>(bottom - top));
+        glClearColor(f.color.r, f.color.g, f.color.b, f.color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    // The bounds (left, top, right, bottom) of a quad whose sides run along the target's.
+    std::optional<glm::vec4> rectangleOf(ImVec2 const* p)
+    {
+        constexpr float kTolerance = 0.01f;
+        glm::vec4 b(p[0].x, p[0].y, p[0].x, p[0].y);
+        for (int i = 1; i < 4; ++i)
+            b = glm::vec4(std::min(b.x, p[i].x), std::min(b.y, p[i].y), std::max(b.z, p[i].x), std::max(b.w, p[i].y));
+        for (int i = 0; i < 4; ++i) {
+            bool onSide = std::abs(p[i].x - b.x) < kTolerance || std::abs(p[i].x - b.z) < kTolerance;
+            bool onEdge = std::abs(p[i].y - b.y) < kTolerance || std::abs(p[i].y - b.w) < kTolerance;
+            if (!onSide || !onEdge)
+                return std::nullopt;
+        }
+        return b;
+    }
+
+    float quadArea(ImVec2 const* p)
+    {
+        float twice = 0.0f;
+        for (int i = 0; i < 4; ++i) {
+            ImVec2 a = p[i], b = p[(i + 1) % 4];
+            twice += a.x * b.y - b.x * a.y;
+        }
+        return std::abs(twice) * 0.5f;
+    }
 
     bool isRootCanvas(Engine::Canvas const& canvas)
     {
@@ -49,16 +98,36 @@ glm::vec2 UIRenderer::toWindow(Engine::Canvas const& canvas, glm::vec2 canvasPoi
     return { screen.x, m_screen.y - screen.y };
 }
 
+void UIRenderer::begin()
+{
+    m_fills.clear();
+    m_blending = true;
+    m_painted = false;
+    m_backdrop.reset();
+}
+
+void UIRenderer::end(ImDrawList& list) { setBlending(list, true); }
+
+void UIRenderer::setBlending(ImDrawList& list, bool on)
+{
+    if (on == m_blending)
+        return;
+    list.AddCallback(on ? blendingOn : blendingOff, nullptr);
+    m_blending = on;
+}
+
 void UIRenderer::draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 screenSize)
 {
     m_stats = {};
+    begin();
     std::vector<Engine::Canvas*> canvases;
     for (Engine::Canvas* canvas : runtime.findObjectsOfType<Engine::Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->drawsToScreen() && isRootCanvas(*canvas))
             canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](auto const* a, auto const* b) { return a->sortingOrder < b->sortingOrder; });
     for (Engine::Canvas* canvas : canvases)
-        drawCanvas(*canvas, list, screenSize);
+        paintCanvas(*canvas, list, screenSize);
+    end(list);
 }
 
 std::vector<Engine::Canvas*> UIRenderer::targetCanvases(Engine::Runtime& runtime) const
@@ -71,6 +140,13 @@ std::vector<Engine::Canvas*> UIRenderer::targetCanvases(Engine::Runtime& runtime
 }
 
 void UIRenderer::drawCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize)
+{
+    begin();
+    paintCanvas(canvas, list, targetSize);
+    end(list);
+}
+
+void UIRenderer::paintCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize)
 {
     m_screen = glm::vec2(targetSize);
     m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
@@ -88,6 +164,18 @@ void UIRenderer::pushClip(Engine::GameObject const& object, Engine::Canvas const
     glm::vec2 a = toWindow(canvas, clip->min());
     glm::vec2 b = toWindow(canvas, clip->max());
     list.PushClipRect(ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)), false);
+}
+
+bool UIRenderer::coversTarget(glm::vec4 bounds, Engine::GameObject const& object, Engine::Canvas const& canvas) const
+{
+    if (bounds.x > 0.0f || bounds.y > 0.0f || bounds.z < m_screen.x || bounds.w < m_screen.y)
+        return false;
+    std::optional<Engine::Rect> clip = Engine::clipRectFor(object);
+    if (!clip)
+        return true;
+    glm::vec2 a = toWindow(canvas, clip->min());
+    glm::vec2 b = toWindow(canvas, clip->max());
+    return std::min(a.x, b.x) <= 0.0f && std::min(a.y, b.y) <= 0.0f && std::max(a.x, b.x) >= m_screen.x && std::max(a.y, b.y) >= m_screen.y;
 }
 
 void UIRenderer::drawTree(Engine::GameObject& object, Engine::Canvas const& canvas, ImDrawList& list)
@@ -149,12 +237,28 @@ void UIRenderer::drawImage(Engine::Image const& image, Engine::Canvas const& can
         p[i] = im(toWindow(canvas, rt->localToCanvasPoint(corners[i])));
         uv[i] = im(uvOf(corners[i]));
     }
+    bool opaque = image.color.a >= 1.0f && (!texture || m_textures.isOpaque(image.sprite));
+    std::optional<glm::vec4> rectangle = texture || !opaque ? std::nullopt : rectangleOf(p);
+    if (!m_painted && rectangle && coversTarget(*rectangle, image.gameObject(), canvas)) {
+        // Under everything else: the clear of the whole target paints it.
+        m_backdrop = image.color;
+        m_painted = true;
+        ++m_stats.images;
+        return;
+    }
+    m_painted = true;
     pushClip(image.gameObject(), canvas, list);
-    unsigned color = toColor(image.color);
-    if (texture)
-        list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), p[0], p[1], p[2], p[3], uv[0], uv[1], uv[2], uv[3], color);
-    else
-        list.AddQuadFilled(p[0], p[1], p[2], p[3], color);
+    if (rectangle) {
+        m_fills.push_back(Fill { *rectangle, image.color, m_screen.y });
+        list.AddCallback(fill, &m_fills.back());
+    } else {
+        setBlending(list, !(opaque && quadArea(p) >= kUnblendedArea));
+        unsigned color = toColor(image.color);
+        if (texture)
+            list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), p[0], p[1], p[2], p[3], uv[0], uv[1], uv[2], uv[3], color);
+        else
+            list.AddQuadFilled(p[0], p[1], p[2], p[3], color);
+    }
     list.PopClipRect();
     ++m_stats.images;
 }
@@ -174,6 +278,8 @@ void UIRenderer::drawText(Engine::Text const& text, Engine::Canvas const& canvas
     box.wrap = text.wrap;
     box.lineSpacing = text.lineSpacing;
     box.scale = canvas.scaleFactor();
+    m_painted = true;
+    setBlending(list, true);
     pushClip(text.gameObject(), canvas, list);
     m_text.paint(list, text.font, text.spans(), box);
     list.PopClipRect();

@@ -149,4 +149,33 @@ TEST_F(QualityPass, TextureLimitSamplesSpritesAtAFractionOfTheirSize)
     }
 }
 
+// An interactive window waits between frames only while the quality's vsync is on.
+TEST(DesktopQuality, VsyncOffInTheQualitySettingsUncapsTheLoop)
+{
+    std::string why;
+    if (!Desktop::DesktopApp::displayConfigured(why))
+        GTEST_SKIP() << why;
+    Engine::QualitySettings::reset();
+    Engine::Runtime runtime;
+    Desktop::WindowSettings settings;
+    settings.hidden = true;
+    settings.audio = false;
+    Desktop::DesktopApp app(runtime, settings);
+    for (int count : { 1, 0, 1 }) {
+        Engine::QualitySettings::setVSyncCount(count);
+        app.draw();
+        EXPECT_EQ(app.framesPaced(), count > 0) << "vSyncCount " << count;
+    }
+    Engine::QualitySettings::reset();
+}
+
+// A window made for scripts and tests never waits, whatever the quality says.
+TEST_F(QualityPass, AScriptedWindowIsNeverPaced)
+{
+    open([](Engine::Runtime&) {});
+    Engine::QualitySettings::setVSyncCount(1);
+    frame();
+    EXPECT_FALSE(app->framesPaced());
+}
+
 }

@@ -1,0 +1,135 @@
+// Frames per second of the trainer's own scenes in a 1280 x 800 window, each as a trainee sees it
+// after a short script (the radio switched on, scanning, its DSC menu open; the menu after its
+// splash): the runtime's frame, the 3D and UI passes and the buffer swap, without vsync.
+//
+// Mesa's software renderer is measured with one rasteriser thread (LP_NUM_THREADS=1 unless the
+// environment says otherwise), the slowest machine the trainer is meant to run on at 60 a second.
+// Needs a display (Xvfb will do).
+
+#include "platform/desktop/DesktopApp.h"
+
+#include "app/MainMenuScene.h"
+#include "learning/LearningScenes.h"
+#include "radio/bench/RadioScenes.h"
+#include "scenario/ScenarioSceneTypes.h"
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/PointerCommands.h"
+#include "engine/script/ScriptDriver.h"
+#include "radio/bench/RadioScriptCommands.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Before the first window: Mesa reads its thread count when the driver loads.
+bool const kOneRasteriserThread = ::setenv("LP_NUM_THREADS", "1", 0) == 0;
+
+std::filesystem::path dataFolder()
+{
+    static std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vhf-scene-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+double processSeconds()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One window for the whole run, as the trainer has: each case loads its scene into it.
+struct Window {
+    Window()
+        : runner(runtime)
+    {
+        Engine::Log::setConsoleLevel(Engine::LogLevel::Warning);
+        Engine::Log::setFileEnabled(false);
+        Engine::Paths::setDataFolder(dataFolder());
+        Desktop::WindowSettings settings;
+        settings.audio = false;
+        settings.vsync = false;
+        settings.hidden = true;
+        app.emplace(runtime, settings);
+        // The shipped scenes, as the trainer registers them (apps/vhf-trainer/Scenes.cpp).
+        registerMainMenuScene(runtime);
+        registerLearningScenes(runtime);
+        Simulation::VHF::registerRadioScenes(runtime);
+        Simulation::Scenario::registerScenarioScenes(runtime);
+    }
+    ~Window() { app.reset(); }
+    Engine::Runtime runtime;
+    Engine::HeadlessRunner runner;
+    std::optional<Desktop::DesktopApp> app;
+};
+
+void BM_SceneFrame(benchmark::State& state, char const* script)
+{
+    std::string why;
+    if (!Desktop::DesktopApp::displayConfigured(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    static Window window;
+    auto& runner = window.runner;
+    auto& app = *window.app;
+
+    std::ostringstream out, err;
+    Engine::ScriptDriver driver(runner, out);
+    Engine::addPointerCommands(driver);
+    Simulation::VHF::addRadioCommands(driver);
+    std::istringstream lines(script);
+    if (driver.run(lines, err) != 0) {
+        state.SkipWithError(err.str().c_str());
+        return;
+    }
+    // The first frames bake the fonts and upload the pictures.
+    for (int i = 0; i < 3; ++i) {
+        runner.step();
+        app.draw();
+        app.present();
+    }
+    double cpuBefore = processSeconds();
+    for (auto _ : state) {
+        app.pumpEvents();
+        runner.step();
+        app.draw();
+        app.present();
+    }
+    double cpu = processSeconds() - cpuBefore;
+    auto frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    // Frames per second of processor time, the rasteriser's thread included: what one core
+    // could draw, whatever else the machine is doing (the window server's copy not counted).
+    state.counters["cpu_fps"] = cpu > 0 ? frames / cpu : 0.0;
+}
+
+// Two channels tagged and the squelch closed, then SCAN: the display's indicators all lit.
+constexpr char const* kRadioScanning = "scene RadioBench\nclick KeyPOWERONOFF\ndrag KnobSquelch -29.280 62.791\nwait 4.5\n"
+                                       "click KeyDOWN\nclick KeyTAG\nclick KeyDOWN\nclick KeyTAG\nclick KeySCAN\nwait 1\n";
+
+BENCHMARK_CAPTURE(BM_SceneFrame, RadioBenchOff, "scene RadioBench\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, RadioBenchOn, "scene RadioBench\nclick KeyPOWERONOFF\nwait 1\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, RadioBenchScanning, kRadioScanning)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, RadioBenchDSCMenu, "scene RadioBench\nclick KeyPOWERONOFF\nwait 1\nclick KeyDSCMENU\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, "scene MainMenu\nwait 4\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, LearnHome, "scene LearnHome\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, Lesson, "scene LearnHome\nwait 0.1\nclick ContinueButton1\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, Simulation, "scene Simulation\nwait 1\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}
