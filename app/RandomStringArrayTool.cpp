@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -17,23 +16,37 @@ int drawKey()
 
 }
 
-std::vector<std::string> RandomStringArrayTool::RandomizeStrings(std::vector<std::string> const& arr)
+std::vector<std::size_t> RandomStringArrayTool::RandomizeOrder(std::vector<std::string> const& arr)
 {
-    std::vector<std::pair<int, std::string>> keyed;
+    struct Keyed {
+        int key;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(arr.size());
-    for (auto const& element : arr) {
+    for (std::size_t i = 0; i < arr.size(); ++i) {
+        auto const& element = arr[i];
         int key = drawKey();
         auto taken = [&](int k) {
-            return std::any_of(keyed.begin(), keyed.end(), [&](auto const& p) { return p.first == k && p.second == element; });
+            return std::any_of(keyed.begin(), keyed.end(), [&](Keyed const& p) { return p.key == k && arr[p.index] == element; });
         };
         for (int redraw = 0; redraw < kMaxRedraws && taken(key); ++redraw)
             key = drawKey();
-        keyed.emplace_back(key, element);
+        keyed.push_back({ key, i });
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](Keyed const& a, Keyed const& b) { return a.key < b.key; });
+    std::vector<std::size_t> order;
+    order.reserve(keyed.size());
+    for (auto const& p : keyed)
+        order.push_back(p.index);
+    return order;
+}
+
+std::vector<std::string> RandomStringArrayTool::RandomizeStrings(std::vector<std::string> const& arr)
+{
     std::vector<std::string> out;
-    out.reserve(keyed.size());
-    for (auto& p : keyed)
-        out.push_back(std::move(p.second));
+    out.reserve(arr.size());
+    for (std::size_t index : RandomizeOrder(arr))
+        out.push_back(arr[index]);
     return out;
 }

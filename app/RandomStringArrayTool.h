@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,4 +15,8 @@ public:
     // draws a key from 0 to 10 (the ends half as likely), redrawn while the same (key, text) pair
     // is already taken; the elements are then ordered by key, equal keys keeping input order.
     static std::vector<std::string> RandomizeStrings(std::vector<std::string> const& arr);
+    // The same shuffle given as positions: element i of the result is the index in `arr` of the
+    // string RandomizeStrings would put at i. Whatever belongs with each string (an answer
+    // option's correct flag) moves with it, also when two strings are equal.
+    static std::vector<std::size_t> RandomizeOrder(std::vector<std::string> const& arr);
 };

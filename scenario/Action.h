@@ -23,6 +23,9 @@ public:
 
 protected:
     Action() = default;
+    // The routine of an action done at once: it waits one frame, so that the next action of the
+    // step starts in the next frame.
+    static Engine::Routine oneFrame();
     Action(Action const&) = default;
     Action& operator=(Action const&) = default;
 };

@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class ActionWait final : public Action {
 public:
     std::string_view className() const override { return "ActionWait"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // The same value as `waitingTime`; documents may write either.
     int WaitingTime() const { return waitingTime; }

@@ -11,8 +11,7 @@ namespace Simulation::Scenario {
 class DeleteAgendaItem final : public VHFAction {
 public:
     std::string_view className() const override { return "DeleteAgendaItem"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // The entry to remove, by its MMSI.
     std::shared_ptr<VHF::MenuItem> item;

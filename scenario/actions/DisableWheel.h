@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class DisableWheel final : public SceneAction {
 public:
     std::string_view className() const override { return "DisableWheel"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Ignore the trainee.
     bool disable { false };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/WeakRef.h"
 #include "scenario/actions/DeviceAction.h"
+
+namespace Simulation::GPS {
+class GPSDevice;
+}
 
 namespace Simulation::Scenario {
 
@@ -10,8 +15,15 @@ public:
     GPSAction() = default;
 
     std::string_view className() const override { return "GPSAction"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    // Binds `_device` to the scene's plotter and waits one frame.
+    Engine::Routine executeAction(ScenarioManager& manager) override;
+
+    // The scene's plotter, bound when the action runs; null when the scene has none.
+    Engine::WeakRef<GPS::GPSDevice> _device;
+
+protected:
+    // Binds `_device`; the plotter, or null.
+    GPS::GPSDevice* bind(ScenarioManager& manager);
 };
 
 }

@@ -10,8 +10,7 @@ namespace Simulation::Scenario {
 class SetDualWatchState final : public VHFAction {
 public:
     std::string_view className() const override { return "SetDualWatchState"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Dual watch on.
     bool dwOn { false };

@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class SetGPSDimmerLevel final : public GPSAction {
 public:
     std::string_view className() const override { return "SetGPSDimmerLevel"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Emissive intensity.
     float dimmerLevel { 0 };

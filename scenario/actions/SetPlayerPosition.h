@@ -9,8 +9,7 @@ namespace Simulation::Scenario {
 class SetPlayerPosition final : public SceneAction {
 public:
     std::string_view className() const override { return "SetPlayerPosition"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Where the yacht goes; give OffsetLat and OffsetLon of the scene origin.
     Position _pos;

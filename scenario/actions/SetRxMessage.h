@@ -11,8 +11,7 @@ namespace Simulation::Scenario {
 class SetRxMessage final : public VHFAction {
 public:
     std::string_view className() const override { return "SetRxMessage"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // The call logged.
     std::shared_ptr<DSCMessages::DSCMessage> message;

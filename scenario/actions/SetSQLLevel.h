@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class SetSQLLevel final : public VHFAction {
 public:
     std::string_view className() const override { return "SetSQLLevel"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Knob level.
     float _sqlLevel { 0 };

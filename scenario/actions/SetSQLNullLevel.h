@@ -10,8 +10,7 @@ namespace Simulation::Scenario {
 class SetSQLNullLevel final : public VHFAction {
 public:
     std::string_view className() const override { return "SetSQLNullLevel"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Squelch level.
     int nullLevel { 0 };

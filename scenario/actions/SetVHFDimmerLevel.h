@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class SetVHFDimmerLevel final : public VHFAction {
 public:
     std::string_view className() const override { return "SetVHFDimmerLevel"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Dimmer level, an index into the display colours.
     int dimmerLevel { 0 };

@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class SetVolumeLevel final : public VHFAction {
 public:
     std::string_view className() const override { return "SetVolumeLevel"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Knob level.
     float volumeLevel { 0 };

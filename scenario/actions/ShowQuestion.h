@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class ShowQuestion final : public SceneAction {
 public:
     std::string_view className() const override { return "ShowQuestion"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // The question's id.
     int idSimulationQuestion { 0 };

@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class ShowTxLabel final : public VHFAction {
 public:
     std::string_view className() const override { return "ShowTxLabel"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // Seconds the indicator stays lit.
     float timeShowing { 2 };

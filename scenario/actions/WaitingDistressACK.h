@@ -11,8 +11,7 @@ namespace Simulation::Scenario {
 class WaitingDistressACK final : public VHFAction {
 public:
     std::string_view className() const override { return "WaitingDistressACK"; }
-    // Not yet acted out: no routine, so the step waits one frame.
-    Engine::Routine executeAction(ScenarioManager&) override { return {}; }
+    Engine::Routine executeAction(ScenarioManager& manager) override;
 
     // The alert taken as sent.
     std::shared_ptr<DSCMessages::DistressMessage> message;

@@ -11,8 +11,7 @@ namespace Simulation::Scenario {
 class AgendaItemCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "AgendaItemCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // The entry looked for, by its MMSI.
     std::shared_ptr<VHF::MenuItem> item;

@@ -10,8 +10,7 @@ namespace Simulation::Scenario {
 class CurrentChannelCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "CurrentChannelCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // Channel number as shown ("16", "72").
     std::string channelNumber;

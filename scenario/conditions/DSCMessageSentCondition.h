@@ -12,8 +12,7 @@ namespace Simulation::Scenario {
 class DSCMessageSentCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "DSCMessageSentCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // The call expected.
     std::shared_ptr<DSCMessages::DSCMessage> message;

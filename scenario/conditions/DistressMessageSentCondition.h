@@ -11,8 +11,7 @@ namespace Simulation::Scenario {
 class DistressMessageSentCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "DistressMessageSentCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // The alert expected.
     std::shared_ptr<DSCMessages::DistressMessage> distressMessage;

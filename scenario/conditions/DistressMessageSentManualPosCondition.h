@@ -1,6 +1,7 @@
 #pragma once
 
 #include "radio/model/DistressMessage.h"
+#include "scenario/conditions/RadioHook.h"
 #include "scenario/conditions/VHFApprovalCondition.h"
 
 #include <memory>
@@ -11,13 +12,21 @@ namespace Simulation::Scenario {
 class DistressMessageSentManualPosCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "DistressMessageSentManualPosCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
+    // Installs the radio hook for this step.
+    void initCondition(ScenarioManager& manager) override;
+    // The radio's report of a hand-keyed distress position confirmed.
+    void checkManualPos(bool isSet);
 
     // The alert expected.
     std::shared_ptr<DSCMessages::DistressMessage> message;
     // Greatest distance, in nautical miles, from the alert's position to the yacht.
     double distance { 0 };
+    // A hand-keyed position was confirmed during this step.
+    bool manualPosSet { false };
+
+private:
+    RadioHook m_hook;
 };
 
 }

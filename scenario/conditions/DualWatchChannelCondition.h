@@ -10,8 +10,7 @@ namespace Simulation::Scenario {
 class DualWatchChannelCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "DualWatchChannelCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // Channel number.
     std::string watchChannel;

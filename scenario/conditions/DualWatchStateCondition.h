@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include "scenario/conditions/VHFApprovalCondition.h"
 
 #include <string>
@@ -10,8 +11,11 @@ namespace Simulation::Scenario {
 class DualWatchStateCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "DualWatchStateCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
+    // Starts the clock of the time limit.
+    void initCondition(ScenarioManager& manager) override;
+    // More than `maxTime` seconds since the step began.
+    bool timeOver() const;
 
     // Dual watch expected on.
     bool dwOn { false };
@@ -21,6 +25,8 @@ public:
     double maxTime { 0 };
     // Channel watched besides 16.
     std::string watchChannel;
+    // When the step began (real seconds since start-up); the earliest time until then.
+    double startTime { -std::numeric_limits<double>::infinity() };
 };
 
 }

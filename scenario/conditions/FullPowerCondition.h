@@ -10,8 +10,7 @@ namespace Simulation::Scenario {
 class FullPowerCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "FullPowerCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // Full power expected (else low).
     bool fullPower { false };

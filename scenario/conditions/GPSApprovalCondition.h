@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/WeakRef.h"
 #include "scenario/conditions/DeviceApprovalCondition.h"
+
+namespace Simulation::GPS {
+class GPSDevice;
+}
 
 namespace Simulation::Scenario {
 
@@ -10,8 +15,12 @@ public:
     GPSApprovalCondition() = default;
 
     std::string_view className() const override { return "GPSApprovalCondition"; }
-    bool evaluateCondition(ScenarioManager&) override { return true; }
+    // Binds `_device` to the scene's plotter; holds.
+    bool evaluateCondition(ScenarioManager& manager) override;
     void initCondition(ScenarioManager&) override { }
+
+    // The scene's plotter, bound at each evaluation; null when the scene has none.
+    Engine::WeakRef<GPS::GPSDevice> _device;
 };
 
 }

@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class GPSDimmerLevelCondition final : public GPSApprovalCondition {
 public:
     std::string_view className() const override { return "GPSDimmerLevelCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // Lowest brightness.
     float minLevelDimmer { 0 };

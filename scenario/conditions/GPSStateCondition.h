@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class GPSStateCondition final : public GPSApprovalCondition {
 public:
     std::string_view className() const override { return "GPSStateCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // The plotter expected on.
     bool powerOn { false };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenario/conditions/RadioHook.h"
 #include "scenario/conditions/VHFApprovalCondition.h"
 
 namespace Simulation::Scenario {
@@ -8,8 +9,25 @@ namespace Simulation::Scenario {
 class InternalTestCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "InternalTestCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
+    // Installs the four test hooks for this step.
+    void initCondition(ScenarioManager& manager) override;
+    // The radio's reports of each test done.
+    void checkSelfTest(bool check);
+    void checkDisplayTest(bool check);
+    void checkAlarmAudioTest(bool check);
+    void checkLoopbackTest(bool check);
+
+    bool selfTestDone { false };
+    bool displayTestDone { false };
+    bool alarmAudioTestDone { false };
+    bool loopbackTestDone { false };
+
+private:
+    RadioHook m_selfTest;
+    RadioHook m_displayTest;
+    RadioHook m_alarmAudioTest;
+    RadioHook m_loopbackTest;
 };
 
 }

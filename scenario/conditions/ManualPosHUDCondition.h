@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class ManualPosHUDCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "ManualPosHUDCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // Greatest distance in nautical miles.
     double distance { 0 };

@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class PTTPressedCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "PTTPressedCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 };
 
 }

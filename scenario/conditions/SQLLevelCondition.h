@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class SQLLevelCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "SQLLevelCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // Lowest level.
     int minLevel { 0 };

@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class SQLLimitCondition final : public ScenarioApprovalCondition {
 public:
     std::string_view className() const override { return "SQLLimitCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // Highest squelch level allowed.
     int limit { 0 };

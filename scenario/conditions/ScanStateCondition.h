@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include "scenario/conditions/VHFApprovalCondition.h"
 
 #include <string>
@@ -11,8 +12,13 @@ namespace Simulation::Scenario {
 class ScanStateCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "ScanStateCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
+    // Starts the clock of the time limit.
+    void initCondition(ScenarioManager& manager) override;
+    // More than `maxTime` seconds since the step began.
+    bool timeOver() const;
+    // The current plan's tagged channels are exactly `taggedChannels`.
+    bool checkTaggedChannels() const;
 
     // A scan expected to run.
     bool scanOn { false };
@@ -24,6 +30,8 @@ public:
     double maxTime { 0 };
     // The channel numbers that must be tagged, no more and no fewer.
     std::vector<std::string> taggedChannels;
+    // When the step began (real seconds since start-up); the earliest time until then.
+    double startTime { -std::numeric_limits<double>::infinity() };
 };
 
 }

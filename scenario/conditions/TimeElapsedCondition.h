@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include "scenario/conditions/ScenarioApprovalCondition.h"
 
 namespace Simulation::Scenario {
@@ -8,11 +9,16 @@ namespace Simulation::Scenario {
 class TimeElapsedCondition final : public ScenarioApprovalCondition {
 public:
     std::string_view className() const override { return "TimeElapsedCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
+    // Starts the clock.
+    void initCondition(ScenarioManager& manager) override;
+    // More than `timeToWait` seconds since the step began.
+    bool timeElapsed() const;
 
     // Seconds to wait.
     double timeToWait { 0 };
+    // When the step began (real seconds since start-up); the earliest time until then.
+    double startTime { -std::numeric_limits<double>::infinity() };
 };
 
 }

@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class UserAnswerCondition final : public ScenarioApprovalCondition {
 public:
     std::string_view className() const override { return "UserAnswerCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 };
 
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/WeakRef.h"
 #include "scenario/conditions/DeviceApprovalCondition.h"
+
+namespace Simulation::VHF {
+class VHFDevice;
+}
 
 namespace Simulation::Scenario {
 
@@ -10,8 +15,12 @@ public:
     VHFApprovalCondition() = default;
 
     std::string_view className() const override { return "VHFApprovalCondition"; }
-    bool evaluateCondition(ScenarioManager&) override { return true; }
+    // Binds `_device` to the scene's radio; holds.
+    bool evaluateCondition(ScenarioManager& manager) override;
     void initCondition(ScenarioManager&) override { }
+
+    // The scene's radio, bound at each evaluation; null when the scene has none.
+    Engine::WeakRef<VHF::VHFDevice> _device;
 };
 
 }

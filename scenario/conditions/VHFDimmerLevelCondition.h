@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class VHFDimmerLevelCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "VHFDimmerLevelCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // Lowest level.
     int minLevelDimmer { 0 };

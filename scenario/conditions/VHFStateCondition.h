@@ -8,8 +8,7 @@ namespace Simulation::Scenario {
 class VHFStateCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "VHFStateCondition"; }
-    // Not yet evaluated: holds never.
-    bool evaluateCondition(ScenarioManager&) override { return false; }
+    bool evaluateCondition(ScenarioManager& manager) override;
 
     // The radio expected on.
     bool powerOn { false };

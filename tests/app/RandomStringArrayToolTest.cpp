@@ -50,3 +50,29 @@ TEST(RandomStringArrayTool, ManyEqualStringsCannotLoopForever)
     std::vector<std::string> same(20, "Channel 16");
     EXPECT_EQ(RandomStringArrayTool::RandomizeStrings(same), same);
 }
+
+TEST(RandomStringArrayTool, OrderCarriesWhatBelongsToEachStringAlsoWithEqualTexts)
+{
+    // A question whose right and wrong answers read the same: pairing shuffled texts back to flags
+    // by their text would give both the same flag; moving by position keeps one right answer.
+    std::vector<std::string> const texts { "Channel 16", "Channel 70", "Channel 16", "Channel 13" };
+    std::vector<bool> const correct { true, false, false, false };
+    Engine::Random::setSeed(5);
+    std::map<std::size_t, int> firstSeen;
+    for (int run = 0; run < 200; ++run) {
+        auto order = RandomStringArrayTool::RandomizeOrder(texts);
+        ASSERT_EQ(order.size(), texts.size());
+        auto sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::vector<std::size_t> { 0, 1, 2, 3 })) << "a permutation";
+        EXPECT_EQ(std::count_if(order.begin(), order.end(), [&](std::size_t i) { return correct[i]; }), 1);
+        ++firstSeen[order[0]];
+    }
+    EXPECT_EQ(firstSeen.size(), 4u) << "every option comes first sometimes";
+    Engine::Random::setSeed(11);
+    auto order = RandomStringArrayTool::RandomizeOrder(texts);
+    Engine::Random::setSeed(11);
+    auto strings = RandomStringArrayTool::RandomizeStrings(texts);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(strings[i], texts[order[i]]) << "the strings follow the same shuffle";
+}

@@ -1,0 +1,7 @@
+#include "scenario/Action.h"
+
+namespace Simulation::Scenario {
+
+Engine::Routine Action::oneFrame() { co_await Engine::nextFrame(); }
+
+}

@@ -1,0 +1,16 @@
+#include "scenario/actions/ClearTxMemory.h"
+
+#include "radio/unit/VHFDevice.h"
+
+namespace Simulation::Scenario {
+
+Engine::Routine ClearTxMemory::executeAction(ScenarioManager& manager)
+{
+    if (VHF::VHFDevice* radio = bind(manager)) {
+        radio->txMemoryDistressMessages.clear();
+        radio->txMemoryOthersMessages.clear();
+    }
+    return oneFrame();
+}
+
+}

@@ -1,0 +1,7 @@
+#include "scenario/actions/EvaluateOption.h"
+
+namespace Simulation::Scenario {
+
+Engine::Routine EvaluateOption::executeAction(ScenarioManager&) { return oneFrame(); }
+
+}

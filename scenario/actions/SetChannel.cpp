@@ -1,0 +1,16 @@
+#include "scenario/actions/SetChannel.h"
+
+#include "radio/unit/VHFDevice.h"
+
+namespace Simulation::Scenario {
+
+Engine::Routine SetChannel::executeAction(ScenarioManager& manager)
+{
+    if (VHF::VHFDevice* radio = bind(manager)) {
+        radio->setChannel(channelNumber);
+        radio->updateChannelInterface();
+    }
+    return oneFrame();
+}
+
+}

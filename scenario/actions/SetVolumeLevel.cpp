@@ -1,0 +1,16 @@
+#include "scenario/actions/SetVolumeLevel.h"
+
+#include "radio/unit/VHFDevice.h"
+
+namespace Simulation::Scenario {
+
+Engine::Routine SetVolumeLevel::executeAction(ScenarioManager& manager)
+{
+    if (VHF::VHFDevice* radio = bind(manager)) {
+        radio->setVolumeLevel(volumeLevel);
+        radio->setVolumeKnob(volumeLevel);
+    }
+    return oneFrame();
+}
+
+}

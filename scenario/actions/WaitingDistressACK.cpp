@@ -1,0 +1,33 @@
+#include "scenario/actions/WaitingDistressACK.h"
+
+#include "dsc/VHFDSCResumeCallState.h"
+#include "dsc/VHFWaitingACKState.h"
+#include "radio/screens/DisplayMain.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+
+namespace Simulation::Scenario {
+
+Engine::Routine WaitingDistressACK::executeAction(ScenarioManager& manager)
+{
+    VHF::VHFDevice* radio = bind(manager);
+    if (!radio || !message)
+        return oneFrame();
+    using VHF::VHFStateEvents;
+    // The alert goes out from wherever the radio's position record says, and follows it.
+    message->distressPosition(radio->currentPosTimeData().position());
+    radio->txMemoryDistressMessages.emplace_back(message);
+    radio->setDisplay(radio->displayMain.get());
+    radio->changeState(VHFStateEvents::VHFDSCRESUMECALLEVENT);
+    if (auto* resume = dynamic_cast<VHF::VHFDSCResumeCallState*>(radio->getState(VHFStateEvents::VHFDSCRESUMECALLEVENT)))
+        resume->loadWaitingLabel(message);
+    radio->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
+    if (auto* waiting = dynamic_cast<VHF::VHFWaitingACKState*>(radio->getState(VHFStateEvents::VHFWAITINGACKEVENT))) {
+        waiting->isAckDistress = true;
+        waiting->distressMessage = message;
+    }
+    radio->startDistressCircuit();
+    return oneFrame();
+}
+
+}

@@ -1,0 +1,14 @@
+#include "scenario/conditions/CurrentChannelCondition.h"
+
+#include "radio/unit/VHFDevice.h"
+
+namespace Simulation::Scenario {
+
+bool CurrentChannelCondition::evaluateCondition(ScenarioManager& manager)
+{
+    VHFApprovalCondition::evaluateCondition(manager);
+    VHF::VHFDevice* radio = _device.get();
+    return radio && radio->currentChannel() && radio->currentChannel()->channelNumber() == channelNumber;
+}
+
+}

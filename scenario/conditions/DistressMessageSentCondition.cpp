@@ -1,0 +1,24 @@
+#include "scenario/conditions/DistressMessageSentCondition.h"
+
+#include "radio/unit/VHFDevice.h"
+#include "scenario/ScenarioManager.h"
+
+namespace Simulation::Scenario {
+
+bool DistressMessageSentCondition::evaluateCondition(ScenarioManager& manager)
+{
+    VHFApprovalCondition::evaluateCondition(manager);
+    VHF::VHFDevice* radio = _device.get();
+    if (!radio || !distressMessage)
+        return false;
+    for (auto const& logged : radio->txMemoryDistressMessages) {
+        auto const& sent = logged.message();
+        if (sent && sent->equals(*distressMessage))
+            return !sendFromRedButton || radio->_distressSendedFromRedButton;
+    }
+    if (throwFailNotEqual && !radio->txMemoryDistressMessages.empty())
+        manager.scenarioFailed();
+    return false;
+}
+
+}

@@ -1,0 +1,17 @@
+#include "scenario/conditions/FullPowerCondition.h"
+
+#include "radio/unit/VHFDevice.h"
+
+namespace Simulation::Scenario {
+
+bool FullPowerCondition::evaluateCondition(ScenarioManager& manager)
+{
+    VHFApprovalCondition::evaluateCondition(manager);
+    VHF::VHFDevice* radio = _device.get();
+    if (!radio || !radio->currentChannel())
+        return false;
+    auto const& tuned = *radio->currentChannel();
+    return tuned.channelNumber() == channel && tuned.fullPower() == fullPower;
+}
+
+}

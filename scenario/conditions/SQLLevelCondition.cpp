@@ -1,0 +1,14 @@
+#include "scenario/conditions/SQLLevelCondition.h"
+
+#include "radio/unit/VHFDevice.h"
+
+namespace Simulation::Scenario {
+
+bool SQLLevelCondition::evaluateCondition(ScenarioManager& manager)
+{
+    VHFApprovalCondition::evaluateCondition(manager);
+    VHF::VHFDevice* radio = _device.get();
+    return radio && static_cast<float>(minLevel) <= radio->SQLLevel() && radio->SQLLevel() <= static_cast<float>(maxLevel);
+}
+
+}

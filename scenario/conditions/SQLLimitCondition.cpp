@@ -1,0 +1,20 @@
+#include "scenario/conditions/SQLLimitCondition.h"
+
+#include "radio/unit/VHFDevice.h"
+#include "scenario/ScenarioManager.h"
+
+namespace Simulation::Scenario {
+
+bool SQLLimitCondition::evaluateCondition(ScenarioManager& manager)
+{
+    VHF::VHFDevice* radio = manager._VHFDevice.get();
+    if (!radio)
+        return false;
+    if (radio->SQLLevel() > static_cast<float>(limit)) {
+        manager.scenarioFailed();
+        return false;
+    }
+    return true;
+}
+
+}

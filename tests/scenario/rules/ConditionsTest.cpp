@@ -1,0 +1,429 @@
+#include "tests/scenario/rules/ScenarioSceneFixture.h"
+
+#include "engine/render/Material.h"
+#include "radio/model/DSCMessage.h"
+#include "radio/model/DistressMessage.h"
+#include "radio/model/MenuItem.h"
+#include "radio/model/VHFChannel.h"
+#include "radio/states/VHFBaseState.h"
+#include "scenario/conditions/AgendaItemCondition.h"
+#include "scenario/conditions/ButtonStartPressedCondition.h"
+#include "scenario/conditions/CurrentChannelCondition.h"
+#include "scenario/conditions/DSCMessageSentCondition.h"
+#include "scenario/conditions/DistressCancelCondition.h"
+#include "scenario/conditions/DistressMessageSentCondition.h"
+#include "scenario/conditions/DistressMessageSentManualPosCondition.h"
+#include "scenario/conditions/DualWatchChannelCondition.h"
+#include "scenario/conditions/DualWatchStateCondition.h"
+#include "scenario/conditions/FinishedCommunicationCondition.h"
+#include "scenario/conditions/FullPowerCondition.h"
+#include "scenario/conditions/GPSApprovalCondition.h"
+#include "scenario/conditions/GPSDimmerLevelCondition.h"
+#include "scenario/conditions/GPSStateCondition.h"
+#include "scenario/conditions/InternalTestCondition.h"
+#include "scenario/conditions/ManualPosHUDCondition.h"
+#include "scenario/conditions/PTTPressedCondition.h"
+#include "scenario/conditions/SQLLevelCondition.h"
+#include "scenario/conditions/SQLLimitCondition.h"
+#include "scenario/conditions/ScanStateCondition.h"
+#include "scenario/conditions/ScenarioApprovalCondition.h"
+#include "scenario/conditions/TimeElapsedCondition.h"
+#include "scenario/conditions/TrafficCondition.h"
+#include "scenario/conditions/UserAnswerCondition.h"
+#include "scenario/conditions/VHFApprovalCondition.h"
+#include "scenario/conditions/VHFDimmerLevelCondition.h"
+#include "scenario/conditions/VHFStateCondition.h"
+
+#include <functional>
+
+using namespace Simulation;
+using namespace Simulation::Scenario;
+using namespace Simulation::DSCMessages;
+using Addressees::Addressee;
+using Addressees::AddresseeType;
+using VHF::VHFStateEvents;
+
+namespace {
+
+constexpr char const* kCoast = "002241000";
+
+std::shared_ptr<DSCMessage> call(DSCMessageCategory category, std::string addressee, AddresseeType type, std::string channel = "")
+{
+    auto message = std::make_shared<DSCMessage>();
+    message->category(category);
+    message->addressee(Addressee(std::move(addressee), type));
+    if (!channel.empty()) {
+        auto working = std::make_shared<ChannelsTables::VHFChannel>();
+        working->channelNumber(std::move(channel));
+        message->subSequentChannel(working);
+    }
+    return message;
+}
+
+std::shared_ptr<DistressMessage> alert(DistressNatureType nature, double latitude, double longitude)
+{
+    auto message = std::make_shared<DistressMessage>();
+    message->category(DSCMessageCategory::DISTRESS);
+    message->addressee(Addressee("", AddresseeType::ALLSHIPS));
+    message->natureType(nature);
+    message->distressPosition(std::make_shared<Position>(Decimal::fromDouble(latitude), Decimal::fromDouble(longitude)));
+    return message;
+}
+
+class Conditions : public ScenarioSceneFixture {
+public:
+    void logSent(std::shared_ptr<DSCMessage> message) { radio->txMemoryOthersMessages.emplace_back(std::move(message)); }
+    void tag(std::initializer_list<char const*> channels)
+    {
+        for (char const* number : channels) {
+            radio->setChannel(number);
+            if (!radio->isTagged(radio->currentChannel()))
+                radio->setTag(false);
+        }
+    }
+};
+
+}
+
+// The conditions that only read the radio or the plotter: each case sets the devices up and says
+// whether the condition holds then.
+TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
+{
+    struct Case {
+        char const* name;
+        std::function<std::unique_ptr<ApprovalCondition>()> make;
+        std::function<void(Conditions&)> setUp;
+        bool holds;
+    };
+    auto agenda = [](char const* mmsi, char const* name) {
+        auto c = std::make_unique<AgendaItemCondition>();
+        c->item = std::make_shared<VHF::MenuItem>(name, mmsi);
+        return c;
+    };
+    auto channel = [](char const* number) {
+        auto c = std::make_unique<CurrentChannelCondition>();
+        c->channelNumber = number;
+        return c;
+    };
+    auto squelch = [](int min, int max) {
+        auto c = std::make_unique<SQLLevelCondition>();
+        c->minLevel = min;
+        c->maxLevel = max;
+        return c;
+    };
+    auto dimmer = [](int min, int max) {
+        auto c = std::make_unique<VHFDimmerLevelCondition>();
+        c->minLevelDimmer = min;
+        c->maxLevelDimmer = max;
+        return c;
+    };
+    auto power = [](bool full, char const* number) {
+        auto c = std::make_unique<FullPowerCondition>();
+        c->fullPower = full;
+        c->channel = number;
+        return c;
+    };
+    auto vhfOn = [](bool on) {
+        auto c = std::make_unique<VHFStateCondition>();
+        c->powerOn = on;
+        return c;
+    };
+    auto gpsOn = [](bool on) {
+        auto c = std::make_unique<GPSStateCondition>();
+        c->powerOn = on;
+        return c;
+    };
+    auto gpsDimmer = [](float min, float max) {
+        auto c = std::make_unique<GPSDimmerLevelCondition>();
+        c->minLevelDimmer = min;
+        c->maxLevelDimmer = max;
+        return c;
+    };
+    auto on = [](Conditions& t) { t.powerOn(); };
+    auto tune = [](char const* number) { return [number](Conditions& t) { t.powerOn(); t.radio->setChannel(number); }; };
+    auto squelchAt = [](float knob) { return [knob](Conditions& t) { t.powerOn(); t.radio->setSQLLevel(knob); }; };
+    auto gpsGlow = [](float level) { return [level](Conditions& t) { t.gps->displayMaterial()->setFloat("_EmissiveIntensity", level); }; };
+    auto nothing = [](Conditions&) { };
+
+    Case const cases[] = {
+        { "book entry by MMSI, whatever its name", [&] { return agenda(kCoast, "Another name"); }, nothing, true },
+        { "book without that MMSI", [&] { return agenda("224999999", "Sirena"); }, nothing, false },
+        { "tuned to 72", [&] { return channel("72"); }, tune("72"), true },
+        { "tuned to 16, 72 expected", [&] { return channel("72"); }, tune("16"), false },
+        { "squelch 5 within 0 to 5", [&] { return squelch(0, 5); }, squelchAt(0.5f), true },
+        { "squelch 6 beyond 5", [&] { return squelch(0, 5); }, squelchAt(0.6f), false },
+        { "squelch 2 under 3", [&] { return squelch(3, 10); }, squelchAt(0.2f), false },
+        { "dimmer 2 within 1 to 2", [&] { return dimmer(1, 2); }, [](Conditions& t) { t.powerOn(); t.radio->dimmerLevel(2); }, true },
+        { "dimmer 0 under 1", [&] { return dimmer(1, 2); }, [](Conditions& t) { t.powerOn(); t.radio->dimmerLevel(0); }, false },
+        { "low power on 16 expected, 16 at full", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("16"); t.radio->currentChannel()->fullPower(true); }, false },
+        { "low power on 16", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("16"); t.radio->currentChannel()->fullPower(false); }, true },
+        { "right power, wrong channel", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("13"); t.radio->currentChannel()->fullPower(false); }, false },
+        { "radio off, off expected", [&] { return vhfOn(false); }, nothing, true },
+        { "radio off, on expected", [&] { return vhfOn(true); }, nothing, false },
+        { "radio on, on expected", [&] { return vhfOn(true); }, on, true },
+        { "radio switched off by the scenario", [&] { return vhfOn(false); }, [](Conditions& t) { t.powerOn(); t.radio->changeState(VHFStateEvents::VHFOFFEVENT); }, true },
+        { "plotter off", [&] { return gpsOn(false); }, nothing, true },
+        { "plotter starting up is not yet on", [&] { return gpsOn(true); }, [](Conditions& t) { t.gps->changeState(GPS::GPSEventsState::GPSINITIALIZEDEVENT); }, false },
+        { "plotter on", [&] { return gpsOn(true); }, [](Conditions& t) { t.gps->changeState(GPS::GPSEventsState::GPSONEVENT); }, true },
+        { "plotter glow 0.3 within 0.2 to 0.4", [&] { return gpsDimmer(0.2f, 0.4f); }, gpsGlow(0.3f), true },
+        { "plotter glow 0.1 under 0.2", [&] { return gpsDimmer(0.2f, 0.4f); }, gpsGlow(0.1f), false },
+        { "the radio base alone", [] { return std::make_unique<VHFApprovalCondition>(); }, nothing, true },
+        { "the plotter base alone", [] { return std::make_unique<GPSApprovalCondition>(); }, nothing, true },
+        { "the scenario base alone has no test", [] { return std::make_unique<ScenarioApprovalCondition>(); }, nothing, false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp(*this);
+        auto condition = c.make();
+        EXPECT_EQ(condition->evaluateCondition(*manager), c.holds);
+        EXPECT_EQ(failures(), 0);
+        radio->changeState(VHFStateEvents::VHFOFFEVENT);
+        gps->changeState(GPS::GPSEventsState::GPSOFFEVENT);
+    }
+}
+
+TEST_F(Conditions, PTTHeldOnTheChannelScreen)
+{
+    PTTPressedCondition ptt;
+    powerOn();
+    EXPECT_FALSE(ptt.evaluateCondition(*manager));
+    radio->buttonPTTClickDown();
+    EXPECT_TRUE(ptt.evaluateCondition(*manager));
+    radio->buttonPTTClickUp();
+    EXPECT_FALSE(ptt.evaluateCondition(*manager));
+}
+
+TEST_F(Conditions, DualWatchChannelIsTheRadiosWatchChannel)
+{
+    DualWatchChannelCondition watch;
+    watch.watchChannel = "72";
+    EXPECT_FALSE(watch.evaluateCondition(*manager));
+    radio->_watchChannel = "72";
+    EXPECT_TRUE(watch.evaluateCondition(*manager));
+}
+
+TEST_F(Conditions, SentCallMatchesByKindCategoryAddresseeAndWorkingChannel)
+{
+    struct Case {
+        char const* name;
+        char const* expectedChannel;
+        bool throwFail;
+        std::vector<std::shared_ptr<DSCMessage>> sent;
+        bool holds;
+        int failures;
+    };
+    auto coast72 = [] { return call(DSCMessageCategory::ROUTINE, kCoast, AddresseeType::INDIVIDUAL, "72"); };
+    auto coast73 = [] { return call(DSCMessageCategory::ROUTINE, kCoast, AddresseeType::INDIVIDUAL, "73"); };
+    auto safetyAll = [] { return call(DSCMessageCategory::SAFETY, "", AddresseeType::ALLSHIPS, "16"); };
+    Case const cases[] = {
+        { "nothing sent", "72", true, {}, false, 0 },
+        { "the call proposing 72", "72", true, { coast72() }, true, 0 },
+        { "any working channel accepted", "", true, { coast73() }, true, 0 },
+        { "the call proposing 73 where 72 is expected", "72", false, { coast73() }, false, 0 },
+        { "a wrong working channel is a wrong move", "72", true, { coast73() }, false, 1 },
+        { "a later call on 72 mends an earlier one on 73", "72", true, { coast73(), coast72() }, true, 0 },
+        { "another call, no fail asked", "72", false, { safetyAll() }, false, 0 },
+        { "another call fails the scenario", "72", true, { safetyAll() }, false, 1 },
+        { "the right call after another", "72", true, { safetyAll(), coast72() }, true, 0 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        radio->txMemoryOthersMessages.clear();
+        int before = failures();
+        for (auto const& m : c.sent)
+            logSent(m);
+        DSCMessageSentCondition sent;
+        sent.message = call(DSCMessageCategory::ROUTINE, kCoast, AddresseeType::INDIVIDUAL);
+        sent.subSequentChannel = c.expectedChannel;
+        sent.throwFailNotEqual = c.throwFail;
+        EXPECT_EQ(sent.evaluateCondition(*manager), c.holds);
+        EXPECT_EQ(failures() - before, c.failures);
+    }
+}
+
+TEST_F(Conditions, DistressAlertFromTheRedKeyOnlyWhenAsked)
+{
+    auto expected = alert(DistressNatureType::FIREEXPLOSION, 15, -75);
+    struct Case {
+        char const* name;
+        bool fromRedKey;
+        bool sentWithRedKey;
+        bool logged;
+        bool holds;
+    } const cases[] = {
+        { "from the menu, any way accepted", false, false, true, true },
+        { "from the menu, the red key asked", true, false, true, false },
+        { "with the red key, the red key asked", true, true, true, true },
+        { "nothing sent", false, false, false, false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        radio->txMemoryDistressMessages.clear();
+        if (c.logged)
+            radio->txMemoryDistressMessages.emplace_back(alert(DistressNatureType::FIREEXPLOSION, 15.2, -75.1));
+        radio->_distressSendedFromRedButton = c.sentWithRedKey;
+        DistressMessageSentCondition sent;
+        sent.distressMessage = expected;
+        sent.sendFromRedButton = c.fromRedKey;
+        sent.throwFailNotEqual = true;
+        EXPECT_EQ(sent.evaluateCondition(*manager), c.holds);
+    }
+    EXPECT_EQ(failures(), 0);
+    // An alert of another nature is a different call: a wrong move when asked to fail.
+    radio->txMemoryDistressMessages.clear();
+    auto flooding = alert(DistressNatureType::FLOODING, 15, -75);
+    radio->txMemoryDistressMessages.emplace_back(flooding);
+    DistressMessageSentCondition sent;
+    sent.distressMessage = expected;
+    EXPECT_FALSE(sent.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 0);
+    sent.throwFailNotEqual = true;
+    EXPECT_FALSE(sent.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 1);
+}
+
+TEST_F(Conditions, ScanOfTheRightKindOverExactlyTheTaggedChannels)
+{
+    // A closed squelch: the noise of an open one would hold the scan as on a busy channel.
+    radio->setSQLLevel(0.5f);
+    powerOn();
+    auto& scan = add<ScanStateCondition>();
+    scan.scanOn = true;
+    scan.isNormalScan = true;
+    scan.taggedChannels = { "16", "72" };
+    tag({ "16", "72", "73" });
+    radio->changeState(VHFStateEvents::VHFSCANEVENT);
+    ASSERT_TRUE(radio->_normalScanCRRunning);
+    EXPECT_FALSE(scan.evaluateCondition(*manager)) << "73 is tagged too";
+    radio->changeState(VHFStateEvents::VHFONEVENT);
+    radio->setChannel("73");
+    radio->setTag(false);
+    ASSERT_EQ(radio->taggedChannelListSize(), 2);
+    radio->changeState(VHFStateEvents::VHFSCANEVENT);
+    EXPECT_TRUE(scan.evaluateCondition(*manager));
+    scan.isNormalScan = false;
+    EXPECT_FALSE(scan.evaluateCondition(*manager)) << "the priority scan was asked";
+    scan.scanOn = false;
+    EXPECT_FALSE(scan.evaluateCondition(*manager)) << "a scan runs";
+    radio->changeState(VHFStateEvents::VHFONEVENT);
+    EXPECT_TRUE(scan.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 0);
+}
+
+TEST_F(Conditions, TimeLimitsFailOnlyOnceTheTimeIsOverAndTheRadioIsNotRight)
+{
+    powerOn();
+    auto& scan = add<ScanStateCondition>();
+    scan.scanOn = true;
+    scan.isNormalScan = true;
+    scan.isTimeEnabled = true;
+    scan.maxTime = 10;
+    auto& watch = add<DualWatchStateCondition>();
+    watch.dwOn = true;
+    watch.watchChannel = "72";
+    watch.isTimeEnabled = true;
+    watch.maxTime = 10;
+    scan.initCondition(*manager);
+    watch.initCondition(*manager);
+    advance(9.9);
+    EXPECT_FALSE(scan.evaluateCondition(*manager));
+    EXPECT_FALSE(watch.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 0);
+    advance(0.2);
+    EXPECT_FALSE(scan.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 1);
+    radio->_watchChannel = "72";
+    radio->changeState(VHFStateEvents::VHFDWEVENT);
+    EXPECT_TRUE(watch.evaluateCondition(*manager)) << "on time or late, holding never fails";
+    EXPECT_EQ(failures(), 1);
+    watch.watchChannel = "73";
+    EXPECT_FALSE(watch.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 2);
+    watch.dwOn = false;
+    radio->changeState(VHFStateEvents::VHFONEVENT);
+    EXPECT_TRUE(watch.evaluateCondition(*manager));
+}
+
+TEST_F(Conditions, ConditionsOfTheFirstStepNeverStartedTheirClocks)
+{
+    // No initCondition: the step began at the earliest time there is.
+    TimeElapsedCondition elapsed;
+    elapsed.timeToWait = 3600;
+    EXPECT_TRUE(elapsed.evaluateCondition(*manager));
+    DualWatchStateCondition watch;
+    watch.dwOn = true;
+    watch.isTimeEnabled = true;
+    watch.maxTime = 3600;
+    EXPECT_FALSE(watch.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 1);
+}
+
+TEST_F(Conditions, TimeElapsedHoldsOnlyAfterMoreThanItsTime)
+{
+    TimeElapsedCondition elapsed;
+    elapsed.timeToWait = 10;
+    elapsed.initCondition(*manager);
+    runner.setFrameDelta(0.5);
+    advance(9.5);
+    EXPECT_FALSE(elapsed.evaluateCondition(*manager));
+    advance(0.5);
+    EXPECT_FALSE(elapsed.evaluateCondition(*manager)) << "exactly 10 s is not more than 10 s";
+    advance(0.5);
+    EXPECT_TRUE(elapsed.evaluateCondition(*manager));
+}
+
+TEST_F(Conditions, ScenarioFlagsOfTheController)
+{
+    ButtonStartPressedCondition start;
+    EXPECT_FALSE(start.evaluateCondition(*manager));
+    manager->buttonPressed = true;
+    EXPECT_TRUE(start.evaluateCondition(*manager));
+    EXPECT_FALSE(start.silenced());
+    start.initCondition(*manager);
+    EXPECT_TRUE(start.silenced()) << "the start button plays no answered sound";
+
+    UserAnswerCondition answer;
+    EXPECT_FALSE(answer.evaluateCondition(*manager));
+    manager->hasAnswered = true;
+    manager->correctOption = true;
+    EXPECT_TRUE(answer.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 0);
+    manager->correctOption = false;
+    EXPECT_FALSE(answer.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 1);
+
+    FinishedCommunicationCondition finished;
+    EXPECT_FALSE(finished.evaluateCondition(*manager));
+    finished.isFinished = true;
+    EXPECT_TRUE(finished.evaluateCondition(*manager));
+}
+
+TEST_F(Conditions, SquelchLimitIsAGuard)
+{
+    powerOn();
+    SQLLimitCondition limit;
+    limit.limit = 4;
+    radio->setSQLLevel(0.4f);
+    EXPECT_TRUE(limit.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 0);
+    radio->setSQLLevel(0.5f);
+    EXPECT_FALSE(limit.evaluateCondition(*manager));
+    EXPECT_EQ(failures(), 1);
+}
+
+TEST_F(Conditions, ShownPositionNearTheYacht)
+{
+    ManualPosHUDCondition near;
+    near.distance = 0.5;
+    auto& shown = *radio->currentPosTimeData().position();
+    shown.setPosition(own->position().latitude(), own->position().longitude());
+    EXPECT_TRUE(near.evaluateCondition(*manager));
+    // One minute of latitude is one nautical mile.
+    shown.setPosition(own->position().latitude() + Decimal::fromDouble(1.0 / 60), own->position().longitude());
+    EXPECT_FALSE(near.evaluateCondition(*manager));
+    near.distance = 1.01;
+    EXPECT_TRUE(near.evaluateCondition(*manager));
+    shown.setPositionUnknown();
+    near.distance = 100000;
+    EXPECT_FALSE(near.evaluateCondition(*manager)) << "the unknown position is nowhere";
+}

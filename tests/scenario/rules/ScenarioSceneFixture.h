@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/BuiltinTypes.h"
+#include "engine/scene/SceneFile.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioManager.h"
+#include "world/RadioStations.h"
+#include "world/WorldSceneTypes.h"
+#include "world/gps/GPSDevice.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The shipped "Simulation" scene, read from its file and started on a manual clock, with its scene
+// controller, radio, plotter and yacht at hand. The scenario under test is one step that the test
+// makes current; no scenario is loaded, so nothing polls behind the test's back.
+class ScenarioSceneFixture : public ::testing::Test {
+public:
+    ScenarioSceneFixture()
+        : runner(runtime)
+    {
+        logObserver = Engine::Log::addObserver([](void* self, Engine::LogLevel, std::string_view message) {
+            static_cast<ScenarioSceneFixture*>(self)->logged.emplace_back(message);
+        },
+            this);
+        Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
+        Engine::registerBuiltinSceneTypes(types);
+        Simulation::registerWorldSceneTypes(types);
+        auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
+        runtime.beginBuild();
+        document.instantiate(runtime);
+        runtime.endBuild();
+        runner.step();
+        manager = runtime.findObjectOfType<Simulation::Scenario::ScenarioManager>(true);
+        if (!manager) {
+            manager = &runtime.createObject("ScenarioManager").addComponent<Simulation::Scenario::ScenarioManager>();
+            manager->_VHFDevice = runtime.findObjectOfType<Simulation::VHF::VHFDevice>(true)->refAs<Simulation::VHF::VHFDevice>();
+            manager->_GPSDevice = runtime.findObjectOfType<Simulation::GPS::GPSDevice>(true)->refAs<Simulation::GPS::GPSDevice>();
+            manager->yatch1 = runtime.find("Yacht", true)->ref();
+            manager->timer = runtime.createObject("Timer").addComponent<Simulation::Scenario::Timer>().refAs<Simulation::Scenario::Timer>();
+            manager->scenario = std::make_unique<Simulation::Scenario::Scenario>();
+        }
+        radio = manager->_VHFDevice.get();
+        gps = manager->_GPSDevice.get();
+        own = manager->yatch1->getComponent<Simulation::StationBoat>();
+        runner.setFrameDelta(0.02);
+        runner.step();
+        // One empty step, current.
+        manager->scenario->scenarioSteps.push_back(std::make_unique<Simulation::Scenario::ScenarioStep>());
+        manager->scenario->currentStep = manager->scenario->scenarioSteps.back().get();
+    }
+    ~ScenarioSceneFixture() override
+    {
+        Engine::Log::removeObserver(logObserver);
+        Engine::Log::setConsoleLevel(Engine::LogLevel::Info);
+    }
+
+    // Puts the condition into the current step (which owns it from then on) and returns it.
+    template <class C>
+    C& add(std::unique_ptr<C> condition)
+    {
+        C& c = *condition;
+        manager->scenario->currentStep->_approvalConditions.push_back(std::move(condition));
+        return c;
+    }
+    template <class C>
+    C& add()
+    {
+        return add(std::make_unique<C>());
+    }
+    // A second step becomes current: the first one's conditions are no longer played.
+    void nextStep()
+    {
+        manager->scenario->scenarioSteps.push_back(std::make_unique<Simulation::Scenario::ScenarioStep>());
+        manager->scenario->currentStep = manager->scenario->scenarioSteps.back().get();
+    }
+
+    int failures() const { return manager->failedCount; }
+
+    void powerOn() { radio->changeState(Simulation::VHF::VHFStateEvents::VHFONEVENT); }
+    // Game and real time move together on the runner's clock.
+    void advance(double seconds) { runner.advance(seconds); }
+
+    bool loggedContaining(std::string const& part) const
+    {
+        for (auto const& line : logged)
+            if (line.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    Engine::TypeRegistry types;
+    Engine::Runtime runtime;
+    Engine::HeadlessRunner runner;
+    Simulation::Scenario::ScenarioManager* manager { nullptr };
+    Simulation::VHF::VHFDevice* radio { nullptr };
+    Simulation::GPS::GPSDevice* gps { nullptr };
+    Simulation::StationBoat* own { nullptr };
+    std::vector<std::string> logged;
+    int logObserver { 0 };
+};
