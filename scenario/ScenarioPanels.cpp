@@ -235,21 +235,23 @@ std::string ScenarioManager::getQuestionTitle(int idQuestion)
 
 void ScenarioManager::loadOptions(int idQuestion)
 {
+    // Each option's text with its correct flag. The pairs are shuffled together: two options may
+    // read the same, and a flag looked up by its text would then be the same for both.
     std::vector<std::string> texts;
-    std::map<std::string, int> correct;
+    std::vector<int> correct;
     try {
         DBSession session(GameDBM::Instance());
         DBReader& rows = session.query("QuerySceneOption", { { "IDSCENARIOQUESTION", idQuestion } });
         while (rows.read() && texts.size() < 4) {
             texts.push_back(rows.getString(0));
-            correct[texts.back()] = rows.getInt(1);
+            correct.push_back(rows.getInt(1));
         }
     } catch (std::exception const& e) {
         Engine::Log::error("ScenarioManager: the options of question " + std::to_string(idQuestion) + " could not be read: " + e.what());
     }
     removeOptionListeners();
-    std::vector<std::string> shuffled = RandomStringArrayTool::RandomizeStrings(texts);
-    for (std::size_t k = 0; k < shuffled.size(); ++k) {
+    std::vector<std::size_t> order = RandomStringArrayTool::RandomizeOrder(texts);
+    for (std::size_t k = 0; k < order.size(); ++k) {
         Engine::GameObject* button = gameObject().runtime().findWithTag("Option" + std::to_string(k));
         if (!button)
             continue;
@@ -257,8 +259,8 @@ void ScenarioManager::loadOptions(int idQuestion)
         if (!option)
             continue;
         if (Engine::Text* text = option->optionText.get())
-            text->setText(shuffled[k]);
-        option->isCorrect = correct[shuffled[k]];
+            text->setText(texts[order[k]]);
+        option->isCorrect = correct[order[k]];
         if (Engine::Button* pressed = option->btnScene.get()) {
             Engine::WeakRef<SimulationOption> ref = option->refAs<SimulationOption>();
             int id = pressed->onClick.addListener([this, ref] {

@@ -1,7 +1,7 @@
 #include "scenario/actions/SetVHFDimmerLevel.h"
 
-#include "radio/unit/VHFDevice.h"
 #include "engine/core/Log.h"
+#include "radio/unit/VHFDevice.h"
 
 #include <algorithm>
 #include <string>

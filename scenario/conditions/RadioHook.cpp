@@ -23,6 +23,10 @@ namespace {
         {
             if (token.expired() || !manager)
                 return;
+            // An approved or failed scenario hears no more reports.
+            auto status = manager->status();
+            if (status == ScenarioManager::Status::Approved || status == ScenarioManager::Status::Failed)
+                return;
             Scenario const* scenario = manager->scenario.get();
             if (!scenario || !scenario->currentStep)
                 return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <limits>
 #include "scenario/conditions/VHFApprovalCondition.h"
+#include <limits>
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <limits>
 #include "scenario/conditions/ScenarioApprovalCondition.h"
+#include <limits>
 
 namespace Simulation::Scenario {
 

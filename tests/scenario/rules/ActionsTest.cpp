@@ -220,9 +220,10 @@ TEST_F(Actions, WaitsLastTheirTime)
     double start = Engine::Time::time();
     Engine::RoutineHandle handle = manager->startRoutine(approval.executeAction(*manager));
     runner.advance(3.9);
-    EXPECT_EQ(manager->approvedCount, 0);
+    EXPECT_EQ(approvals(), 0);
     runner.advance(0.2);
-    EXPECT_EQ(manager->approvedCount, 1);
+    EXPECT_EQ(approvals(), 1);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Approved);
     while (handle.running())
         runner.step();
     EXPECT_NEAR(Engine::Time::time() - start, 4.05, 0.11);
@@ -345,8 +346,9 @@ TEST_F(Actions, QuestionAndSceneActionsGoThroughTheController)
 {
     ShowQuestion question;
     question.idSimulationQuestion = 7;
+    manager->hasAnswered = true;
     EXPECT_NEAR(run(question), runner.frameDelta(), 1e-9) << "it does not wait for the answer";
-    EXPECT_EQ(manager->questionLoaded, 7);
+    EXPECT_FALSE(manager->hasAnswered) << "a new question waits for its answer";
     ClearScene clear;
     run(clear);
     EXPECT_EQ(failures(), 0) << "no container is no error";

@@ -143,7 +143,7 @@ TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
     auto tune = [](char const* number) { return [number](Conditions& t) { t.powerOn(); t.radio->setChannel(number); }; };
     auto squelchAt = [](float knob) { return [knob](Conditions& t) { t.powerOn(); t.radio->setSQLLevel(knob); }; };
     auto gpsGlow = [](float level) { return [level](Conditions& t) { t.gps->displayMaterial()->setFloat("_EmissiveIntensity", level); }; };
-    auto nothing = [](Conditions&) { };
+    auto nothing = [](Conditions&) {};
 
     Case const cases[] = {
         { "book entry by MMSI, whatever its name", [&] { return agenda(kCoast, "Another name"); }, nothing, true },

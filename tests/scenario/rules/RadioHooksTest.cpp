@@ -110,3 +110,13 @@ TEST_F(RadioHooks, HandKeyedDistressPositionNearTheYacht)
     EXPECT_FALSE(manual.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 0);
 }
+
+TEST_F(RadioHooks, AnEndedScenarioHearsNoMoreReports)
+{
+    auto& cancel = add<DistressCancelCondition>();
+    cancel.initCondition(*manager);
+    manager->scenarioFailed();
+    if (radio->distressCancelDLG)
+        radio->distressCancelDLG(true);
+    EXPECT_FALSE(cancel.done);
+}

@@ -9,8 +9,9 @@
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
+#include "scenario/ScenarioSceneTypes.h"
+#include "scenario/Timer.h"
 #include "world/RadioStations.h"
-#include "world/WorldSceneTypes.h"
 #include "world/gps/GPSDevice.h"
 
 #include <gtest/gtest.h>
@@ -32,27 +33,22 @@ public:
             this);
         Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
         Engine::registerBuiltinSceneTypes(types);
-        Simulation::registerWorldSceneTypes(types);
+        Simulation::Scenario::registerScenarioSceneTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();
         document.instantiate(runtime);
+        manager = runtime.findObjectOfType<Simulation::Scenario::ScenarioManager>(true);
+        if (!manager)
+            manager = &controllerInPlaceOfTheBench();
         runtime.endBuild();
         runner.step();
-        manager = runtime.findObjectOfType<Simulation::Scenario::ScenarioManager>(true);
-        if (!manager) {
-            manager = &runtime.createObject("ScenarioManager").addComponent<Simulation::Scenario::ScenarioManager>();
-            manager->_VHFDevice = runtime.findObjectOfType<Simulation::VHF::VHFDevice>(true)->refAs<Simulation::VHF::VHFDevice>();
-            manager->_GPSDevice = runtime.findObjectOfType<Simulation::GPS::GPSDevice>(true)->refAs<Simulation::GPS::GPSDevice>();
-            manager->yatch1 = runtime.find("Yacht", true)->ref();
-            manager->timer = runtime.createObject("Timer").addComponent<Simulation::Scenario::Timer>().refAs<Simulation::Scenario::Timer>();
-            manager->scenario = std::make_unique<Simulation::Scenario::Scenario>();
-        }
         radio = manager->_VHFDevice.get();
         gps = manager->_GPSDevice.get();
         own = manager->yatch1->getComponent<Simulation::StationBoat>();
         runner.setFrameDelta(0.02);
         runner.step();
-        // One empty step, current.
+        // One empty step, current, in a scenario that runs (no intro, no countdown, no runner loop:
+        // the test evaluates and acts by itself).
         manager->scenario->scenarioSteps.push_back(std::make_unique<Simulation::Scenario::ScenarioStep>());
         manager->scenario->currentStep = manager->scenario->scenarioSteps.back().get();
     }
@@ -82,7 +78,35 @@ public:
         manager->scenario->currentStep = manager->scenario->scenarioSteps.back().get();
     }
 
-    int failures() const { return manager->failedCount; }
+    // How many times the scenario was failed (each failure is reported to the analytics).
+    int failures() const { return count("analytics \"Scenario Failed\""); }
+    int approvals() const { return count("analytics \"Scenario Approved\""); }
+    int count(std::string const& part) const
+    {
+        int n = 0;
+        for (auto const& line : logged)
+            n += line.find(part) != std::string::npos;
+        return n;
+    }
+    // The sea scene as the bench builds it has no scenario controller: one takes the bench's place,
+    // wired to the same radio, plotter, yacht and stations.
+    Simulation::Scenario::ScenarioManager& controllerInPlaceOfTheBench()
+    {
+        if (Engine::GameObject* bench = runtime.find("SimulationBench", true))
+            bench->setActive(false);
+        auto& object = runtime.createObject("ScenarioManager");
+        auto& controller = object.addComponent<Simulation::Scenario::ScenarioManager>();
+        controller._VHFDevice = runtime.findObjectOfType<Simulation::VHF::VHFDevice>(true)->refAs<Simulation::VHF::VHFDevice>();
+        controller._GPSDevice = runtime.findObjectOfType<Simulation::GPS::GPSDevice>(true)->refAs<Simulation::GPS::GPSDevice>();
+        controller.yatch1 = runtime.find("Yacht", true)->ref();
+        controller.coastalStation = runtime.findObjectOfType<Simulation::CoastalStation>(true)->refAs<Simulation::CoastalStation>();
+        for (auto* ship : runtime.findObjectsOfType<Simulation::StationBoatNPC>(true))
+            controller.stations.push_back(ship->refAs<Simulation::StationBoatNPC>());
+        auto& timer = runtime.createObject("Timer").addComponent<Simulation::Scenario::Timer>();
+        timer.scenarioManager = controller.refAs<Simulation::Scenario::ScenarioManager>();
+        controller.timer = timer.refAs<Simulation::Scenario::Timer>();
+        return controller;
+    }
 
     void powerOn() { radio->changeState(Simulation::VHF::VHFStateEvents::VHFONEVENT); }
     // Game and real time move together on the runner's clock.
