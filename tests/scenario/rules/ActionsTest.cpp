@@ -193,6 +193,36 @@ TEST_F(Actions, AddressBookAndLogsFilledAndCleared)
     EXPECT_TRUE(radio->txMemoryDistressMessages.empty());
 }
 
+TEST_F(Actions, LogsClearedUnderAnOpenViewLeaveTheRadioOnAValidScreen)
+{
+    powerOn();
+    auto message = std::make_shared<DSCMessage>();
+    message->addressee(Addressees::Addressee(radio->mmsi(), Addressees::AddresseeType::INDIVIDUAL));
+    message->mmsiEmitter("224123450");
+    SetRxMessage logged;
+    logged.message = message;
+    run(logged);
+    run(logged);
+    auto tap = [this](VHF::VHFButtonIDEnum key) {
+        radio->keyDown(key);
+        radio->keyUp(key);
+    };
+    auto choose = [&](int option) {
+        radio->currentDisplay->currentOption(option);
+        tap(VHF::VHFButtonIDEnum::ENT);
+    };
+    tap(VHF::VHFButtonIDEnum::DSCMENU);
+    choose(6); // the received log
+    choose(2); // its list
+    choose(2); // the second entry
+    ASSERT_EQ(radio->currentDisplayName(), "DisplayDSCRxMessage");
+    ClearRxMemory clear;
+    run(clear);
+    choose(2);
+    EXPECT_EQ(radio->currentDisplayName(), "DisplayDSCRxMemory");
+    EXPECT_TRUE(radio->rxMemoryOthersMessages.empty());
+}
+
 TEST_F(Actions, ShowTxLabelLightsTxForItsTimeThenWaitsASecond)
 {
     powerOn();
