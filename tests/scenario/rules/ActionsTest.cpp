@@ -199,10 +199,10 @@ TEST_F(Actions, LogsClearedUnderAnOpenViewLeaveTheRadioOnAValidScreen)
     auto message = std::make_shared<DSCMessage>();
     message->addressee(Addressees::Addressee(radio->mmsi(), Addressees::AddresseeType::INDIVIDUAL));
     message->mmsiEmitter("224123450");
-    SetRxMessage logged;
-    logged.message = message;
-    run(logged);
-    run(logged);
+    SetRxMessage received;
+    received.message = message;
+    run(received);
+    run(received);
     auto tap = [this](VHF::VHFButtonIDEnum key) {
         radio->keyDown(key);
         radio->keyUp(key);
