@@ -1,21 +1,24 @@
 #pragma once
 
+#include "app/AppSceneTypes.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
+#include "learning/LearningSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/ScenarioSceneTypes.h"
-#include "scenario/Timer.h"
+#include "scenario/SimulationScreens.h"
 #include "world/RadioStations.h"
 #include "world/gps/GPSDevice.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,13 +37,17 @@ public:
         Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
         Engine::registerBuiltinSceneTypes(types);
         Simulation::Scenario::registerScenarioSceneTypes(types);
+        // The screen over the sea: its panels, help pages and rating prompt.
+        registerAppSceneTypes(types);
+        registerLearningSceneTypes(types);
+        registerSimulationScreenTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();
         document.instantiate(runtime);
+        runtime.endBuild();
         manager = runtime.findObjectOfType<Simulation::Scenario::ScenarioManager>(true);
         if (!manager)
-            manager = &controllerInPlaceOfTheBench();
-        runtime.endBuild();
+            throw std::runtime_error("the sea scene has no scenario controller");
         runner.step();
         radio = manager->_VHFDevice.get();
         gps = manager->_GPSDevice.get();
@@ -87,25 +94,6 @@ public:
         for (auto const& line : logged)
             n += line.find(part) != std::string::npos;
         return n;
-    }
-    // The sea scene as the bench builds it has no scenario controller: one takes the bench's place,
-    // wired to the same radio, plotter, yacht and stations.
-    Simulation::Scenario::ScenarioManager& controllerInPlaceOfTheBench()
-    {
-        if (Engine::GameObject* bench = runtime.find("SimulationBench", true))
-            bench->setActive(false);
-        auto& object = runtime.createObject("ScenarioManager");
-        auto& controller = object.addComponent<Simulation::Scenario::ScenarioManager>();
-        controller._VHFDevice = runtime.findObjectOfType<Simulation::VHF::VHFDevice>(true)->refAs<Simulation::VHF::VHFDevice>();
-        controller._GPSDevice = runtime.findObjectOfType<Simulation::GPS::GPSDevice>(true)->refAs<Simulation::GPS::GPSDevice>();
-        controller.yatch1 = runtime.find("Yacht", true)->ref();
-        controller.coastalStation = runtime.findObjectOfType<Simulation::CoastalStation>(true)->refAs<Simulation::CoastalStation>();
-        for (auto* ship : runtime.findObjectsOfType<Simulation::StationBoatNPC>(true))
-            controller.stations.push_back(ship->refAs<Simulation::StationBoatNPC>());
-        auto& timer = runtime.createObject("Timer").addComponent<Simulation::Scenario::Timer>();
-        timer.scenarioManager = controller.refAs<Simulation::Scenario::ScenarioManager>();
-        controller.timer = timer.refAs<Simulation::Scenario::Timer>();
-        return controller;
     }
 
     void powerOn() { radio->changeState(Simulation::VHF::VHFStateEvents::VHFONEVENT); }
