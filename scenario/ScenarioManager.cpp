@@ -283,8 +283,11 @@ Engine::Routine ScenarioManager::ExecuteNPCDialogs()
 {
     while (true) {
         int minutes = Engine::Random::range(3, 10);
+        m_dialogWaitMinutes = minutes;
         co_await Engine::seconds(60.0 * minutes);
         int dialogId = Engine::Random::range(1, 6);
+        ++m_dialogsStarted;
+        m_lastDialog = dialogId;
         DocumentRead<NPCDialog> read = readNPCDialogResource(dialogId);
         for (auto const& message : read.messages)
             Engine::Log::write(message.isError() ? Engine::LogLevel::Error : Engine::LogLevel::Warning, message.text());
@@ -300,7 +303,6 @@ Engine::Routine ScenarioManager::ExecuteNPCDialogs()
         Engine::RoutineHandle handle = startAndRegister(m_playedDialogs.back()->executeAction(*this));
         co_await handle;
         ++m_dialogsPlayed;
-        m_lastDialog = dialogId;
     }
 }
 
@@ -314,7 +316,12 @@ void ScenarioManager::loadScenario(int id)
     for (auto const& message : read.messages)
         Engine::Log::write(message.isError() ? Engine::LogLevel::Error : Engine::LogLevel::Warning, message.text());
     if (!read.object || read.object->scenarioSteps.empty()) {
-        std::string why = read.messages.empty() ? std::string("no scenario with this number") : read.messages.front().text();
+        std::string why = "the exercise has no steps";
+        for (auto const& message : read.messages)
+            if (message.isError()) {
+                why = message.message;
+                break;
+            }
         showLoadError(id, why);
         return;
     }
@@ -343,14 +350,20 @@ void ScenarioManager::showLoadError(int id, std::string const& why)
 {
     // The trainee chose an exercise that cannot be run: say so, and let them sail in free
     // practice instead of sitting in front of a scene that waits for nothing.
-    m_loadError = "Scenario " + std::to_string(id) + " could not be loaded: " + why;
+    m_loadError = "Exercise " + std::to_string(id) + " cannot be run: " + why;
     Engine::Log::error("ScenarioManager: " + m_loadError);
     m_runsScenario = false;
     m_status = Status::Free;
     if (Engine::GameObject* panel = panelScenarioFailed.get()) {
         panel->setActive(true);
         if (Engine::Text* text = firstText(panel))
-            text->setText(m_loadError + "\nLeave to go on in free practice.");
+            text->setText(m_loadError + ". Leave to sail in free practice.");
+        if (Engine::GameObject* heading = panel->findChild("Heading"))
+            if (auto* text = heading->getComponent<Engine::Text>())
+                text->setText("EXERCISE NOT AVAILABLE");
+        // Trying again would meet the same document.
+        if (Engine::GameObject* retry = panel->findChild("RetryButton"))
+            retry->setActive(false);
     }
     startAndRegister(ExecuteNPCDialogs());
 }
@@ -534,10 +547,28 @@ void ScenarioManager::describe(Engine::Description& out) const
     out.emplace_back("timeLeft", left.str());
     out.emplace_back("status", statusName(m_status));
     out.emplace_back("buttonPressed", buttonPressed ? "true" : "false");
+    std::string shown;
+    auto note = [&shown](Engine::WeakRef<Engine::GameObject> const& panel, char const* name) {
+        if (Engine::GameObject* p = panel.get(); p && p->activeSelf())
+            shown += (shown.empty() ? "" : " ") + std::string(name);
+    };
+    note(panelScenarioIntro, "intro");
+    note(loadingPanel, "loading");
+    note(objectivesPanel, "objectives");
+    note(panelOptions, "question");
+    note(panelScenarioApproved, "approved");
+    note(panelScenarioFailed, "failed");
+    note(panelScenarioExit, "exit");
+    out.emplace_back("panels", shown.empty() ? "none" : shown);
     out.emplace_back("routines", std::to_string(routines.size()));
     out.emplace_back("routesServed", std::to_string(m_routesServed));
-    if (!m_runsScenario)
-        out.emplace_back("dialogs", std::to_string(m_dialogsPlayed) + (m_dialogsPlayed ? " (last " + std::to_string(m_lastDialog) + ")" : std::string()));
+    if (!m_runsScenario) {
+        out.emplace_back("dialogWait", std::to_string(m_dialogWaitMinutes) + " min");
+        out.emplace_back("dialogsStarted", std::to_string(m_dialogsStarted));
+        out.emplace_back("dialogsPlayed", std::to_string(m_dialogsPlayed));
+        if (m_dialogsStarted)
+            out.emplace_back("lastDialog", std::to_string(m_lastDialog));
+    }
     if (!m_loadError.empty())
         out.emplace_back("error", m_loadError);
     for (auto const& line : m_transmissions)

@@ -258,6 +258,8 @@ private:
     bool m_runsScenario { false };
     std::string m_loadError;
     int m_dialogsPlayed { 0 };
+    int m_dialogsStarted { 0 };
+    int m_dialogWaitMinutes { 0 };
     int m_routesServed { 0 };
     // Dialogs played in free practice, kept for the scene's life: a voice that does not hold its
     // dialog may still be speaking when the dialog's last action has ended.

@@ -2,13 +2,19 @@
 
 #include "app/Constants.h"
 #include "app/GameManager.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/services/Analytics.h"
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/ScenarioManager.h"
 
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <string>
 
 namespace Simulation::Scenario {
 
@@ -53,7 +59,13 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
     driver.addCommand("scenariofiles", "usage: scenariofiles SCENARIOS.xml [DIALOGS.xml]", [](Engine::ScriptDriver::Context& ctx) {
         if (ctx.args.empty() || ctx.args.size() > 2)
             throw Engine::ScriptError("usage: scenariofiles SCENARIOS.xml [DIALOGS.xml]");
-        useScenarioDocumentFiles(ctx.args[0], ctx.args.size() > 1 ? ctx.args[1] : std::string());
+        std::filesystem::path scenarios = ctx.driver.resolve(ctx.args[0]);
+        std::filesystem::path dialogs = ctx.args.size() > 1 ? ctx.driver.resolve(ctx.args[1]) : std::filesystem::path();
+        if (!std::filesystem::is_regular_file(scenarios))
+            throw Engine::ScriptError("scenariofiles: no file " + scenarios.string());
+        if (!dialogs.empty() && !std::filesystem::is_regular_file(dialogs))
+            throw Engine::ScriptError("scenariofiles: no file " + dialogs.string());
+        useScenarioDocumentFiles(scenarios, dialogs);
         ctx.out << "scenarios read from " << ctx.args[0] << '\n';
     });
     driver.addCommand("autoresponse", "usage: autoresponse on|off", [](Engine::ScriptDriver::Context& ctx) {
@@ -61,6 +73,22 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
             throw Engine::ScriptError("usage: autoresponse on|off");
         manager(ctx, "autoresponse").scenario->NPCAutoResponse(ctx.args[0] == "on");
         ctx.out << "automatic answers: " << ctx.args[0] << '\n';
+    });
+    driver.addCommand("seed", "usage: seed N", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw Engine::ScriptError("usage: seed N");
+        auto seed = static_cast<std::uint32_t>(Engine::ScriptDriver::parseNumber(ctx.args[0]));
+        Engine::Random::setSeed(seed);
+        ctx.out << "random draws seeded with " << seed << '\n';
+    });
+    driver.addCommand("analytics", "usage: analytics", [](Engine::ScriptDriver::Context& ctx) {
+        std::ifstream events(Engine::Analytics::eventFile());
+        std::string line;
+        int count = 0;
+        while (std::getline(events, line))
+            ctx.out << "analytics: " << line << '\n', ++count;
+        if (count == 0)
+            ctx.out << "analytics: none\n";
     });
     driver.addCommand("startscenario", "usage: startscenario", [](Engine::ScriptDriver::Context& ctx) {
         manager(ctx, "startscenario").scenarioStart();

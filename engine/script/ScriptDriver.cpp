@@ -163,6 +163,14 @@ namespace {
 
 }
 
+std::filesystem::path ScriptDriver::resolve(std::string const& name) const
+{
+    std::filesystem::path path(name);
+    if (path.is_absolute() || m_scriptFolder.empty())
+        return path;
+    return m_scriptFolder / path;
+}
+
 int ScriptDriver::runFile(std::string const& path, std::ostream& err)
 {
     if (path == "-")
@@ -182,6 +190,7 @@ int ScriptDriver::runFile(std::string const& path, std::ostream& err)
         err << "vhf-trainer: cannot open script '" << path << "'\n";
         return 2;
     }
+    m_scriptFolder = std::filesystem::absolute(path).parent_path();
     return run(file, err);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/HeadlessRunner.h"
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -59,6 +60,9 @@ public:
     // The active object with this name, or a ScriptError.
     GameObject& activeObject(std::string const& name) const;
     std::ostream& out() { return m_out; }
+    // The folder of the script file being run (the working folder for standard input): commands
+    // that name files resolve relative names against it.
+    std::filesystem::path resolve(std::string const& name) const;
 
     static std::vector<std::string> split(std::string const& line);
 
@@ -70,6 +74,7 @@ private:
     HeadlessRunner& m_runner;
     std::ostream& m_out;
     std::map<std::string, Entry> m_commands;
+    std::filesystem::path m_scriptFolder;
 };
 
 }

@@ -131,7 +131,7 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
         char at[32];
         std::snprintf(at, sizeof at, "%.2f", Engine::Time::time() - gameStart);
         manager->recordTransmission("voice " + txID + " " + clipname + " chunk " + std::to_string(j) + "/" + std::to_string(chunkCount) + ": "
-            + std::to_string(count) + " samples + " + std::to_string(AUDIOCHUNKSIZE - count) + " silent at " + at + " s"
+            + std::to_string(count) + (count == 1 ? " sample + " : " samples + ") + std::to_string(AUDIOCHUNKSIZE - count) + " silent at " + at + " s"
             + (delivered ? "" : " (radio off)"));
         double elapsed = Engine::Time::realtimeSinceStartup() * 1000.0 - t0;
         if (elapsed > kConditionGraceMs && !checkComConditions(*manager)) {

@@ -9,7 +9,7 @@ execute_process(COMMAND "${ESPEAK}" -v "${VOICE}" -s 150 -w "${spoken}" "${TEXT}
 if(NOT espeak_result EQUAL 0)
     message(FATAL_ERROR "espeak-ng could not speak the clip ${OUT}")
 endif()
-set(effects highpass 300 lowpass 3000 gain -n -3)
+set(effects highpass 300 lowpass 3000 rate 8000 gain -n -3)
 if(SAMPLES)
     list(APPEND effects pad 0 2 trim 0 ${SAMPLES}s)
 endif()
