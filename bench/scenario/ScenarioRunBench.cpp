@@ -1,0 +1,114 @@
+// A guided scenario played headless on the shipped "Simulation" scene, from the start button to
+// the approved panel: the start step, a voice of Coast Radio that does not hold its step (cut into
+// chunks for the radio, switched on), the step that waits for its end, and an approval 4 s later.
+// Every 0.5 s poll, countdown tick, voice chunk, physics step and frame of the sea scene is run on
+// the manual clock of a headless run. The counter "x_real_time" is simulated seconds per second
+// of wall-clock time spent.
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/BuiltinTypes.h"
+#include "engine/scene/SceneFile.h"
+#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
+#include "scenario/ScenarioManager.h"
+#include "scenario/ScenarioSceneTypes.h"
+#include "scenario/actions/TransmitComunication.h"
+#include "scenario/conditions/ButtonStartPressedCondition.h"
+#include "scenario/conditions/FinishedCommunicationCondition.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace Simulation::Scenario;
+
+// Approves the scenario 4 s after it runs, as the approval action does.
+Engine::Routine approveLater(ScenarioManager* manager)
+{
+    co_await Engine::seconds(4);
+    manager->scenarioApproved();
+}
+
+class ApproveAfterFourSeconds final : public Action {
+public:
+    std::string_view className() const override { return "ApproveAfterFourSeconds"; }
+    Engine::Routine executeAction(ScenarioManager& manager) override { return approveLater(&manager); }
+};
+
+std::unique_ptr<Scenario> radioCheckScenario()
+{
+    auto scenario = std::make_unique<Scenario>();
+    scenario->idScenario(3);
+    scenario->timeLeft = 120;
+    auto start = std::make_unique<ScenarioStep>();
+    start->_approvalConditions.push_back(std::make_unique<ButtonStartPressedCondition>());
+    auto voice = std::make_unique<TransmitComunication>();
+    voice->fileName = "CoastRadioRadioCheck";
+    voice->stationName = "Coast Radio";
+    voice->frequency = 156800000;
+    voice->txPower = 44;
+    voice->isBlockCom = false;
+    start->_actions.push_back(std::move(voice));
+    auto wait = std::make_unique<ScenarioStep>();
+    wait->_approvalConditions.push_back(std::make_unique<FinishedCommunicationCondition>());
+    wait->_actions.push_back(std::make_unique<ApproveAfterFourSeconds>());
+    scenario->scenarioSteps.push_back(std::move(start));
+    scenario->scenarioSteps.push_back(std::move(wait));
+    return scenario;
+}
+
+void ScenarioToApproval(benchmark::State& state)
+{
+    Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
+    Engine::TypeRegistry types;
+    Engine::registerBuiltinSceneTypes(types);
+    registerScenarioSceneTypes(types);
+    auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
+    double simulated = 0;
+    double wall = 0;
+    std::unique_ptr<Engine::HeadlessRunner> runnerKept;
+    std::unique_ptr<Engine::Runtime> runtimeKept;
+    for (auto _ : state) {
+        state.PauseTiming();
+        runnerKept.reset();
+        runtimeKept.reset();
+        runtimeKept = std::make_unique<Engine::Runtime>();
+        runnerKept = std::make_unique<Engine::HeadlessRunner>(*runtimeKept);
+        Engine::Runtime& runtime = *runtimeKept;
+        Engine::HeadlessRunner& runner = *runnerKept;
+        runtime.beginBuild();
+        document.instantiate(runtime);
+        runtime.endBuild();
+        runner.step();
+        auto* manager = runtime.find("ScenarioManager")->getComponent<ScenarioManager>();
+        manager->_VHFDevice->changeState(Simulation::VHF::VHFStateEvents::VHFONEVENT);
+        manager->runScenario(radioCheckScenario());
+        state.ResumeTiming();
+
+        auto begin = std::chrono::steady_clock::now();
+        double t0 = Engine::Time::realtimeSinceStartup();
+        manager->scenarioStart();
+        int frames = 0;
+        while (manager->status() != ScenarioManager::Status::Approved && frames < 60 * 120) {
+            runner.step();
+            ++frames;
+        }
+        simulated += Engine::Time::realtimeSinceStartup() - t0;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        if (manager->status() != ScenarioManager::Status::Approved) {
+            state.SkipWithError("the scenario was not approved within two simulated minutes");
+            break;
+        }
+    }
+    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+    state.counters["x_real_time"] = benchmark::Counter(wall > 0 ? simulated / wall : 0);
+    state.SetLabel("start, voice, wait for its end, approval");
+}
+BENCHMARK(ScenarioToApproval)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}
