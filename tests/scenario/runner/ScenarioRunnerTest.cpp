@@ -156,3 +156,41 @@ TEST_F(ScenarioRunnerFixture, TheCountdownFailsTheRunAtZeroAndAStopFreezesTheTim
     EXPECT_EQ(manager->status(), ScenarioManager::Status::Failed);
     EXPECT_FALSE(timer->running());
 }
+
+namespace {
+// The runner's monotonic clock, with a wall clock that a trainee keeps moving: a day ahead, then
+// a day back, at every read.
+class JumpyWallClock final : public Engine::TimeSource {
+public:
+    explicit JumpyWallClock(Engine::ManualTimeSource& monotonic)
+        : m_monotonic(monotonic)
+    {
+    }
+    double monotonicSeconds() const override { return m_monotonic.monotonicSeconds(); }
+    Engine::DateTime wallClock() const override
+    {
+        m_sign = -m_sign;
+        return m_monotonic.wallClock().addSeconds(m_sign * 86400LL);
+    }
+
+private:
+    Engine::ManualTimeSource& m_monotonic;
+    mutable long long m_sign { 1 };
+};
+}
+
+TEST_F(ScenarioRunnerFixture, TheCountdownKeepsToTheMonotonicClockWhateverTheWallClockDoes)
+{
+    Engine::Time::setSource(std::make_shared<JumpyWallClock>(runner.clock()));
+    auto built = std::make_unique<Scenario>();
+    built->timeLeft = 10;
+    addFlag(addStep(*built), flag0);
+    addFlag(addStep(*built), flag1);
+    start(std::move(built));
+    manager->scenarioStart();
+    advance(9.4);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
+    EXPECT_NEAR(timer->secondsLeft, 1.0, 0.05);
+    advance(1.2);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Failed);
+}
