@@ -356,11 +356,19 @@ void ScenarioManager::showLoadError(int id, std::string const& why)
     m_status = Status::Free;
     if (Engine::GameObject* panel = panelScenarioFailed.get()) {
         panel->setActive(true);
+        GameManager* gm = GameManager::instance();
+        std::string body = gm ? gm->label("RunLoadErrorlbl") : std::string();
+        if (body.empty())
+            body = "This exercise cannot be loaded. Leave to sail in free practice.";
         if (Engine::Text* text = firstText(panel))
-            text->setText(m_loadError + ". Leave to sail in free practice.");
-        if (Engine::GameObject* heading = panel->findChild("Heading"))
+            text->setText(body + "\n(" + m_loadError + ")");
+        Engine::GameObject* heading = panel->findChild("Title");
+        if (!heading)
+            heading = panel->findChild("Heading");
+        std::string title = gm ? gm->label("RunNotAvailablelbl") : std::string();
+        if (heading)
             if (auto* text = heading->getComponent<Engine::Text>())
-                text->setText("EXERCISE NOT AVAILABLE");
+                text->setText(title.empty() ? std::string("Exercise not available") : title);
         // Trying again would meet the same document.
         if (Engine::GameObject* retry = panel->findChild("RetryButton"))
             retry->setActive(false);
@@ -410,6 +418,9 @@ void ScenarioManager::endRun(Engine::GameObject* panel, std::string const& text,
     stopSounds();
     if (Timer* countdown = timer.get())
         countdown->stopTimer();
+    // A run that ends during its first step (a voice failing at the start) would leave the intro
+    // and loading panels over the result and its buttons.
+    closeStartWindow();
     if (panel) {
         panel->setActive(true);
         if (Engine::Text* label = firstText(panel))

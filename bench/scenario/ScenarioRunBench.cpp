@@ -6,15 +6,18 @@
 // of wall-clock time spent. On the sea scene most of the time goes to its physics steps (the ships'
 // look-out casts and the trigger zones); ScenarioRunnerAlone measures the runner without them.
 
+#include "app/AppSceneTypes.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
+#include "learning/LearningSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/ScenarioSceneTypes.h"
+#include "scenario/SimulationScreens.h"
 #include "scenario/Timer.h"
 #include "scenario/actions/TransmitComunication.h"
 #include "scenario/conditions/ButtonStartPressedCondition.h"
@@ -70,6 +73,9 @@ void ScenarioToApproval(benchmark::State& state)
     Engine::TypeRegistry types;
     Engine::registerBuiltinSceneTypes(types);
     registerScenarioSceneTypes(types);
+    registerAppSceneTypes(types);
+    registerLearningSceneTypes(types);
+    registerSimulationScreenTypes(types);
     auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
     double simulated = 0;
     double wall = 0;

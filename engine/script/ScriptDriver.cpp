@@ -168,7 +168,12 @@ std::filesystem::path ScriptDriver::resolve(std::string const& name) const
     std::filesystem::path path(name);
     if (path.is_absolute() || m_scriptFolder.empty())
         return path;
-    return m_scriptFolder / path;
+    // A name that only makes sense from the working folder (scripts written for it) keeps it.
+    std::filesystem::path beside = m_scriptFolder / path;
+    std::error_code ec;
+    if (!std::filesystem::exists(beside, ec) && std::filesystem::exists(path, ec))
+        return path;
+    return beside;
 }
 
 int ScriptDriver::runFile(std::string const& path, std::ostream& err)

@@ -60,8 +60,8 @@ public:
     // The active object with this name, or a ScriptError.
     GameObject& activeObject(std::string const& name) const;
     std::ostream& out() { return m_out; }
-    // The folder of the script file being run (the working folder for standard input): commands
-    // that name files resolve relative names against it.
+    // A file named by a script: a relative name is taken from the script file's folder, or from
+    // the working folder when only that has it (and always for standard input).
     std::filesystem::path resolve(std::string const& name) const;
 
     static std::vector<std::string> split(std::string const& line);

@@ -3,6 +3,7 @@
 // scene ends.
 #include "../../app/AppTestSupport.h"
 
+#include "app/AppSceneTypes.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
+#include "learning/LearningSceneTypes.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
@@ -17,6 +19,7 @@
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/ScenarioSceneTypes.h"
+#include "scenario/SimulationScreens.h"
 #include "scenario/Timer.h"
 #include "scenario/actions/TransmitComunication.h"
 #include "scenario/conditions/FinishedCommunicationCondition.h"
@@ -44,6 +47,10 @@ protected:
         useScenarioDocumentFiles(VHF_SCENARIO_FIXTURES "/RunnerScenarios.xml", {});
         Engine::registerBuiltinSceneTypes(types);
         registerScenarioSceneTypes(types);
+        // The screen over the sea: its panels, help pages and the rating prompt.
+        registerAppSceneTypes(types);
+        registerLearningSceneTypes(types);
+        registerSimulationScreenTypes(types);
         runtime.scenes().registerScene("Harbour", [](Engine::Runtime& r) { r.createObject("Quay"); });
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();
