@@ -126,7 +126,7 @@ int runHeadless(Options const& options)
     Engine::Runtime runtime;
     Engine::HeadlessRunner runner(runtime);
     // Sound advances and is recorded as it would play; web requests move on once a frame.
-    Engine::NullAudioOutput audio(Engine::AudioMixer::main());
+    Engine::NullAudioOutput audio(Engine::AudioMixer::main(), Engine::NullAudioOutput::Output::RecordOnly);
     audio.attach(runtime);
     Engine::HttpClient::main().attach(runtime);
     registerScenes(runtime);

@@ -126,7 +126,18 @@ void AudioMixer::removeSource(AudioSource& source)
     std::erase(m_sources, &source);
 }
 
-void AudioMixer::mix(float* out, int frames)
+void AudioMixer::mix(float* out, int frames) { run(out, frames, true); }
+
+void AudioMixer::advance(int frames)
+{
+    if (frames <= 0)
+        return;
+    // The voices still being mixed need somewhere to add up; what they add goes nowhere.
+    m_unheard.resize(static_cast<std::size_t>(frames) * m_channels);
+    run(m_unheard.data(), frames, false);
+}
+
+void AudioMixer::run(float* out, int frames, bool listened)
 {
     if (frames <= 0)
         return;
@@ -137,13 +148,15 @@ void AudioMixer::mix(float* out, int frames)
     std::vector<AudioSource*> sources = m_sources;
     for (AudioSource* source : sources)
         if (std::find(m_sources.begin(), m_sources.end(), source) != m_sources.end())
-            mixSource(*source, out, frames);
+            mixSource(*source, out, frames, listened);
     std::erase_if(m_sources, [](AudioSource* s) { return s->m_voices.empty(); });
+    if (!listened)
+        return;
     for (std::size_t i = 0, n = static_cast<std::size_t>(frames) * m_channels; i < n; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-void AudioMixer::mixSource(AudioSource& source, float* out, int frames)
+void AudioMixer::mixSource(AudioSource& source, float* out, int frames, bool listened)
 {
     float const sourceGain = source.mute ? 0.0f : source.m_volume;
     float const groupGain = groupVolume(source.outputAudioMixerGroup);
@@ -159,6 +172,26 @@ void AudioMixer::mixSource(AudioSource& source, float* out, int frames)
         long long const length = clip->samples();
         float const gain = sourceGain * voice.volumeScale * groupGain * master;
         double const step = clip->frequency() * pitch / m_rate;
+
+        if (gain != voice.steadyGain) {
+            voice.steadyGain = gain;
+            voice.steadyFrames = 0;
+        }
+        if (!listened && looping && length > 0 && voice.steadyFrames >= static_cast<double>(length)) {
+            // The squelch's noise, unheard: moved on as far as it would have played.
+            voice.position += step * frames;
+            if (!streamed)
+                voice.position = std::fmod(voice.position, static_cast<double>(length));
+            else {
+                // What was read ahead is behind it now; the stream goes on from here when mixed.
+                voice.stream.clear();
+                voice.streamStart = static_cast<long long>(voice.position);
+            }
+            if (AudioPlayRecord* r = record(voice.playId))
+                r->framesMixed += frames;
+            ++vi;
+            continue;
+        }
 
         auto streamFrame = [&](long long frame) -> float const* {
             long long buffered = static_cast<long long>(voice.stream.size()) / clipChannels;
@@ -280,6 +313,7 @@ void AudioMixer::mixSource(AudioSource& source, float* out, int frames)
             voice.position += step;
             ++mixed;
         }
+        voice.steadyFrames += step * mixed;
         if (AudioPlayRecord* r = record(voice.playId)) {
             r->peak = std::max(r->peak, peak);
             r->framesMixed += mixed;

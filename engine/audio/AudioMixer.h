@@ -59,6 +59,12 @@ public:
     // Writes `frames` frames (frames × channels floats) of the mix to `out` and advances every
     // playing source by that much. Streamed clips are read through their callbacks here.
     void mix(float* out, int frames);
+    // Advances every playing source by `frames` as `mix` does and keeps the same record of what
+    // played (frames mixed, peaks, ends), without the output nobody listens to. A looping voice
+    // that has played its whole clip at its present gain is only moved on: another round cannot
+    // raise its peak (but for where between two samples the output frames fall). Everything else
+    // is mixed as for `mix`.
+    void advance(int frames);
     // Mixes and pushes whole frames until `ring` holds `targetFrames` frames (or is full).
     // Returns the frames written.
     int renderTo(AudioRingBuffer& ring, int targetFrames);
@@ -86,7 +92,8 @@ public:
 
 private:
     AudioPlayRecord* record(std::uint64_t playId);
-    void mixSource(AudioSource& source, float* out, int frames);
+    void run(float* out, int frames, bool listened);
+    void mixSource(AudioSource& source, float* out, int frames, bool listened);
 
     int m_rate { kDefaultRate };
     int m_channels { kDefaultChannels };
@@ -95,6 +102,7 @@ private:
     std::deque<AudioPlayRecord> m_history;
     std::uint64_t m_nextPlayId { 1 };
     std::vector<float> m_scratch;
+    std::vector<float> m_unheard;
 };
 
 }

@@ -67,6 +67,9 @@ private:
         // A streamed clip's window of frames read so far, from frame `streamStart`.
         std::vector<float> stream;
         long long streamStart { 0 };
+        // The gain it last played at, and how many clip frames it has played at that gain.
+        float steadyGain { -1.0f };
+        double steadyFrames { 0 };
     };
     bool canPlay(char const* what) const;
     void startVoice(std::shared_ptr<AudioClip> voiceClip, float volumeScale, bool oneShot);

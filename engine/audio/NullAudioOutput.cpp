@@ -9,8 +9,9 @@
 
 namespace Engine {
 
-NullAudioOutput::NullAudioOutput(AudioMixer& mixer)
+NullAudioOutput::NullAudioOutput(AudioMixer& mixer, Output output)
     : m_mixer(mixer)
+    , m_output(output)
 {
 }
 
@@ -26,6 +27,12 @@ void NullAudioOutput::render(double seconds)
     m_owedFrames += seconds * m_mixer.outputRate();
     auto frames = static_cast<long long>(std::floor(m_owedFrames));
     m_owedFrames -= static_cast<double>(frames);
+    if (m_output == Output::RecordOnly) {
+        m_block.clear();
+        m_mixer.advance(static_cast<int>(frames));
+        m_frames += frames;
+        return;
+    }
     m_block.assign(static_cast<std::size_t>(frames) * m_mixer.outputChannels(), 0.0f);
     if (frames == 0)
         return;

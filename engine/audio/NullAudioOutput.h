@@ -13,7 +13,13 @@ class Runtime;
 // volumes, peaks) is in the mixer's history.
 class NullAudioOutput {
 public:
-    explicit NullAudioOutput(AudioMixer& mixer);
+    // What a render leaves: the mix itself (for tests that look at it), or only the mixer's record
+    // of what played, for runs where nobody listens (headless and scripted runs): the `audio`
+    // report reads the same, at a fraction of the work.
+    enum class Output { Samples,
+        RecordOnly };
+
+    explicit NullAudioOutput(AudioMixer& mixer, Output output = Output::Samples);
     ~NullAudioOutput();
     NullAudioOutput(NullAudioOutput const&) = delete;
     NullAudioOutput& operator=(NullAudioOutput const&) = delete;
@@ -27,14 +33,15 @@ public:
     void detach();
 
     long long framesRendered() const { return m_frames; }
-    // Largest absolute output sample since the last resetPeak.
+    // Largest absolute output sample since the last resetPeak (0 when recording only).
     float outputPeak() const { return m_peak; }
     void resetPeak() { m_peak = 0; }
-    // The frames of the last render call, interleaved.
+    // The frames of the last render call, interleaved (none when recording only).
     std::vector<float> const& lastBlock() const { return m_block; }
 
 private:
     AudioMixer& m_mixer;
+    Output m_output;
     Runtime* m_runtime { nullptr };
     int m_hook { 0 };
     double m_owedFrames { 0 };

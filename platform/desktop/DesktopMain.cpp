@@ -80,7 +80,7 @@ int runDesktop(DesktopRun const& run)
     UrlOpening urls(!scripted);
     std::optional<Engine::NullAudioOutput> silentAudio;
     if (scripted) {
-        silentAudio.emplace(Engine::AudioMixer::main());
+        silentAudio.emplace(Engine::AudioMixer::main(), Engine::NullAudioOutput::Output::RecordOnly);
         silentAudio->attach(runtime);
     }
     std::optional<DesktopApp> app;

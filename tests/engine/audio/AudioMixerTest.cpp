@@ -328,3 +328,56 @@ TEST_F(AudioMixerTest, ScriptCommandListsWhatPlays)
     EXPECT_EQ(printed.str(), "SQLSound on Radio: volume 0.50, peak 0.25\nRXRadio on Audio: Coast: volume 1.00, peak 0.50, ended\n");
     EXPECT_THROW(driver.runLine("audio now"), ScriptError);
 }
+
+// A run where nobody listens keeps the record the `audio` command reports as a listened one
+// does: frames mixed, peaks, and the end of a clip that does not loop, through a volume change.
+TEST_F(NullAudioOutputTest, RecordingOnlyKeepsTheSameRecord)
+{
+    struct Run {
+        long long noiseFrames { 0 };
+        float noisePeak { 0 };
+        long long voiceFrames { 0 };
+        float voicePeak { 0 };
+        bool voiceEnded { false };
+    };
+    auto play = [&](NullAudioOutput::Output kind) {
+        mixer().clearHistory();
+        NullAudioOutput output(mixer(), kind);
+        output.attach(runtime);
+        auto noise = AudioClip::create("SQLSound", 4000, 1, 8000, true, [](float* data, int count) {
+            for (int i = 0; i < count; ++i)
+                data[i] = (i % 2) ? 0.4f : -0.4f;
+        });
+        auto& noiseSource = makeSource("SQL");
+        noiseSource.clip = noise;
+        noiseSource.loop = true;
+        noiseSource.setVolume(0.5f);
+        noiseSource.play();
+        auto& voiceSource = makeSource("Voice");
+        voiceSource.playOneShot(constantClip("RXRadio", 24000, 1, 8000, 0.25f), 1.0f);
+        runner.advance(2.0);
+        // Louder after the noise has played round: the peak follows.
+        noiseSource.setVolume(1.0f);
+        runner.advance(2.0);
+        Run run;
+        auto const* n = mixer().lastPlayOf("SQLSound");
+        auto const* v = mixer().lastPlayOf("RXRadio");
+        run.noiseFrames = n->framesMixed;
+        run.noisePeak = n->peak;
+        run.voiceFrames = v->framesMixed;
+        run.voicePeak = v->peak;
+        run.voiceEnded = !v->playing();
+        noiseSource.stop();
+        output.detach();
+        return run;
+    };
+    Run heard = play(NullAudioOutput::Output::Samples);
+    Run recorded = play(NullAudioOutput::Output::RecordOnly);
+    EXPECT_EQ(recorded.noiseFrames, heard.noiseFrames);
+    EXPECT_FLOAT_EQ(recorded.noisePeak, heard.noisePeak);
+    EXPECT_FLOAT_EQ(heard.noisePeak, 0.4f);
+    EXPECT_EQ(recorded.voiceFrames, heard.voiceFrames);
+    EXPECT_FLOAT_EQ(recorded.voicePeak, heard.voicePeak);
+    EXPECT_TRUE(heard.voiceEnded);
+    EXPECT_TRUE(recorded.voiceEnded);
+}
