@@ -61,7 +61,7 @@ void BM_HeadlessScanningRadio(benchmark::State& state)
         std::string script = "scene RadioBench\nclick KeyPOWERONOFF\n";
         if (!noise)
             script += "drag KnobSquelch -29.280 62.791\n";
-        script += "wait 4.5\nclick KeyDOWN\nclick KeyTAG\nclick KeyDOWN\nclick KeyTAG\nclick KeySCAN\nwait 1\n";
+        script += "wait 4.5\nclick KeyDOWN\nclick KeyTAG\nclick KeyDOWN\nclick KeyTAG\nclick KeyCH16\nclick KeySCAN\nwait 1\n";
         std::istringstream lines(script);
         if (driver.run(lines, err) != 0) {
             state.SkipWithError(err.str().c_str());

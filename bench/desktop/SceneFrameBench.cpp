@@ -12,6 +12,7 @@
 #include "learning/LearningScenes.h"
 #include "radio/bench/RadioScenes.h"
 #include "scenario/ScenarioSceneTypes.h"
+#include "scenario/SimulationScreens.h"
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -69,8 +70,10 @@ struct Window {
         // The shipped scenes, as the trainer registers them (apps/vhf-trainer/Scenes.cpp).
         registerMainMenuScene(runtime);
         registerLearningScenes(runtime);
+        installQuiz();
         Simulation::VHF::registerRadioScenes(runtime);
         Simulation::Scenario::registerScenarioScenes(runtime);
+        registerSimulationHomeScene(runtime);
     }
     ~Window() { app.reset(); }
     Engine::Runtime runtime;
@@ -121,7 +124,7 @@ void BM_SceneFrame(benchmark::State& state, char const* script)
 
 // Two channels tagged and the squelch closed, then SCAN: the display's indicators all lit.
 constexpr char const* kRadioScanning = "scene RadioBench\nclick KeyPOWERONOFF\ndrag KnobSquelch -29.280 62.791\nwait 4.5\n"
-                                       "click KeyDOWN\nclick KeyTAG\nclick KeyDOWN\nclick KeyTAG\nclick KeySCAN\nwait 1\n";
+                                       "click KeyDOWN\nclick KeyTAG\nclick KeyDOWN\nclick KeyTAG\nclick KeyCH16\nclick KeySCAN\nwait 1\n";
 
 BENCHMARK_CAPTURE(BM_SceneFrame, RadioBenchOff, "scene RadioBench\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_SceneFrame, RadioBenchOn, "scene RadioBench\nclick KeyPOWERONOFF\nwait 1\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
