@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "world/CameraViewController.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -87,6 +88,20 @@ void SimulationControllerUI::onCreate()
         auto managers = gameObject().runtime().findObjectsOfType<Simulation::Scenario::ScenarioManager>(true);
         if (!managers.empty())
             scenarioManager = managers.front()->refAs<Simulation::Scenario::ScenarioManager>();
+    }
+    // The four view buttons drive the camera views, and each view change places the navigation
+    // panel; the views ask as soon as they are created, so they are wired here, before them.
+    if (auto* views = gameObject().runtime().findObjectOfType<CameraViewController>(true)) {
+        auto viewsRef = views->refAs<CameraViewController>();
+        changeCameraView = [viewsRef](int view) {
+            if (viewsRef)
+                viewsRef->ChangePosition(view);
+        };
+        auto self = refAs<SimulationControllerUI>();
+        views->simControllerUI = [self](bool enable) {
+            if (self)
+                self->ShowNavInfo(enable);
+        };
     }
     _rtInfoPanel = rectOf(navInfoPanel.get());
     _rtUpperPanel = rectOf(HUD.get());

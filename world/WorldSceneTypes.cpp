@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
@@ -12,16 +13,23 @@
 #include "radio/unit/RadioSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 #include "world/BoundaryBehaviour.h"
+#include "world/CameraViewController.h"
+#include "world/ChangeSkybox.h"
+#include "world/DoublePress.h"
 #include "world/HideAtDistance.h"
+#include "world/InstantiateContainer.h"
 #include "world/LeverController.h"
 #include "world/NPCLabelFollowTarget.h"
 #include "world/NPCNavigation.h"
+#include "world/NavInfoDisplay.h"
 #include "world/Navigation.h"
 #include "world/RadioStations.h"
+#include "world/ReturnButton.h"
 #include "world/Route.h"
 #include "world/ShipWheelController.h"
 #include "world/TrailsController.h"
 #include "world/WarningBehaviour.h"
+#include "world/WaterQualityController.h"
 #include "world/gps/GPSCameraController.h"
 #include "world/gps/GPSDevice.h"
 
@@ -49,6 +57,34 @@ void registerWorldSceneTypes(Engine::TypeRegistry& r)
     r.add<TrailsController, Engine::Component>("TrailsController").abstract().field("waterTrails", &TrailsController::waterTrails);
     r.add<TrailsControllerNPC, TrailsController>("TrailsControllerNPC");
     r.add<TrailsControllerPlayer, TrailsController>("TrailsControllerPlayer");
+    r.add<ChangeSkybox, Engine::Component>("ChangeSkybox")
+        .field("sun", &ChangeSkybox::sun)
+        .field("daySkyboxes", &ChangeSkybox::daySkyboxes)
+        .field("nightSkybox", &ChangeSkybox::nightSkybox)
+        .field("water", &ChangeSkybox::water);
+    r.add<WaterQualityController, Engine::Component>("WaterQualityController");
+    r.add<InstantiateContainer, Engine::Component>("InstantiateContainer")
+        .field("container", &InstantiateContainer::container)
+        .field("SpawnPosition", &InstantiateContainer::SpawnPosition);
+
+    r.add<CameraViewController, Engine::Component>("CameraViewController")
+        .field("backTarget", &CameraViewController::backTarget)
+        .field("speed", &CameraViewController::speed)
+        .field("camera1", &CameraViewController::camera1)
+        .field("camera1000", &CameraViewController::camera1000)
+        .field("cameraPoints1", &CameraViewController::cameraPoints1)
+        .field("cameraPoints1000", &CameraViewController::cameraPoints1000)
+        .field("cameraBack", &CameraViewController::cameraBack)
+        .field("cameraGPS", &CameraViewController::cameraGPS)
+        .field("audioListenerGO", &CameraViewController::audioListenerGO)
+        .field("yacht1000", &CameraViewController::yacht1000)
+        .field("controlPanel", &CameraViewController::controlPanel)
+        .field("navInfoPanel", &CameraViewController::navInfoPanel)
+        .field("returnButton", &CameraViewController::returnButton)
+        .field("seaAudio", &CameraViewController::seaAudio)
+        .field("yachtAudios", &CameraViewController::yachtAudios);
+    r.add<DoublePress, Engine::Component>("DoublePress").field("camViewController", &DoublePress::camViewController);
+    r.add<ReturnButton, Engine::Component>("ReturnButton").field("camViewController", &ReturnButton::camViewController);
 
     r.add<Navigation, Engine::Component>("Navigation")
         .field("yachtAudio", &Navigation::yachtAudio)
@@ -119,6 +155,15 @@ void registerWorldSceneTypes(Engine::TypeRegistry& r)
     r.add<GPSCameraController, Engine::Component>("GPSCameraController");
     r.add<GPS::GPSKey, Engine::Component>("GPSKey").field("key", &GPS::GPSKey::key).field("device", &GPS::GPSKey::device);
     r.add<Route, Engine::Component>("Route").field("waypoints", &Route::waypoints);
+    r.add<NavInfoDisplay, Engine::Component>("NavInfoDisplay")
+        .field("LATValueText", &NavInfoDisplay::LATValueText)
+        .field("LONValueText", &NavInfoDisplay::LONValueText)
+        .field("SPDValueText", &NavInfoDisplay::SPDValueText)
+        .field("HDGValueText", &NavInfoDisplay::HDGValueText)
+        .field("TimeValueText", &NavInfoDisplay::TimeValueText)
+        .field("DateValueText", &NavInfoDisplay::DateValueText)
+        .field("station", &NavInfoDisplay::station)
+        .field("languageCode", &NavInfoDisplay::languageCode);
     r.add<NPCNavigation, Engine::Component>("NPCNavigation")
         .field("yachtAudio", &NPCNavigation::yachtAudio)
         .field("yachtAudioMaxPitch", &NPCNavigation::yachtAudioMaxPitch)

@@ -37,6 +37,10 @@ public:
     int cullingMask { 1 };
     glm::vec4 clearColor { 0.4f, 0.6f, 0.85f, 1.0f };
     bool clearSky { true };
+    // Keeps the picture that cameras drawn before it this frame left on the same target and
+    // clears only depth (a near camera over a far one); with nothing drawn there before it,
+    // it clears as usual.
+    bool clearDepthOnly { false };
     // When set, the camera renders into the named texture (shown by UI images and materials
     // that name it) instead of the screen, at targetSize pixels.
     std::string targetTexture;

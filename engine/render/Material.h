@@ -46,6 +46,12 @@ public:
     glm::vec4 getColor(std::string_view property) const;
     bool hasProperty(std::string_view property) const;
 
+    // Scene files' names for the colours of a sky's gradient and of a water surface.
+    void setSkyTopColor(glm::vec4 value) { setColor("_SkyTopColor", value); }
+    void setHorizonColor(glm::vec4 value) { setColor("_HorizonColor", value); }
+    void setGroundColor(glm::vec4 value) { setColor("_GroundColor", value); }
+    void setFoamColor(glm::vec4 value) { setColor("_FoamColor", value); }
+
 private:
     std::map<std::string, float, std::less<>> m_floats;
     std::map<std::string, glm::vec4, std::less<>> m_colors;

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/WaterSurface.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Animator.h"
@@ -167,15 +168,11 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
         .field("cullingMask", &Camera::cullingMask)
         .colour("clearColor", &Camera::clearColor)
         .field("clearSky", &Camera::clearSky)
+        .field("clearDepthOnly", &Camera::clearDepthOnly)
         .field("targetTexture", &Camera::targetTexture)
         .property("targetSize", &Camera::setTargetSize);
 
     r.add<Light, Component>("Light").field("color", &Light::color).field("intensity", &Light::intensity);
-    // The sky is a material made by code; files set the ambient light and name the sun.
-    r.add<Environment, Component>("Environment")
-        .field("ambientColor", &Environment::ambientColor)
-        .field("ambientIntensity", &Environment::ambientIntensity)
-        .field("sun", &Environment::sun);
 
     r.add<Collider, Component>("Collider")
         .abstract()
@@ -208,16 +205,37 @@ void registerBuiltinSceneTypes(TypeRegistry& r)
         .field("texture", &Material::texture)
         .field("textureScale", &Material::textureScale)
         .field("textureOffset", &Material::textureOffset)
-        .field("unlit", &Material::unlit);
+        .field("unlit", &Material::unlit)
+        .colourProperty("skyTopColor", &Material::setSkyTopColor)
+        .colourProperty("horizonColor", &Material::setHorizonColor)
+        .colourProperty("groundColor", &Material::setGroundColor)
+        .colourProperty("foamColor", &Material::setFoamColor);
     r.add<MeshRenderer, Component>("MeshRenderer")
         .field("mesh", &MeshRenderer::mesh)
         .field("material", &MeshRenderer::material)
         .field("layer", &MeshRenderer::layer);
+    // The sky is a nested material whose sky colours (skyTopColor, horizonColor, groundColor)
+    // make its gradient; files also set the ambient light and name the sun.
+    r.add<Environment, Component>("Environment")
+        .field("sky", &Environment::sky)
+        .field("ambientColor", &Environment::ambientColor)
+        .field("ambientIntensity", &Environment::ambientIntensity)
+        .field("sun", &Environment::sun);
     r.add<TrailRenderer, Component>("TrailRenderer")
         .field("emitting", &TrailRenderer::emitting)
         .field("time", &TrailRenderer::time)
         .field("startWidth", &TrailRenderer::startWidth)
-        .field("endWidth", &TrailRenderer::endWidth);
+        .field("endWidth", &TrailRenderer::endWidth)
+        .field("minVertexDistance", &TrailRenderer::minVertexDistance);
+    r.addEnum<WaterSurface::WaterMode>("WaterMode",
+        { { "Simple", WaterSurface::WaterMode::Simple }, { "Reflective", WaterSurface::WaterMode::Reflective },
+            { "Refractive", WaterSurface::WaterMode::Refractive } });
+    r.add<WaterSurface, Component>("WaterSurface")
+        .field("waterMode", &WaterSurface::waterMode)
+        .field("textureSize", &WaterSurface::textureSize)
+        .field("waveLength", &WaterSurface::waveLength)
+        .field("waveSpeed", &WaterSurface::waveSpeed)
+        .field("roughness", &WaterSurface::roughness);
 
     // Clips by resource name ("Audio/FX/beep"), loaded while the file is read so that a missing
     // clip fails the file at its line; an empty name is no clip.

@@ -1,19 +1,23 @@
 #include "platform/desktop/SceneRenderer.h"
 
 #include "platform/desktop/GLHelpers.h"
+#include "platform/desktop/SeaRenderer.h"
 #include "platform/desktop/TextureCache.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WaterSurface.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,10 +106,12 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     m_meshProgram = buildProgram("mesh", kMeshVertex, kMeshFragment);
     m_skyProgram = buildProgram("sky", kSkyVertex, kSkyFragment);
     glGenVertexArrays(1, &m_emptyVao);
+    m_sea = std::make_unique<SeaRenderer>();
 }
 
 SceneRenderer::~SceneRenderer()
 {
+    m_sea.reset();
     releaseMultisampled();
     for (auto& [key, mesh] : m_meshes)
         release(mesh);
@@ -253,9 +259,11 @@ void SceneRenderer::renderTargets(Engine::Runtime& runtime)
     for (Engine::Camera* camera : runtime.findObjectsOfType<Engine::Camera>(true))
         if (!camera->targetTexture.empty())
             m_textures.renderTarget(camera->targetTexture, camera->targetSize);
+    std::set<std::string> drawn;
     for (Engine::Camera* camera : cameras(runtime, true)) {
         auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
-        drawCamera(runtime, *camera, target.size, target.framebuffer);
+        drawCamera(runtime, *camera, target.size, target.framebuffer, drawn.count(camera->targetTexture) > 0);
+        drawn.insert(camera->targetTexture);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -264,7 +272,7 @@ bool SceneRenderer::renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize
 {
     bool drewScreen = false;
     for (Engine::Camera* camera : cameras(runtime, false)) {
-        drawCamera(runtime, *camera, screenSize, 0);
+        drawCamera(runtime, *camera, screenSize, 0, drewScreen);
         drewScreen = true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -277,7 +285,7 @@ bool SceneRenderer::renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize
     return drewScreen;
 }
 
-void SceneRenderer::drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer)
+void SceneRenderer::drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer, bool drawnBefore)
 {
     glm::vec4 vp = camera.viewport;
     glm::ivec4 pixels(static_cast<int>(vp.x * targetSize.x), static_cast<int>(vp.y * targetSize.y),
@@ -288,7 +296,7 @@ void SceneRenderer::drawCamera(Engine::Runtime& runtime, Engine::Camera const& c
     // the target over its own viewport (the rest of the target is some other camera's).
     GLuint multisampledBuffer = m_samples > 1 ? multisampled(targetSize) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, multisampledBuffer ? multisampledBuffer : framebuffer);
-    drawView(runtime, camera, pixels);
+    drawView(runtime, camera, pixels, drawnBefore && camera.clearDepthOnly);
     if (multisampledBuffer) {
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledBuffer);
@@ -299,7 +307,7 @@ void SceneRenderer::drawCamera(Engine::Runtime& runtime, Engine::Camera const& c
     }
 }
 
-void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels)
+void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels, bool keepPicture)
 {
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
@@ -313,9 +321,11 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
     glm::vec4 clear = camera.clearColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera.clearSky && environment && environment->sky) {
-        auto sky = Engine::Environment::skyColors(*environment->sky);
+    glClear(keepPicture ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Engine::Environment::SkyColors sky { clear, clear, clear };
+    if (environment && environment->sky)
+        sky = Engine::Environment::skyColors(*environment->sky);
+    if (!keepPicture && camera.clearSky && environment && environment->sky) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
@@ -356,13 +366,16 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
     glFrontFace(GL_CW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(m_meshProgram);
-    glUniformMatrix4fv(uniform(m_meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(uniform(m_meshProgram, "uAmbient"), 1, glm::value_ptr(ambient));
-    glUniform3fv(uniform(m_meshProgram, "uToSun"), 1, glm::value_ptr(toSun));
-    glUniform3fv(uniform(m_meshProgram, "uSunColor"), 1, glm::value_ptr(sunColor));
-    glUniform1i(uniform(m_meshProgram, "uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
+    auto useMeshProgram = [&] {
+        glUseProgram(m_meshProgram);
+        glUniformMatrix4fv(uniform(m_meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(uniform(m_meshProgram, "uAmbient"), 1, glm::value_ptr(ambient));
+        glUniform3fv(uniform(m_meshProgram, "uToSun"), 1, glm::value_ptr(toSun));
+        glUniform3fv(uniform(m_meshProgram, "uSunColor"), 1, glm::value_ptr(sunColor));
+        glUniform1i(uniform(m_meshProgram, "uTexture"), 0);
+        glActiveTexture(GL_TEXTURE0);
+    };
+    useMeshProgram();
 
     // Opaque surfaces first, then see-through ones from the farthest in, so glass and foam blend
     // over what lies behind them.
@@ -372,8 +385,18 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
     };
     std::vector<Item> opaque, blended;
     glm::vec3 eye = camera.gameObject().transform().position();
+    // Water surfaces are drawn by the sea's own pass, after the opaque meshes.
+    std::vector<Engine::WaterSurface*> waters;
+    std::set<Engine::GameObject const*> waterObjects;
+    for (Engine::WaterSurface* w : runtime.findObjectsOfType<Engine::WaterSurface>())
+        if (w->isActiveAndEnabled()) {
+            waters.push_back(w);
+            waterObjects.insert(&w->gameObject());
+        }
     for (Engine::MeshRenderer* r : runtime.findObjectsOfType<Engine::MeshRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty() || !camera.seesLayer(r->layer))
+            continue;
+        if (waterObjects.count(&r->gameObject()))
             continue;
         if (r->material->color.a < 0.999f)
             blended.push_back({ r, glm::length(r->gameObject().transform().position() - eye) });
@@ -381,9 +404,8 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
             opaque.push_back({ r, 0 });
     }
     std::stable_sort(blended.begin(), blended.end(), [](Item const& a, Item const& b) { return a.distance > b.distance; });
-    opaque.insert(opaque.end(), blended.begin(), blended.end());
 
-    for (Item const& item : opaque) {
+    auto drawItem = [&](Item const& item) {
         auto const& renderer = *item.renderer;
         auto const& material = *renderer.material;
         auto const& gpu = upload(renderer.mesh);
@@ -400,6 +422,37 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
         glBindTexture(GL_TEXTURE_2D, texture ? texture : m_textures.white());
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    };
+    for (Item const& item : opaque)
+        drawItem(item);
+
+    // The sea over the opaque meshes (it hides what lies under it) and the wakes on the sea, then
+    // glass and other see-through meshes.
+    SeaRenderer::Lighting lighting;
+    lighting.viewProjection = viewProjection;
+    lighting.eye = eye;
+    lighting.ambient = ambient;
+    lighting.toSun = toSun;
+    lighting.sunColor = sunColor;
+    lighting.skyTop = sky.top;
+    lighting.skyHorizon = sky.horizon;
+    lighting.time = static_cast<float>(Engine::Time::time());
+    for (Engine::WaterSurface* w : waters) {
+        auto* r = w->getComponent<Engine::MeshRenderer>();
+        if (!r || !r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty() || !camera.seesLayer(r->layer))
+            continue;
+        auto const& gpu = upload(r->mesh);
+        m_sea->drawWater(*w, *r->material, w->gameObject().transform().localToWorld(), gpu.vao, gpu.indexCount, lighting);
+    }
+    // Wakes belong to the world's layer: the plotter's chart camera never shows them.
+    if (camera.seesLayer(0))
+        m_sea->drawTrails(runtime, lighting);
+    if (!blended.empty()) {
+        useMeshProgram();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        for (Item const& item : blended)
+            drawItem(item);
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

@@ -16,11 +16,13 @@ class Runtime;
 
 namespace Desktop {
 
+class SeaRenderer;
 class TextureCache;
 
 // The 3D pass: every active camera draws the sky (or its clear colour) and every mesh renderer
 // with a simple lit material: base colour × texture, lit by the flat ambient light and the sun,
-// plus emission. Cameras with a target texture draw (renderTargets) before anything shows their
+// plus emission; water surfaces and wake trails are drawn by the sea's own pass (SeaRenderer).
+// A camera that clears only depth draws over the cameras before it on the same target. Cameras with a target texture draw (renderTargets) before anything shows their
 // texture; screen cameras (renderScreen) draw by depth.
 class SceneRenderer {
 public:
@@ -58,8 +60,9 @@ private:
     GLuint multisampled(glm::ivec2 size);
     void releaseMultisampled();
     void dropUnusedMultisampled();
-    void drawView(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels);
-    void drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer);
+    // keepPicture: clear only depth, over what an earlier camera drew there this frame.
+    void drawView(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels, bool keepPicture);
+    void drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer, bool drawnBefore);
     std::vector<Engine::Camera*> cameras(Engine::Runtime& runtime, bool toTextures) const;
     GpuMesh const& upload(std::shared_ptr<Engine::Mesh> const& mesh);
     void release(GpuMesh& mesh);
@@ -72,6 +75,7 @@ private:
     std::map<Engine::Mesh const*, GpuMesh> m_meshes;
     int m_samples { 0 };
     std::map<std::pair<int, int>, Multisampled> m_multisampled;
+    std::unique_ptr<SeaRenderer> m_sea;
 };
 
 }

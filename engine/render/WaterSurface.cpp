@@ -1,0 +1,32 @@
+#include "engine/render/WaterSurface.h"
+
+#include "engine/render/MeshRenderer.h"
+
+namespace Engine {
+
+char const* WaterSurface::modeName(WaterMode mode)
+{
+    switch (mode) {
+    case WaterMode::Simple:
+        return "Simple";
+    case WaterMode::Reflective:
+        return "Reflective";
+    case WaterMode::Refractive:
+        return "Refractive";
+    }
+    return "?";
+}
+
+bool WaterSurface::hasSimpleMaterial() const
+{
+    auto* renderer = getComponent<MeshRenderer>();
+    return renderer && renderer->material;
+}
+
+void WaterSurface::describe(Description& out) const
+{
+    out.emplace_back("waterMode", modeName(waterMode));
+    out.emplace_back("textureSize", std::to_string(textureSize));
+}
+
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <vector>
+
+namespace Engine {
+class Material;
+class Runtime;
+class WaterSurface;
+}
+
+namespace Desktop {
+
+// The sea's own drawing for the 3D pass: water surfaces with moving waves, and the wake trails as
+// flat ribbons on the water. Both are single draw calls with cheap shaders, so the sea scene stays
+// fast under a software renderer.
+//
+// Water: the surface's mesh is lit by the ambient light and the sun; two wave trains (simple mode)
+// or five (detailed modes) ripple its normal, fading out with distance so far water never
+// shimmers; the detailed modes add the sky's reflection at grazing angles and the sun's glitter;
+// crests carry the foam colour; the colour blends into the horizon colour far away.
+//
+// Trails: every enabled trail becomes a ribbon through its pieces (and, while it emits, its
+// object's place), as wide and as coloured as each piece's time of life gives, soft at its edges.
+class SeaRenderer {
+public:
+    SeaRenderer();
+    ~SeaRenderer();
+    SeaRenderer(SeaRenderer const&) = delete;
+    SeaRenderer& operator=(SeaRenderer const&) = delete;
+
+    struct Lighting {
+        glm::mat4 viewProjection { 1.0f };
+        glm::vec3 eye { 0.0f };
+        glm::vec3 ambient { 0.4f };
+        glm::vec3 toSun { 0, 1, 0 };
+        glm::vec3 sunColor { 0.0f };
+        glm::vec4 skyTop { 0.3f, 0.5f, 0.8f, 1 };
+        glm::vec4 skyHorizon { 0.8f, 0.9f, 1, 1 };
+        float time { 0 };
+    };
+
+    // Draws one water surface whose mesh is bound as `vao` with `indexCount` indices.
+    void drawWater(Engine::WaterSurface const& water, Engine::Material const& material, glm::mat4 const& model, GLuint vao, GLsizei indexCount,
+        Lighting const& lighting);
+    // Draws every enabled trail of the scene, blended over what is drawn.
+    void drawTrails(Engine::Runtime& runtime, Lighting const& lighting);
+
+    // Vertices of the trails drawn by the last drawTrails (statistics, tests).
+    std::size_t trailVertices() const { return m_trailVertexCount; }
+
+private:
+    struct TrailVertex {
+        glm::vec3 position;
+        glm::vec4 color;
+        glm::vec2 uv; // across (-1 left edge, 1 right edge), along (metres from the head)
+    };
+
+    GLuint m_waterProgram { 0 };
+    GLuint m_trailProgram { 0 };
+    GLuint m_trailVao { 0 }, m_trailVbo { 0 }, m_trailEbo { 0 };
+    std::vector<TrailVertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    std::size_t m_trailVertexCount { 0 };
+};
+
+}
