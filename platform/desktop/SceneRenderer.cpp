@@ -11,6 +11,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/WaterSurface.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -106,7 +107,6 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     m_meshProgram = buildProgram("mesh", kMeshVertex, kMeshFragment);
     m_skyProgram = buildProgram("sky", kSkyVertex, kSkyFragment);
     glGenVertexArrays(1, &m_emptyVao);
-    m_sea = std::make_unique<SeaRenderer>();
 }
 
 SceneRenderer::~SceneRenderer()
@@ -437,6 +437,10 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
     lighting.skyTop = sky.top;
     lighting.skyHorizon = sky.horizon;
     lighting.time = static_cast<float>(Engine::Time::time());
+    // The sea's shaders are built the first time a scene has water or wakes to draw.
+    bool trails = camera.seesLayer(0) && !runtime.findObjectsOfType<Engine::TrailRenderer>().empty();
+    if (!m_sea && (trails || !waters.empty()))
+        m_sea = std::make_unique<SeaRenderer>();
     for (Engine::WaterSurface* w : waters) {
         auto* r = w->getComponent<Engine::MeshRenderer>();
         if (!r || !r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty() || !camera.seesLayer(r->layer))
@@ -445,7 +449,7 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
         m_sea->drawWater(*w, *r->material, w->gameObject().transform().localToWorld(), gpu.vao, gpu.indexCount, lighting);
     }
     // Wakes belong to the world's layer: the plotter's chart camera never shows them.
-    if (camera.seesLayer(0))
+    if (trails)
         m_sea->drawTrails(runtime, lighting);
     if (!blended.empty()) {
         useMeshProgram();
