@@ -8,6 +8,7 @@
 #include "engine/services/Analytics.h"
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/ScenarioManager.h"
+#include "scenario/SimulationOption.h"
 
 #include <charconv>
 #include <cstdint>
@@ -111,6 +112,25 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
         else
             m.scenarioFailed();
         ctx.out << "scenario " << ctx.args[0] << '\n';
+    });
+    // Clicks the right (or a wrong) option of the question panel shown, by the flag the panel
+    // gave it: the options are shuffled at every load, so a script cannot know their places.
+    driver.addCommand("answer", "usage: answer right|wrong", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1 || (ctx.args[0] != "right" && ctx.args[0] != "wrong"))
+            throw Engine::ScriptError("usage: answer right|wrong");
+        bool const right = ctx.args[0] == "right";
+        for (int k = 0; k < 4; ++k) {
+            Engine::GameObject* button = ctx.runtime.findWithTag("Option" + std::to_string(k));
+            if (!button || !button->activeInHierarchy())
+                continue;
+            auto* option = button->getComponent<SimulationOption>();
+            if (!option || (option->isCorrect == 1) != right)
+                continue;
+            ctx.out << "answer " << ctx.args[0] << ": " << button->name() << '\n';
+            ctx.driver.runLine("click " + button->name());
+            return;
+        }
+        throw Engine::ScriptError("answer: no question shown with a " + ctx.args[0] + " option");
     });
 }
 

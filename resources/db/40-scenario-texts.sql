@@ -143,15 +143,17 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'El ejercicio no se ha superado. Contesta la llamada recibida con un acuse «puedo cumplir».');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (6, 0, 0, 1, 'Read the briefing and press Start'),
-    (6, 1, 0, 1, 'Acknowledge Sirena''s call: able to comply'),
-    (6, 1, 1, 1, 'Go to channel 72'),
-    (6, 2, 0, 1, 'Answer Sirena by voice'),
-    (6, 2, 1, 1, 'Stay on channel 72'),
+    (6, 1, 0, 1, 'Keep watch on channel 16'),
+    (6, 2, 0, 1, 'Acknowledge Sirena''s call: able to comply'),
+    (6, 2, 1, 1, 'Go to channel 72'),
+    (6, 3, 0, 1, 'Answer Sirena by voice'),
+    (6, 3, 1, 1, 'Stay on channel 72'),
     (6, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (6, 1, 0, 2, 'Acusa recibo a Sirena: «puedo cumplir»'),
-    (6, 1, 1, 2, 'Pasa al canal 72'),
-    (6, 2, 0, 2, 'Contesta a Sirena a voz'),
-    (6, 2, 1, 2, 'Permanece en el canal 72');
+    (6, 1, 0, 2, 'Mantén la escucha en el canal 16'),
+    (6, 2, 0, 2, 'Acusa recibo a Sirena: «puedo cumplir»'),
+    (6, 2, 1, 2, 'Pasa al canal 72'),
+    (6, 3, 0, 2, 'Contesta a Sirena a voz'),
+    (6, 3, 1, 2, 'Permanece en el canal 72');
 
 -- Scenario 7: Answering a call: unable to comply.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -167,13 +169,15 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'El ejercicio no se ha superado. Elige «no puedo cumplir» al acusar recibo, para que el VHF siga en el 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (7, 0, 0, 1, 'Read the briefing and press Start'),
-    (7, 1, 0, 1, 'Acknowledge Nordic Star: unable to comply'),
-    (7, 1, 1, 1, 'Stay on channel 16'),
-    (7, 2, 0, 1, 'Answer the question'),
+    (7, 1, 0, 1, 'Keep watch on channel 16'),
+    (7, 2, 0, 1, 'Acknowledge Nordic Star: unable to comply'),
+    (7, 2, 1, 1, 'Stay on channel 16'),
+    (7, 3, 0, 1, 'Answer the question'),
     (7, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (7, 1, 0, 2, 'Acusa recibo a Nordic Star: «no puedo cumplir»'),
-    (7, 1, 1, 2, 'Permanece en el canal 16'),
-    (7, 2, 0, 2, 'Responde a la pregunta');
+    (7, 1, 0, 2, 'Mantén la escucha en el canal 16'),
+    (7, 2, 0, 2, 'Acusa recibo a Nordic Star: «no puedo cumplir»'),
+    (7, 2, 1, 2, 'Permanece en el canal 16'),
+    (7, 3, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 8: All-ships safety call.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -369,23 +373,21 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (17, 1, 'Dual watch',
         'Work on channel 72 while keeping a dual watch on channel 16.',
-        'You are racing with Sirena and talk on channel 72, but you must still hear channel 16. Go to channel 72 and start dual watch. After a few seconds, end the dual watch.',
+        'You are racing with Sirena and talk on channel 72, but you must still hear channel 16. Close the squelch, go to channel 72 and start dual watch. Then end the dual watch.',
         'Good: dual watch lets you work a channel without leaving channel 16 unheard.',
-        'Time is up. Dual watch needs a working channel other than 16: go to 72 first, then press DW.'),
+        'Time is up. Dual watch needs the squelch closed and a working channel other than 16: go to 72 first, then press DW.'),
     (17, 2, 'Doble escucha',
         'Trabaja en el canal 72 manteniendo una doble escucha del canal 16.',
-        'Estás en regata con Sirena y habláis por el canal 72, pero debes seguir oyendo el canal 16. Pasa al canal 72 y activa la doble escucha. Al cabo de unos segundos, termina la doble escucha.',
+        'Estás en regata con Sirena y habláis por el canal 72, pero debes seguir oyendo el canal 16. Cierra el silenciador, pasa al canal 72 y activa la doble escucha. Después termina la doble escucha.',
         'Bien: la doble escucha permite trabajar en un canal sin dejar de oír el 16.',
-        'Se acabó el tiempo. La doble escucha necesita un canal de trabajo distinto del 16: pasa primero al 72 y luego pulsa DW.');
+        'Se acabó el tiempo. La doble escucha necesita el silenciador cerrado y un canal de trabajo distinto del 16: pasa primero al 72 y luego pulsa DW.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (17, 0, 0, 1, 'Read the briefing and press Start'),
-    (17, 1, 0, 1, 'Go to channel 72'),
-    (17, 1, 1, 1, 'Start dual watch of 16 and 72'),
+    (17, 1, 0, 1, 'Dual watch of 16 and 72'),
     (17, 2, 0, 1, 'End the dual watch'),
     (17, 2, 1, 1, 'Keep 72 as the dual-watch channel'),
     (17, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (17, 1, 0, 2, 'Pasa al canal 72'),
-    (17, 1, 1, 2, 'Activa la doble escucha del 16 y el 72'),
+    (17, 1, 0, 2, 'Doble escucha del 16 y el 72'),
     (17, 2, 0, 2, 'Termina la doble escucha'),
     (17, 2, 1, 2, 'Conserva el 72 como canal de doble escucha');
 
@@ -437,22 +439,22 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (20, 1, 'Container adrift: your safety call',
         'Warn all ships about a danger to navigation you have sighted.',
-        'Dead ahead floats a large container, barely awash: a danger to every vessel in the area. Send an all-ships DSC call of safety priority, then give the warning by voice on channel 16: SECURITE three times, all stations three times, this is Aurora, what you saw and where, out.',
+        'Dead ahead floats a large container, barely awash: a danger to every vessel in the area. Send an all-ships DSC call of safety priority announcing channel 13, the channel for navigation safety between ships, then give the warning by voice on channel 13: SECURITE three times, all stations three times, this is Aurora, what you saw and where, out.',
         'Well done: other vessels now know where the container is.',
         'The exercise failed. A danger to navigation is announced with an all-ships call of safety priority.'),
     (20, 2, 'Contenedor a la deriva: tu llamada de seguridad',
         'Avisa a todos los buques de un peligro para la navegación que has avistado.',
-        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad y da después el aviso a voz en el canal 16: SEGURIDAD tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto.',
+        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad que anuncie el canal 13, el de seguridad de la navegación entre buques, y da después el aviso a voz en el canal 13: SEGURIDAD tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto.',
         'Bien hecho: los demás buques saben ya dónde está el contenedor.',
         'El ejercicio no se ha superado. Un peligro para la navegación se anuncia con una llamada a todos los buques de prioridad seguridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (20, 0, 0, 1, 'Read the briefing and press Start'),
-    (20, 1, 0, 1, 'Send an all-ships safety call'),
-    (20, 2, 0, 1, 'Stay on channel 16'),
+    (20, 1, 0, 1, 'Send an all-ships safety call for channel 13'),
+    (20, 2, 0, 1, 'Go to channel 13'),
     (20, 2, 1, 1, 'Give the SECURITE warning by voice'),
     (20, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (20, 1, 0, 2, 'Envía una llamada de seguridad a todos los buques'),
-    (20, 2, 0, 2, 'Permanece en el canal 16'),
+    (20, 1, 0, 2, 'Envía una llamada de seguridad a todos los buques para el canal 13'),
+    (20, 2, 0, 2, 'Pasa al canal 13'),
     (20, 2, 1, 2, 'Da el aviso de SEGURIDAD a voz');
 
 -- Scenario 21: Urgency: engine failure.
