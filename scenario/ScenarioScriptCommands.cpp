@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Text.h"
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/SimulationOption.h"
@@ -126,7 +127,8 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
             auto* option = button->getComponent<SimulationOption>();
             if (!option || (option->isCorrect == 1) != right)
                 continue;
-            ctx.out << "answer " << ctx.args[0] << ": " << button->name() << '\n';
+            Engine::Text const* text = option->optionText.get();
+            ctx.out << "answer " << ctx.args[0] << ": " << (text ? text->text : std::string()) << '\n';
             ctx.driver.runLine("click " + button->name());
             return;
         }
