@@ -2,8 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/TextureSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -91,64 +93,165 @@ GameObject* EventSystem::pressedObject(int pointerId) const
     return it == m_pointers.end() ? nullptr : it->second.hit.get();
 }
 
+namespace {
+
+    // The topmost raycast-target graphic on the canvases `pointOn` gives a point for (the point
+    // in that canvas's units): higher sorting order first, then later in the hierarchy.
+    template <class PointOn>
+    GameObject* topmostGraphic(Runtime& runtime, PointOn const& pointOn)
+    {
+        GameObject* best = nullptr;
+        int bestSorting = std::numeric_limits<int>::min();
+        runtime.forEachObject([&](GameObject& o) {
+            if (o.isDestroyed() || !o.activeInHierarchy())
+                return true;
+            for (auto* g : o.getComponents<Graphic>()) {
+                if (!g->raycastTarget || !g->isActiveAndEnabled())
+                    continue;
+                RectTransform* rt = g->rectTransform();
+                Canvas* canvas = rt ? rt->canvas() : nullptr;
+                if (!canvas || !canvas->isActiveAndEnabled())
+                    continue;
+                std::optional<glm::vec2> p = pointOn(*canvas);
+                if (!p || !rt->containsCanvasPoint(*p))
+                    continue;
+                if (auto clip = clipRectFor(o); clip && !clip->contains(*p))
+                    continue;
+                // Later in the walk means drawn later, so ties in sorting order go to the later one.
+                if (canvas->sortingOrder >= bestSorting) {
+                    best = &o;
+                    bestSorting = canvas->sortingOrder;
+                }
+                break;
+            }
+            return true;
+        },
+            false);
+        return best;
+    }
+
+    bool takesPointerEvents(GameObject* object)
+    {
+        for (auto type : { PointerEventType::Down, PointerEventType::Up, PointerEventType::Click, PointerEventType::BeginDrag,
+                 PointerEventType::Drag, PointerEventType::EndDrag })
+            if (findPointerTarget(object, type))
+                return true;
+        return false;
+    }
+
+    std::optional<Ray> pointerRay(glm::vec2 screenPoint)
+    {
+        Camera* camera = Camera::main();
+        if (!camera)
+            return std::nullopt;
+        return camera->screenPointToRay(Canvas::windowPixelFromScreenPoint(screenPoint), Canvas::screenSize());
+    }
+
+    // The active canvas drawn into this texture, if any.
+    Canvas* canvasDrawnInto(Runtime& runtime, std::string const& texture)
+    {
+        if (texture.empty())
+            return nullptr;
+        for (Canvas* c : runtime.findObjectsOfType<Canvas>())
+            if (c->targetTexture == texture && c->isActiveAndEnabled())
+                return c;
+        return nullptr;
+    }
+
+}
+
 GameObject* EventSystem::raycastUi(glm::vec2 screenPoint) const
 {
-    GameObject* best = nullptr;
-    int bestSorting = std::numeric_limits<int>::min();
-    gameObject().runtime().forEachObject([&](GameObject& o) {
-        if (o.isDestroyed() || !o.activeInHierarchy())
-            return true;
-        for (auto* g : o.getComponents<Graphic>()) {
-            if (!g->raycastTarget || !g->isActiveAndEnabled())
-                continue;
-            RectTransform* rt = g->rectTransform();
-            Canvas* canvas = rt ? rt->canvas() : nullptr;
-            if (!canvas || !canvas->isActiveAndEnabled() || !canvas->drawsToScreen())
-                continue;
-            glm::vec2 p = canvas->screenToCanvas(screenPoint);
-            if (!rt->containsCanvasPoint(p))
-                continue;
-            if (auto clip = clipRectFor(o); clip && !clip->contains(p))
-                continue;
-            // Later in the walk means drawn later, so ties in sorting order go to the later one.
-            if (canvas->sortingOrder >= bestSorting) {
-                best = &o;
-                bestSorting = canvas->sortingOrder;
-            }
-            break;
-        }
-        return true;
-    },
-        false);
-    return best;
+    return topmostGraphic(gameObject().runtime(), [&](Canvas const& canvas) -> std::optional<glm::vec2> {
+        if (!canvas.drawsToScreen())
+            return std::nullopt;
+        return canvas.screenToCanvas(screenPoint);
+    });
+}
+
+GameObject* EventSystem::raycastCanvas(Canvas const& target, glm::vec2 canvasPoint) const
+{
+    return topmostGraphic(gameObject().runtime(), [&](Canvas const& canvas) -> std::optional<glm::vec2> {
+        if (&canvas != &target)
+            return std::nullopt;
+        return canvasPoint;
+    });
 }
 
 std::optional<EventSystem::Hit> EventSystem::raycastWorld(glm::vec2 screenPoint) const
 {
-    Camera* camera = Camera::main();
-    if (!camera)
+    auto ray = pointerRay(screenPoint);
+    if (!ray)
         return std::nullopt;
-    Ray ray = camera->screenPointToRay(Canvas::windowPixelFromScreenPoint(screenPoint), Canvas::screenSize());
     std::optional<Hit> best;
     float bestDistance = std::numeric_limits<float>::infinity();
     // Trigger zones (the area limits around the yacht) never catch the pointer.
     for (auto* c : gameObject().runtime().findObjectsOfType<Collider>()) {
         if (c->isTrigger || !c->isActiveAndEnabled())
             continue;
-        auto d = c->raycast(ray);
+        auto d = c->raycast(*ray);
         if (d && *d >= 0.0f && *d < bestDistance) {
             bestDistance = *d;
-            best = Hit { &c->gameObject(), true, ray.origin + ray.direction * *d };
+            best = Hit { &c->gameObject(), true, ray->origin + ray->direction * *d };
         }
     }
     return best;
+}
+
+std::optional<EventSystem::Hit> EventSystem::raycastTextureCanvas(Hit const& world, glm::vec2 screenPoint) const
+{
+    Runtime& runtime = gameObject().runtime();
+    for (GameObject* o = world.object; o; o = o->parent()) {
+        for (auto* renderer : o->getComponents<MeshRenderer>()) {
+            if (!renderer->isActiveAndEnabled() || !renderer->material)
+                continue;
+            Canvas* canvas = canvasDrawnInto(runtime, renderer->material->texture);
+            if (!canvas)
+                continue;
+            auto ray = pointerRay(screenPoint);
+            auto met = ray ? raycastSurface(*renderer, *ray) : std::nullopt;
+            if (!met)
+                return std::nullopt;
+            glm::vec2 canvasPoint = canvas->canvasPointFromTextureUv(met->uv);
+            GameObject* element = raycastCanvas(*canvas, canvasPoint);
+            if (!element || !takesPointerEvents(element))
+                return std::nullopt;
+            Hit hit { element, false, met->worldPoint };
+            hit.textureCanvas = canvas;
+            hit.canvasPosition = canvas->canvasToScreen(canvasPoint);
+            hit.surface = renderer;
+            hit.surfaceTriangle = met->triangle;
+            return hit;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<EventSystem::Hit> EventSystem::raycast(glm::vec2 screenPoint) const
 {
     if (GameObject* ui = raycastUi(screenPoint))
         return Hit { ui, false, glm::vec3(0.0f) };
-    return raycastWorld(screenPoint);
+    auto world = raycastWorld(screenPoint);
+    if (world)
+        if (auto onCanvas = raycastTextureCanvas(*world, screenPoint))
+            return onCanvas;
+    return world;
+}
+
+glm::vec2 EventSystem::eventPosition(PointerState const& state, glm::vec2 screenPoint) const
+{
+    if (!state.onSurface)
+        return screenPoint;
+    Canvas* canvas = state.textureCanvas.get();
+    MeshRenderer* surface = state.surface.get();
+    auto ray = pointerRay(screenPoint);
+    if (!canvas || !surface || !ray)
+        return state.lastPosition;
+    auto uv = surfaceUvOnPlane(*surface, state.surfaceTriangle, *ray);
+    // Pointed past the horizon of the face's plane: the pointer stays where it last met it.
+    if (!uv)
+        return state.lastPosition;
+    return canvas->canvasToScreen(canvas->canvasPointFromTextureUv(*uv));
 }
 
 PointerEventData EventSystem::eventData(int pointerId, PointerState const& state, glm::vec2 position, glm::vec2 delta) const
@@ -176,18 +279,26 @@ void EventSystem::pointerDownOn(int pointerId, GameObject& object, glm::vec2 scr
 void EventSystem::press(int pointerId, glm::vec2 screenPoint, std::optional<Hit> hit)
 {
     // A second press of a pointer that is still down means its release was lost: release it here.
-    if (m_pointers.count(pointerId))
-        release(pointerId, screenPoint, nullptr);
+    if (auto held = m_pointers.find(pointerId); held != m_pointers.end())
+        release(pointerId, eventPosition(held->second, screenPoint), nullptr);
 
     PointerState state;
-    state.pressPosition = screenPoint;
-    state.lastPosition = screenPoint;
+    state.screenPress = screenPoint;
     GameObject* hitObject = hit ? hit->object : nullptr;
     if (hit) {
         state.hit = hitObject->ref();
         state.hitWorld = hit->world;
         state.worldPoint = hit->worldPoint;
+        if (hit->textureCanvas && hit->surface) {
+            state.onSurface = true;
+            state.textureCanvas = hit->textureCanvas->refAs<Canvas>();
+            state.surface = hit->surface->refAs<MeshRenderer>();
+            state.surfaceTriangle = hit->surfaceTriangle;
+        }
     }
+    glm::vec2 position = state.onSurface ? hit->canvasPosition : screenPoint;
+    state.pressPosition = position;
+    state.lastPosition = position;
     GameObject* downTarget = findPointerTarget(hitObject, PointerEventType::Down);
     if (GameObject* t = findPointerTarget(hitObject, PointerEventType::Up))
         state.upTarget = t->ref();
@@ -211,7 +322,7 @@ void EventSystem::press(int pointerId, glm::vec2 screenPoint, std::optional<Hit>
 
     auto& stored = m_pointers[pointerId] = state;
     if (downTarget)
-        sendPointerEvent(*downTarget, PointerEventType::Down, eventData(pointerId, stored, screenPoint, glm::vec2(0.0f)));
+        sendPointerEvent(*downTarget, PointerEventType::Down, eventData(pointerId, stored, position, glm::vec2(0.0f)));
 }
 
 void EventSystem::pointerMove(int pointerId, glm::vec2 screenPoint)
@@ -219,13 +330,14 @@ void EventSystem::pointerMove(int pointerId, glm::vec2 screenPoint)
     auto it = m_pointers.find(pointerId);
     if (it == m_pointers.end())
         return;
-    glm::vec2 delta = screenPoint - it->second.lastPosition;
-    it->second.lastPosition = screenPoint;
+    glm::vec2 position = eventPosition(it->second, screenPoint);
+    glm::vec2 delta = position - it->second.lastPosition;
+    it->second.lastPosition = position;
     GameObject* dragTarget = it->second.dragTarget.get();
     if (!dragTarget)
         return;
     if (!it->second.dragging) {
-        if (glm::length(screenPoint - it->second.pressPosition) < dragThreshold)
+        if (glm::length(screenPoint - it->second.screenPress) < dragThreshold)
             return;
         it->second.dragging = true;
         // Another object took the drag (a scroll view under a key): the press is over.
@@ -233,25 +345,27 @@ void EventSystem::pointerMove(int pointerId, glm::vec2 screenPoint)
             it->second.eligibleForClick = false;
         if (GameObject* up = it->second.upTarget.get(); up && up != dragTarget) {
             it->second.upTarget = {};
-            sendPointerEvent(*up, PointerEventType::Up, eventData(pointerId, it->second, screenPoint, delta));
+            sendPointerEvent(*up, PointerEventType::Up, eventData(pointerId, it->second, position, delta));
         }
         if (auto again = m_pointers.find(pointerId); again != m_pointers.end())
-            sendPointerEvent(*dragTarget, PointerEventType::BeginDrag, eventData(pointerId, again->second, screenPoint, delta));
+            sendPointerEvent(*dragTarget, PointerEventType::BeginDrag, eventData(pointerId, again->second, position, delta));
     }
     // Handlers may have released or replaced this pointer meanwhile.
     it = m_pointers.find(pointerId);
     if (it == m_pointers.end() || !it->second.dragging)
         return;
     if (GameObject* target = it->second.dragTarget.get())
-        sendPointerEvent(*target, PointerEventType::Drag, eventData(pointerId, it->second, screenPoint, delta));
+        sendPointerEvent(*target, PointerEventType::Drag, eventData(pointerId, it->second, position, delta));
 }
 
 void EventSystem::pointerUp(int pointerId, glm::vec2 screenPoint)
 {
-    if (!m_pointers.count(pointerId))
+    auto it = m_pointers.find(pointerId);
+    if (it == m_pointers.end())
         return;
+    glm::vec2 position = eventPosition(it->second, screenPoint);
     auto hit = raycast(screenPoint);
-    release(pointerId, screenPoint, hit ? hit->object : nullptr);
+    release(pointerId, position, hit ? hit->object : nullptr);
 }
 
 void EventSystem::pointerUpOn(int pointerId, GameObject& object, glm::vec2 screenPoint)
@@ -259,7 +373,7 @@ void EventSystem::pointerUpOn(int pointerId, GameObject& object, glm::vec2 scree
     release(pointerId, screenPoint, &object);
 }
 
-void EventSystem::release(int pointerId, glm::vec2 screenPoint, GameObject* over)
+void EventSystem::release(int pointerId, glm::vec2 position, GameObject* over)
 {
     auto it = m_pointers.find(pointerId);
     if (it == m_pointers.end())
@@ -267,17 +381,17 @@ void EventSystem::release(int pointerId, glm::vec2 screenPoint, GameObject* over
     // Taken out first, so handlers that press again with the same id start afresh.
     PointerState state = it->second;
     m_pointers.erase(it);
-    glm::vec2 delta = screenPoint - state.lastPosition;
+    glm::vec2 delta = position - state.lastPosition;
     WeakRef<GameObject> overRef = over ? over->ref() : WeakRef<GameObject>();
 
     if (GameObject* up = state.upTarget.get())
-        sendPointerEvent(*up, PointerEventType::Up, eventData(pointerId, state, screenPoint, delta));
+        sendPointerEvent(*up, PointerEventType::Up, eventData(pointerId, state, position, delta));
     GameObject* click = state.clickTarget.get();
     if (click && state.eligibleForClick && isSelfOrAncestor(click, overRef.get()))
-        sendPointerEvent(*click, PointerEventType::Click, eventData(pointerId, state, screenPoint, delta));
+        sendPointerEvent(*click, PointerEventType::Click, eventData(pointerId, state, position, delta));
     if (state.dragging)
         if (GameObject* drag = state.dragTarget.get())
-            sendPointerEvent(*drag, PointerEventType::EndDrag, eventData(pointerId, state, screenPoint, delta));
+            sendPointerEvent(*drag, PointerEventType::EndDrag, eventData(pointerId, state, position, delta));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/core/WeakRef.h"
 #include "engine/input/PointerEvents.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
@@ -13,6 +14,8 @@
 namespace Engine {
 
 class Camera;
+class Canvas;
+class MeshRenderer;
 class Runtime;
 
 // Routes pointer presses, releases and movements to scene objects. One per runtime, on a
@@ -29,9 +32,19 @@ class Runtime;
 // objects and disabled components take nothing. Each kind of event goes to the first object,
 // from the hit one up through its parents, with a component handling it (PointerEventReceiver).
 //
+// A collider whose object, or one of its parents, draws a mesh textured with a canvas's target
+// texture (the radio's and the plotter's faces on the dashboard) passes the pointer on to that
+// canvas: the ray meets the mesh, the texture point there becomes a canvas point, and the
+// canvas's topmost raycast-target graphic under it takes the press, as on a screen canvas, when it
+// or a parent handles pointer events (a key, a knob). Elsewhere on the face (the panel's casing)
+// and off the mesh the collider keeps the press (the double tap that zooms on the radio). The
+// events of a press on such a canvas carry positions in that canvas's screen points (as its
+// elements' screenPosition()), and while the pointer is held they follow it across the plane of
+// the face met, also past its edges, so a knob turns on however the pointer wanders.
+//
 // Per pointer (several may be held at once, for touch):
 //  - down: Down to its handler; the click, up and drag handlers are chosen now;
-//  - move: once the pointer is `dragThreshold` points away from where it went down, BeginDrag and
+//  - move: once the pointer is `dragThreshold` screen points away from where it went down, BeginDrag and
 //    then Drag to the drag handler; later moves send Drag. A drag taken by another object than
 //    the pressed one (a scroll view under a button) releases the press and cancels its click;
 //  - up: Up to the up handler, Click when the pointer is released over the click handler (or one
@@ -69,16 +82,28 @@ public:
         GameObject* object { nullptr };
         bool world { false };
         glm::vec3 worldPoint { 0.0f };
+        // For an element of a canvas drawn into a texture: the canvas, the point on it (in its
+        // screen points), and the renderer and triangle of the face the ray met.
+        Canvas* textureCanvas { nullptr };
+        glm::vec2 canvasPosition { 0.0f };
+        MeshRenderer* surface { nullptr };
+        std::size_t surfaceTriangle { 0 };
     };
     // What the pointer at this point would hit (see Routing).
     std::optional<Hit> raycast(glm::vec2 screenPoint) const;
     GameObject* raycastUi(glm::vec2 screenPoint) const;
+    // The nearest collider only, as if no canvas were drawn on it.
     std::optional<Hit> raycastWorld(glm::vec2 screenPoint) const;
+    // The topmost raycast-target graphic of this one canvas at a point in its own units.
+    GameObject* raycastCanvas(Canvas const& canvas, glm::vec2 canvasPoint) const;
 
 private:
     struct PointerState {
+        // In the units of the events (a texture canvas's screen points for a press on it).
         glm::vec2 pressPosition { 0.0f };
         glm::vec2 lastPosition { 0.0f };
+        // Where the pointer itself went down on the screen.
+        glm::vec2 screenPress { 0.0f };
         WeakRef<GameObject> hit;
         WeakRef<GameObject> upTarget;
         WeakRef<GameObject> clickTarget;
@@ -88,10 +113,18 @@ private:
         bool doubleTap { false };
         bool hitWorld { false };
         glm::vec3 worldPoint { 0.0f };
+        // Pressed on a canvas drawn into a texture: later positions come through this face.
+        bool onSurface { false };
+        WeakRef<Canvas> textureCanvas;
+        WeakRef<MeshRenderer> surface;
+        std::size_t surfaceTriangle { 0 };
     };
 
     void press(int pointerId, glm::vec2 screenPoint, std::optional<Hit> hit);
-    void release(int pointerId, glm::vec2 screenPoint, GameObject* over);
+    void release(int pointerId, glm::vec2 position, GameObject* over);
+    // A screen point in the units of this pointer's events.
+    glm::vec2 eventPosition(PointerState const& state, glm::vec2 screenPoint) const;
+    std::optional<Hit> raycastTextureCanvas(Hit const& world, glm::vec2 screenPoint) const;
     PointerEventData eventData(int pointerId, PointerState const& state, glm::vec2 position, glm::vec2 delta) const;
 
     std::map<int, PointerState> m_pointers;

@@ -18,6 +18,8 @@ namespace Engine {
 namespace {
 
     constexpr int kFirstScriptPointer = 1000;
+    // The `pointer` command's mouse, apart from the pointers that press objects by name.
+    constexpr int kScriptMouse = 999;
     constexpr int kDragSteps = 5;
 
     bool onScreen(glm::vec2 p)
@@ -61,6 +63,31 @@ namespace {
     struct PointerScript {
         std::map<std::string, Held> held;
         int nextPointer { kFirstScriptPointer };
+        bool mouseDown { false };
+
+        // The mouse at a window pixel, routed as the window routes it.
+        void mouse(ScriptDriver::Context& ctx, std::string const& action, glm::vec2 windowPixel)
+        {
+            EventSystem& events = EventSystem::of(ctx.runtime);
+            glm::vec2 point = Canvas::screenPointFromWindowPixel(windowPixel);
+            if (action == "down") {
+                if (mouseDown)
+                    throw ScriptError("pointer: the pointer is already down");
+                mouseDown = true;
+                events.pointerDown(kScriptMouse, point);
+                GameObject* pressed = events.pressedObject(kScriptMouse);
+                ctx.out << "pointer down on " << (pressed ? pressed->name() : std::string("nothing")) << '\n';
+                return;
+            }
+            if (!mouseDown)
+                throw ScriptError("pointer: the pointer is not down");
+            if (action == "move") {
+                events.pointerMove(kScriptMouse, point);
+                return;
+            }
+            mouseDown = false;
+            events.pointerUp(kScriptMouse, point);
+        }
 
         // Presses the object at its centre, or `offset` screen points from it.
         void press(ScriptDriver::Context& ctx, std::string const& name, glm::vec2 offset = glm::vec2(0.0f))
@@ -199,6 +226,12 @@ void addPointerCommands(ScriptDriver& driver)
         state->press(ctx, name, at);
         state->moveBy(ctx, name, delta);
         state->release(ctx, name);
+    });
+    driver.addCommand("pointer", "pointer down|move|up X Y", [state](ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 3 || (ctx.args[0] != "down" && ctx.args[0] != "move" && ctx.args[0] != "up"))
+            throw ScriptError("usage: pointer down|move|up X Y");
+        glm::vec2 pixel(static_cast<float>(ScriptDriver::parseNumber(ctx.args[1])), static_cast<float>(ScriptDriver::parseNumber(ctx.args[2])));
+        state->mouse(ctx, ctx.args[0], pixel);
     });
     driver.addCommand("print", "print NAME", [oneName](ScriptDriver::Context& ctx) {
         ctx.out << describeTexts(ctx.driver.activeObject(oneName(ctx, "print NAME")));

@@ -14,6 +14,10 @@ class ScriptDriver;
 //   release NAME        pointer up of the pointer that pressed NAME
 //   click NAME          press and release
 //   drag NAME DX DY     press, move by DX, DY reference-canvas pixels (y up) in five steps, release
+//   pointer down|move|up X Y
+//                       the mouse at window pixel X, Y (from the top-left corner, y down, as a
+//                       screenshot reads), routed as the window routes it; down prints
+//                       "pointer down on NAME" (or "nothing") for the object it pressed
 //   print NAME          one line "object name: text" per active text under NAME, NAME first, then
 //                       depth-first; line breaks print as backslash-n, backslashes doubled
 // The pointer goes down on the object's centre on the screen: a UI element's rectangle centre, or

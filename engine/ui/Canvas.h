@@ -20,8 +20,9 @@ namespace Engine {
 // The desktop front end reports the window's size with setScreenSize; until then (headless runs)
 // every canvas sees a screen of its own reference size, so canvas units are screen pixels.
 //
-// A canvas with a targetTexture is drawn into that named texture (the radio's display on its 3D
-// panel, say) at its reference size, and takes no pointer input of its own.
+// A canvas with a targetTexture is drawn into that named texture (the radio's face on its 3D
+// panel, say) at its reference size. It takes no pointer input on the screen; the event system
+// hands it the pointer where a 3D surface showing that texture is pressed.
 class Canvas final : public Component {
 public:
     static constexpr glm::vec2 kDefaultReferenceResolution { 1280.0f, 800.0f };
@@ -44,6 +45,10 @@ public:
     // Screen points (pixels, y up from the lower-left corner) to canvas units and back.
     glm::vec2 screenToCanvas(glm::vec2 screenPoint) const { return screenPoint / scaleFactor(); }
     glm::vec2 canvasToScreen(glm::vec2 canvasPoint) const { return canvasPoint * scaleFactor(); }
+    // A point of the texture the canvas is drawn into (0, 0 its lower-left corner, 1, 1 its
+    // upper-right, as the front end samples it) in canvas units; outside 0 to 1 it lies off
+    // the canvas.
+    glm::vec2 canvasPointFromTextureUv(glm::vec2 uv) const { return uv * size(); }
 
     // The screen the overlay canvases are drawn on, in pixels.
     static void setScreenSize(glm::vec2 pixels);

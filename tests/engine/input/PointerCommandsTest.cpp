@@ -88,6 +88,23 @@ TEST_F(PointerCommands, DragMovesByReferenceCanvasPixels)
     EXPECT_EQ(last.position - last.pressPosition, glm::vec2(60, -80));
 }
 
+TEST_F(PointerCommands, PointerGoesByWindowPixelThroughTheRouting)
+{
+    // Window pixels count y down from the top: the overlay's button is near the top.
+    EXPECT_EQ(run("pointer down 200 100"), "pointer down on OkButton\n");
+    run("pointer up 200 100");
+    EXPECT_EQ(heard, (Heard { "OkButton clicked" }));
+
+    heard.clear();
+    EXPECT_EQ(run("pointer down 640 400"), "pointer down on Ch16Key\n");
+    run("pointer move 700 400");
+    run("pointer up 700 400");
+    EXPECT_EQ(heard, (Heard { "Ch16Key down", "Ch16Key begin", "Ch16Key drag", "Ch16Key up", "Ch16Key click", "Ch16Key end" }));
+    EXPECT_TRUE(last.hitWorld);
+    EXPECT_EQ(run("pointer down 5 700"), "pointer down on nothing\n");
+    run("pointer up 5 700");
+}
+
 TEST_F(PointerCommands, PrintListsActiveTextsDepthFirst)
 {
     EXPECT_EQ(run("print Overlay"), "OkLabel: OK\nStatus: line one\\nline two\nPath: C:\\\\radio\n");
@@ -107,6 +124,10 @@ TEST_F(PointerCommands, MistakesAreScriptErrors)
         { "press", "usage: press NAME" },
         { "drag Knob 10", "usage: drag NAME DX DY [AX AY]" },
         { "drag Knob 10 0 5", "usage: drag NAME DX DY [AX AY]" },
+        { "pointer up 10 10", "pointer: the pointer is not down" },
+        { "pointer move 10 10", "pointer: the pointer is not down" },
+        { "pointer tap 10 10", "usage: pointer down|move|up X Y" },
+        { "pointer down 10", "usage: pointer down|move|up X Y" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.line);
@@ -114,6 +135,8 @@ TEST_F(PointerCommands, MistakesAreScriptErrors)
     }
     run("press Knob");
     EXPECT_EQ(failure("press Knob"), "'Knob' is already pressed");
+    run("pointer down 10 10");
+    EXPECT_EQ(failure("pointer down 10 10"), "pointer: the pointer is already down");
 
     // A panel over the key: a trainee could not press it, neither can the script.
     imageElement("Cover", nullptr, { 540, 300, 200, 200 });
