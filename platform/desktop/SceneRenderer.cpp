@@ -26,7 +26,11 @@ namespace Desktop {
 
 namespace {
 
-    char const* kMeshVertex = R"(#version 330 core
+    // The mesh shader's variants say what they are by LIT and TEXTURED, defined before the text:
+    // an untextured or unlit material then pays for no sampling or lighting it does not use.
+    // Light is reckoned at the vertices: the meshes' faces are flat or finely divided, the light
+    // is diffuse only, and a software renderer shades far fewer vertices than pixels.
+    char const* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -34,66 +38,78 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUVTransform;
-out vec3 vNormal;
-out vec2 vUV;
-void main()
-{
-    vNormal = uNormalMatrix * aNormal;
-    vUV = aUV * uUVTransform.xy + uUVTransform.zw;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-    char const* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUV;
 uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform vec3 uAmbient;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uEmission;
-uniform bool uUnlit;
-out vec4 fragColor;
+out vec3 vColor;
+out vec2 vUV;
 void main()
 {
-    vec4 base = uColor * texture(uTexture, vUV);
-    if (uUnlit) {
-        fragColor = vec4(base.rgb + uEmission, base.a);
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, uToSun), 0.0);
-    fragColor = vec4(base.rgb * (uAmbient + uSunColor * diffuse) + uEmission, base.a);
+#ifdef LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
+#else
+    vec3 light = vec3(1.0);
+#endif
+#ifdef TEXTURED
+    // The texture's colour multiplies the light, the emission is added after it.
+    vColor = uColor.rgb * light;
+    vUV = aUV * uUVTransform.xy + uUVTransform.zw;
+#else
+    vColor = uColor.rgb * light + uEmission;
+    vUV = vec2(0.0);
+#endif
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 )";
 
-    // A triangle covering the viewport; each pixel finds its view direction and takes the sky's
-    // gradient by elevation.
+    char const* kMeshFragment = R"(
+in vec3 vColor;
+in vec2 vUV;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uEmission;
+out vec4 fragColor;
+void main()
+{
+#ifdef TEXTURED
+    vec4 picture = texture(uTexture, vUV);
+    fragColor = vec4(vColor * picture.rgb + uEmission, uColor.a * picture.a);
+#else
+    fragColor = vec4(vColor, uColor.a);
+#endif
+}
+)";
+
+    // A triangle covering the viewport at the far plane, drawn where nothing else was; each
+    // pixel takes the sky's gradient by the elevation of its view direction. The direction from
+    // the near to the far plane is affine across the screen, so the corners' directions
+    // interpolate to every pixel's exactly.
     char const* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
 void main()
 {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vNdc = p;
+    vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
     char const* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
 out vec4 fragColor;
 void main()
 {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float e = direction.y;
-    fragColor = e >= 0.0 ? mix(uHorizon, uTop, sqrt(e)) : mix(uHorizon, uGround, sqrt(-e));
+    float e = normalize(vDirection).y;
+    fragColor = mix(uHorizon, e >= 0.0 ? uTop : uGround, sqrt(abs(e)));
 }
 )";
 
@@ -104,8 +120,30 @@ void main()
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : m_textures(textures)
 {
-    m_meshProgram = buildProgram("mesh", kMeshVertex, kMeshFragment);
+    for (int lit = 0; lit < 2; ++lit)
+        for (int textured = 0; textured < 2; ++textured) {
+            std::string defines = "#version 330 core\n";
+            defines += lit ? "#define LIT\n" : "";
+            defines += textured ? "#define TEXTURED\n" : "";
+            std::string vertex = defines + kMeshVertex, fragment = defines + kMeshFragment;
+            MeshProgram& p = meshProgram(lit != 0, textured != 0);
+            p.id = buildProgram("mesh", vertex.c_str(), fragment.c_str());
+            p.model = uniform(p.id, "uModel");
+            p.viewProjection = uniform(p.id, "uViewProjection");
+            p.normalMatrix = uniform(p.id, "uNormalMatrix");
+            p.uvTransform = uniform(p.id, "uUVTransform");
+            p.color = uniform(p.id, "uColor");
+            p.texture = uniform(p.id, "uTexture");
+            p.ambient = uniform(p.id, "uAmbient");
+            p.toSun = uniform(p.id, "uToSun");
+            p.sunColor = uniform(p.id, "uSunColor");
+            p.emission = uniform(p.id, "uEmission");
+        }
     m_skyProgram = buildProgram("sky", kSkyVertex, kSkyFragment);
+    m_skyInverse = uniform(m_skyProgram, "uInverseViewProjection");
+    m_skyTop = uniform(m_skyProgram, "uTop");
+    m_skyHorizon = uniform(m_skyProgram, "uHorizon");
+    m_skyGround = uniform(m_skyProgram, "uGround");
     glGenVertexArrays(1, &m_emptyVao);
 }
 
@@ -116,9 +154,12 @@ SceneRenderer::~SceneRenderer()
     for (auto& [key, mesh] : m_meshes)
         release(mesh);
     glDeleteVertexArrays(1, &m_emptyVao);
-    glDeleteProgram(m_meshProgram);
+    for (MeshProgram& p : m_meshPrograms)
+        glDeleteProgram(p.id);
     glDeleteProgram(m_skyProgram);
 }
+
+SceneRenderer::MeshProgram& SceneRenderer::meshProgram(bool lit, bool textured) { return m_meshPrograms[(lit ? 2 : 0) + (textured ? 1 : 0)]; }
 
 void SceneRenderer::setSamples(int samples)
 {
@@ -252,6 +293,29 @@ std::vector<Engine::Camera*> SceneRenderer::cameras(Engine::Runtime& runtime, bo
     return found;
 }
 
+struct SceneRenderer::ViewItem {
+    Engine::MeshRenderer const* renderer;
+    float distance;
+};
+
+// What one camera draws this frame, gathered before any of it is drawn.
+struct SceneRenderer::View {
+    using Item = ViewItem;
+    struct Water {
+        Engine::WaterSurface const* surface;
+        Engine::MeshRenderer const* renderer;
+    };
+    Engine::Camera const* camera { nullptr };
+    std::uint64_t serial { 0 };
+    glm::mat4 viewProjection { 1.0f };
+    glm::vec3 eye { 0.0f };
+    // Opaque colours over pictures that may have holes (a canvas's texture) draw after the opaque
+    // picture, sky included, so their holes show what lies behind them.
+    std::vector<Item> opaque, cutouts, blended;
+    std::vector<Water> waters;
+    bool trails { false };
+};
+
 void SceneRenderer::renderTargets(Engine::Runtime& runtime)
 {
     // A switched-off camera's texture exists too, blank, so that what shows it (the plotter's
@@ -259,85 +323,171 @@ void SceneRenderer::renderTargets(Engine::Runtime& runtime)
     for (Engine::Camera* camera : runtime.findObjectsOfType<Engine::Camera>(true))
         if (!camera->targetTexture.empty())
             m_textures.renderTarget(camera->targetTexture, camera->targetSize);
-    std::set<std::string> drawn;
-    for (Engine::Camera* camera : cameras(runtime, true)) {
+    // Each target's cameras in their order, the first of them clearing it.
+    std::vector<Engine::Camera*> all = cameras(runtime, true);
+    std::set<std::string> done;
+    for (Engine::Camera* camera : all) {
+        if (!done.insert(camera->targetTexture).second)
+            continue;
+        std::vector<Engine::Camera*> same;
+        for (Engine::Camera* other : all)
+            if (other->targetTexture == camera->targetTexture)
+                same.push_back(other);
         auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
-        drawCamera(runtime, *camera, target.size, target.framebuffer, drawn.count(camera->targetTexture) > 0);
-        drawn.insert(camera->targetTexture);
+        drawCameras(runtime, same, target.size, target.framebuffer, false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool SceneRenderer::renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize)
 {
-    bool drewScreen = false;
-    for (Engine::Camera* camera : cameras(runtime, false)) {
-        drawCamera(runtime, *camera, screenSize, 0, drewScreen);
-        drewScreen = true;
-    }
+    std::vector<Engine::Camera*> screen = cameras(runtime, false);
+    drawCameras(runtime, screen, screenSize, 0, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDepthRange(0.0, 1.0);
     dropDeadMeshes();
     dropUnusedMultisampled();
-    return drewScreen;
+    return !screen.empty();
 }
 
-void SceneRenderer::drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer, bool drawnBefore)
+void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Camera*> const& list, glm::ivec2 targetSize, GLuint framebuffer, bool drawnBefore)
 {
-    glm::vec4 vp = camera.viewport;
-    glm::ivec4 pixels(static_cast<int>(vp.x * targetSize.x), static_cast<int>(vp.y * targetSize.y),
-        static_cast<int>(vp.z * targetSize.x), static_cast<int>(vp.w * targetSize.y));
-    if (pixels.z <= 0 || pixels.w <= 0)
-        return;
-    // With anti-aliasing the camera draws into a multisampled copy of its target, resolved into
-    // the target over its own viewport (the rest of the target is some other camera's).
-    GLuint multisampledBuffer = m_samples > 1 ? multisampled(targetSize) : 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampledBuffer ? multisampledBuffer : framebuffer);
-    drawView(runtime, camera, pixels, drawnBefore && camera.clearDepthOnly);
-    if (multisampledBuffer) {
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledBuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w,
-            pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    auto pixelsOf = [&](Engine::Camera const& camera) {
+        glm::vec4 vp = camera.viewport;
+        return glm::ivec4(static_cast<int>(vp.x * targetSize.x), static_cast<int>(vp.y * targetSize.y),
+            static_cast<int>(vp.z * targetSize.x), static_cast<int>(vp.w * targetSize.y));
+    };
+    for (std::size_t i = 0; i < list.size();) {
+        glm::ivec4 pixels = pixelsOf(*list[i]);
+        // The cameras after it on the same viewport that keep its picture go with it.
+        std::vector<Engine::Camera const*> stack { list[i] };
+        std::size_t next = i + 1;
+        while (next < list.size() && list[next]->clearDepthOnly && pixelsOf(*list[next]) == pixels)
+            stack.push_back(list[next++]);
+        i = next;
+        if (pixels.z <= 0 || pixels.w <= 0)
+            continue;
+        bool keepPicture = drawnBefore && stack.front()->clearDepthOnly;
+        drawnBefore = true;
+        // With anti-aliasing the cameras draw into a multisampled copy of their target, resolved
+        // into the target over their own viewport (the rest of the target is some other camera's).
+        GLuint multisampledBuffer = m_samples > 1 ? multisampled(targetSize) : 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampledBuffer ? multisampledBuffer : framebuffer);
+        drawStack(runtime, stack, pixels, keepPicture);
+        if (multisampledBuffer) {
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledBuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+            glBlitFramebuffer(pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w,
+                pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        }
     }
 }
 
-void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels, bool keepPicture)
+SceneRenderer::View SceneRenderer::prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels) const
+{
+    View view;
+    view.camera = &camera;
+    glm::mat4 projection = camera.projectionMatrix(static_cast<float>(pixels.z) / static_cast<float>(pixels.w));
+    view.viewProjection = projection * camera.viewMatrix();
+    view.eye = camera.gameObject().transform().position();
+    // Water surfaces are drawn by the sea's own pass, after the opaque meshes.
+    std::set<Engine::GameObject const*> waterObjects;
+    for (Engine::WaterSurface* w : runtime.findObjectsOfType<Engine::WaterSurface>())
+        if (w->isActiveAndEnabled()) {
+            waterObjects.insert(&w->gameObject());
+            auto* r = w->getComponent<Engine::MeshRenderer>();
+            if (r && r->isActiveAndEnabled() && r->mesh && r->material && !r->mesh->indices.empty() && camera.seesLayer(r->layer))
+                view.waters.push_back({ w, r });
+        }
+    for (Engine::MeshRenderer* r : runtime.findObjectsOfType<Engine::MeshRenderer>()) {
+        if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty() || !camera.seesLayer(r->layer))
+            continue;
+        if (waterObjects.count(&r->gameObject()))
+            continue;
+        float distance = glm::length(r->gameObject().transform().position() - view.eye);
+        if (r->material->color.a < 0.999f)
+            view.blended.push_back({ r, distance });
+        else if (!r->material->texture.empty() && m_textures.texture(r->material->texture, true) && !m_textures.isOpaque(r->material->texture))
+            view.cutouts.push_back({ r, distance });
+        else
+            view.opaque.push_back({ r, distance });
+    }
+    // Opaque surfaces nearest first, so that the depth test spares the pixels they hide; see-through
+    // ones from the farthest in, so glass and foam blend over what lies behind them.
+    std::stable_sort(view.opaque.begin(), view.opaque.end(), [](View::Item const& a, View::Item const& b) { return a.distance < b.distance; });
+    auto farthestFirst = [](View::Item const& a, View::Item const& b) { return a.distance > b.distance; };
+    std::stable_sort(view.cutouts.begin(), view.cutouts.end(), farthestFirst);
+    std::stable_sort(view.blended.begin(), view.blended.end(), farthestFirst);
+    // Wakes belong to the world's layer: the plotter's chart camera never shows them.
+    view.trails = camera.seesLayer(0) && !runtime.findObjectsOfType<Engine::TrailRenderer>().empty();
+    return view;
+}
+
+void SceneRenderer::drawMeshes(View const& view, std::vector<ViewItem> const& items, bool blendedPass)
+{
+    for (View::Item const& item : items) {
+        auto const& renderer = *item.renderer;
+        auto const& material = *renderer.material;
+        auto const& gpu = upload(renderer.mesh);
+        GLuint texture = m_textures.texture(material.texture, true);
+        MeshProgram& p = meshProgram(!material.unlit, texture != 0);
+        glUseProgram(p.id);
+        if (p.view != view.serial) {
+            p.view = view.serial;
+            glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+            glUniform3fv(p.ambient, 1, glm::value_ptr(m_lighting.ambient));
+            glUniform3fv(p.toSun, 1, glm::value_ptr(m_lighting.toSun));
+            glUniform3fv(p.sunColor, 1, glm::value_ptr(m_lighting.sunColor));
+            glUniform1i(p.texture, 0);
+        }
+        glm::mat4 model = renderer.gameObject().transform().localToWorld();
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+        if (!material.unlit) {
+            glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+            glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        }
+        glUniform4fv(p.color, 1, glm::value_ptr(material.color));
+        glm::vec3 emission = material.emissionColor * material.emissiveIntensity;
+        glUniform3fv(p.emission, 1, glm::value_ptr(emission));
+        if (texture) {
+            glUniform4f(p.uvTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x, material.textureOffset.y);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture);
+        }
+        // An opaque colour over an opaque (or no) picture covers what lies behind it: blending it
+        // would only cost the read of the pixel behind. A picture with holes still blends.
+        bool blend = blendedPass || (texture && !m_textures.isOpaque(material.texture));
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture)
 {
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
     glEnable(GL_SCISSOR_TEST);
 
-    glm::mat4 view = camera.viewMatrix();
-    glm::mat4 projection = camera.projectionMatrix(static_cast<float>(pixels.z) / static_cast<float>(pixels.w));
-    glm::mat4 viewProjection = projection * view;
-
+    Engine::Camera const& back = *stack.front();
     Engine::Environment const* environment = Engine::Environment::current();
-    glm::vec4 clear = camera.clearColor;
+    glm::vec4 clear = back.clearColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
     glClear(keepPicture ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Engine::Environment::SkyColors sky { clear, clear, clear };
     if (environment && environment->sky)
         sky = Engine::Environment::skyColors(*environment->sky);
-    if (!keepPicture && camera.clearSky && environment && environment->sky) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glUseProgram(m_skyProgram);
-        glm::mat4 inverse = glm::inverse(viewProjection);
-        glUniformMatrix4fv(uniform(m_skyProgram, "uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-        glUniform4fv(uniform(m_skyProgram, "uTop"), 1, glm::value_ptr(sky.top));
-        glUniform4fv(uniform(m_skyProgram, "uHorizon"), 1, glm::value_ptr(sky.horizon));
-        glUniform4fv(uniform(m_skyProgram, "uGround"), 1, glm::value_ptr(sky.ground));
-        glBindVertexArray(m_emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
 
     glm::vec3 ambient(0.4f);
     Engine::Light const* sun = nullptr;
@@ -356,109 +506,93 @@ void SceneRenderer::drawView(Engine::Runtime& runtime, Engine::Camera const& cam
         toSun = -sun->direction();
         sunColor = sun->color * sun->intensity;
     }
+    m_lighting.ambient = ambient;
+    m_lighting.toSun = toSun;
+    m_lighting.sunColor = sunColor;
+    m_lighting.skyTop = sky.top;
+    m_lighting.skyHorizon = sky.horizon;
+    m_lighting.time = Engine::Time::time();
+
+    std::vector<View> views;
+    for (Engine::Camera const* camera : stack) {
+        views.push_back(prepare(runtime, *camera, pixels));
+        views.back().serial = ++m_viewSerial;
+    }
+    // The sea's shaders are built the first time a scene has water or wakes to draw.
+    bool anySea = std::any_of(views.begin(), views.end(), [](View const& v) { return v.trails || !v.waters.empty(); });
+    if (!m_sea && anySea)
+        m_sea = std::make_unique<SeaRenderer>();
+
+    // Camera k of n (0 at the back) owns the k-th slice of the depth range from the far end, so
+    // that whatever a later camera draws lies in front of all that the earlier ones draw.
+    auto n = static_cast<double>(views.size());
+    auto useRange = [&](std::size_t k) {
+        auto i = static_cast<double>(k);
+        glDepthRange((n - 1.0 - i) / n, (n - i) / n);
+    };
+    auto seaLighting = [&](View const& view) {
+        SeaRenderer::Lighting lighting = m_lighting;
+        lighting.viewProjection = view.viewProjection;
+        lighting.eye = view.eye;
+        return lighting;
+    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Meshes are wound clockwise seen from outside, and the camera keeps that handedness on screen.
     glFrontFace(GL_CW);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    auto useMeshProgram = [&] {
-        glUseProgram(m_meshProgram);
-        glUniformMatrix4fv(uniform(m_meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3fv(uniform(m_meshProgram, "uAmbient"), 1, glm::value_ptr(ambient));
-        glUniform3fv(uniform(m_meshProgram, "uToSun"), 1, glm::value_ptr(toSun));
-        glUniform3fv(uniform(m_meshProgram, "uSunColor"), 1, glm::value_ptr(sunColor));
-        glUniform1i(uniform(m_meshProgram, "uTexture"), 0);
-        glActiveTexture(GL_TEXTURE0);
-    };
-    useMeshProgram();
-
-    // Opaque surfaces first, then see-through ones from the farthest in, so glass and foam blend
-    // over what lies behind them.
-    struct Item {
-        Engine::MeshRenderer const* renderer;
-        float distance;
-    };
-    std::vector<Item> opaque, blended;
-    glm::vec3 eye = camera.gameObject().transform().position();
-    // Water surfaces are drawn by the sea's own pass, after the opaque meshes.
-    std::vector<Engine::WaterSurface*> waters;
-    std::set<Engine::GameObject const*> waterObjects;
-    for (Engine::WaterSurface* w : runtime.findObjectsOfType<Engine::WaterSurface>())
-        if (w->isActiveAndEnabled()) {
-            waters.push_back(w);
-            waterObjects.insert(&w->gameObject());
+    // The opaque picture front camera first: its meshes, then the sea over them (it hides what
+    // lies under it).
+    for (std::size_t k = views.size(); k-- > 0;) {
+        View const& view = views[k];
+        useRange(k);
+        drawMeshes(view, view.opaque, false);
+        for (View::Water const& w : view.waters) {
+            auto const& gpu = upload(w.renderer->mesh);
+            m_sea->drawWater(*w.surface, *w.renderer->material, w.surface->gameObject().transform().localToWorld(), gpu.vao, gpu.indexCount, seaLighting(view));
         }
-    for (Engine::MeshRenderer* r : runtime.findObjectsOfType<Engine::MeshRenderer>()) {
-        if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty() || !camera.seesLayer(r->layer))
-            continue;
-        if (waterObjects.count(&r->gameObject()))
-            continue;
-        if (r->material->color.a < 0.999f)
-            blended.push_back({ r, glm::length(r->gameObject().transform().position() - eye) });
-        else
-            opaque.push_back({ r, 0 });
     }
-    std::stable_sort(blended.begin(), blended.end(), [](Item const& a, Item const& b) { return a.distance > b.distance; });
-
-    auto drawItem = [&](Item const& item) {
-        auto const& renderer = *item.renderer;
-        auto const& material = *renderer.material;
-        auto const& gpu = upload(renderer.mesh);
-        glm::mat4 model = renderer.gameObject().transform().localToWorld();
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(uniform(m_meshProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(uniform(m_meshProgram, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(uniform(m_meshProgram, "uUVTransform"), material.textureScale.x, material.textureScale.y, material.textureOffset.x, material.textureOffset.y);
-        glUniform4fv(uniform(m_meshProgram, "uColor"), 1, glm::value_ptr(material.color));
-        glm::vec3 emission = material.emissionColor * material.emissiveIntensity;
-        glUniform3fv(uniform(m_meshProgram, "uEmission"), 1, glm::value_ptr(emission));
-        glUniform1i(uniform(m_meshProgram, "uUnlit"), material.unlit ? 1 : 0);
-        GLuint texture = m_textures.texture(material.texture, true);
-        glBindTexture(GL_TEXTURE_2D, texture ? texture : m_textures.white());
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    };
-    for (Item const& item : opaque)
-        drawItem(item);
-
-    // The sea over the opaque meshes (it hides what lies under it) and the wakes on the sea, then
-    // glass and other see-through meshes.
-    SeaRenderer::Lighting lighting;
-    lighting.viewProjection = viewProjection;
-    lighting.eye = eye;
-    lighting.ambient = ambient;
-    lighting.toSun = toSun;
-    lighting.sunColor = sunColor;
-    lighting.skyTop = sky.top;
-    lighting.skyHorizon = sky.horizon;
-    lighting.time = static_cast<float>(Engine::Time::time());
-    // The sea's shaders are built the first time a scene has water or wakes to draw.
-    bool trails = camera.seesLayer(0) && !runtime.findObjectsOfType<Engine::TrailRenderer>().empty();
-    if (!m_sea && (trails || !waters.empty()))
-        m_sea = std::make_unique<SeaRenderer>();
-    for (Engine::WaterSurface* w : waters) {
-        auto* r = w->getComponent<Engine::MeshRenderer>();
-        if (!r || !r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty() || !camera.seesLayer(r->layer))
-            continue;
-        auto const& gpu = upload(r->mesh);
-        m_sea->drawWater(*w, *r->material, w->gameObject().transform().localToWorld(), gpu.vao, gpu.indexCount, lighting);
+    // The sky where no camera drew, at the far end of the back camera's range.
+    if (!keepPicture && back.clearSky && environment && environment->sky) {
+        useRange(0);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(m_skyProgram);
+        glm::mat4 inverse = glm::inverse(views.front().viewProjection);
+        glUniformMatrix4fv(m_skyInverse, 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform4fv(m_skyTop, 1, glm::value_ptr(sky.top));
+        glUniform4fv(m_skyHorizon, 1, glm::value_ptr(sky.horizon));
+        glUniform4fv(m_skyGround, 1, glm::value_ptr(sky.ground));
+        glBindVertexArray(m_emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
     }
-    // Wakes belong to the world's layer: the plotter's chart camera never shows them.
-    if (trails)
-        m_sea->drawTrails(runtime, lighting);
-    if (!blended.empty()) {
-        useMeshProgram();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        for (Item const& item : blended)
-            drawItem(item);
+    // Then what lets the picture through, back camera first: pictures with holes, the wakes on
+    // the sea, then glass and other see-through meshes.
+    for (std::size_t k = 0; k < views.size(); ++k) {
+        View const& view = views[k];
+        useRange(k);
+        if (!view.cutouts.empty()) {
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+            drawMeshes(view, view.cutouts, false);
+        }
+        if (view.trails)
+            m_sea->drawTrails(runtime, seaLighting(view));
+        if (!view.blended.empty()) {
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+            drawMeshes(view, view.blended, true);
+        }
     }
+    glDepthRange(0.0, 1.0);
     glBindVertexArray(0);
+    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/desktop/SeaRenderer.h"
+
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -16,7 +19,6 @@ class Runtime;
 
 namespace Desktop {
 
-class SeaRenderer;
 class TextureCache;
 
 // The 3D pass: every active camera draws the sky (or its clear colour) and every mesh renderer
@@ -24,6 +26,12 @@ class TextureCache;
 // plus emission; water surfaces and wake trails are drawn by the sea's own pass (SeaRenderer).
 // A camera that clears only depth draws over the cameras before it on the same target. Cameras with a target texture draw (renderTargets) before anything shows their
 // texture; screen cameras (renderScreen) draw by depth.
+//
+// Drawing is ordered for a software rasteriser, where every shaded pixel counts: opaque meshes
+// nearest first, so that the depth test skips what they hide; the sky last of the opaque
+// picture, only where nothing else was drawn; and a near camera drawn over a far one on the same
+// viewport (the bridge over the distant sea) takes the front part of the depth range, drawn
+// before the far one, so the far camera shades only what the near one leaves uncovered.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
@@ -53,6 +61,15 @@ private:
         GLuint vao { 0 }, vbo { 0 }, ebo { 0 };
         GLsizei indexCount { 0 };
     };
+    // One variant of the mesh shader: lit or unlit, sampling a texture or not.
+    struct MeshProgram {
+        GLuint id { 0 };
+        GLint model { -1 }, viewProjection { -1 }, normalMatrix { -1 }, uvTransform { -1 }, color { -1 }, texture { -1 };
+        GLint ambient { -1 }, toSun { -1 }, sunColor { -1 }, emission { -1 };
+        // The view whose matrices and light were last set on it.
+        std::uint64_t view { 0 };
+    };
+    struct View;
     struct Multisampled {
         GLuint framebuffer { 0 }, color { 0 }, depth { 0 };
         bool used { true };
@@ -60,22 +77,32 @@ private:
     GLuint multisampled(glm::ivec2 size);
     void releaseMultisampled();
     void dropUnusedMultisampled();
-    // keepPicture: clear only depth, over what an earlier camera drew there this frame.
-    void drawView(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels, bool keepPicture);
-    void drawCamera(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec2 targetSize, GLuint framebuffer, bool drawnBefore);
+    // Draws cameras[first, last) of one target, the later ones over the earlier ones.
+    void drawCameras(Engine::Runtime& runtime, std::vector<Engine::Camera*> const& cameras, glm::ivec2 targetSize, GLuint framebuffer, bool drawnBefore);
+    // keepPicture: clear only depth, over what an earlier camera drew there this frame. `stack`
+    // holds the cameras of one viewport, the first at the back.
+    void drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture);
+    View prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels) const;
+    struct ViewItem;
+    void drawMeshes(View const& view, std::vector<ViewItem> const& items, bool blended);
+    MeshProgram& meshProgram(bool lit, bool textured);
     std::vector<Engine::Camera*> cameras(Engine::Runtime& runtime, bool toTextures) const;
     GpuMesh const& upload(std::shared_ptr<Engine::Mesh> const& mesh);
     void release(GpuMesh& mesh);
     void dropDeadMeshes();
 
     TextureCache& m_textures;
-    GLuint m_meshProgram { 0 };
+    MeshProgram m_meshPrograms[4];
     GLuint m_skyProgram { 0 };
+    GLint m_skyInverse { -1 }, m_skyTop { -1 }, m_skyHorizon { -1 }, m_skyGround { -1 };
+    std::uint64_t m_viewSerial { 0 };
     GLuint m_emptyVao { 0 };
     std::map<Engine::Mesh const*, GpuMesh> m_meshes;
     int m_samples { 0 };
     std::map<std::pair<int, int>, Multisampled> m_multisampled;
     std::unique_ptr<SeaRenderer> m_sea;
+    // The light of the viewport being drawn, for the meshes and the sea.
+    SeaRenderer::Lighting m_lighting;
 };
 
 }

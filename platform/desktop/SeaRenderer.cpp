@@ -9,7 +9,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace Desktop {
 
@@ -29,11 +31,18 @@ void main()
 )";
 
     // Waves are sums of travelling sines (deep-water speed grows with length); only their slope
-    // is used, to tilt the normal. Far away they fade to a flat, hazy surface.
-    char const* kWaterFragment = R"(#version 330 core
+    // is used, to tilt the normal. Far away they fade to a flat, hazy surface. Each wave comes
+    // reckoned for this frame (SeaRenderer::drawWater): its phase in turns is dot(xy, position)
+    // + z, its crest height w × sine, its slope uSlope × cosine. DETAILED, defined before the
+    // text, adds three shorter waves, the sky's reflection and the sun's glitter.
+    char const* kWaterFragment = R"(
+#ifdef DETAILED
+#define WAVES 5
+#else
+#define WAVES 2
+#endif
 in vec3 vWorld;
 uniform vec3 uEye;
-uniform float uTime;
 uniform vec4 uWaterColor;
 uniform vec4 uHorizonColor;
 uniform vec4 uFoamColor;
@@ -42,52 +51,66 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec4 uSkyTop;
 uniform vec4 uSkyHorizon;
-uniform int uWaves;
-uniform bool uDetailed;
-uniform float uWaveLength;
-uniform float uWaveSpeed;
-uniform float uRoughness;
+uniform vec4 uWave[WAVES];
+uniform vec2 uSlope[WAVES];
+uniform float uInverseCalmDistance;
 out vec4 fragColor;
 
-const vec2 kDirections[5] = vec2[5](vec2(0.80, 0.60), vec2(-0.45, 0.89), vec2(0.99, -0.12), vec2(0.28, 0.96), vec2(-0.83, -0.56));
-const float kLengths[5] = float[5](1.0, 0.62, 0.41, 0.27, 0.17);
+// The sine and cosine of a phase in turns, from one reduction: parabolas through the sine's
+// zeros and peaks, bent to within a thousandth of the true curve (no one sees the difference on
+// a wave, and a software renderer draws it several times faster than sin and cos).
+vec2 sinCos(float turns)
+{
+    vec2 u = fract(vec2(turns, turns + 0.25)) * 2.0 - 1.0;
+    vec2 y = 4.0 * u * (1.0 - abs(u));
+    y = 0.225 * (y * abs(y) - y) + y;
+    return -y;
+}
 
 void main()
 {
     vec3 toEye = uEye - vWorld;
     float dist = length(toEye);
     vec3 view = toEye / dist;
-    float near = clamp(1.0 - dist / (uWaveLength * 90.0), 0.0, 1.0);
+    float near = clamp(1.0 - dist * uInverseCalmDistance, 0.0, 1.0);
 
     vec2 slope = vec2(0.0);
     float height = 0.0;
-    for (int i = 0; i < uWaves; ++i) {
-        float len = uWaveLength * kLengths[i];
-        float k = 6.2831853 / len;
-        float phase = k * dot(kDirections[i], vWorld.xz) - k * uWaveSpeed * sqrt(kLengths[i]) * uTime;
-        float amplitude = len * 0.035;
-        height += amplitude * sin(phase) / uWaveLength;
-        slope += amplitude * k * kDirections[i] * cos(phase);
+    for (int i = 0; i < WAVES; ++i) {
+        vec2 sc = sinCos(dot(uWave[i].xy, vWorld.xz) + uWave[i].z);
+        height += uWave[i].w * sc.x;
+        slope += uSlope[i] * sc.y;
     }
-    slope *= uRoughness * near * near;
+    slope *= near * near;
     vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
 
     float facing = max(dot(normal, view), 0.0);
     vec3 light = uAmbient + uSunColor * max(dot(normal, uToSun), 0.0) * 0.6;
     vec3 color = uWaterColor.rgb * light;
-    float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
-    if (uDetailed) {
-        vec3 r = reflect(-view, normal);
-        vec3 sky = mix(uSkyHorizon.rgb, uSkyTop.rgb, sqrt(clamp(r.y, 0.0, 1.0)));
-        color = mix(color, sky, fresnel * 0.45);
-        float glitter = pow(max(dot(r, uToSun), 0.0), 180.0);
-        color += uSunColor * glitter * 1.2 * near;
-    } else {
-        color = mix(color, uHorizonColor.rgb * light, fresnel * 0.5);
-    }
+    float f = 1.0 - facing;
+    float f2 = f * f;
+    float fresnel = 0.02 + 0.98 * f2 * f2 * f;
+#ifdef DETAILED
+    vec3 r = reflect(-view, normal);
+    vec3 sky = mix(uSkyHorizon.rgb, uSkyTop.rgb, sqrt(clamp(r.y, 0.0, 1.0)));
+    color = mix(color, sky, fresnel * 0.45);
+    // The 180th power, by squaring: 180 = 128 + 32 + 16 + 4.
+    float g = max(dot(r, uToSun), 0.0);
+    float g4 = g * g;
+    g4 *= g4;
+    float g16 = g4 * g4;
+    g16 *= g16;
+    float g32 = g16 * g16;
+    float g128 = g32 * g32;
+    g128 *= g128;
+    float glitter = g128 * g32 * g16 * g4;
+    color += uSunColor * glitter * 1.2 * near;
+#else
+    color = mix(color, uHorizonColor.rgb * light, fresnel * 0.5);
+#endif
     float crest = smoothstep(0.055, 0.085, height) * near;
     color = mix(color, uFoamColor.rgb * light, crest * 0.55);
-    float haze = 1.0 - exp(-dist / 3200.0);
+    float haze = 1.0 - exp2(dist * (-1.0 / (3200.0 * 0.6931472)));
     color = mix(color, uHorizonColor.rgb, haze);
     fragColor = vec4(color, 1.0);
 }
@@ -128,8 +151,27 @@ void main()
 
 SeaRenderer::SeaRenderer()
 {
-    m_waterProgram = buildProgram("water", kWaterVertex, kWaterFragment);
+    for (int detailed = 0; detailed < 2; ++detailed) {
+        std::string fragment = std::string("#version 330 core\n") + (detailed ? "#define DETAILED\n" : "") + kWaterFragment;
+        WaterProgram& p = m_water[detailed];
+        p.id = buildProgram("water", kWaterVertex, fragment.c_str());
+        p.model = uniform(p.id, "uModel");
+        p.viewProjection = uniform(p.id, "uViewProjection");
+        p.eye = uniform(p.id, "uEye");
+        p.waterColor = uniform(p.id, "uWaterColor");
+        p.horizonColor = uniform(p.id, "uHorizonColor");
+        p.foamColor = uniform(p.id, "uFoamColor");
+        p.ambient = uniform(p.id, "uAmbient");
+        p.toSun = uniform(p.id, "uToSun");
+        p.sunColor = uniform(p.id, "uSunColor");
+        p.skyTop = uniform(p.id, "uSkyTop");
+        p.skyHorizon = uniform(p.id, "uSkyHorizon");
+        p.waves = uniform(p.id, "uWave");
+        p.slopes = uniform(p.id, "uSlope");
+        p.inverseCalmDistance = uniform(p.id, "uInverseCalmDistance");
+    }
     m_trailProgram = buildProgram("trail", kTrailVertex, kTrailFragment);
+    m_trailViewProjection = uniform(m_trailProgram, "uViewProjection");
     glGenVertexArrays(1, &m_trailVao);
     glGenBuffers(1, &m_trailVbo);
     glGenBuffers(1, &m_trailEbo);
@@ -151,7 +193,8 @@ SeaRenderer::~SeaRenderer()
     glDeleteVertexArrays(1, &m_trailVao);
     glDeleteBuffers(1, &m_trailVbo);
     glDeleteBuffers(1, &m_trailEbo);
-    glDeleteProgram(m_waterProgram);
+    for (WaterProgram& p : m_water)
+        glDeleteProgram(p.id);
     glDeleteProgram(m_trailProgram);
 }
 
@@ -167,25 +210,41 @@ void SeaRenderer::drawWater(Engine::WaterSurface const& water, Engine::Material 
     if (water.waterMode == Mode::Refractive)
         body = glm::vec4(glm::vec3(body) * 1.12f, body.a);
 
+    // The wave trains, longest first: their directions on the water and lengths (× waveLength).
+    static constexpr glm::vec2 kDirections[5] = { { 0.80f, 0.60f }, { -0.45f, 0.89f }, { 0.99f, -0.12f }, { 0.28f, 0.96f }, { -0.83f, -0.56f } };
+    static constexpr double kLengths[5] = { 1.0, 0.62, 0.41, 0.27, 0.17 };
+    int count = detailed ? 5 : 2;
+    double waveLength = water.waveLength > 0.1f ? water.waveLength : 0.1f;
+    glm::vec4 waves[5];
+    glm::vec2 slopes[5];
+    for (int i = 0; i < count; ++i) {
+        double length = waveLength * kLengths[i];
+        // Turns travelled by now, whole turns dropped (in double: the clock runs for hours).
+        double travelled = static_cast<double>(water.waveSpeed) * std::sqrt(kLengths[i]) * lighting.time / length;
+        double offset = -(travelled - std::floor(travelled));
+        waves[i] = glm::vec4(kDirections[i] / static_cast<float>(length), static_cast<float>(offset), static_cast<float>(0.035 * kLengths[i]));
+        // Crest height 0.035 × length, so the slope's amplitude is 0.035 × 2π whatever the length.
+        slopes[i] = kDirections[i] * (0.035f * 6.2831853f * water.roughness);
+    }
+
+    WaterProgram const& p = m_water[detailed ? 1 : 0];
     glDisable(GL_CULL_FACE);
-    glUseProgram(m_waterProgram);
-    glUniformMatrix4fv(uniform(m_waterProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix4fv(uniform(m_waterProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(lighting.viewProjection));
-    glUniform3fv(uniform(m_waterProgram, "uEye"), 1, glm::value_ptr(lighting.eye));
-    glUniform1f(uniform(m_waterProgram, "uTime"), lighting.time);
-    glUniform4fv(uniform(m_waterProgram, "uWaterColor"), 1, glm::value_ptr(body));
-    glUniform4fv(uniform(m_waterProgram, "uHorizonColor"), 1, glm::value_ptr(horizon));
-    glUniform4fv(uniform(m_waterProgram, "uFoamColor"), 1, glm::value_ptr(foam));
-    glUniform3fv(uniform(m_waterProgram, "uAmbient"), 1, glm::value_ptr(lighting.ambient));
-    glUniform3fv(uniform(m_waterProgram, "uToSun"), 1, glm::value_ptr(lighting.toSun));
-    glUniform3fv(uniform(m_waterProgram, "uSunColor"), 1, glm::value_ptr(lighting.sunColor));
-    glUniform4fv(uniform(m_waterProgram, "uSkyTop"), 1, glm::value_ptr(lighting.skyTop));
-    glUniform4fv(uniform(m_waterProgram, "uSkyHorizon"), 1, glm::value_ptr(lighting.skyHorizon));
-    glUniform1i(uniform(m_waterProgram, "uWaves"), detailed ? 5 : 2);
-    glUniform1i(uniform(m_waterProgram, "uDetailed"), detailed ? 1 : 0);
-    glUniform1f(uniform(m_waterProgram, "uWaveLength"), water.waveLength > 0.1f ? water.waveLength : 0.1f);
-    glUniform1f(uniform(m_waterProgram, "uWaveSpeed"), water.waveSpeed);
-    glUniform1f(uniform(m_waterProgram, "uRoughness"), water.roughness);
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(lighting.viewProjection));
+    glUniform3fv(p.eye, 1, glm::value_ptr(lighting.eye));
+    glUniform4fv(p.waterColor, 1, glm::value_ptr(body));
+    glUniform4fv(p.horizonColor, 1, glm::value_ptr(horizon));
+    glUniform4fv(p.foamColor, 1, glm::value_ptr(foam));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(lighting.ambient));
+    glUniform3fv(p.toSun, 1, glm::value_ptr(lighting.toSun));
+    glUniform3fv(p.sunColor, 1, glm::value_ptr(lighting.sunColor));
+    glUniform4fv(p.skyTop, 1, glm::value_ptr(lighting.skyTop));
+    glUniform4fv(p.skyHorizon, 1, glm::value_ptr(lighting.skyHorizon));
+    glUniform4fv(p.waves, count, glm::value_ptr(waves[0]));
+    glUniform2fv(p.slopes, count, glm::value_ptr(slopes[0]));
+    glUniform1f(p.inverseCalmDistance, static_cast<float>(1.0 / (waveLength * 90.0)));
+    glDisable(GL_BLEND);
     glBindVertexArray(vao);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
@@ -252,7 +311,7 @@ void SeaRenderer::drawTrails(Engine::Runtime& runtime, Lighting const& lighting)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glUseProgram(m_trailProgram);
-    glUniformMatrix4fv(uniform(m_trailProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(lighting.viewProjection));
+    glUniformMatrix4fv(m_trailViewProjection, 1, GL_FALSE, glm::value_ptr(lighting.viewProjection));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

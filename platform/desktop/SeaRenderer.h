@@ -40,7 +40,7 @@ public:
         glm::vec3 sunColor { 0.0f };
         glm::vec4 skyTop { 0.3f, 0.5f, 0.8f, 1 };
         glm::vec4 skyHorizon { 0.8f, 0.9f, 1, 1 };
-        float time { 0 };
+        double time { 0 };
     };
 
     // Draws one water surface whose mesh is bound as `vao` with `indexCount` indices.
@@ -59,8 +59,16 @@ private:
         glm::vec2 uv; // across (-1 left edge, 1 right edge), along (metres from the head)
     };
 
-    GLuint m_waterProgram { 0 };
+    // The water's shader, simple (0) and detailed (1).
+    struct WaterProgram {
+        GLuint id { 0 };
+        GLint model { -1 }, viewProjection { -1 }, eye { -1 }, waterColor { -1 }, horizonColor { -1 }, foamColor { -1 };
+        GLint ambient { -1 }, toSun { -1 }, sunColor { -1 }, skyTop { -1 }, skyHorizon { -1 };
+        GLint waves { -1 }, slopes { -1 }, inverseCalmDistance { -1 };
+    };
+    WaterProgram m_water[2];
     GLuint m_trailProgram { 0 };
+    GLint m_trailViewProjection { -1 };
     GLuint m_trailVao { 0 }, m_trailVbo { 0 }, m_trailEbo { 0 };
     std::vector<TrailVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;

@@ -240,6 +240,76 @@ TEST_F(ScenePass, CanvasDrawnIntoATextureShowsOnA3DPanel)
     EXPECT_FALSE(near(p.at(20, 20), { 255, 0, 0, 255 }));
 }
 
+// The bridge's two cameras: a look-out for the distance and a near camera over it on the same
+// view, keeping its picture. What the near one draws hides the far one's picture, its glass
+// blends over it, and the sky shows wherever neither drew.
+TEST_F(ScenePass, NearCameraDrawsOverTheFarOneOnTheSameView)
+{
+    Engine::Camera* nearCamera = nullptr;
+    open([&](Engine::Runtime& rt) {
+        daylight(rt);
+        auto* lookout = camera(rt, "Lookout").getComponent<Engine::Camera>();
+        lookout->depth = -1;
+        lookout->nearClip = 50;
+        lookout->farClip = 1000;
+        nearCamera = camera(rt).getComponent<Engine::Camera>();
+        nearCamera->clearDepthOnly = true;
+        nearCamera->nearClip = 0.1f;
+        nearCamera->farClip = 60;
+        box(rt, "Far", { 0, 0, 100 }, { 1, 0, 0, 1 }).transform().setLocalScale(glm::vec3(10.0f));
+        box(rt, "Near", { 0, 0, 10 }, { 0, 1, 0, 1 }).transform().setLocalScale(glm::vec3(0.25f));
+        box(rt, "Glass", { 0.6f, 0, 10 }, { 0, 0, 1, 0.5f }).transform().setLocalScale(glm::vec3(0.1f));
+    });
+    Desktop::Picture p = frame();
+    keep(p, "near-over-far");
+    auto at = [&](glm::vec3 world) {
+        glm::vec3 s = nearCamera->worldToScreenPoint(world, { kWidth, kHeight });
+        return p.at(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(near(at({ 0, 0, 9 }), { 0, 255, 0, 255 })) << "the near box, in front of the far one";
+    EXPECT_TRUE(near(at({ 8, 0, 90 }), { 255, 0, 0, 255 })) << "the far box, beside the near one";
+    EXPECT_TRUE(near(at({ 0.6f, 0, 9.9f }), { 128, 0, 128, 255 }, 10)) << "the glass over the far box";
+    glm::u8vec4 sky = at({ 0, 40, 100 });
+    EXPECT_GT(sky.b, sky.r) << "the sky above, bluer than the horizon";
+    EXPECT_FALSE(near(sky, { 102, 153, 217, 255 })) << "not the clear colour";
+}
+
+// A panel showing a canvas whose picture leaves its edges empty: through them show the box
+// behind it and the sky.
+TEST_F(ScenePass, HolesInAPanelsPictureShowWhatLiesBehind)
+{
+    open([](Engine::Runtime& rt) {
+        camera(rt);
+        daylight(rt);
+        auto& display = rt.createObject("Display");
+        auto& c = display.addComponent<Engine::Canvas>();
+        c.referenceResolution = { 200, 200 };
+        c.targetTexture = "Display";
+        display.addComponent<Engine::RectTransform>();
+        image(display, "Picture", { 50, 0, 100, 200 }, { 1, 0, 0, 1 });
+        auto material = Engine::Material::make({ 1, 1, 1, 1 });
+        material->texture = "Display";
+        material->unlit = true;
+        auto& panel = rt.createObject("Panel");
+        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
+        panel.transform().setPosition({ 0, 0, 3 });
+        // Behind the panel's left edge only.
+        box(rt, "Behind", { -1.5f, 0, 6 }, { 0, 1, 0, 1 }).transform().setLocalScale(glm::vec3(0.5f));
+    });
+    frame(); // the canvas is drawn into its texture after the first frame's cameras
+    Desktop::Picture p = frame();
+    keep(p, "panel-holes");
+    Engine::Camera const* view = Engine::Camera::main();
+    ASSERT_NE(view, nullptr);
+    auto at = [&](glm::vec3 world) {
+        glm::vec3 s = view->worldToScreenPoint(world, { kWidth, kHeight });
+        return p.at(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(near(at({ 0, 0, 2.9f }), { 255, 0, 0, 255 })) << "the picture";
+    EXPECT_TRUE(near(at({ -0.75f, 0, 2.9f }), { 0, 255, 0, 255 })) << "the box through the left edge";
+    EXPECT_TRUE(near(at({ 0.75f, 0, 2.9f }), { 128, 128, 128, 255 }, 12)) << "the horizon through the right edge";
+}
+
 TEST_F(ScenePass, ScriptScreenshotWritesThePicture)
 {
     open([](Engine::Runtime& rt) {
