@@ -330,9 +330,9 @@ void DesktopApp::draw()
             glClearColor(backdrop->r, backdrop->g, backdrop->b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else {
-            // Black wherever no camera draws (UI-only scenes, cameras with a partial viewport).
-            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            // The cameras' pictures, black wherever no camera draws (UI-only scenes, cameras
+            // with a partial viewport); the first camera's own clear is the only one when it
+            // covers the window.
             m_scene->renderScreen(m_runtime, size);
         }
         ImGui::Render();

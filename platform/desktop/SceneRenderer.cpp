@@ -342,6 +342,16 @@ void SceneRenderer::renderTargets(Engine::Runtime& runtime)
 bool SceneRenderer::renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize)
 {
     std::vector<Engine::Camera*> screen = cameras(runtime, false);
+    // Black wherever no camera draws (no camera at all, or cameras with a partial viewport),
+    // unless the first camera clears the whole screen itself.
+    bool covered = !screen.empty() && screen.front()->viewport == glm::vec4(0, 0, 1, 1);
+    if (!covered) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, screenSize.x, screenSize.y);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     drawCameras(runtime, screen, screenSize, 0, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);
@@ -484,7 +494,12 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
-    glClear(keepPicture ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    // The sky paints every pixel nothing else covers, so the colour needs no clearing under it.
+    // Depth and stencil are cleared together: the stencil is unused, and one plain fill is
+    // cheaper than a depth-only clear that keeps it.
+    bool skyFills = !keepPicture && back.clearSky && environment && environment->sky;
+    glClear(keepPicture || skyFills ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     Engine::Environment::SkyColors sky { clear, clear, clear };
     if (environment && environment->sky)
         sky = Engine::Environment::skyColors(*environment->sky);
@@ -556,7 +571,7 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
         }
     }
     // The sky where no camera drew, at the far end of the back camera's range.
-    if (!keepPicture && back.clearSky && environment && environment->sky) {
+    if (skyFills) {
         useRange(0);
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);

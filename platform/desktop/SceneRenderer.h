@@ -41,8 +41,8 @@ public:
 
     // Draws the cameras that render into textures, each into its target.
     void renderTargets(Engine::Runtime& runtime);
-    // Draws the screen cameras into the screen of `screenSize` pixels, by depth. Returns false
-    // when no camera drew to the screen (the caller clears it).
+    // Draws the screen cameras into the screen of `screenSize` pixels, by depth, black where
+    // none draws. Returns false when no camera drew to the screen.
     bool renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize);
 
     // Multisample count for the cameras' pictures: 0 or 1 draws straight into the target; more

@@ -70,8 +70,10 @@ vec2 sinCos(float turns)
 void main()
 {
     vec3 toEye = uEye - vWorld;
-    float dist = length(toEye);
-    vec3 view = toEye / dist;
+    float squared = dot(toEye, toEye);
+    float inverse = inversesqrt(squared);
+    float dist = squared * inverse;
+    vec3 view = toEye * inverse;
     float near = clamp(1.0 - dist * uInverseCalmDistance, 0.0, 1.0);
 
     vec2 slope = vec2(0.0);
@@ -140,7 +142,11 @@ void main()
 {
     float across = abs(vUV.x);
     float profile = (0.5 + 0.5 * across * across) * (1.0 - smoothstep(0.82, 1.0, across));
-    float streaks = 0.78 + 0.22 * sin(vUV.y * 1.7 + vUV.x * 4.0) * sin(vUV.y * 0.43 - vUV.x * 7.0);
+    // Two sines (of radians), by the water's cheap parabolas.
+    vec2 u = fract(vec2(vUV.y * 1.7 + vUV.x * 4.0, vUV.y * 0.43 - vUV.x * 7.0) * 0.15915494) * 2.0 - 1.0;
+    vec2 y = 4.0 * u * (1.0 - abs(u));
+    y = 0.225 * (y * abs(y) - y) + y;
+    float streaks = 0.78 + 0.22 * y.x * y.y;
     fragColor = vec4(vColor.rgb, vColor.a * profile * streaks);
 }
 )";
