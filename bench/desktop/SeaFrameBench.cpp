@@ -1,6 +1,7 @@
 // Frames per second of the sea scene ("Simulation") in a 1280 x 800 window, in the chase view
-// (the yacht under way at full speed with its wake) and in the bridge view: the runtime's frame,
-// the 3D pass with the water and the wakes, the UI pass and the buffer swap, without vsync.
+// (the yacht under way at full speed with its wake) and in the bridge view, with the plotter off
+// and on: the runtime's frame, the 3D pass with the water and the wakes, the UI pass and the
+// buffer swap, without vsync.
 // Needs a display; the project's machines measure Xvfb with Mesa's software renderer
 // (LIBGL_ALWAYS_SOFTWARE=1, LP_NUM_THREADS=1).
 
@@ -13,6 +14,7 @@
 #include "scenario/SimulationScreens.h"
 #include "world/CameraViewController.h"
 #include "world/Navigation.h"
+#include "world/gps/GPSDevice.h"
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -93,6 +95,14 @@ void BM_SeaSceneFrame(benchmark::State& state)
         return;
     }
     views->ChangePosition(static_cast<int>(state.range(0)));
+    if (state.range(1) != 0) {
+        auto* plotter = runtime.findObjectOfType<Simulation::GPS::GPSDevice>();
+        if (!plotter) {
+            state.SkipWithError("the sea scene has no plotter");
+            return;
+        }
+        plotter->PowerOn();
+    }
     // Under way for ten seconds first, so that the wake is laid out behind the yacht.
     navigation->ChangeSpeed(1.0f);
     for (int i = 0; i < 600; ++i)
@@ -110,7 +120,8 @@ void BM_SeaSceneFrame(benchmark::State& state)
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-// 3: the chase view, 0: the bridge view.
-BENCHMARK(BM_SeaSceneFrame)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// The view (3: the chase view, 0: the bridge view) and whether the plotter is on (its chart
+// drawn by a camera of its own into the screen on the dashboard).
+BENCHMARK(BM_SeaSceneFrame)->Args({ 3, 0 })->Args({ 0, 0 })->Args({ 0, 1 })->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }

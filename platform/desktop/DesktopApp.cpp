@@ -401,7 +401,7 @@ void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
     glm::vec4 clear = m_ui->backdrop().value_or(glm::vec4(0.0f));
 
     // The radio's display changes a few times a second at most: a picture already in the
-    // target is kept, unless it shows another target's picture, which may have moved on.
+    // target is kept, unless it shows another target's picture whose content is unknown.
     ListDigest digest;
     digest.add(list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
     digest.add(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
@@ -413,7 +413,13 @@ void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
         digest.add(cmd.IdxOffset);
         digest.add(cmd.ElemCount);
         digest.add(reinterpret_cast<std::uintptr_t>(cmd.UserCallback));
-        live = live || m_textures->isRenderTargetTexture(static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)));
+        // Another target's picture (the plotter's chart) counts by what that target holds.
+        auto shown = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId));
+        if (m_textures->isRenderTargetTexture(shown)) {
+            std::uint64_t shownKey = m_textures->renderTargetKey(shown);
+            digest.add(shownKey);
+            live = live || shownKey == 0;
+        }
     }
     for (UIRenderer::Fill const& fill : m_ui->fills())
         digest.add(fill);

@@ -17,7 +17,10 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,6 +118,29 @@ void main()
 
     GLint uniform(GLuint program, char const* name) { return glGetUniformLocation(program, name); }
 
+    // A digest of what a picture is drawn from; equal digests draw equal pictures. Its values are
+    // odd: even ones name pictures that are not digests (a blank target, a moving picture).
+    class Digest {
+    public:
+        template <class T>
+        void add(T const& value)
+        {
+            unsigned char bytes[sizeof value];
+            std::memcpy(bytes, &value, sizeof value);
+            for (unsigned char b : bytes) {
+                m_hash ^= b;
+                m_hash *= 0x100000001B3ull;
+            }
+        }
+        std::uint64_t value() const { return m_hash | 1; }
+
+    private:
+        std::uint64_t m_hash { 0xCBF29CE484222325ull };
+    };
+
+    // The picture of a target no camera has drawn into: cleared when it was made.
+    constexpr std::uint64_t kBlankPicture = 2;
+
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -145,6 +171,13 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     m_skyHorizon = uniform(m_skyProgram, "uHorizon");
     m_skyGround = uniform(m_skyProgram, "uGround");
     glGenVertexArrays(1, &m_emptyVao);
+    // Material textures as a chart camera samples them: seen square-on, a texture's footprint is
+    // the same both ways, and anisotropic filtering would add only its cost.
+    glGenSamplers(1, &m_squareOnSampler);
+    glSamplerParameteri(m_squareOnSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(m_squareOnSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(m_squareOnSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(m_squareOnSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 SceneRenderer::~SceneRenderer()
@@ -154,6 +187,7 @@ SceneRenderer::~SceneRenderer()
     for (auto& [key, mesh] : m_meshes)
         release(mesh);
     glDeleteVertexArrays(1, &m_emptyVao);
+    glDeleteSamplers(1, &m_squareOnSampler);
     for (MeshProgram& p : m_meshPrograms)
         glDeleteProgram(p.id);
     glDeleteProgram(m_skyProgram);
@@ -256,6 +290,9 @@ SceneRenderer::GpuMesh const& SceneRenderer::upload(std::shared_ptr<Engine::Mesh
     gpu.owner = mesh;
     gpu.version = mesh->version();
     gpu.indexCount = static_cast<GLsizei>(mesh->indices.size());
+    gpu.radius = 0.0f;
+    for (Engine::MeshVertex const& v : mesh->vertices)
+        gpu.radius = std::max(gpu.radius, glm::length(v.position));
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Engine::MeshVertex)), mesh->vertices.data(), GL_STATIC_DRAW);
@@ -316,13 +353,122 @@ struct SceneRenderer::View {
     bool trails { false };
 };
 
+SeaRenderer::Lighting SceneRenderer::lighting(Engine::Runtime& runtime, Engine::Environment::SkyColors const& sky)
+{
+    Engine::Environment const* environment = Engine::Environment::current();
+    SeaRenderer::Lighting result;
+    Engine::Light const* sun = nullptr;
+    if (environment) {
+        result.ambient = environment->ambientColor * environment->ambientIntensity;
+        sun = environment->sunLight();
+    } else {
+        for (Engine::Light* light : runtime.findObjectsOfType<Engine::Light>())
+            if (light->isActiveAndEnabled()) {
+                sun = light;
+                break;
+            }
+    }
+    if (sun) {
+        result.toSun = -sun->direction();
+        result.sunColor = sun->color * sun->intensity;
+    } else
+        result.sunColor = glm::vec3(0.0f);
+    result.skyTop = sky.top;
+    result.skyHorizon = sky.horizon;
+    result.time = Engine::Time::time();
+    return result;
+}
+
+std::optional<std::uint64_t> SceneRenderer::pictureKey(Engine::Runtime& runtime, std::vector<Engine::Camera*> const& list, glm::ivec2 targetSize)
+{
+    Digest digest;
+    digest.add(targetSize);
+    digest.add(m_samples);
+    digest.add(m_textures.revision());
+    Engine::Environment const* environment = Engine::Environment::current();
+    bool sky = environment && environment->sky;
+    digest.add(sky);
+    if (sky) {
+        auto colors = Engine::Environment::skyColors(*environment->sky);
+        digest.add(colors.top);
+        digest.add(colors.horizon);
+        digest.add(colors.ground);
+    }
+    SeaRenderer::Lighting light = lighting(runtime, { glm::vec4(0.0f), glm::vec4(0.0f), glm::vec4(0.0f) });
+    digest.add(light.ambient);
+    digest.add(light.toSun);
+    digest.add(light.sunColor);
+    for (Engine::Camera const* camera : list) {
+        glm::vec4 vp = camera->viewport;
+        glm::ivec4 pixels(static_cast<int>(vp.x * targetSize.x), static_cast<int>(vp.y * targetSize.y),
+            static_cast<int>(vp.z * targetSize.x), static_cast<int>(vp.w * targetSize.y));
+        if (pixels.z <= 0 || pixels.w <= 0)
+            continue;
+        View view = prepare(runtime, *camera, pixels);
+        // The sea and the wakes move with the clock: such a picture is never the same twice.
+        if (view.trails || !view.waters.empty())
+            return std::nullopt;
+        // A chart seen straight down changes by a small part of a pixel a frame as the ships
+        // sail and turn: places are taken to half a pixel, so the picture is drawn again once
+        // something has moved by that much. Seen in perspective, every change counts.
+        bool chart = camera->projection == Engine::Camera::Projection::Orthographic;
+        float grid = chart ? camera->orthographicSize * 2.0f / static_cast<float>(pixels.w) / 2.0f : 0.0f;
+        // A turn or a change of size moves a mesh's farthest vertex by its radius × the change.
+        auto addPlacement = [&](glm::mat4 const& m, float radius) {
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 3; ++r) {
+                    float step = c == 3 ? grid : grid / std::max(radius, 1e-3f);
+                    digest.add(step > 0.0f ? std::floor(m[c][r] / step + 0.5f) : m[c][r]);
+                }
+        };
+        digest.add(pixels);
+        digest.add(static_cast<int>(camera->projection));
+        digest.add(camera->fieldOfView);
+        digest.add(camera->orthographicSize);
+        digest.add(camera->nearClip);
+        digest.add(camera->farClip);
+        digest.add(camera->clearColor);
+        digest.add(camera->clearSky);
+        digest.add(camera->clearDepthOnly);
+        digest.add(camera->cullingMask);
+        addPlacement(camera->gameObject().transform().localToWorld(), 1.0f);
+        for (auto const* items : { &view.opaque, &view.cutouts, &view.blended })
+            for (View::Item const& item : *items) {
+                auto const& renderer = *item.renderer;
+                auto const& material = *renderer.material;
+                digest.add(&renderer);
+                digest.add(renderer.mesh.get());
+                digest.add(renderer.mesh->version());
+                addPlacement(renderer.gameObject().transform().localToWorld(), upload(renderer.mesh).radius);
+                digest.add(material.color);
+                digest.add(material.emissionColor * material.emissiveIntensity);
+                digest.add(material.textureScale);
+                digest.add(material.textureOffset);
+                digest.add(material.unlit);
+                GLuint texture = m_textures.texture(material.texture, true);
+                digest.add(texture);
+                // A picture showing another target's (a ship's label) changes with it.
+                if (m_textures.isRenderTargetTexture(texture)) {
+                    std::uint64_t shown = m_textures.renderTargetKey(texture);
+                    if (shown == 0)
+                        return std::nullopt;
+                    digest.add(shown);
+                }
+            }
+    }
+    return digest.value();
+}
+
 void SceneRenderer::renderTargets(Engine::Runtime& runtime)
 {
     // A switched-off camera's texture exists too, blank, so that what shows it (the plotter's
     // chart while the plotter starts up) shows nothing rather than asking for a picture file.
     for (Engine::Camera* camera : runtime.findObjectsOfType<Engine::Camera>(true))
-        if (!camera->targetTexture.empty())
-            m_textures.renderTarget(camera->targetTexture, camera->targetSize);
+        if (!camera->targetTexture.empty()) {
+            auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
+            if (target.contentKey == 0)
+                target.contentKey = kBlankPicture;
+        }
     // Each target's cameras in their order, the first of them clearing it.
     std::vector<Engine::Camera*> all = cameras(runtime, true);
     std::set<std::string> done;
@@ -334,7 +480,13 @@ void SceneRenderer::renderTargets(Engine::Runtime& runtime)
             if (other->targetTexture == camera->targetTexture)
                 same.push_back(other);
         auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
+        // A picture like the one the target holds is not drawn again (the plotter's chart
+        // changes a few times a second at most).
+        std::optional<std::uint64_t> key = pictureKey(runtime, same, target.size);
+        if (key && *key == target.contentKey)
+            continue;
         drawCameras(runtime, same, target.size, target.framebuffer, false);
+        target.contentKey = key ? *key : (++m_movingPictures << 2) | kBlankPicture;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -469,6 +621,10 @@ void SceneRenderer::drawMeshes(View const& view, std::vector<ViewItem> const& it
             glUniform4f(p.uvTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x, material.textureOffset.y);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture);
+            // Orthographic cameras here look straight down on flat charts. Render targets keep
+            // their own filtering (no mipmaps).
+            bool squareOn = view.camera->projection == Engine::Camera::Projection::Orthographic && !m_textures.isRenderTargetTexture(texture);
+            glBindSampler(0, squareOn ? m_squareOnSampler : 0);
         }
         // An opaque colour over an opaque (or no) picture covers what lies behind it: blending it
         // would only cost the read of the pixel behind. A picture with holes still blends.
@@ -503,30 +659,7 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
     Engine::Environment::SkyColors sky { clear, clear, clear };
     if (environment && environment->sky)
         sky = Engine::Environment::skyColors(*environment->sky);
-
-    glm::vec3 ambient(0.4f);
-    Engine::Light const* sun = nullptr;
-    if (environment) {
-        ambient = environment->ambientColor * environment->ambientIntensity;
-        sun = environment->sunLight();
-    } else {
-        for (Engine::Light* light : runtime.findObjectsOfType<Engine::Light>())
-            if (light->isActiveAndEnabled()) {
-                sun = light;
-                break;
-            }
-    }
-    glm::vec3 toSun(0, 1, 0), sunColor(0.0f);
-    if (sun) {
-        toSun = -sun->direction();
-        sunColor = sun->color * sun->intensity;
-    }
-    m_lighting.ambient = ambient;
-    m_lighting.toSun = toSun;
-    m_lighting.sunColor = sunColor;
-    m_lighting.skyTop = sky.top;
-    m_lighting.skyHorizon = sky.horizon;
-    m_lighting.time = Engine::Time::time();
+    m_lighting = lighting(runtime, sky);
 
     std::vector<View> views;
     for (Engine::Camera const* camera : stack) {
@@ -606,6 +739,7 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
         }
     }
     glDepthRange(0.0, 1.0);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -2,12 +2,15 @@
 
 #include "platform/desktop/SeaRenderer.h"
 
+#include "engine/render/Environment.h"
+
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +63,8 @@ private:
         std::uint64_t version { 0 };
         GLuint vao { 0 }, vbo { 0 }, ebo { 0 };
         GLsizei indexCount { 0 };
+        // The distance of its farthest vertex from its origin.
+        float radius { 0.0f };
     };
     // One variant of the mesh shader: lit or unlit, sampling a texture or not.
     struct MeshProgram {
@@ -83,6 +88,10 @@ private:
     // holds the cameras of one viewport, the first at the back.
     void drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture);
     View prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels) const;
+    static SeaRenderer::Lighting lighting(Engine::Runtime& runtime, Engine::Environment::SkyColors const& sky);
+    // A digest of everything the cameras of one target would draw there; none when the picture
+    // moves by itself (water, wakes) or shows a picture of unknown content.
+    std::optional<std::uint64_t> pictureKey(Engine::Runtime& runtime, std::vector<Engine::Camera*> const& cameras, glm::ivec2 targetSize);
     struct ViewItem;
     void drawMeshes(View const& view, std::vector<ViewItem> const& items, bool blended);
     MeshProgram& meshProgram(bool lit, bool textured);
@@ -96,7 +105,10 @@ private:
     GLuint m_skyProgram { 0 };
     GLint m_skyInverse { -1 }, m_skyTop { -1 }, m_skyHorizon { -1 }, m_skyGround { -1 };
     std::uint64_t m_viewSerial { 0 };
+    // Counts the pictures drawn that move by themselves, to tell their frames apart.
+    std::uint64_t m_movingPictures { 0 };
     GLuint m_emptyVao { 0 };
+    GLuint m_squareOnSampler { 0 };
     std::map<Engine::Mesh const*, GpuMesh> m_meshes;
     int m_samples { 0 };
     std::map<std::pair<int, int>, Multisampled> m_multisampled;

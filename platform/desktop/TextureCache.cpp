@@ -97,6 +97,14 @@ bool TextureCache::isRenderTargetTexture(GLuint texture) const
     return false;
 }
 
+std::uint64_t TextureCache::renderTargetKey(GLuint texture) const
+{
+    for (auto const& [name, target] : m_targets)
+        if (target.color == texture)
+            return target.contentKey;
+    return 0;
+}
+
 void TextureCache::applyQuality(int textureLimit, float anisotropy)
 {
     ++m_revision;

@@ -39,6 +39,9 @@ public:
     bool isOpaque(std::string const& name) const;
     // True when `texture` is the picture of a render target (it may change every frame).
     bool isRenderTargetTexture(GLuint texture) const;
+    // The contentKey of the render target whose picture is `texture`; 0 when there is none or
+    // its picture is unknown.
+    std::uint64_t renderTargetKey(GLuint texture) const;
     // Counts the changes to sprite textures (uploads, quality), for pictures drawn with them.
     std::uint64_t revision() const { return m_revision; }
     // A 1×1 white texture, for untextured draws.

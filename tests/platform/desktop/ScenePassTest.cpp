@@ -240,6 +240,53 @@ TEST_F(ScenePass, CanvasDrawnIntoATextureShowsOnA3DPanel)
     EXPECT_FALSE(near(p.at(20, 20), { 255, 0, 0, 255 }));
 }
 
+// The plotter's chart as the bridge shows it: a camera's picture, shown by a canvas drawn into a
+// texture, shown on a 3D panel. Moving what the chart shows reaches the panel at once.
+TEST_F(ScenePass, ChartShownOnAPanelFollowsWhatMovesOnIt)
+{
+    Engine::GameObject* island = nullptr;
+    open([&](Engine::Runtime& rt) {
+        camera(rt);
+        auto& chartCamera = camera(rt, "Chart Camera");
+        auto* cam = chartCamera.getComponent<Engine::Camera>();
+        cam->targetTexture = "Chart";
+        cam->targetSize = { 256, 256 };
+        cam->clearSky = false;
+        cam->clearColor = { 0, 0, 1, 1 };
+        cam->cullingMask = 1 << 1;
+        cam->projection = Engine::Camera::Projection::Orthographic;
+        cam->orthographicSize = 2;
+        chartCamera.transform().setPosition({ 0, 10, 0 });
+        chartCamera.transform().setEulerAngles({ 90, 0, 0 });
+        auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
+        env.ambientColor = glm::vec3(1.0f);
+        island = &box(rt, "Island", { 0, 0, 0 }, { 0, 1, 0, 1 });
+        island->getComponent<Engine::MeshRenderer>()->layer = 1;
+        auto& display = rt.createObject("Display");
+        auto& c = display.addComponent<Engine::Canvas>();
+        c.referenceResolution = { 200, 200 };
+        c.targetTexture = "Display";
+        display.addComponent<Engine::RectTransform>();
+        image(display, "Chart", { 0, 0, 200, 200 }, { 1, 1, 1, 1 }).sprite = "Chart";
+        auto material = Engine::Material::make({ 1, 1, 1, 1 });
+        material->texture = "Display";
+        material->unlit = true;
+        auto& panel = rt.createObject("Panel");
+        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
+        panel.transform().setPosition({ 0, 0, 3 });
+    });
+    frame();
+    Desktop::Picture before = frame();
+    ASSERT_TRUE(near(before.at(kWidth / 2, kHeight / 2), { 0, 255, 0, 255 })) << "the island in the middle of the chart";
+    island->transform().setPosition({ 3, 0, 0 }); // out of the chart's view
+    Desktop::Picture moved = frame();
+    keep(moved, "chart-moved");
+    EXPECT_TRUE(near(moved.at(kWidth / 2, kHeight / 2), { 0, 0, 255, 255 })) << "open water where the island was";
+    island->transform().setPosition({ 0, 0, 0 });
+    Desktop::Picture back = frame();
+    EXPECT_TRUE(near(back.at(kWidth / 2, kHeight / 2), { 0, 255, 0, 255 })) << "the island back";
+}
+
 // The bridge's two cameras: a look-out for the distance and a near camera over it on the same
 // view, keeping its picture. What the near one draws hides the far one's picture, its glass
 // blends over it, and the sky shows wherever neither drew.
