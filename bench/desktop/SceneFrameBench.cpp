@@ -133,6 +133,14 @@ BENCHMARK_CAPTURE(BM_SceneFrame, RadioBenchDSCMenu, "scene RadioBench\nclick Key
 BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, "scene MainMenu\nwait 4\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_SceneFrame, LearnHome, "scene LearnHome\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_SceneFrame, Lesson, "scene LearnHome\nwait 0.1\nclick ContinueButton1\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// A quiz as the menu starts it, its first question; then its grade after five unanswered ones.
+constexpr char const* kQuiz = "scene MainMenu\nwait 3.2\nclick TriviaButton\nclick ProfessionalButton\nwait 0.5\n";
+constexpr char const* kQuizGrade = "scene MainMenu\nwait 3.2\nclick TriviaButton\nclick ProfessionalButton\nwait 0.2\n"
+                                   "click ValidateButton\nclick Card\nclick ValidateButton\nclick Card\nclick ValidateButton\nclick Card\n"
+                                   "click ValidateButton\nclick Card\nclick ValidateButton\nclick Card\nwait 0.5\n";
+BENCHMARK_CAPTURE(BM_SceneFrame, Evaluation, kQuiz)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, EvaluationEnd, kQuizGrade)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, SimulationHome, "scene MainMenu\nwait 3.2\nclick SimulationButton\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_SceneFrame, Simulation, "scene Simulation\nwait 1\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }

@@ -96,6 +96,7 @@ public:
     bool audioOpen() const;
     Engine::Runtime& runtime() const { return m_runtime; }
     TextureCache& textures() const { return *m_textures; }
+    UIRenderer& ui() const { return *m_ui; }
 
 private:
     void handle(SDL_Event const& event);

@@ -8,8 +8,46 @@
 #include "engine/resources/Sprite.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Desktop {
+
+namespace {
+
+    // The largest all-opaque rectangle of an RGBA picture (top row first), as left, top, right,
+    // bottom with right and bottom exclusive: for each row, the run of opaque texels above each
+    // column makes a histogram whose largest rectangle a stack finds in one sweep.
+    glm::ivec4 largestOpaqueRectangle(int width, int height, unsigned char const* rgba)
+    {
+        std::vector<int> run(static_cast<std::size_t>(width) + 1, 0);
+        std::vector<int> stack;
+        glm::ivec4 best(0);
+        long long bestArea = 0;
+        for (int y = 0; y < height; ++y) {
+            unsigned char const* row = rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+            for (int x = 0; x < width; ++x)
+                run[static_cast<std::size_t>(x)] = row[x * 4 + 3] == 255 ? run[static_cast<std::size_t>(x)] + 1 : 0;
+            stack.clear();
+            // The sentinel column of height 0 at `width` empties the stack at the end of the row.
+            for (int x = 0; x <= width; ++x) {
+                int h = run[static_cast<std::size_t>(x)];
+                while (!stack.empty() && run[static_cast<std::size_t>(stack.back())] >= h) {
+                    int top = run[static_cast<std::size_t>(stack.back())];
+                    stack.pop_back();
+                    int left = stack.empty() ? 0 : stack.back() + 1;
+                    long long area = static_cast<long long>(top) * (x - left);
+                    if (area > bestArea) {
+                        bestArea = area;
+                        best = { left, y + 1 - top, x, y + 1 };
+                    }
+                }
+                stack.push_back(x);
+            }
+        }
+        return best;
+    }
+
+}
 
 TextureCache::TextureCache()
 {
@@ -46,9 +84,12 @@ GLuint TextureCache::put(std::string const& name, int width, int height, unsigne
     glGenerateMipmap(GL_TEXTURE_2D);
     auto& entry = m_textures[name];
     entry = Entry { texture, { width, height } };
-    entry.opaque = true;
-    for (std::size_t i = 3, n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; i < n && entry.opaque; i += 4)
-        entry.opaque = rgba[i] == 255;
+    // What lets nothing through is found once here: the UI draws such parts without blending and
+    // leaves out what they hide.
+    glm::ivec4 core = largestOpaqueRectangle(width, height, rgba);
+    entry.opaque = core == glm::ivec4(0, 0, width, height);
+    // Textures keep their bottom row at v = 0.
+    entry.core = core.z > core.x ? glm::ivec4(core.x, height - core.w, core.z, height - core.y) : glm::ivec4(0);
     ++m_revision;
     applyTo(entry);
     if (material)
@@ -87,6 +128,12 @@ bool TextureCache::isOpaque(std::string const& name) const
 {
     auto it = m_textures.find(name);
     return it != m_textures.end() && it->second.texture && it->second.opaque;
+}
+
+glm::ivec4 TextureCache::opaqueCore(std::string const& name) const
+{
+    auto it = m_textures.find(name);
+    return it != m_textures.end() && it->second.texture ? it->second.core : glm::ivec4(0);
 }
 
 bool TextureCache::isRenderTargetTexture(GLuint texture) const

@@ -37,6 +37,10 @@ public:
     glm::ivec2 size(std::string const& name) const;
     // True when the named sprite is loaded and has no pixel that lets anything through.
     bool isOpaque(std::string const& name) const;
+    // The largest rectangle of the named sprite whose texels are all opaque, in texels from its
+    // bottom-left corner: left, bottom, right, top (right and top exclusive). Empty (all zero)
+    // when it has none or is not loaded.
+    glm::ivec4 opaqueCore(std::string const& name) const;
     // True when `texture` is the picture of a render target (it may change every frame).
     bool isRenderTargetTexture(GLuint texture) const;
     // The contentKey of the render target whose picture is `texture`; 0 when there is none or
@@ -70,6 +74,7 @@ private:
         int baseLevel { 0 };
         bool material { false };
         bool opaque { false };
+        glm::ivec4 core { 0 };
     };
     void applyTo(Entry& entry);
     void useAsMaterial(Entry& entry);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -30,27 +31,56 @@ namespace {
     // Draw-list callbacks, run by the OpenGL back end between the commands around them.
     void blendingOff(ImDrawList const*, ImDrawCmd const*) { glDisable(GL_BLEND); }
     void blendingOn(ImDrawList const*, ImDrawCmd const*) { glEnable(GL_BLEND); }
+    void nearestOn(ImDrawList const*, ImDrawCmd const* cmd) { glBindSampler(0, *static_cast<GLuint const*>(cmd->UserCallbackData)); }
+    void nearestOff(ImDrawList const*, ImDrawCmd const*) { glBindSampler(0, 0); }
+
+    // The pixels whose centres a fill's rectangle holds within its clip, as a quad would cover them.
+    glm::vec4 fillPixels(glm::vec4 bounds, glm::vec4 clip)
+    {
+        return { std::floor(std::max(bounds.x, clip.x) + 0.5f), std::floor(std::max(bounds.y, clip.y) + 0.5f),
+            std::floor(std::min(bounds.z, clip.z) + 0.5f), std::floor(std::min(bounds.w, clip.w) + 0.5f) };
+    }
 
     // An opaque colour over a rectangle, filled by a clear within it (and its clip): the software
     // renderer writes cleared pixels several times faster than it shades a quad's.
     void fill(ImDrawList const*, ImDrawCmd const* cmd)
     {
         auto const& f = *static_cast<UIRenderer::Fill const*>(cmd->UserCallbackData);
-        // The pixels whose centres the rectangle holds, as a quad would cover them.
-        float left = std::floor(std::max(f.bounds.x, cmd->ClipRect.x) + 0.5f);
-        float top = std::floor(std::max(f.bounds.y, cmd->ClipRect.y) + 0.5f);
-        float right = std::floor(std::min(f.bounds.z, cmd->ClipRect.z) + 0.5f);
-        float bottom = std::floor(std::min(f.bounds.w, cmd->ClipRect.w) + 0.5f);
-        if (right <= left || bottom <= top)
+        glm::vec4 px = fillPixels(f.bounds, { cmd->ClipRect.x, cmd->ClipRect.y, cmd->ClipRect.z, cmd->ClipRect.w });
+        if (px.z <= px.x || px.w <= px.y)
             return;
         // The back end sets its own scissor before each of its draws.
-        glScissor(static_cast<GLint>(left), static_cast<GLint>(f.targetHeight - bottom), static_cast<GLsizei>(right - left), static_cast<GLsizei>(bottom - top));
+        glScissor(static_cast<GLint>(px.x), static_cast<GLint>(f.targetHeight - px.w), static_cast<GLsizei>(px.z - px.x), static_cast<GLsizei>(px.w - px.y));
         glClearColor(f.color.r, f.color.g, f.color.b, f.color.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
+    // Rectangles as left, top, right, bottom.
+    bool isEmpty(glm::vec4 r) { return r.z <= r.x || r.w <= r.y; }
+    float area(glm::vec4 r) { return isEmpty(r) ? 0.0f : (r.z - r.x) * (r.w - r.y); }
+    glm::vec4 intersection(glm::vec4 a, glm::vec4 b) { return { std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w) }; }
+    bool contains(glm::vec4 outer, glm::vec4 inner) { return inner.x >= outer.x && inner.y >= outer.y && inner.z <= outer.z && inner.w <= outer.w; }
+
+    // Appends what is left of `r` outside `hole`: up to four bands, the hole's edges their edges.
+    void subtract(glm::vec4 r, glm::vec4 hole, std::vector<glm::vec4>& out)
+    {
+        glm::vec4 cut = intersection(r, hole);
+        if (isEmpty(cut)) {
+            out.push_back(r);
+            return;
+        }
+        if (cut.y > r.y)
+            out.push_back({ r.x, r.y, r.z, cut.y });
+        if (cut.w < r.w)
+            out.push_back({ r.x, cut.w, r.z, r.w });
+        if (cut.x > r.x)
+            out.push_back({ r.x, cut.y, cut.x, cut.w });
+        if (cut.z < r.z)
+            out.push_back({ cut.z, cut.y, r.z, cut.w });
+    }
+
     // The bounds (left, top, right, bottom) of a quad whose sides run along the target's.
-    std::optional<glm::vec4> rectangleOf(ImVec2 const* p)
+    std::optional<glm::vec4> rectangleOf(glm::vec2 const* p)
     {
         constexpr float kTolerance = 0.01f;
         glm::vec4 b(p[0].x, p[0].y, p[0].x, p[0].y);
@@ -65,15 +95,41 @@ namespace {
         return b;
     }
 
-    float quadArea(ImVec2 const* p)
+    float quadArea(glm::vec2 const* p)
     {
         float twice = 0.0f;
         for (int i = 0; i < 4; ++i) {
-            ImVec2 a = p[i], b = p[(i + 1) % 4];
+            glm::vec2 a = p[i], b = p[(i + 1) % 4];
             twice += a.x * b.y - b.x * a.y;
         }
         return std::abs(twice) * 0.5f;
     }
+
+    // A quad's texture coordinates as an affine function of the target pixel: the corners p[1]
+    // and p[3] are the neighbours of p[0], and the quad is a parallelogram (a transformed rectangle).
+    struct TextureMapping {
+        glm::vec2 origin { 0.0f };
+        glm::vec2 originUV { 0.0f };
+        glm::mat2 toUV { 1.0f };
+        bool valid { false };
+
+        TextureMapping(glm::vec2 const* p, glm::vec2 const* uv)
+        {
+            glm::mat2 sides(p[1] - p[0], p[3] - p[0]);
+            glm::mat2 uvSides(uv[1] - uv[0], uv[3] - uv[0]);
+            float det = glm::determinant(sides);
+            if (std::abs(det) < 1e-6f)
+                return;
+            origin = p[0];
+            originUV = uv[0];
+            toUV = uvSides * glm::inverse(sides);
+            valid = std::abs(glm::determinant(toUV)) > 1e-12f;
+        }
+        glm::vec2 uvAt(glm::vec2 pixel) const { return originUV + toUV * (pixel - origin); }
+        glm::vec2 pixelAt(glm::vec2 uv) const { return origin + glm::inverse(toUV) * (uv - originUV); }
+    };
+
+    bool nearInteger(float v, float tolerance) { return std::abs(v - std::round(v)) < tolerance; }
 
     bool isRootCanvas(Engine::Canvas const& canvas)
     {
@@ -83,6 +139,9 @@ namespace {
         return true;
     }
 
+    // A quad is cut in at most this many pieces around what hides it; past that, the rest is drawn.
+    constexpr std::size_t kMostPieces = 24;
+
 }
 
 UIRenderer::UIRenderer(FontLibrary& fonts, TextureCache& textures)
@@ -90,6 +149,19 @@ UIRenderer::UIRenderer(FontLibrary& fonts, TextureCache& textures)
     , m_textures(textures)
     , m_text(fonts)
 {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_nearestSampler = sampler;
+}
+
+UIRenderer::~UIRenderer()
+{
+    GLuint sampler = m_nearestSampler;
+    glDeleteSamplers(1, &sampler);
 }
 
 glm::vec2 UIRenderer::toWindow(Engine::Canvas const& canvas, glm::vec2 canvasPoint) const
@@ -101,12 +173,19 @@ glm::vec2 UIRenderer::toWindow(Engine::Canvas const& canvas, glm::vec2 canvasPoi
 void UIRenderer::begin()
 {
     m_fills.clear();
+    m_elements.clear();
     m_blending = true;
-    m_painted = false;
+    m_nearest = false;
     m_backdrop.reset();
 }
 
-void UIRenderer::end(ImDrawList& list) { setBlending(list, true); }
+void UIRenderer::end(ImDrawList& list)
+{
+    emit(list);
+    setBlending(list, true);
+    setNearest(list, false);
+    m_elements.clear();
+}
 
 void UIRenderer::setBlending(ImDrawList& list, bool on)
 {
@@ -114,6 +193,14 @@ void UIRenderer::setBlending(ImDrawList& list, bool on)
         return;
     list.AddCallback(on ? blendingOn : blendingOff, nullptr);
     m_blending = on;
+}
+
+void UIRenderer::setNearest(ImDrawList& list, bool on)
+{
+    if (on == m_nearest)
+        return;
+    list.AddCallback(on ? nearestOn : nearestOff, &m_nearestSampler);
+    m_nearest = on;
 }
 
 void UIRenderer::draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 screenSize)
@@ -146,39 +233,32 @@ void UIRenderer::drawCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2
     end(list);
 }
 
-void UIRenderer::paintCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize)
+void UIRenderer::paintCanvas(Engine::Canvas& canvas, ImDrawList&, glm::ivec2 targetSize)
 {
     m_screen = glm::vec2(targetSize);
     m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
     ++m_stats.canvases;
-    drawTree(canvas.gameObject(), canvas, list);
+    collectTree(canvas.gameObject(), canvas);
 }
 
-void UIRenderer::pushClip(Engine::GameObject const& object, Engine::Canvas const& canvas, ImDrawList& list)
+glm::vec4 UIRenderer::clipOf(Engine::GameObject const& object, Engine::Canvas const& canvas) const
 {
     std::optional<Engine::Rect> clip = Engine::clipRectFor(object);
-    if (!clip) {
-        list.PushClipRect(ImVec2(m_fullClip.x, m_fullClip.y), ImVec2(m_fullClip.z, m_fullClip.w), false);
-        return;
-    }
+    if (!clip)
+        return m_fullClip;
     glm::vec2 a = toWindow(canvas, clip->min());
     glm::vec2 b = toWindow(canvas, clip->max());
-    list.PushClipRect(ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)), false);
+    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
 }
 
 bool UIRenderer::coversTarget(glm::vec4 bounds, Engine::GameObject const& object, Engine::Canvas const& canvas) const
 {
     if (bounds.x > 0.0f || bounds.y > 0.0f || bounds.z < m_screen.x || bounds.w < m_screen.y)
         return false;
-    std::optional<Engine::Rect> clip = Engine::clipRectFor(object);
-    if (!clip)
-        return true;
-    glm::vec2 a = toWindow(canvas, clip->min());
-    glm::vec2 b = toWindow(canvas, clip->max());
-    return std::min(a.x, b.x) <= 0.0f && std::min(a.y, b.y) <= 0.0f && std::max(a.x, b.x) >= m_screen.x && std::max(a.y, b.y) >= m_screen.y;
+    return contains(clipOf(object, canvas), m_fullClip);
 }
 
-void UIRenderer::drawTree(Engine::GameObject& object, Engine::Canvas const& canvas, ImDrawList& list)
+void UIRenderer::collectTree(Engine::GameObject& object, Engine::Canvas const& canvas)
 {
     if (!object.activeSelf())
         return;
@@ -186,19 +266,19 @@ void UIRenderer::drawTree(Engine::GameObject& object, Engine::Canvas const& canv
         if (!component->enabled() || component->isDestroyed())
             continue;
         if (auto* image = dynamic_cast<Engine::Image const*>(component.get()))
-            drawImage(*image, canvas, list);
+            collectImage(*image, canvas);
         else if (auto* text = dynamic_cast<Engine::Text const*>(component.get()))
-            drawText(*text, canvas, list);
+            collectText(*text, canvas);
     }
     for (auto const& child : object.children()) {
         // A canvas inside this one that draws into a texture is painted there, not here.
         if (auto* inner = child->getComponent<Engine::Canvas>(); inner && !inner->drawsToScreen())
             continue;
-        drawTree(*child, canvas, list);
+        collectTree(*child, canvas);
     }
 }
 
-void UIRenderer::drawImage(Engine::Image const& image, Engine::Canvas const& canvas, ImDrawList& list)
+void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& canvas)
 {
     Engine::RectTransform* rt = image.rectTransform();
     if (!rt || image.color.a <= 0.0f)
@@ -230,40 +310,82 @@ void UIRenderer::drawImage(Engine::Image const& image, Engine::Canvas const& can
         }
         full = r;
     }
+    Element e;
     glm::vec2 corners[4] = { r.min(), { r.x, r.y + r.height }, r.max(), { r.x + r.width, r.y } };
-    ImVec2 p[4];
-    ImVec2 uv[4];
     for (int i = 0; i < 4; ++i) {
-        p[i] = im(toWindow(canvas, rt->localToCanvasPoint(corners[i])));
-        uv[i] = im(uvOf(corners[i]));
+        e.p[i] = toWindow(canvas, rt->localToCanvasPoint(corners[i]));
+        e.uv[i] = uvOf(corners[i]);
     }
-    bool opaque = image.color.a >= 1.0f && (!texture || m_textures.isOpaque(image.sprite));
-    std::optional<glm::vec4> rectangle = texture || !opaque ? std::nullopt : rectangleOf(p);
-    if (!m_painted && rectangle && coversTarget(*rectangle, image.gameObject(), canvas)) {
-        // Under everything else: the clear of the whole target paints it.
-        m_backdrop = image.color;
-        m_painted = true;
-        ++m_stats.images;
+    e.texture = texture;
+    e.color = toColor(image.color);
+    e.clip = clipOf(image.gameObject(), canvas);
+    e.rectangle = rectangleOf(e.p);
+    bool opaqueTint = image.color.a >= 1.0f;
+    e.opaque = opaqueTint && (!texture || m_textures.isOpaque(image.sprite));
+    ++m_stats.images;
+    if (!texture && e.opaque && e.rectangle) {
+        if (m_elements.empty() && coversTarget(*e.rectangle, image.gameObject(), canvas)) {
+            // Under everything else: the clear of the whole target paints it.
+            m_backdrop = image.color;
+            return;
+        }
+        e.kind = Element::Kind::Fill;
+        e.tint = image.color;
+        e.cover = fillPixels(*e.rectangle, e.clip);
+        m_elements.push_back(e);
         return;
     }
-    m_painted = true;
-    pushClip(image.gameObject(), canvas, list);
-    if (rectangle) {
-        m_fills.push_back(Fill { *rectangle, image.color, m_screen.y });
-        list.AddCallback(fill, &m_fills.back());
-    } else {
-        setBlending(list, !(opaque && quadArea(p) >= kUnblendedArea));
-        unsigned color = toColor(image.color);
-        if (texture)
-            list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), p[0], p[1], p[2], p[3], uv[0], uv[1], uv[2], uv[3], color);
-        else
-            list.AddQuadFilled(p[0], p[1], p[2], p[3], color);
+    if (texture && e.rectangle) {
+        // The picture as sampled: the quality setting may skip its largest levels.
+        int skipped = std::max(m_textures.baseLevel(image.sprite), 0);
+        glm::ivec2 level = glm::max(pictureSize >> skipped, glm::ivec2(1));
+        TextureMapping mapping(e.p, e.uv);
+        if (mapping.valid) {
+            glm::mat2 texelsPerPixel = glm::mat2(glm::vec2(level.x, 0.0f), glm::vec2(0.0f, level.y)) * mapping.toUV;
+            glm::vec2 texelAtOrigin = glm::vec2(level) * mapping.uvAt(glm::vec2(0.0f));
+            constexpr float kTolerance = 1e-3f;
+            e.exact = std::abs(std::abs(texelsPerPixel[0][0]) - 1.0f) < kTolerance && std::abs(texelsPerPixel[0][1]) < kTolerance
+                && std::abs(texelsPerPixel[1][0]) < kTolerance && std::abs(std::abs(texelsPerPixel[1][1]) - 1.0f) < kTolerance
+                && nearInteger(texelAtOrigin.x, kTolerance) && nearInteger(texelAtOrigin.y, kTolerance);
+        }
+        if (opaqueTint && skipped == 0)
+            e.cover = coverOf(e, image, pictureSize);
     }
-    list.PopClipRect();
-    ++m_stats.images;
+    m_elements.push_back(e);
 }
 
-void UIRenderer::drawText(Engine::Text const& text, Engine::Canvas const& canvas, ImDrawList& list)
+glm::vec4 UIRenderer::coverOf(Element const& e, Engine::Image const& image, glm::ivec2 size) const
+{
+    TextureMapping mapping(e.p, e.uv);
+    glm::vec4 core = glm::vec4(m_textures.opaqueCore(image.sprite));
+    if (!mapping.valid || isEmpty(core) || size.x <= 0 || size.y <= 0)
+        return glm::vec4(0.0f);
+    // Filtering mixes a texel with its neighbours, so only texels whose neighbours are opaque too
+    // give opaque pixels; drawn one to one, each pixel shows one texel. A wholly opaque picture
+    // has no edge to keep away from (its neighbours past the edge are its own far side).
+    if (!e.exact && !m_textures.isOpaque(image.sprite))
+        core += glm::vec4(1.0f, 1.0f, -1.0f, -1.0f);
+    glm::vec2 uvMin = glm::min(glm::min(e.uv[0], e.uv[1]), glm::min(e.uv[2], e.uv[3]));
+    glm::vec2 uvMax = glm::max(glm::max(e.uv[0], e.uv[1]), glm::max(e.uv[2], e.uv[3]));
+    glm::vec2 lo = glm::max(glm::vec2(core.x, core.y) / glm::vec2(size), uvMin);
+    glm::vec2 hi = glm::min(glm::vec2(core.z, core.w) / glm::vec2(size), uvMax);
+    if (lo.x >= hi.x || lo.y >= hi.y)
+        return glm::vec4(0.0f);
+    glm::vec2 a = mapping.pixelAt(lo), b = mapping.pixelAt(hi);
+    // Whole pixels only: those whose every sample point lies in the opaque part.
+    // (A hair of slack: the corners come back from texture space with rounding errors.)
+    constexpr float kSlack = 1e-3f;
+    glm::vec4 pixels(std::ceil(std::min(a.x, b.x) - kSlack), std::ceil(std::min(a.y, b.y) - kSlack), std::floor(std::max(a.x, b.x) + kSlack), std::floor(std::max(a.y, b.y) + kSlack));
+    // The back end's scissor rounds a clip with fractions its own way; keep clear of its edges.
+    glm::vec4 clip = e.clip;
+    bool whole = nearInteger(clip.x, 1e-4f) && nearInteger(clip.y, 1e-4f) && nearInteger(clip.z, 1e-4f) && nearInteger(clip.w, 1e-4f);
+    if (!whole)
+        clip = glm::vec4(std::floor(clip.x) + 2.0f, std::floor(clip.y) + 2.0f, std::floor(clip.z) - 2.0f, std::floor(clip.w) - 2.0f);
+    pixels = intersection(intersection(pixels, clip), m_fullClip);
+    return isEmpty(pixels) ? glm::vec4(0.0f) : pixels;
+}
+
+void UIRenderer::collectText(Engine::Text const& text, Engine::Canvas const& canvas)
 {
     Engine::RectTransform* rt = text.rectTransform();
     if (!rt || text.text.empty())
@@ -271,19 +393,132 @@ void UIRenderer::drawText(Engine::Text const& text, Engine::Canvas const& canvas
     Engine::Rect r = rt->worldRect();
     glm::vec2 topLeft = toWindow(canvas, { r.x, r.y + r.height });
     glm::vec2 bottomRight = toWindow(canvas, { r.x + r.width, r.y });
-    TextPainter::Box box;
-    box.topLeft = topLeft;
-    box.size = bottomRight - topLeft;
-    box.alignment = text.alignment;
-    box.wrap = text.wrap;
-    box.lineSpacing = text.lineSpacing;
-    box.scale = canvas.scaleFactor();
-    m_painted = true;
-    setBlending(list, true);
-    pushClip(text.gameObject(), canvas, list);
-    m_text.paint(list, text.font, text.spans(), box);
-    list.PopClipRect();
+    Element e;
+    e.kind = Element::Kind::Text;
+    e.text = &text;
+    e.box.topLeft = topLeft;
+    e.box.size = bottomRight - topLeft;
+    e.box.alignment = text.alignment;
+    e.box.wrap = text.wrap;
+    e.box.lineSpacing = text.lineSpacing;
+    e.box.scale = canvas.scaleFactor();
+    e.clip = clipOf(text.gameObject(), canvas);
+    m_elements.push_back(e);
     ++m_stats.texts;
+}
+
+void UIRenderer::emit(ImDrawList& list)
+{
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        Element const& e = m_elements[i];
+        switch (e.kind) {
+        case Element::Kind::Fill: {
+            bool hidden = false;
+            for (std::size_t j = i + 1; j < m_elements.size() && !hidden && !m_paintEverything; ++j)
+                hidden = !isEmpty(m_elements[j].cover) && contains(m_elements[j].cover, e.cover);
+            if (hidden || isEmpty(e.cover))
+                break;
+            m_fills.push_back(Fill { *e.rectangle, e.tint, m_screen.y });
+            list.PushClipRect(im({ e.clip.x, e.clip.y }), im({ e.clip.z, e.clip.w }), false);
+            list.AddCallback(fill, &m_fills.back());
+            list.PopClipRect();
+            break;
+        }
+        case Element::Kind::Text:
+            setBlending(list, true);
+            // The atlas's glyphs are drawn scaled: they need filtering.
+            setNearest(list, false);
+            list.PushClipRect(im({ e.clip.x, e.clip.y }), im({ e.clip.z, e.clip.w }), false);
+            m_text.paint(list, e.text->font, e.text->spans(), e.box);
+            list.PopClipRect();
+            break;
+        case Element::Kind::Quad:
+            emitQuad(i, list);
+            break;
+        }
+    }
+}
+
+void UIRenderer::emitQuad(std::size_t index, ImDrawList& list)
+{
+    Element const& e = m_elements[index];
+    auto texture = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(e.texture));
+    list.PushClipRect(im({ e.clip.x, e.clip.y }), im({ e.clip.z, e.clip.w }), false);
+    if (!e.rectangle || m_paintEverything) {
+        float shaded = quadArea(e.p);
+        setBlending(list, m_paintEverything || !(e.opaque && shaded >= kUnblendedArea));
+        if (e.texture)
+            setNearest(list, e.exact && !m_paintEverything);
+        if (e.texture)
+            list.AddImageQuad(texture, im(e.p[0]), im(e.p[1]), im(e.p[2]), im(e.p[3]), im(e.uv[0]), im(e.uv[1]), im(e.uv[2]), im(e.uv[3]), e.color);
+        else
+            list.AddQuadFilled(im(e.p[0]), im(e.p[1]), im(e.p[2]), im(e.p[3]), e.color);
+        m_stats.imagePixels += shaded;
+        list.PopClipRect();
+        return;
+    }
+
+    // What the opaque elements above it hide is left out.
+    glm::vec4 bounds = *e.rectangle;
+    std::vector<glm::vec4> parts { bounds };
+    std::vector<glm::vec4> next;
+    for (std::size_t j = index + 1; j < m_elements.size() && !parts.empty() && parts.size() < kMostPieces; ++j) {
+        glm::vec4 hole = m_elements[j].cover;
+        if (area(intersection(bounds, hole)) < kHiddenArea)
+            continue;
+        next.clear();
+        for (glm::vec4 const& part : parts)
+            subtract(part, hole, next);
+        parts.swap(next);
+    }
+    if (parts.empty()) {
+        list.PopClipRect();
+        return;
+    }
+
+    // Its own opaque part goes without blending, when large enough to be worth the change.
+    std::vector<glm::vec4> solid, blended;
+    if (e.opaque) {
+        float total = 0.0f;
+        for (glm::vec4 const& part : parts)
+            total += area(part);
+        (total >= kUnblendedArea ? solid : blended) = parts;
+    } else if (area(intersection(bounds, e.cover)) >= kUnblendedArea) {
+        for (glm::vec4 const& part : parts) {
+            glm::vec4 inside = intersection(part, e.cover);
+            if (!isEmpty(inside))
+                solid.push_back(inside);
+            subtract(part, e.cover, blended);
+        }
+    } else {
+        blended = parts;
+    }
+
+    TextureMapping mapping(e.p, e.uv);
+    auto draw = [&](std::vector<glm::vec4> const& pieces) {
+        for (glm::vec4 const& r : pieces) {
+            glm::vec2 q[4] = { { r.x, r.y }, { r.z, r.y }, { r.z, r.w }, { r.x, r.w } };
+            if (e.texture) {
+                list.AddImageQuad(texture, im(q[0]), im(q[1]), im(q[2]), im(q[3]), im(mapping.uvAt(q[0])), im(mapping.uvAt(q[1])), im(mapping.uvAt(q[2])), im(mapping.uvAt(q[3])), e.color);
+            } else {
+                list.AddQuadFilled(im(q[0]), im(q[1]), im(q[2]), im(q[3]), e.color);
+            }
+            m_stats.imagePixels += area(r);
+        }
+    };
+    if (e.texture)
+        setNearest(list, e.exact);
+    // Whichever matches the list's blending goes first, to change it at most once.
+    bool solidFirst = !m_blending;
+    for (int pass = 0; pass < 2; ++pass) {
+        bool solidPass = (pass == 0) == solidFirst;
+        std::vector<glm::vec4> const& pieces = solidPass ? solid : blended;
+        if (pieces.empty())
+            continue;
+        setBlending(list, !solidPass);
+        draw(pieces);
+    }
+    list.PopClipRect();
 }
 
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 struct ImDrawList;
-struct ImVec2;
 
 namespace Engine {
 class Canvas;
@@ -31,13 +30,20 @@ class TextureCache;
 // sprite or a camera's target texture, tinted; filled images show their visible part only.
 // Texts go through the TextPainter. Masks and scroll views clip what lies inside them.
 //
-// A software renderer shades every pixel of every quad, so opaque colour rectangles (the most
-// of a panel) are filled by clearing within them instead, and large opaque pictures are drawn
-// without blending; a pass whose first element is an opaque colour rectangle over the whole
-// target leaves it out and reports it as the pass's backdrop, for the caller to clear with.
+// A software renderer shades every pixel of every quad, so the pass paints as few as give the
+// same picture. Opaque colour rectangles (the most of a panel) are filled by clearing within
+// them; a pass whose first element is an opaque colour rectangle over the whole target leaves it
+// out and reports it as the pass's backdrop, for the caller to clear with. The opaque part of a
+// picture (its sprite's largest opaque rectangle) is drawn without blending, and what such parts
+// and colour rectangles hide of the elements under them is not painted at all. A picture whose
+// texels fall one to one on whole pixels is sampled from the nearest texel, which costs less
+// than filtering and shows the same.
 class UIRenderer {
 public:
     UIRenderer(FontLibrary& fonts, TextureCache& textures);
+    ~UIRenderer();
+    UIRenderer(UIRenderer const&) = delete;
+    UIRenderer& operator=(UIRenderer const&) = delete;
 
     // Paints the screen canvases into `list`, which covers a screen of `screenSize` pixels.
     void draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 screenSize);
@@ -49,15 +55,23 @@ public:
     // cleared with it before the list is drawn. Empty when the pass began with anything else.
     std::optional<glm::vec4> const& backdrop() const { return m_backdrop; }
 
-    // Opaque pictures at least this many pixels large go without blending; smaller ones are not
-    // worth a change of state.
+    // Opaque parts of pictures at least this many pixels large go without blending; smaller ones
+    // are not worth a change of state.
     static constexpr float kUnblendedArea = 128.0f * 128.0f;
+    // What an opaque element hides of one under it is left out when it is at least this many
+    // pixels: each piece left out splits the element's quad in up to four.
+    static constexpr float kHiddenArea = 32.0f * 32.0f;
 
-    // What the last draw painted (tests, the benchmark).
+    // Leaves hidden parts in and blends and filters everything (tests compare the two pictures).
+    void setPaintEverything(bool on) { m_paintEverything = on; }
+
+    // What the last draw painted (tests, the benchmark): elements, and the area of the quads
+    // images sent to be shaded, in pixels (clears and texts not counted).
     struct Stats {
         int canvases { 0 };
         int images { 0 };
         int texts { 0 };
+        double imagePixels { 0.0 };
     };
     Stats const& stats() const { return m_stats; }
 
@@ -72,18 +86,50 @@ public:
     std::deque<Fill> const& fills() const { return m_fills; }
 
 private:
+    // One element of a pass as it will be painted. A pass collects them all first, in painting
+    // order, so that each knows what the elements above it hide.
+    struct Element {
+        enum class Kind { Quad,
+            Fill,
+            Text };
+        Kind kind { Kind::Quad };
+        // A quad: its corners in target pixels, their texture coordinates, texture and colour.
+        glm::vec2 p[4];
+        glm::vec2 uv[4];
+        unsigned texture { 0 };
+        unsigned color { 0 };
+        // A fill's colour.
+        glm::vec4 tint { 0.0f };
+        // The quad's bounds when its sides run along the target's (a fill's rectangle).
+        std::optional<glm::vec4> rectangle;
+        // The clip rectangle it is drawn under (target pixels: left, top, right, bottom).
+        glm::vec4 clip { 0.0f };
+        // The whole pixels it paints opaque for sure (empty when right <= left).
+        glm::vec4 cover { 0.0f };
+        bool opaque { false };
+        // Texels fall one to one on whole pixels.
+        bool exact { false };
+        Engine::Text const* text { nullptr };
+        TextPainter::Box box;
+    };
+
     void begin();
     void end(ImDrawList& list);
     void setBlending(ImDrawList& list, bool on);
+    void setNearest(ImDrawList& list, bool on);
     void paintCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize);
     // True when the rectangle `bounds` (window pixels) and the object's clip cover the whole target.
     bool coversTarget(glm::vec4 bounds, Engine::GameObject const& object, Engine::Canvas const& canvas) const;
-    void drawTree(Engine::GameObject& object, Engine::Canvas const& canvas, ImDrawList& list);
-    void drawImage(Engine::Image const& image, Engine::Canvas const& canvas, ImDrawList& list);
-    void drawText(Engine::Text const& text, Engine::Canvas const& canvas, ImDrawList& list);
+    void collectTree(Engine::GameObject& object, Engine::Canvas const& canvas);
+    void collectImage(Engine::Image const& image, Engine::Canvas const& canvas);
+    void collectText(Engine::Text const& text, Engine::Canvas const& canvas);
+    // The whole pixels of a picture's quad that its opaque texels paint, within its clip.
+    glm::vec4 coverOf(Element const& e, Engine::Image const& image, glm::ivec2 level) const;
+    void emit(ImDrawList& list);
+    void emitQuad(std::size_t index, ImDrawList& list);
     // Canvas units (y up) to window pixels (y down).
     glm::vec2 toWindow(Engine::Canvas const& canvas, glm::vec2 canvasPoint) const;
-    void pushClip(Engine::GameObject const& object, Engine::Canvas const& canvas, ImDrawList& list);
+    glm::vec4 clipOf(Engine::GameObject const& object, Engine::Canvas const& canvas) const;
 
     FontLibrary& m_fonts;
     TextureCache& m_textures;
@@ -92,11 +138,15 @@ private:
     // The whole target, for elements that nothing clips.
     glm::vec4 m_fullClip { 0.0f };
     Stats m_stats;
-    // The list's blending as its draw commands will find it, and whether anything was painted.
+    // The list's blending and sampling as its draw commands will find them.
     bool m_blending { true };
-    bool m_painted { false };
+    bool m_nearest { false };
+    bool m_paintEverything { false };
     std::optional<glm::vec4> m_backdrop;
     std::deque<Fill> m_fills;
+    std::vector<Element> m_elements;
+    // Samples the nearest texel, for pictures drawn one texel to a pixel.
+    unsigned m_nearestSampler { 0 };
 };
 
 }
