@@ -431,7 +431,9 @@ std::optional<std::uint64_t> SceneRenderer::pictureKey(Engine::Runtime& runtime,
         digest.add(camera->clearSky);
         digest.add(camera->clearDepthOnly);
         digest.add(camera->cullingMask);
-        addPlacement(camera->gameObject().transform().localToWorld(), 1.0f);
+        // The camera's own turn moves the corners of its view, half a diagonal from the middle.
+        float aspect = static_cast<float>(pixels.z) / static_cast<float>(pixels.w);
+        addPlacement(camera->gameObject().transform().localToWorld(), camera->orthographicSize * std::sqrt(1.0f + aspect * aspect));
         for (auto const* items : { &view.opaque, &view.cutouts, &view.blended })
             for (View::Item const& item : *items) {
                 auto const& renderer = *item.renderer;
