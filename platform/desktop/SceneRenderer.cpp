@@ -553,7 +553,7 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
     }
 }
 
-SceneRenderer::View SceneRenderer::prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels) const
+SceneRenderer::View SceneRenderer::prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels)
 {
     View view;
     view.camera = &camera;
@@ -569,10 +569,31 @@ SceneRenderer::View SceneRenderer::prepare(Engine::Runtime& runtime, Engine::Cam
             if (r && r->isActiveAndEnabled() && r->mesh && r->material && !r->mesh->indices.empty() && camera.seesLayer(r->layer))
                 view.waters.push_back({ w, r });
         }
+    // The planes of the view's frustum, inside positive: a mesh wholly outside one of them is not
+    // drawn (each draw has a cost of its own, and the look-out camera sees only the far end).
+    glm::mat4 const& m = view.viewProjection;
+    glm::vec4 rows[4] = { glm::vec4(m[0][0], m[1][0], m[2][0], m[3][0]), glm::vec4(m[0][1], m[1][1], m[2][1], m[3][1]),
+        glm::vec4(m[0][2], m[1][2], m[2][2], m[3][2]), glm::vec4(m[0][3], m[1][3], m[2][3], m[3][3]) };
+    glm::vec4 planes[6] = { rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2] };
+    for (glm::vec4& plane : planes) {
+        float length = glm::length(glm::vec3(plane));
+        plane = length > 0.0f ? plane / length : glm::vec4(0, 0, 0, 1);
+    }
+    auto inView = [&](Engine::MeshRenderer const& r) {
+        glm::mat4 model = r.gameObject().transform().localToWorld();
+        // A sphere round the mesh's origin through its farthest vertex, scaled as the mesh is.
+        float scale = std::max({ glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2])) });
+        float radius = upload(r.mesh).radius * scale;
+        glm::vec3 centre(model[3]);
+        for (glm::vec4 const& plane : planes)
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius)
+                return false;
+        return true;
+    };
     for (Engine::MeshRenderer* r : runtime.findObjectsOfType<Engine::MeshRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty() || !camera.seesLayer(r->layer))
             continue;
-        if (waterObjects.count(&r->gameObject()))
+        if (waterObjects.count(&r->gameObject()) || !inView(*r))
             continue;
         float distance = glm::length(r->gameObject().transform().position() - view.eye);
         if (r->material->color.a < 0.999f)

@@ -87,7 +87,7 @@ private:
     // keepPicture: clear only depth, over what an earlier camera drew there this frame. `stack`
     // holds the cameras of one viewport, the first at the back.
     void drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture);
-    View prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels) const;
+    View prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels);
     static SeaRenderer::Lighting lighting(Engine::Runtime& runtime, Engine::Environment::SkyColors const& sky);
     // A digest of everything the cameras of one target would draw there; none when the picture
     // moves by itself (water, wakes) or shows a picture of unknown content.

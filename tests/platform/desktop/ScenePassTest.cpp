@@ -240,6 +240,23 @@ TEST_F(ScenePass, CanvasDrawnIntoATextureShowsOnA3DPanel)
     EXPECT_FALSE(near(p.at(20, 20), { 255, 0, 0, 255 }));
 }
 
+// Meshes outside the view are left out of the pass; one whose middle lies outside but which
+// reaches into the view (a long breakwater seen end on, a ship's hull beside the bridge) shows.
+TEST_F(ScenePass, AMeshReachingIntoTheViewShowsThoughItsMiddleIsOutside)
+{
+    Engine::Camera* view = nullptr;
+    open([&](Engine::Runtime& rt) {
+        view = camera(rt).getComponent<Engine::Camera>();
+        daylight(rt);
+        // 2 m × 20: from 45 m to 5 m left of the camera's axis, 10 m ahead (the view is 18.5 m wide there).
+        box(rt, "Breakwater", { -25, 0, 10 }, { 1, 0, 0, 1 }).transform().setLocalScale({ 20, 0.5f, 0.5f });
+    });
+    Desktop::Picture p = frame();
+    glm::vec3 s = view->worldToScreenPoint({ -7, 0, 9.4f }, { kWidth, kHeight });
+    ASSERT_GT(s.x, 0.0f);
+    EXPECT_TRUE(near(p.at(static_cast<int>(s.x), static_cast<int>(s.y)), { 255, 0, 0, 255 }));
+}
+
 // The plotter's chart as the bridge shows it: a camera's picture, shown by a canvas drawn into a
 // texture, shown on a 3D panel. Moving what the chart shows reaches the panel at once.
 TEST_F(ScenePass, ChartShownOnAPanelFollowsWhatMovesOnIt)
