@@ -16,8 +16,10 @@ void Component::setEnabled(bool enabled)
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
-    if (m_owner)
+    if (m_owner) {
+        m_owner->runtime().structureChanged();
         m_owner->runtime().syncComponent(*this);
+    }
 }
 
 bool Component::isActiveAndEnabled() const

@@ -49,6 +49,7 @@ public:
 
     // The registered type name (scene files, inspect); the C++ name when not overridden.
     virtual std::string typeName() const;
+    // Both are read once, when the component is added to its object.
     virtual int executionOrder() const { return 0; }
     virtual FixedStepPhase fixedStepPhase() const { return FixedStepPhase::AfterTriggers; }
     // Adds `key: value` lines for `inspect`; components that say nothing add nothing.
@@ -76,8 +77,10 @@ protected:
     virtual void onEnable() { }
     virtual void onDisable() { }
     virtual void onStart() { }
-    virtual void onUpdate() { }
-    virtual void onFixedUpdate() { }
+    // The defaults do nothing; a component that keeps one is not called for it again, so the
+    // passes of a frame go only over the components that act in them.
+    virtual void onUpdate() { m_plainUpdate = true; }
+    virtual void onFixedUpdate() { m_plainFixedUpdate = true; }
     virtual void onDestroy() { }
 
 private:
@@ -91,7 +94,11 @@ private:
     bool m_started { false };
     bool m_destroyPending { false };
     bool m_destroyed { false };
+    bool m_plainUpdate { false };
+    bool m_plainFixedUpdate { false };
     std::uint64_t m_serial { 0 };
+    int m_order { 0 };
+    FixedStepPhase m_phase { FixedStepPhase::AfterTriggers };
     Lifetime m_life;
 };
 

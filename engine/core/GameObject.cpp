@@ -41,6 +41,7 @@ void GameObject::setActive(bool active)
     if (m_activeSelf == active)
         return;
     m_activeSelf = active;
+    m_runtime->structureChanged();
     if (m_parent && !m_parent->activeInHierarchy())
         return; // nothing below changes while a parent is inactive
     refreshActiveInHierarchy();
@@ -68,6 +69,7 @@ GameObject& GameObject::createChild(std::string name)
     auto child = std::make_unique<GameObject>(*m_runtime, std::move(name));
     child->m_parent = this;
     child->m_activeInHierarchy = m_activeInHierarchy;
+    m_runtime->structureChanged();
     GameObject& ref = *child;
     m_children.push_back(std::move(child));
     return ref;
@@ -83,6 +85,7 @@ void GameObject::setParent(GameObject* parent)
     auto& from = m_parent ? m_parent->m_children : m_runtime->rootList(*this);
     auto it = std::find_if(from.begin(), from.end(), [this](auto const& p) { return p.get() == this; });
     assert(it != from.end());
+    m_runtime->structureChanged();
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     m_parent = parent;
@@ -108,6 +111,7 @@ void GameObject::setSiblingIndex(std::size_t index)
 {
     auto& list = m_parent ? m_parent->m_children : m_runtime->rootList(*this);
     std::size_t current = siblingIndex();
+    m_runtime->structureChanged();
     auto self = std::move(list[current]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(current));
     index = std::min(index, list.size());

@@ -55,6 +55,7 @@ bool Runtime::exists() { return g_runtime != nullptr; }
 
 GameObject& Runtime::createObject(std::string name)
 {
+    structureChanged();
     m_sceneRoots.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     return *m_sceneRoots.back();
 }
@@ -95,6 +96,7 @@ void Runtime::keepAcrossLoads(GameObject& object)
     auto it = std::find_if(m_sceneRoots.begin(), m_sceneRoots.end(), [root](auto const& p) { return p.get() == root; });
     if (it == m_sceneRoots.end())
         return;
+    structureChanged();
     std::unique_ptr<GameObject> owned = std::move(*it);
     m_sceneRoots.erase(it);
     owned->m_kept = true;
@@ -162,8 +164,41 @@ std::vector<GameObject*> Runtime::findAllWithTag(std::string_view tag) const
 void Runtime::registerComponent(Component& component)
 {
     component.m_serial = m_nextSerial++;
+    component.m_order = component.executionOrder();
+    component.m_phase = component.fixedStepPhase();
     m_components.push_back(&component);
     m_componentsDirty = true;
+    structureChanged();
+}
+
+void Runtime::setLive(Component& c, bool live)
+{
+    if (live) {
+        if (!c.m_started)
+            m_starting.insert(&c, c.m_order, c.m_serial);
+        if (!c.m_plainUpdate)
+            m_updating.insert(&c, c.m_order, c.m_serial);
+        if (!c.m_plainFixedUpdate)
+            m_fixedUpdating.insert(&c, c.m_order, c.m_serial);
+    } else {
+        m_starting.erase(&c, c.m_order, c.m_serial);
+        m_updating.erase(&c, c.m_order, c.m_serial);
+        m_fixedUpdating.erase(&c, c.m_order, c.m_serial);
+    }
+    structureChanged();
+}
+
+template <class F>
+void Runtime::runPass(HookList& list, F&& visit)
+{
+    if (m_buildDepth > 0) {
+        // Mid-build nothing has been told onEnable yet: every component is looked at, as it stands.
+        for (Component* c : orderedComponents())
+            visit(*c);
+        return;
+    }
+    // Components added during the pass wait for the next one.
+    list.forEach(m_nextSerial, visit);
 }
 
 void Runtime::syncComponent(Component& c)
@@ -179,9 +214,11 @@ void Runtime::syncComponent(Component& c)
     bool want = active && c.m_enabled && !c.m_destroyed;
     if (want && !c.m_notifiedEnabled) {
         c.m_notifiedEnabled = true;
+        setLive(c, true);
         guarded(c, "onEnable", [&] { c.onEnable(); });
     } else if (!want && c.m_notifiedEnabled) {
         c.m_notifiedEnabled = false;
+        setLive(c, false);
         guarded(c, "onDisable", [&] { c.onDisable(); });
     }
     if (!c.m_owner->activeInHierarchy())
@@ -192,8 +229,7 @@ std::vector<Component*> Runtime::orderedComponents()
 {
     if (m_componentsDirty) {
         std::stable_sort(m_components.begin(), m_components.end(), [](Component* a, Component* b) {
-            int oa = a->executionOrder(), ob = b->executionOrder();
-            return oa != ob ? oa < ob : a->m_serial < b->m_serial;
+            return a->m_order != b->m_order ? a->m_order < b->m_order : a->m_serial < b->m_serial;
         });
         m_componentsDirty = false;
     }
@@ -202,12 +238,13 @@ std::vector<Component*> Runtime::orderedComponents()
 
 void Runtime::startPending()
 {
-    for (Component* c : orderedComponents()) {
-        if (c->m_started || !c->m_created || c->m_destroyed || !c->isActiveAndEnabled())
-            continue;
-        c->m_started = true;
-        guarded(*c, "onStart", [&] { c->onStart(); });
-    }
+    runPass(m_starting, [&](Component& c) {
+        if (c.m_started || !c.m_created || c.m_destroyed || !c.isActiveAndEnabled())
+            return;
+        c.m_started = true;
+        m_starting.erase(&c, c.m_order, c.m_serial);
+        guarded(c, "onStart", [&] { c.onStart(); });
+    });
 }
 
 int Runtime::addPhysicsStepHook(std::function<void()> hook, PhysicsStage stage)
@@ -251,9 +288,13 @@ void Runtime::frame()
     if (m_physicsAccumulator < 0)
         m_physicsAccumulator = 0;
 
-    for (Component* c : orderedComponents())
-        if (c->m_started && !c->m_destroyed && c->isActiveAndEnabled())
-            guarded(*c, "onUpdate", [&] { c->onUpdate(); });
+    runPass(m_updating, [&](Component& c) {
+        if (!c.m_started || c.m_destroyed || !c.isActiveAndEnabled())
+            return;
+        guarded(c, "onUpdate", [&] { c.onUpdate(); });
+        if (c.m_plainUpdate)
+            m_updating.erase(&c, c.m_order, c.m_serial);
+    });
 
     m_scheduler.resumeDue();
 
@@ -268,9 +309,13 @@ void Runtime::runFixedStep()
     // The motion models move the hulls first, so that the trigger zones see where the ships are
     // now and everything else of the step (stations, the feed to the radio) sees the zones' outcome.
     auto fixedUpdate = [&](FixedStepPhase phase) {
-        for (Component* c : orderedComponents())
-            if (c->m_started && !c->m_destroyed && c->fixedStepPhase() == phase && c->isActiveAndEnabled())
-                guarded(*c, "onFixedUpdate", [&] { c->onFixedUpdate(); });
+        runPass(m_fixedUpdating, [&](Component& c) {
+            if (!c.m_started || c.m_destroyed || c.m_phase != phase || !c.isActiveAndEnabled())
+                return;
+            guarded(c, "onFixedUpdate", [&] { c.onFixedUpdate(); });
+            if (c.m_plainFixedUpdate)
+                m_fixedUpdating.erase(&c, c.m_order, c.m_serial);
+        });
     };
     fixedUpdate(FixedStepPhase::Motion);
     for (auto const& hook : std::vector<Hook>(m_motionHooks))
@@ -286,6 +331,7 @@ void Runtime::destroyComponentNow(Component& c)
         return;
     if (c.m_notifiedEnabled) {
         c.m_notifiedEnabled = false;
+        setLive(c, false);
         guarded(c, "onDisable", [&] { c.onDisable(); });
     }
     m_scheduler.stopAll(&c);
@@ -293,8 +339,10 @@ void Runtime::destroyComponentNow(Component& c)
         guarded(c, "onDestroy", [&] { c.onDestroy(); });
     m_scheduler.stopAll(&c); // onDestroy may have started something
     c.m_destroyed = true;
+    setLive(c, false);
     c.m_life.end();
     std::erase(m_components, &c);
+    structureChanged();
 }
 
 void Runtime::teardown(GameObject& object)
@@ -314,6 +362,7 @@ void Runtime::teardown(GameObject& object)
         for (auto& c : o->m_components)
             if (c->m_notifiedEnabled && !c->m_destroyed) {
                 c->m_notifiedEnabled = false;
+                setLive(*c, false);
                 guarded(*c, "onDisable", [&] { c->onDisable(); });
             }
     for (GameObject* o : all)
@@ -349,6 +398,7 @@ void Runtime::processDestroys()
             auto it = std::find_if(list.begin(), list.end(), [o](auto const& p) { return p.get() == o; });
             if (it != list.end())
                 list.erase(it);
+            structureChanged();
         }
     }
 }
@@ -361,6 +411,7 @@ void Runtime::unloadScene()
     for (auto& root : roots)
         teardown(*root);
     roots.clear();
+    structureChanged();
 }
 
 void Runtime::beginBuild() { ++m_buildDepth; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookList.h"
 #include "engine/core/SceneManager.h"
 #include "engine/routines/Scheduler.h"
 
@@ -92,6 +93,12 @@ public:
     std::vector<std::unique_ptr<GameObject>>& rootList(GameObject const& object);
     std::uint64_t nextObjectId() { return m_nextObjectId++; }
 
+    // Goes up whenever an object or component comes or goes, an object moves in the hierarchy or
+    // is switched on or off, or a component is enabled or disabled: a look-up over the scene may
+    // keep its answer while this stays the same.
+    std::uint64_t structureVersion() const { return m_structureVersion; }
+    void structureChanged() { ++m_structureVersion; }
+
 private:
     friend class SceneManager;
     void startPending();
@@ -100,6 +107,9 @@ private:
     void destroyComponentNow(Component& component);
     void unloadScene();
     std::vector<Component*> orderedComponents();
+    void setLive(Component& component, bool live);
+    template <class F>
+    void runPass(HookList& list, F&& visit);
 
     Scheduler m_scheduler;
     SceneManager m_scenes;
@@ -107,6 +117,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_keptRoots;
     std::vector<Component*> m_components;
     bool m_componentsDirty { false };
+    // Of the components told onEnable and not yet onDisable, those a frame's passes may still
+    // call: the ones not started yet, and those with their own onUpdate or onFixedUpdate. The
+    // many switched-off panels and plain pictures of a scene cost the passes nothing.
+    HookList m_starting;
+    HookList m_updating;
+    HookList m_fixedUpdating;
+    std::uint64_t m_structureVersion { 0 };
     std::uint64_t m_nextSerial { 1 };
     std::uint64_t m_nextObjectId { 1 };
     std::vector<WeakRef<GameObject>> m_pendingObjectDestroys;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <functional>
+
 namespace {
 
 std::vector<std::string> g_events;
@@ -34,6 +36,20 @@ private:
 class Marker final : public Engine::Component {
 };
 
+// Records its updates as "switcher.update" and runs `each` from them.
+class Switcher final : public Engine::Component {
+public:
+    std::function<void()> each;
+
+protected:
+    void onUpdate() override
+    {
+        g_events.push_back("switcher.update");
+        if (each)
+            each();
+    }
+};
+
 class LifecycleTest : public EngineFixture {
 protected:
     LifecycleTest() { g_events.clear(); }
@@ -64,6 +80,33 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder)
     g_events.clear();
     runner.step();
     EXPECT_EQ(g_events, (std::vector<std::string> { "controller.start", "station1.start", "station2.start", "controller.update", "station1.update", "station2.update" }));
+}
+
+TEST_F(LifecycleTest, ComponentsSwitchedDuringAPassKeepTheirPlaceInHookOrder)
+{
+    auto& o = runtime.createObject("Panel");
+    auto& earlier = o.addComponent<Recorder>("earlier", -1);
+    auto& switcher = o.addComponent<Switcher>();
+    auto& later = o.addComponent<Recorder>("later", 1);
+    auto& stopped = o.addComponent<Recorder>("stopped", 2);
+    runner.step();
+    earlier.setEnabled(false);
+    later.setEnabled(false);
+    switcher.each = [&] {
+        earlier.setEnabled(true); // its turn in this pass is over
+        later.setEnabled(true); // its turn is still to come
+        stopped.setEnabled(false); // out before its turn
+        o.addComponent<Recorder>("added", 3); // starts with the next frame
+        switcher.each = nullptr;
+    };
+    g_events.clear();
+    runner.step();
+    EXPECT_EQ(g_events,
+        (std::vector<std::string> {
+            "switcher.update", "earlier.enable", "later.enable", "stopped.disable", "added.create", "added.enable", "later.update" }));
+    g_events.clear();
+    runner.step();
+    EXPECT_EQ(g_events, (std::vector<std::string> { "added.start", "earlier.update", "switcher.update", "later.update", "added.update" }));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsAreCreatedOnFirstActivation)
