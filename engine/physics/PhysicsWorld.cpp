@@ -114,11 +114,21 @@ bool PhysicsWorld::isInside(Collider const& zone, Collider const& other) const
     });
 }
 
-void PhysicsWorld::updateTriggers()
+std::vector<Collider*> const& PhysicsWorld::colliders()
 {
     Runtime& runtime = gameObject().runtime();
+    if (!m_collidersKnown || m_collidersVersion != runtime.structureVersion()) {
+        m_colliders = runtime.findObjectsOfType<Collider>();
+        m_collidersVersion = runtime.structureVersion();
+        m_collidersKnown = true;
+    }
+    return m_colliders;
+}
+
+void PhysicsWorld::updateTriggers()
+{
     std::vector<Collider*> zones, solids;
-    for (Collider* c : runtime.findObjectsOfType<Collider>()) {
+    for (Collider* c : colliders()) {
         if (!takesPart(*c))
             continue;
         if (c->isTrigger)
@@ -127,15 +137,23 @@ void PhysicsWorld::updateTriggers()
             solids.push_back(c);
     }
     std::vector<WorldShape> solidShapes;
+    std::vector<Bounds> solidBounds;
     solidShapes.reserve(solids.size());
-    for (Collider* s : solids)
+    solidBounds.reserve(solids.size());
+    for (Collider* s : solids) {
         solidShapes.push_back(s->worldShape());
+        solidBounds.push_back(Shapes::looseBounds(solidShapes.back()));
+    }
 
     std::vector<Contact> now;
     for (Collider* zone : zones) {
         WorldShape zoneShape = zone->worldShape();
+        Bounds zoneBounds = Shapes::looseBounds(zoneShape);
         for (std::size_t i = 0; i < solids.size(); ++i) {
             Collider* other = solids[i];
+            // Most hulls are far from most zones: boxes round both settle that before the exact test.
+            if (!zoneBounds.intersects(solidBounds[i]))
+                continue;
             if (sameBody(zone->gameObject(), other->gameObject()))
                 continue;
             if (!Shapes::overlap(zoneShape, solidShapes[i]))
@@ -185,7 +203,11 @@ std::optional<SphereCastHit> PhysicsWorld::sphereCast(Runtime& runtime, glm::vec
         return std::nullopt;
     direction /= len;
     std::optional<SphereCastHit> best;
-    for (Collider* c : runtime.findObjectsOfType<Collider>()) {
+    std::vector<Collider*> walked;
+    PhysicsWorld* world = find(runtime);
+    if (!world)
+        walked = runtime.findObjectsOfType<Collider>();
+    for (Collider* c : world ? world->colliders() : walked) {
         if (!takesPart(*c) || c->isTrigger || !c->detectable)
             continue;
         if (caster && isAncestor(*caster, c->gameObject()))

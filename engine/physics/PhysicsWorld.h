@@ -77,8 +77,14 @@ private:
 
     void notify(Collider& zone, Collider& other, bool entering);
     bool hasContact(std::uint64_t id) const;
+    // Every collider on an active object, in hierarchy order; walked again only when the
+    // scene's structure changed since the last step.
+    std::vector<Collider*> const& colliders();
 
     std::vector<Contact> m_contacts;
+    std::vector<Collider*> m_colliders;
+    std::uint64_t m_collidersVersion { 0 };
+    bool m_collidersKnown { false };
     std::uint64_t m_nextContactId { 1 };
     int m_hook { 0 };
 };

@@ -239,6 +239,37 @@ bool overlap(WorldShape const& a, WorldShape const& b)
     return polygonsOverlap(fa.polygon, fb.polygon);
 }
 
+Bounds looseBounds(WorldShape const& s)
+{
+    Bounds b;
+    switch (s.kind) {
+    case WorldShape::Kind::Box: {
+        glm::vec3 reach = glm::abs(s.halfAxes[0]) + glm::abs(s.halfAxes[1]) + glm::abs(s.halfAxes[2]);
+        b = { s.center - reach, s.center + reach };
+        break;
+    }
+    case WorldShape::Kind::Sphere:
+        b = { s.center - glm::vec3(s.radius), s.center + glm::vec3(s.radius) };
+        break;
+    case WorldShape::Kind::Prism: {
+        if (s.outline.empty())
+            return { s.center, s.center };
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (glm::vec2 p : s.outline) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        b = { glm::vec3(lo.x, std::min(s.bottom, s.top), lo.y), glm::vec3(hi.x, std::max(s.bottom, s.top), hi.y) };
+        break;
+    }
+    }
+    // The exact tests round at every step and count touching as overlap; a margin well beyond their
+    // rounding at sea-chart distances keeps this box from ever turning away a pair they would accept.
+    float extent = std::max({ std::abs(b.min.x), std::abs(b.min.y), std::abs(b.min.z), std::abs(b.max.x), std::abs(b.max.y), std::abs(b.max.z) });
+    glm::vec3 margin(0.01f + extent * 1e-4f);
+    return { b.min - margin, b.max + margin };
+}
+
 std::optional<float> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, WorldShape const& shape)
 {
     std::optional<float> t;

@@ -12,6 +12,10 @@ namespace Engine::Shapes {
 // upright polygons, convex or not, tested in the x-z plane and by height.
 bool overlap(WorldShape const& a, WorldShape const& b);
 
+// An axis-aligned box around the shape, grown a little beyond rounding: shapes whose loose
+// bounds do not meet do not overlap.
+Bounds looseBounds(WorldShape const& shape);
+
 // The distance along `direction` (unit length) at which a sphere of `radius` swept from `origin`
 // first touches the shape, within maxDistance; 0 when it touches at the start. Boxes are met as
 // the box grown by the radius on every side, a little early at the corners; prisms by their

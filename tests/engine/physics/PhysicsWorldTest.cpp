@@ -146,6 +146,40 @@ TEST_F(PhysicsWorldTest, ACollidersGoingAwayLeavesTheZoneAtOnce)
     EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "exit Bravo"), 2);
 }
 
+TEST_F(PhysicsWorldTest, HullsEnterInHierarchyOrderAsTheHierarchyChanges)
+{
+    auto& log = boxZone({ 0, 0, 0 }, { 50, 20, 50 });
+    auto& fleet = runtime.createObject("Fleet");
+    auto& alpha = fleet.createChild("Alpha");
+    alpha.addComponent<Engine::BoxCollider>();
+    auto& bravo = fleet.createChild("Bravo");
+    bravo.addComponent<Engine::BoxCollider>();
+    auto& escort = runtime.createObject("Escort");
+    // Sails everything out of the zone and back between changes, so each change is seen on entry.
+    auto reenter = [&] {
+        fleet.transform().setPosition({ 500, 0, 0 });
+        escort.transform().setPosition({ 500, 0, 0 });
+        runner.advance(0.05);
+        log.events.clear();
+        fleet.transform().setPosition({ 0, 0, 0 });
+        escort.transform().setPosition({ 0, 0, 0 });
+        runner.advance(0.05);
+        return log.events;
+    };
+    EXPECT_EQ(reenter(), (std::vector<std::string> { "enter Alpha", "enter Bravo" }));
+    bravo.setSiblingIndex(0);
+    EXPECT_EQ(reenter(), (std::vector<std::string> { "enter Bravo", "enter Alpha" }));
+    bravo.setParent(&escort);
+    EXPECT_EQ(reenter(), (std::vector<std::string> { "enter Alpha", "enter Bravo" }));
+    auto& charlie = fleet.createChild("Charlie");
+    runner.advance(0.05);
+    log.events.clear();
+    charlie.addComponent<Engine::BoxCollider>();
+    EXPECT_TRUE(log.events.empty());
+    runner.advance(0.05);
+    EXPECT_EQ(log.events, (std::vector<std::string> { "enter Charlie" })) << "a hull given a collider under way";
+}
+
 TEST_F(PhysicsWorldTest, AZoneIgnoresItsOwnShipTriggersAndPointerOnlyColliders)
 {
     auto& ship = hull("Ship", { 0, 0, 0 });

@@ -1,0 +1,91 @@
+#include "engine/physics/Shapes.h"
+#include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::WorldShape;
+
+WorldShape box(glm::vec3 center, glm::vec3 size, glm::vec3 degrees = glm::vec3(0.0f))
+{
+    WorldShape s;
+    s.kind = WorldShape::Kind::Box;
+    s.center = center;
+    glm::quat turn = Engine::Transform::fromEuler(degrees);
+    for (int i = 0; i < 3; ++i) {
+        glm::vec3 axis(0.0f);
+        axis[i] = size[i] * 0.5f;
+        s.halfAxes[i] = turn * axis;
+    }
+    return s;
+}
+
+WorldShape sphere(glm::vec3 center, float radius)
+{
+    WorldShape s;
+    s.kind = WorldShape::Kind::Sphere;
+    s.center = center;
+    s.radius = radius;
+    return s;
+}
+
+WorldShape prism(std::vector<glm::vec2> outline, float bottom, float top)
+{
+    WorldShape s;
+    s.kind = WorldShape::Kind::Prism;
+    s.outline = std::move(outline);
+    s.bottom = bottom;
+    s.top = top;
+    return s;
+}
+
+// Every pair the exact test accepts must pass the bounds first, or the trigger pass would miss it.
+// The table holds shapes that touch exactly (face to face, corner to face, sphere to face), shapes
+// far out on the chart where rounding is coarse, turned and tilted boxes, and a concave coast.
+TEST(Shapes, LooseBoundsNeverTurnAwayAPairThatOverlaps)
+{
+    struct Named {
+        char const* name;
+        WorldShape shape;
+    } shapes[] = {
+        { "unit box", box({ 0, 0, 0 }, { 1, 1, 1 }) },
+        { "box face to face", box({ 1, 0, 0 }, { 1, 1, 1 }) },
+        { "box turned 45 degrees, corner on a face", box({ -0.5f - 0.70710678f, 0, 0 }, { 1, 1, 1 }, { 0, 45, 0 }) },
+        { "sphere on the top face", sphere({ 0, 1, 0 }, 0.5f) },
+        { "sphere far away", sphere({ 40, 0, 0 }, 1) },
+        { "hull far out", box({ 6999.5f, 0, 2119.5f }, { 6.5f, 6, 24 }, { 0, 30, 0 }) },
+        { "tilted hull far out", box({ 6995, 3, 2125 }, { 6.5f, 6, 24 }, { 5, 200, 3 }) },
+        { "coast with a bay", prism({ { 7000, 2120 }, { 7100, 2120 }, { 7100, 2300 }, { 7040, 2300 }, { 7040, 2200 }, { 7000, 2200 } }, -20, 300) },
+        { "coast edge on the origin", prism({ { 0.5f, -5 }, { 10, -5 }, { 10, 5 }, { 0.5f, 5 } }, -0.5f, 0.5f) },
+        { "flat area under the box", prism({ { -5, -5 }, { 5, -5 }, { 5, 5 }, { -5, 5 } }, -3, -0.5f) },
+    };
+    int overlapping = 0;
+    for (auto const& a : shapes)
+        for (auto const& b : shapes) {
+            if (!Engine::Shapes::overlap(a.shape, b.shape))
+                continue;
+            ++overlapping;
+            SCOPED_TRACE(std::string(a.name) + " / " + b.name);
+            EXPECT_TRUE(Engine::Shapes::looseBounds(a.shape).intersects(Engine::Shapes::looseBounds(b.shape)));
+        }
+    EXPECT_GT(overlapping, static_cast<int>(std::size(shapes))) << "the table has touching pairs, not only each shape with itself";
+
+    // A small hull swept past each shape in steps of a centimetre, through touching and clear of it.
+    for (auto const& target : shapes) {
+        SCOPED_TRACE(target.name);
+        Engine::Bounds around = Engine::Shapes::looseBounds(target.shape);
+        for (int i = -300; i <= 300; ++i) {
+            glm::vec3 at(around.max.x + 1.0f + static_cast<float>(i) * 0.01f, around.center().y, around.center().z);
+            WorldShape probe = box(at, { 2, 2, 2 }, { 0, 17, 0 });
+            if (Engine::Shapes::overlap(target.shape, probe)) {
+                EXPECT_TRUE(around.intersects(Engine::Shapes::looseBounds(probe))) << "probe at x " << at.x;
+            }
+        }
+    }
+}
+
+}
