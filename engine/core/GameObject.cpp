@@ -93,6 +93,7 @@ void GameObject::setParent(GameObject* parent)
         parent->m_children.push_back(std::move(self));
     else
         m_runtime->rootList(*this).push_back(std::move(self));
+    m_transform.moved();
     refreshActiveInHierarchy();
     if (wasActive != activeInHierarchy())
         syncComponents();

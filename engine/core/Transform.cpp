@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Engine {
 
@@ -51,14 +52,35 @@ glm::vec3 Transform::toEuler(glm::quat rotation)
 }
 
 glm::vec3 Transform::localEulerAngles() const { return toEuler(m_localRotation); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { m_localRotation = fromEuler(degrees); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(fromEuler(degrees)); }
+
+void Transform::moved()
+{
+    // Without recursion, like the hierarchy's other walks: a tree made in code may be very deep.
+    if (!m_localToWorldKept)
+        return;
+    std::vector<Transform*> pending { this };
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        t->m_localToWorldKept = false;
+        for (auto const& child : t->m_owner->children())
+            if (child->transform().m_localToWorldKept)
+                pending.push_back(&child->transform());
+    }
+}
 
 glm::mat4 Transform::localToWorld() const
 {
+    if (m_localToWorldKept)
+        return m_localToWorld;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) * glm::scale(glm::mat4(1.0f), m_localScale);
     if (auto const* parent = parentTransform())
-        return parent->localToWorld() * local;
-    return local;
+        m_localToWorld = parent->localToWorld() * local;
+    else
+        m_localToWorld = local;
+    m_localToWorldKept = true;
+    return m_localToWorld;
 }
 
 glm::vec3 Transform::position() const
@@ -74,6 +96,7 @@ void Transform::setPosition(glm::vec3 world)
         m_localPosition = glm::vec3(glm::inverse(parent->localToWorld()) * glm::vec4(world, 1.0f));
     else
         m_localPosition = world;
+    moved();
 }
 
 glm::quat Transform::rotation() const
@@ -89,11 +112,12 @@ void Transform::setRotation(glm::quat world)
         m_localRotation = glm::inverse(parent->rotation()) * world;
     else
         m_localRotation = world;
+    moved();
 }
 
 glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
 void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(fromEuler(degrees)); }
 
-void Transform::rotate(glm::vec3 degrees) { m_localRotation = m_localRotation * fromEuler(degrees); }
+void Transform::rotate(glm::vec3 degrees) { setLocalRotation(m_localRotation * fromEuler(degrees)); }
 
 }

@@ -23,15 +23,28 @@ public:
     }
 
     glm::vec3 localPosition() const { return m_localPosition; }
-    void setLocalPosition(glm::vec3 p) { m_localPosition = p; }
+    void setLocalPosition(glm::vec3 p)
+    {
+        m_localPosition = p;
+        moved();
+    }
     glm::quat localRotation() const { return m_localRotation; }
-    void setLocalRotation(glm::quat r) { m_localRotation = r; }
+    void setLocalRotation(glm::quat r)
+    {
+        m_localRotation = r;
+        moved();
+    }
     glm::vec3 localScale() const { return m_localScale; }
-    void setLocalScale(glm::vec3 s) { m_localScale = s; }
+    void setLocalScale(glm::vec3 s)
+    {
+        m_localScale = s;
+        moved();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
 
-    // World values follow the parent chain.
+    // World values follow the parent chain. The matrix is kept until this object or one above it
+    // moves, turns, scales or changes parent.
     glm::mat4 localToWorld() const;
     glm::vec3 position() const;
     void setPosition(glm::vec3 world);
@@ -50,6 +63,9 @@ public:
 
     GameObject& gameObject() const { return *m_owner; }
 
+    // Forgets the kept world matrices of this object and everything below it (its parent changed).
+    void moved();
+
 private:
     Transform const* parentTransform() const;
 
@@ -57,6 +73,10 @@ private:
     glm::vec3 m_localPosition { 0.0f };
     glm::quat m_localRotation { 1.0f, 0.0f, 0.0f, 0.0f };
     glm::vec3 m_localScale { 1.0f };
+    // Kept world matrix. An object's is only ever kept while its parent's is too, so forgetting
+    // can stop at an object whose matrix is already forgotten.
+    mutable glm::mat4 m_localToWorld { 1.0f };
+    mutable bool m_localToWorldKept { false };
 };
 
 }

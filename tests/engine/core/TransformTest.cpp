@@ -2,6 +2,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+
 namespace {
 
 class TransformTest : public EngineFixture {
@@ -45,6 +47,41 @@ TEST_F(TransformTest, YawTurnsForwardFromNorthTowardsEastAndChildrenFollow)
     antenna.transform().setPosition({ 10, 6, 0 });
     EXPECT_TRUE(glm::all(glm::epsilonEqual(antenna.transform().localPosition(), glm::vec3(0, 6, 0), 1e-4f)));
     EXPECT_NEAR(antenna.transform().eulerAngles().y, 90.0f, 0.01f);
+}
+
+TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThem)
+{
+    // A lamp on the mast of a yacht in a fleet: each change is made after the lamp's place was
+    // read, and the lamp must be where a fresh walk up the chain puts it.
+    auto& fleet = runtime.createObject("Fleet");
+    auto& yacht = fleet.createChild("Yacht");
+    auto& mast = yacht.createChild("Mast");
+    auto& lamp = mast.createChild("Lamp");
+    mast.transform().setLocalPosition({ 0, 10, 0 });
+    lamp.transform().setLocalPosition({ 0, 2, 1 });
+    auto& tug = runtime.createObject("Tug");
+    tug.transform().setLocalPosition({ 0, 0, 100 });
+    struct Case {
+        char const* change;
+        std::function<void()> apply;
+        glm::vec3 lamp;
+    } cases[] = {
+        { "fleet moved", [&] { fleet.transform().setLocalPosition({ 5, 0, 0 }); }, { 5, 12, 1 } },
+        { "yacht turned east", [&] { yacht.transform().setEulerAngles({ 0, 90, 0 }); }, { 6, 12, 0 } },
+        { "fleet scaled", [&] { fleet.transform().setLocalScale({ 2, 2, 2 }); }, { 7, 24, 0 } },
+        { "mast rotated on itself", [&] { mast.transform().rotate({ 0, 90, 0 }); }, { 5, 24, -2 } },
+        { "yacht placed in world terms", [&] { yacht.transform().setPosition({ 15, 0, 0 }); }, { 15, 24, -2 } },
+        { "mast moved to the tug", [&] { mast.setParent(&tug); }, { 1, 12, 100 } },
+        { "tug moved", [&] { tug.transform().translate({ 0, 0, 10 }); }, { 1, 12, 110 } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.change);
+        (void)lamp.transform().position();
+        c.apply();
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(lamp.transform().position(), c.lamp, 1e-4f))) << lamp.transform().position().x << " "
+                                                                                             << lamp.transform().position().y << " "
+                                                                                             << lamp.transform().position().z;
+    }
 }
 
 }
