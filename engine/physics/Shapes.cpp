@@ -115,21 +115,23 @@ namespace {
 
     bool boxesOverlap(WorldShape const& a, WorldShape const& b)
     {
-        // Separating axes: the three faces of each box and the nine edge crossings.
-        std::vector<glm::vec3> axes;
+        // Separating axes: the three faces of each box and the crossings of every two of them.
+        glm::vec3 axes[6 + 15];
+        std::size_t count = 0;
         for (auto const* s : { &a, &b })
             for (glm::vec3 h : s->halfAxes)
                 if (glm::length(h) > kEpsilon)
-                    axes.push_back(glm::normalize(h));
-        std::size_t faces = axes.size();
+                    axes[count++] = glm::normalize(h);
+        std::size_t faces = count;
         for (std::size_t i = 0; i < faces; ++i)
             for (std::size_t j = i + 1; j < faces; ++j) {
                 glm::vec3 c = glm::cross(axes[i], axes[j]);
                 if (glm::length(c) > kEpsilon)
-                    axes.push_back(glm::normalize(c));
+                    axes[count++] = glm::normalize(c);
             }
         glm::vec3 between = b.center - a.center;
-        for (glm::vec3 axis : axes) {
+        for (std::size_t k = 0; k < count; ++k) {
+            glm::vec3 axis = axes[k];
             float ra = 0, rb = 0;
             for (int i = 0; i < 3; ++i) {
                 ra += std::abs(glm::dot(a.halfAxes[i], axis));
