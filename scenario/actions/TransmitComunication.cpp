@@ -138,7 +138,9 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
             manager->scenarioFailed();
             break;
         }
-        co_await Engine::seconds(kChunkPause);
+        // Each chunk is due a whole number of pauses after the first, so the frames' rounding of
+        // each wait does not add up over a long message.
+        co_await Engine::seconds(std::max(0.0, gameStart + kChunkPause * j - Engine::Time::time()));
     }
     tellStep();
 }
