@@ -80,8 +80,15 @@ FontLibrary::File* FontLibrary::file(std::string const& fileName)
     if (inserted) {
         try {
             auto path = Engine::resolveUnder(Engine::Paths::resourceRoot(), "fonts/" + fileName);
-            std::ifstream in(path, std::ios::binary);
-            f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            std::ifstream in(path, std::ios::binary | std::ios::ate);
+            auto size = static_cast<std::streamoff>(in.tellg());
+            if (in && size > 0) {
+                f.bytes.resize(static_cast<std::size_t>(size));
+                in.seekg(0);
+                in.read(reinterpret_cast<char*>(f.bytes.data()), size);
+                if (!in)
+                    f.bytes.clear();
+            }
             f.missing = f.bytes.empty();
         } catch (Engine::ResourceError const&) {
             f.missing = true;
@@ -226,6 +233,14 @@ void FontLibrary::rebuild()
         config.OversampleV = 1;
         config.PixelSnapH = false;
         face.font = io.Fonts->AddFontFromMemoryTTF(f->bytes.data(), static_cast<int>(f->bytes.size()), key.size, &config, face.ranges.data());
+        // The atlas keeps a copy of bytes it does not own for every face it is given, half a
+        // megabyte and more a face; each face reads our one copy of its file instead.
+        ImFontConfig& added = io.Fonts->ConfigData.back();
+        if (added.FontData != f->bytes.data()) {
+            IM_FREE(added.FontData);
+            added.FontData = f->bytes.data();
+            added.FontDataOwnedByAtlas = false;
+        }
     }
     // ImGui needs a font even when no text is drawn, and our files may all be missing.
     if (io.Fonts->Fonts.empty())

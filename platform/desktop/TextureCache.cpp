@@ -79,9 +79,20 @@ GLuint TextureCache::put(std::string const& name, int width, int height, unsigne
     if (it != m_textures.end() && it->second.texture)
         glDeleteTextures(1, &it->second.texture);
     bool material = it != m_textures.end() && it->second.material;
-    GLuint texture = uploadTexture(width, height, rgba, true);
-    // The whole chain is made at once, so a change of quality only moves the level sampled from.
-    glGenerateMipmap(GL_TEXTURE_2D);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // A row at a time, bottom row first: the picture goes up the way textures keep it without a
+    // flipped copy of the whole (four megabytes for the menu's backdrop).
+    auto rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba + static_cast<std::size_t>(height - 1 - y) * rowBytes);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     auto& entry = m_textures[name];
     entry = Entry { texture, { width, height } };
     // What lets nothing through is found once here: the UI draws such parts without blending and
@@ -171,6 +182,13 @@ void TextureCache::applyTo(Entry& entry)
         ++lastLevel;
     entry.baseLevel = std::min(m_textureLimit, lastLevel);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
+    // The smaller levels are made the first time something samples them (a material seen at a
+    // slant, a quality that skips the largest): a picture drawn at its size has no use for the
+    // third more memory they take.
+    if ((entry.material || entry.baseLevel > 0) && !entry.mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        entry.mipmapped = true;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, entry.baseLevel);
     if (entry.material && m_maxAnisotropy > 0.0f)
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(m_anisotropy, m_maxAnisotropy));

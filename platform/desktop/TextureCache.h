@@ -75,6 +75,7 @@ private:
         bool material { false };
         bool opaque { false };
         glm::ivec4 core { 0 };
+        bool mipmapped { false };
     };
     void applyTo(Entry& entry);
     void useAsMaterial(Entry& entry);
