@@ -117,8 +117,11 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // No depth or stencil buffer for the window: the UI needs neither, and a software renderer
+    // fills a flat picture several times faster into a framebuffer without them (and keeps four
+    // megabytes less). Cameras that draw meshes on the screen draw into a copy that has one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= m_settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     m_window = SDL_CreateWindow(m_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -315,7 +318,7 @@ void DesktopApp::draw()
         // frame before; its texture is made before any camera asks for it.
         std::vector<Engine::Canvas*> targetCanvases = m_ui->targetCanvases(m_runtime);
         for (Engine::Canvas* canvas : targetCanvases)
-            m_textures->renderTarget(canvas->targetTexture, canvasTargetSize(*canvas));
+            m_textures->renderTarget(canvas->targetTexture, canvasTargetSize(*canvas), TextureCache::Depth::Without);
         m_scene->renderTargets(m_runtime);
         for (Engine::Canvas* canvas : targetCanvases)
             drawCanvasToTexture(*canvas);
@@ -329,7 +332,8 @@ void DesktopApp::draw()
             // no camera's picture would show.
             glClearColor(backdrop->r, backdrop->g, backdrop->b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else {
+        } else if (!m_ui->coversTarget()) {
+            // (A UI that paints every pixel opaque hides the cameras' pictures as well.)
             // The cameras' pictures, black wherever no camera draws (UI-only scenes, cameras
             // with a partial viewport); the first camera's own clear is the only one when it
             // covers the window.
@@ -387,7 +391,7 @@ namespace {
 void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
 {
     glm::ivec2 size = canvasTargetSize(canvas);
-    auto& target = m_textures->renderTarget(canvas.targetTexture, size);
+    auto& target = m_textures->renderTarget(canvas.targetTexture, size, TextureCache::Depth::Without);
     // A draw list of its own, painted at once into the target rather than with the screen's.
     ImDrawList list(ImGui::GetDrawListSharedData());
     list._ResetForNewFrame();

@@ -146,31 +146,13 @@ void main()
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : m_textures(textures)
 {
-    for (int lit = 0; lit < 2; ++lit)
-        for (int textured = 0; textured < 2; ++textured) {
-            std::string defines = "#version 330 core\n";
-            defines += lit ? "#define LIT\n" : "";
-            defines += textured ? "#define TEXTURED\n" : "";
-            std::string vertex = defines + kMeshVertex, fragment = defines + kMeshFragment;
-            MeshProgram& p = meshProgram(lit != 0, textured != 0);
-            p.id = buildProgram("mesh", vertex.c_str(), fragment.c_str());
-            p.model = uniform(p.id, "uModel");
-            p.viewProjection = uniform(p.id, "uViewProjection");
-            p.normalMatrix = uniform(p.id, "uNormalMatrix");
-            p.uvTransform = uniform(p.id, "uUVTransform");
-            p.color = uniform(p.id, "uColor");
-            p.texture = uniform(p.id, "uTexture");
-            p.ambient = uniform(p.id, "uAmbient");
-            p.toSun = uniform(p.id, "uToSun");
-            p.sunColor = uniform(p.id, "uSunColor");
-            p.emission = uniform(p.id, "uEmission");
-        }
-    m_skyProgram = buildProgram("sky", kSkyVertex, kSkyFragment);
-    m_skyInverse = uniform(m_skyProgram, "uInverseViewProjection");
-    m_skyTop = uniform(m_skyProgram, "uTop");
-    m_skyHorizon = uniform(m_skyProgram, "uHorizon");
-    m_skyGround = uniform(m_skyProgram, "uGround");
+    // The shaders are built the first time something is drawn with them: a scene of the UI alone
+    // (the menus) has no use for them, and each keeps a few megabytes in a software renderer.
     glGenVertexArrays(1, &m_emptyVao);
+    GLint depthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    m_screenDepth = depthBits > 0;
     // Material textures as a chart camera samples them: seen square-on, a texture's footprint is
     // the same both ways, and anisotropic filtering would add only its cost.
     glGenSamplers(1, &m_squareOnSampler);
@@ -193,7 +175,28 @@ SceneRenderer::~SceneRenderer()
     glDeleteProgram(m_skyProgram);
 }
 
-SceneRenderer::MeshProgram& SceneRenderer::meshProgram(bool lit, bool textured) { return m_meshPrograms[(lit ? 2 : 0) + (textured ? 1 : 0)]; }
+SceneRenderer::MeshProgram& SceneRenderer::meshProgram(bool lit, bool textured)
+{
+    MeshProgram& p = m_meshPrograms[(lit ? 2 : 0) + (textured ? 1 : 0)];
+    if (p.id)
+        return p;
+    std::string defines = "#version 330 core\n";
+    defines += lit ? "#define LIT\n" : "";
+    defines += textured ? "#define TEXTURED\n" : "";
+    std::string vertex = defines + kMeshVertex, fragment = defines + kMeshFragment;
+    p.id = buildProgram("mesh", vertex.c_str(), fragment.c_str());
+    p.model = uniform(p.id, "uModel");
+    p.viewProjection = uniform(p.id, "uViewProjection");
+    p.normalMatrix = uniform(p.id, "uNormalMatrix");
+    p.uvTransform = uniform(p.id, "uUVTransform");
+    p.color = uniform(p.id, "uColor");
+    p.texture = uniform(p.id, "uTexture");
+    p.ambient = uniform(p.id, "uAmbient");
+    p.toSun = uniform(p.id, "uToSun");
+    p.sunColor = uniform(p.id, "uSunColor");
+    p.emission = uniform(p.id, "uEmission");
+    return p;
+}
 
 void SceneRenderer::setSamples(int samples)
 {
@@ -525,6 +528,18 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
         return glm::ivec4(static_cast<int>(vp.x * targetSize.x), static_cast<int>(vp.y * targetSize.y),
             static_cast<int>(vp.z * targetSize.x), static_cast<int>(vp.w * targetSize.y));
     };
+    // A screen with no depth buffer of its own has the cameras draw into a copy with one when
+    // any of them draws meshes (all of them, so that a camera keeping the picture before it finds
+    // it there); cameras with only a clear or the sky to draw need none.
+    bool depthCopy = false;
+    if (framebuffer == 0 && !m_screenDepth) {
+        for (Engine::MeshRenderer* r : runtime.findObjectsOfType<Engine::MeshRenderer>())
+            if (r->isActiveAndEnabled() && r->mesh && r->material)
+                for (Engine::Camera const* camera : list)
+                    depthCopy = depthCopy || camera->seesLayer(r->layer);
+        for (Engine::Camera const* camera : list)
+            depthCopy = depthCopy || (camera->seesLayer(0) && !runtime.findObjectsOfType<Engine::TrailRenderer>().empty());
+    }
     for (std::size_t i = 0; i < list.size();) {
         glm::ivec4 pixels = pixelsOf(*list[i]);
         // The cameras after it on the same viewport that keep its picture go with it.
@@ -539,7 +554,7 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
         drawnBefore = true;
         // With anti-aliasing the cameras draw into a multisampled copy of their target, resolved
         // into the target over their own viewport (the rest of the target is some other camera's).
-        GLuint multisampledBuffer = m_samples > 1 ? multisampled(targetSize) : 0;
+        GLuint multisampledBuffer = m_samples > 1 || depthCopy ? multisampled(targetSize) : 0;
         glBindFramebuffer(GL_FRAMEBUFFER, multisampledBuffer ? multisampledBuffer : framebuffer);
         drawStack(runtime, stack, pixels, keepPicture);
         if (multisampledBuffer) {
@@ -732,6 +747,13 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
+        if (!m_skyProgram) {
+            m_skyProgram = buildProgram("sky", kSkyVertex, kSkyFragment);
+            m_skyInverse = uniform(m_skyProgram, "uInverseViewProjection");
+            m_skyTop = uniform(m_skyProgram, "uTop");
+            m_skyHorizon = uniform(m_skyProgram, "uHorizon");
+            m_skyGround = uniform(m_skyProgram, "uGround");
+        }
         glUseProgram(m_skyProgram);
         glm::mat4 inverse = glm::inverse(views.front().viewProjection);
         glUniformMatrix4fv(m_skyInverse, 1, GL_FALSE, glm::value_ptr(inverse));

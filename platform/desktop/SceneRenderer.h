@@ -50,7 +50,8 @@ public:
 
     // Multisample count for the cameras' pictures: 0 or 1 draws straight into the target; more
     // draws into a multisampled framebuffer of that many samples (at most what the driver offers)
-    // that is then resolved into the target, which smooths the edges of meshes.
+    // that is then resolved into the target, which smooths the edges of meshes. A screen without
+    // a depth buffer has cameras that draw meshes draw into such a copy of one sample.
     void setSamples(int samples);
     int samples() const { return m_samples; }
 
@@ -112,6 +113,8 @@ private:
     std::map<Engine::Mesh const*, GpuMesh> m_meshes;
     int m_samples { 0 };
     std::map<std::pair<int, int>, Multisampled> m_multisampled;
+    // The window's own framebuffer has a depth buffer (it has none when only the UI needs it).
+    bool m_screenDepth { true };
     std::unique_ptr<SeaRenderer> m_sea;
     // The light of the viewport being drawn, for the meshes and the sea.
     SeaRenderer::Lighting m_lighting;

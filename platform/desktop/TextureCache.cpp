@@ -216,17 +216,19 @@ glm::ivec2 TextureCache::size(std::string const& name) const
     return it == m_textures.end() ? glm::ivec2(0) : it->second.size;
 }
 
-TextureCache::RenderTarget& TextureCache::renderTarget(std::string const& name, glm::ivec2 size)
+TextureCache::RenderTarget& TextureCache::renderTarget(std::string const& name, glm::ivec2 size, Depth depth)
 {
     size = glm::max(size, glm::ivec2(1));
     auto& target = m_targets[name];
-    if (target.framebuffer && target.size == size)
+    bool wantsDepth = depth == Depth::With;
+    if (target.framebuffer && target.size == size && (target.depth || !wantsDepth))
         return target;
     if (!target.framebuffer) {
         glGenFramebuffers(1, &target.framebuffer);
         glGenTextures(1, &target.color);
-        glGenRenderbuffers(1, &target.depth);
     }
+    if (wantsDepth && !target.depth)
+        glGenRenderbuffers(1, &target.depth);
     target.size = size;
     target.contentKey = 0;
     glBindTexture(GL_TEXTURE_2D, target.color);
@@ -235,8 +237,10 @@ TextureCache::RenderTarget& TextureCache::renderTarget(std::string const& name, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    if (target.depth) {
+        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);

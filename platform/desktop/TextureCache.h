@@ -63,8 +63,11 @@ public:
     // The largest anisotropy the driver offers; 0 without the extension.
     float maxAnisotropy() const { return m_maxAnisotropy; }
 
-    // The render target of that name at that size, made or resized as needed.
-    RenderTarget& renderTarget(std::string const& name, glm::ivec2 size);
+    // The render target of that name at that size, made or resized as needed. A canvas's target
+    // takes no depth buffer (flat drawing fills faster without one); a camera's has one.
+    enum class Depth { Without,
+        With };
+    RenderTarget& renderTarget(std::string const& name, glm::ivec2 size, Depth depth = Depth::With);
     bool isRenderTarget(std::string const& name) const { return m_targets.count(name) > 0; }
 
 private:

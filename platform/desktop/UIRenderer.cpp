@@ -176,6 +176,7 @@ void UIRenderer::begin()
     m_elements.clear();
     m_blending = true;
     m_nearest = false;
+    m_covers = false;
     m_backdrop.reset();
 }
 
@@ -411,6 +412,7 @@ void UIRenderer::emit(ImDrawList& list)
 {
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         Element const& e = m_elements[i];
+        m_covers = m_covers || (!m_paintEverything && contains(e.cover, m_fullClip));
         switch (e.kind) {
         case Element::Kind::Fill: {
             bool hidden = false;

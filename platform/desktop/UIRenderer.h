@@ -54,6 +54,9 @@ public:
     // The colour the last draw or drawCanvas left out as its backdrop: the target must be
     // cleared with it before the list is drawn. Empty when the pass began with anything else.
     std::optional<glm::vec4> const& backdrop() const { return m_backdrop; }
+    // True when the last pass paints every pixel of its target opaque (a picture without holes
+    // over it all): nothing under the UI would show.
+    bool coversTarget() const { return m_covers; }
 
     // Opaque parts of pictures at least this many pixels large go without blending; smaller ones
     // are not worth a change of state.
@@ -142,6 +145,7 @@ private:
     bool m_blending { true };
     bool m_nearest { false };
     bool m_paintEverything { false };
+    bool m_covers { false };
     std::optional<glm::vec4> m_backdrop;
     std::deque<Fill> m_fills;
     std::vector<Element> m_elements;
