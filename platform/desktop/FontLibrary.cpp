@@ -73,27 +73,31 @@ float FontLibrary::bucketFor(float pixelSize)
     return kLadder[std::size(kLadder) - 1];
 }
 
+bool FontLibrary::read(std::string const& fileName, File& f)
+{
+    try {
+        auto path = Engine::resolveUnder(Engine::Paths::resourceRoot(), "fonts/" + fileName);
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        auto size = static_cast<std::streamoff>(in.tellg());
+        if (in && size > 0) {
+            f.bytes.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            in.read(reinterpret_cast<char*>(f.bytes.data()), size);
+            if (!in)
+                f.bytes.clear();
+        }
+    } catch (Engine::ResourceError const&) {
+        f.bytes.clear();
+    }
+    return !f.bytes.empty();
+}
+
 FontLibrary::File* FontLibrary::file(std::string const& fileName)
 {
     auto [it, inserted] = m_files.try_emplace(fileName);
     File& f = it->second;
-    if (inserted) {
-        try {
-            auto path = Engine::resolveUnder(Engine::Paths::resourceRoot(), "fonts/" + fileName);
-            std::ifstream in(path, std::ios::binary | std::ios::ate);
-            auto size = static_cast<std::streamoff>(in.tellg());
-            if (in && size > 0) {
-                f.bytes.resize(static_cast<std::size_t>(size));
-                in.seekg(0);
-                in.read(reinterpret_cast<char*>(f.bytes.data()), size);
-                if (!in)
-                    f.bytes.clear();
-            }
-            f.missing = f.bytes.empty();
-        } catch (Engine::ResourceError const&) {
-            f.missing = true;
-        }
-    }
+    if (inserted)
+        f.missing = !read(fileName, f);
     return f.missing ? nullptr : &f;
 }
 
@@ -209,6 +213,9 @@ void FontLibrary::rebuild()
     for (auto& [key, face] : m_faces) {
         face.font = nullptr;
         File* f = key.file.empty() ? nullptr : file(key.file);
+        // The bytes were let go after the last bake; a file gone since draws as a missing one.
+        if (f && f->bytes.empty() && !read(key.file, *f))
+            f = nullptr;
         if (!f)
             continue;
         if (face.asked.empty())
@@ -227,7 +234,7 @@ void FontLibrary::rebuild()
         }
         face.ranges.push_back(0);
         ImFontConfig config;
-        // The bytes stay ours: the atlas is rebuilt from them whenever a new size is needed.
+        // The bytes stay ours: the atlas is rebuilt from the files whenever a new size is needed.
         config.FontDataOwnedByAtlas = false;
         config.OversampleH = 2;
         config.OversampleV = 1;
@@ -249,6 +256,11 @@ void FontLibrary::rebuild()
         if (!face.font)
             face.font = io.Fonts->Fonts[0];
     io.Fonts->Build();
+    // Baked, the faces need neither their settings nor the font files until the next bake,
+    // which reads the files again: a megabyte and a half less while texts are only drawn.
+    io.Fonts->ClearInputData();
+    for (auto& [name, f] : m_files)
+        std::vector<unsigned char>().swap(f.bytes);
     m_stats = { io.Fonts->TexWidth, io.Fonts->TexHeight, io.Fonts->Fonts.Size, 0 };
     for (ImFont* font : io.Fonts->Fonts) {
         widenNarrowSpace(*font);

@@ -74,7 +74,10 @@ private:
         std::vector<bool> asked;
         std::vector<unsigned short> ranges;
     };
+    // The file of that name under fonts/, read the first time it is asked for; nothing when it
+    // cannot be read. Its bytes are let go after each bake (see rebuild).
     File* file(std::string const& fileName);
+    static bool read(std::string const& fileName, File& f);
     std::string fileFor(std::string_view name, bool bold, bool& found);
     // Notes the characters of `text` that `face` was not asked for yet; true when there were any.
     static bool ask(Face& face, float size, std::string_view text);
