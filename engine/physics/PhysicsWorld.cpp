@@ -127,52 +127,59 @@ std::vector<Collider*> const& PhysicsWorld::colliders()
 
 void PhysicsWorld::updateTriggers()
 {
-    std::vector<Collider*> zones, solids;
+    // The lists of the scan are kept between steps: only the notices below run receivers.
+    m_zones.clear();
+    m_solids.clear();
+    m_solidShapes.clear();
+    m_solidBounds.clear();
     for (Collider* c : colliders()) {
         if (!takesPart(*c))
             continue;
         if (c->isTrigger)
-            zones.push_back(c);
+            m_zones.push_back(c);
         else if (c->detectable)
-            solids.push_back(c);
+            m_solids.push_back(c);
     }
-    std::vector<WorldShape> solidShapes;
-    std::vector<Bounds> solidBounds;
-    solidShapes.reserve(solids.size());
-    solidBounds.reserve(solids.size());
-    for (Collider* s : solids) {
-        solidShapes.push_back(s->worldShape());
-        solidBounds.push_back(Shapes::looseBounds(solidShapes.back()));
+    for (Collider* s : m_solids) {
+        m_solidShapes.push_back(s->worldShape());
+        m_solidBounds.push_back(Shapes::looseBounds(m_solidShapes.back()));
     }
 
     std::vector<Contact> now;
-    for (Collider* zone : zones) {
+    for (Collider* zone : m_zones) {
         WorldShape zoneShape = zone->worldShape();
         Bounds zoneBounds = Shapes::looseBounds(zoneShape);
-        for (std::size_t i = 0; i < solids.size(); ++i) {
-            Collider* other = solids[i];
+        for (std::size_t i = 0; i < m_solids.size(); ++i) {
+            Collider* other = m_solids[i];
             // Most hulls are far from most zones: boxes round both settle that before the exact test.
-            if (!zoneBounds.intersects(solidBounds[i]))
+            if (!zoneBounds.intersects(m_solidBounds[i]))
                 continue;
             if (sameBody(zone->gameObject(), other->gameObject()))
                 continue;
-            if (!Shapes::overlap(zoneShape, solidShapes[i]))
+            if (!Shapes::overlap(zoneShape, m_solidShapes[i]))
                 continue;
             auto it = std::find_if(m_contacts.begin(), m_contacts.end(), [&](Contact const& c) {
                 return c.zoneKey == zone && c.otherKey == other && c.zone && c.other;
             });
-            if (it != m_contacts.end())
-                now.push_back(*it);
-            else
+            if (it != m_contacts.end()) {
+                now.push_back(std::move(*it));
+                it->id = 0; // taken: what keeps an id below went away
+                it->zoneKey = it->otherKey = nullptr;
+            } else
                 now.push_back(Contact { m_nextContactId++, zone->refAs<Collider>(), other->refAs<Collider>(), zone, other, false });
         }
     }
 
+    // What is left of the last step's contacts (those not taken into `now`) went away.
     std::vector<Contact> gone;
-    for (Contact const& c : m_contacts)
-        if (!std::any_of(now.begin(), now.end(), [&](Contact const& n) { return n.id == c.id; }) && c.announced)
-            gone.push_back(c);
-    m_contacts = now;
+    for (Contact& c : m_contacts)
+        if (c.id != 0 && c.announced)
+            gone.push_back(std::move(c));
+    std::vector<std::uint64_t> entering;
+    for (Contact const& c : now)
+        if (!c.announced)
+            entering.push_back(c.id);
+    m_contacts = std::move(now);
 
     for (Contact const& c : gone) {
         Collider* zone = c.zone.get();
@@ -182,14 +189,15 @@ void PhysicsWorld::updateTriggers()
     }
     // Receivers may disable colliders while they run, which drops contacts: each enter is sent only
     // while its contact still stands.
-    for (Contact const& c : now) {
-        if (c.announced || !hasContact(c.id))
+    for (std::uint64_t id : entering) {
+        auto it = std::find_if(m_contacts.begin(), m_contacts.end(), [id](Contact const& c) { return c.id == id; });
+        if (it == m_contacts.end())
             continue;
-        for (Contact& stored : m_contacts)
-            if (stored.id == c.id)
-                stored.announced = true;
-        Collider* zone = c.zone.get();
-        Collider* other = c.other.get();
+        it->announced = true;
+        WeakRef<Collider> zoneRef = it->zone;
+        WeakRef<Collider> otherRef = it->other;
+        Collider* zone = zoneRef.get();
+        Collider* other = otherRef.get();
         if (zone && other)
             notify(*zone, *other, true);
     }

@@ -82,6 +82,10 @@ private:
     std::vector<Collider*> const& colliders();
 
     std::vector<Contact> m_contacts;
+    std::vector<Collider*> m_zones;
+    std::vector<Collider*> m_solids;
+    std::vector<WorldShape> m_solidShapes;
+    std::vector<Bounds> m_solidBounds;
     std::vector<Collider*> m_colliders;
     std::uint64_t m_collidersVersion { 0 };
     bool m_collidersKnown { false };
