@@ -113,8 +113,42 @@ namespace {
         return false;
     }
 
+    // Whether `inner` lies wholly inside `outer` with room to spare: the margin is far beyond
+    // what rounding can do to the separating-axis test, which therefore could not find a gap.
+    // Only for a true box (square corners); anything else is left to the full test.
+    bool clearlyInside(WorldShape const& inner, WorldShape const& outer)
+    {
+        glm::vec3 unit[3];
+        float half[3];
+        for (int i = 0; i < 3; ++i) {
+            half[i] = glm::length(outer.halfAxes[i]);
+            if (!(half[i] > kEpsilon))
+                return false;
+            unit[i] = outer.halfAxes[i] / half[i];
+        }
+        if (std::abs(glm::dot(unit[0], unit[1])) > 1e-6f || std::abs(glm::dot(unit[0], unit[2])) > 1e-6f
+            || std::abs(glm::dot(unit[1], unit[2])) > 1e-6f)
+            return false;
+        glm::vec3 between = inner.center - outer.center;
+        float scale = glm::length(between);
+        for (int i = 0; i < 3; ++i)
+            scale += half[i] + glm::length(inner.halfAxes[i]);
+        float margin = 1e-4f * scale;
+        for (int i = 0; i < 3; ++i) {
+            float reach = std::abs(glm::dot(between, unit[i]));
+            for (glm::vec3 h : inner.halfAxes)
+                reach += std::abs(glm::dot(h, unit[i]));
+            if (!(reach <= half[i] - margin))
+                return false;
+        }
+        return true;
+    }
+
     bool boxesOverlap(WorldShape const& a, WorldShape const& b)
     {
+        // A hull well inside an area's box (the usual case for the area limits) needs no axes.
+        if (clearlyInside(b, a) || clearlyInside(a, b))
+            return true;
         // Separating axes: the three faces of each box and the crossings of every two of them.
         glm::vec3 axes[6 + 15];
         std::size_t count = 0;

@@ -88,4 +88,35 @@ TEST(Shapes, LooseBoundsNeverTurnAwayAPairThatOverlaps)
     }
 }
 
+// A hull sailed out through the side of an area's box, both turned: wholly inside it is in the
+// area, wholly clear of the side it is not, whichever shortcut the test takes.
+TEST(Shapes, AHullLeavesAnAreaBoxWhenItIsClearOfItsSide)
+{
+    for (float areaYaw : { 0.0f, 30.0f }) {
+        for (float hullYaw : { 0.0f, 45.0f, 100.0f }) {
+            SCOPED_TRACE(testing::Message() << "area turned " << areaYaw << ", hull turned " << hullYaw);
+            WorldShape area = box({ 300, 0, -200 }, { 12000, 400, 8600 }, { 0, areaYaw, 0 });
+            glm::vec3 east = glm::normalize(area.halfAxes[0]);
+            glm::vec3 north = glm::normalize(area.halfAxes[2]);
+            for (int i = -400; i <= 400; ++i) {
+                // Distance of the hull's centre from the eastern side, in decimetres; the hull is
+                // also set well off the area's middle line.
+                float off = static_cast<float>(i) * 0.1f;
+                WorldShape hull = box(area.center + east * (6000.0f + off) + north * 3000.0f, { 6.5f, 6, 24 }, { 0, hullYaw, 0 });
+                float reach = 0;
+                for (glm::vec3 h : hull.halfAxes)
+                    reach += std::abs(glm::dot(h, east));
+                bool inArea = Engine::Shapes::overlap(area, hull);
+                if (off + reach < -0.01f) {
+                    EXPECT_TRUE(inArea) << "inside, " << off << " m from the side";
+                }
+                if (off - reach > 0.01f) {
+                    EXPECT_FALSE(inArea) << "clear, " << off << " m from the side";
+                }
+                EXPECT_EQ(Engine::Shapes::overlap(hull, area), inArea) << off << " m from the side, tested the other way round";
+            }
+        }
+    }
+}
+
 }
