@@ -4,13 +4,16 @@
 // headless run. One frame of 0.02 s runs exactly one physics step (motion models, trigger zones,
 // the rest) and the frame's own logic; a 60 fps frame has 16.7 ms.
 
+#include "app/AppSceneTypes.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
+#include "learning/LearningSceneTypes.h"
 #include "scenario/ScenarioSceneTypes.h"
+#include "scenario/SimulationScreens.h"
 #include "world/HideAtDistance.h"
 #include "world/NPCNavigation.h"
 #include "world/Navigation.h"
@@ -30,6 +33,10 @@ public:
         Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
         Engine::registerBuiltinSceneTypes(types);
         Simulation::Scenario::registerScenarioSceneTypes(types);
+        // The scene holds the simulator's screens, whose panels come from these too.
+        registerAppSceneTypes(types);
+        registerLearningSceneTypes(types);
+        registerSimulationScreenTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();
         document.instantiate(runtime);
