@@ -1,12 +1,13 @@
 // Frames per second of the sea scene ("Simulation") in a 1280 x 800 window, in the chase view
 // (the yacht under way at full speed with its wake) and in the bridge view, with the plotter off
-// and on: the runtime's frame, the 3D pass with the water and the wakes, the UI pass and the
+// and on, at each graphics quality: the runtime's frame, the 3D pass with the water and the wakes, the UI pass and the
 // buffer swap, without vsync.
 // Needs a display; the project's machines measure Xvfb with Mesa's software renderer
 // (LIBGL_ALWAYS_SOFTWARE=1, LP_NUM_THREADS=1).
 
 #include "platform/desktop/DesktopApp.h"
 
+#include "app/GameManager.h"
 #include "app/MainMenuScene.h"
 #include "learning/LearningScenes.h"
 #include "radio/bench/RadioScenes.h"
@@ -86,6 +87,14 @@ void BM_SeaSceneFrame(benchmark::State& state)
     // From the main menu, as a trainee comes: it opens the database the overlay reads.
     runtime.scenes().loadSceneNow("MainMenu");
     runner.step();
+    // The quality as the menu's graphics panel sets it: the wakes and the water take theirs when
+    // the scene makes them.
+    GameManager* gm = GameManager::instance();
+    if (!gm || !gm->quality) {
+        state.SkipWithError("the main menu left no settings");
+        return;
+    }
+    gm->setQuality(static_cast<int>(state.range(2)));
     runtime.scenes().loadSceneNow("Simulation");
     runner.step();
     auto* views = runtime.findObjectOfType<CameraViewController>();
@@ -120,8 +129,16 @@ void BM_SeaSceneFrame(benchmark::State& state)
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-// The view (3: the chase view, 0: the bridge view) and whether the plotter is on (its chart
-// drawn by a camera of its own into the screen on the dashboard).
-BENCHMARK(BM_SeaSceneFrame)->Args({ 3, 0 })->Args({ 0, 0 })->Args({ 0, 1 })->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// The view (3: the chase view, 0: the bridge view), whether the plotter is on (its chart drawn by
+// a camera of its own into the screen on the dashboard) and the graphics quality (0 Low, 1 Medium,
+// 2 High).
+BENCHMARK(BM_SeaSceneFrame)
+    ->ArgNames({ "view", "plotter", "quality" })
+    ->ArgsProduct({ { 3, 0 }, { 0 }, { 0, 1, 2 } })
+    ->Args({ 0, 1, 0 })
+    ->Args({ 0, 1, 2 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }

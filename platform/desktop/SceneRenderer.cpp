@@ -738,7 +738,8 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
         drawMeshes(view, view.opaque, false);
         for (View::Water const& w : view.waters) {
             auto const& gpu = upload(w.renderer->mesh);
-            m_sea->drawWater(*w.surface, *w.renderer->material, w.surface->gameObject().transform().localToWorld(), gpu.vao, gpu.indexCount, seaLighting(view));
+            m_sea->drawWater(*w.surface, *w.renderer->material, *w.renderer->mesh, w.surface->gameObject().transform().localToWorld(), gpu.vao, gpu.indexCount,
+                seaLighting(view));
         }
     }
     // The sky where no camera drew, at the far end of the back camera's range.

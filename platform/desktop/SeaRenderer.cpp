@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WaterSurface.h"
 
@@ -12,10 +13,24 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Desktop {
 
 namespace {
+
+    // The sine and cosine of a phase in turns, from one reduction: parabolas through the sine's
+    // zeros and peaks, bent to within a thousandth of the true curve (no one sees the difference on
+    // a wave, and a software renderer draws it several times faster than sin and cos).
+    char const* kSinCos = R"(
+vec2 sinCos(float turns)
+{
+    vec2 u = fract(vec2(turns, turns + 0.25)) * 2.0 - 1.0;
+    vec2 y = 4.0 * u * (1.0 - abs(u));
+    y = 0.225 * (y * abs(y) - y) + y;
+    return -y;
+}
+)";
 
     char const* kWaterVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -33,14 +48,10 @@ void main()
     // Waves are sums of travelling sines (deep-water speed grows with length); only their slope
     // is used, to tilt the normal. Far away they fade to a flat, hazy surface. Each wave comes
     // reckoned for this frame (SeaRenderer::drawWater): its phase in turns is dot(xy, position)
-    // + z, its crest height w × sine, its slope uSlope × cosine. DETAILED, defined before the
-    // text, adds three shorter waves, the sky's reflection and the sun's glitter.
+    // + z, its crest height w × sine, its slope uSlope × cosine. Five trains, the sky's reflection
+    // and the sun's glitter, shaded for every pixel.
     char const* kWaterFragment = R"(
-#ifdef DETAILED
 #define WAVES 5
-#else
-#define WAVES 2
-#endif
 in vec3 vWorld;
 uniform vec3 uEye;
 uniform vec4 uWaterColor;
@@ -55,17 +66,6 @@ uniform vec4 uWave[WAVES];
 uniform vec2 uSlope[WAVES];
 uniform float uInverseCalmDistance;
 out vec4 fragColor;
-
-// The sine and cosine of a phase in turns, from one reduction: parabolas through the sine's
-// zeros and peaks, bent to within a thousandth of the true curve (no one sees the difference on
-// a wave, and a software renderer draws it several times faster than sin and cos).
-vec2 sinCos(float turns)
-{
-    vec2 u = fract(vec2(turns, turns + 0.25)) * 2.0 - 1.0;
-    vec2 y = 4.0 * u * (1.0 - abs(u));
-    y = 0.225 * (y * abs(y) - y) + y;
-    return -y;
-}
 
 void main()
 {
@@ -92,7 +92,6 @@ void main()
     float f = 1.0 - facing;
     float f2 = f * f;
     float fresnel = 0.02 + 0.98 * f2 * f2 * f;
-#ifdef DETAILED
     vec3 r = reflect(-view, normal);
     vec3 sky = mix(uSkyHorizon.rgb, uSkyTop.rgb, sqrt(clamp(r.y, 0.0, 1.0)));
     color = mix(color, sky, fresnel * 0.45);
@@ -107,9 +106,6 @@ void main()
     g128 *= g128;
     float glitter = g128 * g32 * g16 * g4;
     color += uSunColor * glitter * 1.2 * near;
-#else
-    color = mix(color, uHorizonColor.rgb * light, fresnel * 0.5);
-#endif
     float crest = smoothstep(0.055, 0.085, height) * near;
     color = mix(color, uFoamColor.rgb * light, crest * 0.55);
     float haze = 1.0 - exp2(dist * (-1.0 / (3200.0 * 0.6931472)));
@@ -117,6 +113,114 @@ void main()
     fragColor = vec4(color, 1.0);
 }
 )";
+
+    // The simple water is shaded at the vertices of a grid laid over the viewport (a vertex every
+    // kCellPixels pixels each way) and cast onto the surface, so that the pixels only take the
+    // colour between them. Each vertex is where the ray through its point of the viewport meets
+    // the surface's rectangle, or, above the horizon or past the rectangle, its edge that way. A wave
+    // train a grid cell cannot hold three times over (far away, or across the line of sight)
+    // fades out before it would flicker; then two trains light the surface, the horizon colour
+    // shows at grazing angles, crests carry foam and the colour fades into the horizon's.
+    char const* kSimpleWaterVertex = R"(
+#define WAVES 2
+uniform mat4 uModel;
+uniform mat4 uInverseModel;
+uniform mat4 uViewProjection;
+uniform mat4 uInverseViewProjection;
+uniform vec2 uCells;
+uniform float uFromEye;
+uniform vec3 uLow;
+uniform vec2 uHigh;
+uniform vec3 uEye;
+uniform vec4 uWaterColor;
+uniform vec4 uHorizonColor;
+uniform vec4 uFoamColor;
+uniform vec3 uAmbient;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec4 uWave[WAVES];
+uniform vec2 uSlope[WAVES];
+uniform float uInverseCalmDistance;
+out vec3 vColor;
+
+// The surface's point (its own space) seen through a point of the viewport (-1 to 1 both ways).
+vec3 onSurface(vec2 ndc)
+{
+    vec4 a = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 b = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 nearPoint = a.xyz / a.w;
+    // Rays start at the eye in perspective (a camera for far things has its near plane under
+    // the water), on the near plane otherwise.
+    vec3 origin = (uInverseModel * vec4(mix(nearPoint, uEye, uFromEye), 1.0)).xyz;
+    vec3 direction = mat3(uInverseModel) * (b.xyz / b.w - nearPoint);
+    // Along the ray's way over the surface, to the rectangle's edge, or nearer where it meets it.
+    vec2 way = direction.xz;
+    vec2 toEdge = abs(mix(uLow.xz, uHigh, step(0.0, way)) - origin.xz) / max(abs(way), vec2(1.0e-6));
+    float along = min(toEdge.x, toEdge.y);
+    float rise = uLow.y - origin.y;
+    if (direction.y * rise > 0.0)
+        along = min(along, rise / direction.y);
+    vec2 p = clamp(origin.xz + way * along, uLow.xz, uHigh);
+    return vec3(p.x, uLow.y, p.y);
+}
+
+void main()
+{
+    int columns = int(uCells.x) + 1;
+    vec2 cell = vec2(float(gl_VertexID % columns), float(gl_VertexID / columns));
+    vec2 side = 2.0 / uCells;
+    vec2 ndc = cell * side - 1.0;
+    vec3 local = onSurface(ndc);
+    vec4 world = uModel * vec4(local, 1.0);
+    gl_Position = uViewProjection * world;
+    // The cell's sides on the water, for how finely the grid holds each wave train.
+    vec2 across = (mat3(uModel) * (onSurface(ndc + vec2(side.x, 0.0)) - local)).xz;
+    vec2 up = (mat3(uModel) * (onSurface(ndc + vec2(0.0, side.y)) - local)).xz;
+
+    vec3 toEye = uEye - world.xyz;
+    float squared = dot(toEye, toEye);
+    float inverse = inversesqrt(squared);
+    float dist = squared * inverse;
+    vec3 view = toEye * inverse;
+    float near = clamp(1.0 - dist * uInverseCalmDistance, 0.0, 1.0);
+
+    vec2 slope = vec2(0.0);
+    float height = 0.0;
+    for (int i = 0; i < WAVES; ++i) {
+        float turnsPerCell = max(abs(dot(uWave[i].xy, across)), abs(dot(uWave[i].xy, up)));
+        float held = clamp(3.0 - 6.0 * turnsPerCell, 0.0, 1.0);
+        vec2 sc = sinCos(dot(uWave[i].xy, world.xz) + uWave[i].z) * held;
+        height += uWave[i].w * sc.x;
+        slope += uSlope[i] * sc.y;
+    }
+    slope *= near * near;
+    vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
+
+    float facing = max(dot(normal, view), 0.0);
+    vec3 light = uAmbient + uSunColor * max(dot(normal, uToSun), 0.0) * 0.6;
+    vec3 color = uWaterColor.rgb * light;
+    float f = 1.0 - facing;
+    float f2 = f * f;
+    float fresnel = 0.02 + 0.98 * f2 * f2 * f;
+    color = mix(color, uHorizonColor.rgb * light, fresnel * 0.5);
+    float crest = smoothstep(0.055, 0.085, height) * near;
+    color = mix(color, uFoamColor.rgb * light, crest * 0.55);
+    float haze = 1.0 - exp2(dist * (-1.0 / (3200.0 * 0.6931472)));
+    vColor = mix(color, uHorizonColor.rgb, haze);
+}
+)";
+
+    char const* kSimpleWaterFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vec4(vColor, 1.0);
+}
+)";
+
+    // Pixels between the simple water's vertices, each way.
+    constexpr int kCellPixels = 12;
 
     char const* kTrailVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -158,9 +262,11 @@ void main()
 SeaRenderer::SeaRenderer()
 {
     for (int detailed = 0; detailed < 2; ++detailed) {
-        std::string fragment = std::string("#version 330 core\n") + (detailed ? "#define DETAILED\n" : "") + kWaterFragment;
+        std::string header = "#version 330 core\n";
+        std::string vertex = detailed ? kWaterVertex : header + kSinCos + kSimpleWaterVertex;
+        std::string fragment = detailed ? header + kSinCos + kWaterFragment : kSimpleWaterFragment;
         WaterProgram& p = m_water[detailed];
-        p.id = buildProgram("water", kWaterVertex, fragment.c_str());
+        p.id = buildProgram("water", vertex.c_str(), fragment.c_str());
         p.model = uniform(p.id, "uModel");
         p.viewProjection = uniform(p.id, "uViewProjection");
         p.eye = uniform(p.id, "uEye");
@@ -175,9 +281,17 @@ SeaRenderer::SeaRenderer()
         p.waves = uniform(p.id, "uWave");
         p.slopes = uniform(p.id, "uSlope");
         p.inverseCalmDistance = uniform(p.id, "uInverseCalmDistance");
+        p.inverseModel = uniform(p.id, "uInverseModel");
+        p.inverseViewProjection = uniform(p.id, "uInverseViewProjection");
+        p.cells = uniform(p.id, "uCells");
+        p.fromEye = uniform(p.id, "uFromEye");
+        p.low = uniform(p.id, "uLow");
+        p.high = uniform(p.id, "uHigh");
     }
     m_trailProgram = buildProgram("trail", kTrailVertex, kTrailFragment);
     m_trailViewProjection = uniform(m_trailProgram, "uViewProjection");
+    glGenVertexArrays(1, &m_gridVao);
+    glGenBuffers(1, &m_gridEbo);
     glGenVertexArrays(1, &m_trailVao);
     glGenBuffers(1, &m_trailVbo);
     glGenBuffers(1, &m_trailEbo);
@@ -196,6 +310,8 @@ SeaRenderer::SeaRenderer()
 
 SeaRenderer::~SeaRenderer()
 {
+    glDeleteVertexArrays(1, &m_gridVao);
+    glDeleteBuffers(1, &m_gridEbo);
     glDeleteVertexArrays(1, &m_trailVao);
     glDeleteBuffers(1, &m_trailVbo);
     glDeleteBuffers(1, &m_trailEbo);
@@ -204,8 +320,8 @@ SeaRenderer::~SeaRenderer()
     glDeleteProgram(m_trailProgram);
 }
 
-void SeaRenderer::drawWater(Engine::WaterSurface const& water, Engine::Material const& material, glm::mat4 const& model, GLuint vao, GLsizei indexCount,
-    Lighting const& lighting)
+void SeaRenderer::drawWater(Engine::WaterSurface const& water, Engine::Material const& material, Engine::Mesh const& mesh, glm::mat4 const& model, GLuint vao,
+    GLsizei indexCount, Lighting const& lighting)
 {
     using Mode = Engine::WaterSurface::WaterMode;
     bool detailed = water.waterMode != Mode::Simple;
@@ -251,10 +367,47 @@ void SeaRenderer::drawWater(Engine::WaterSurface const& water, Engine::Material 
     glUniform2fv(p.slopes, count, glm::value_ptr(slopes[0]));
     glUniform1f(p.inverseCalmDistance, static_cast<float>(1.0 / (waveLength * 90.0)));
     glDisable(GL_BLEND);
-    glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    if (detailed) {
+        glBindVertexArray(vao);
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    } else {
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glm::ivec2 cells((viewport[2] + kCellPixels - 1) / kCellPixels, (viewport[3] + kCellPixels - 1) / kCellPixels);
+        cells = glm::max(cells, glm::ivec2(1));
+        useGrid(cells);
+        glm::vec3 low = mesh.boundsMin(), high = mesh.boundsMax();
+        glUniformMatrix4fv(p.inverseModel, 1, GL_FALSE, glm::value_ptr(glm::inverse(model)));
+        glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(lighting.viewProjection)));
+        glUniform2f(p.cells, static_cast<float>(cells.x), static_cast<float>(cells.y));
+        glm::mat4 const& m = lighting.viewProjection;
+        bool perspective = m[0][3] != 0.0f || m[1][3] != 0.0f || m[2][3] != 0.0f;
+        glUniform1f(p.fromEye, perspective ? 1.0f : 0.0f);
+        glUniform3f(p.low, low.x, low.y, low.z);
+        glUniform2f(p.high, high.x, high.z);
+        glDrawElements(GL_TRIANGLES, m_gridIndexCount, GL_UNSIGNED_INT, nullptr);
+    }
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
+}
+
+void SeaRenderer::useGrid(glm::ivec2 cells)
+{
+    glBindVertexArray(m_gridVao);
+    if (cells == m_gridCells)
+        return;
+    m_gridCells = cells;
+    auto columns = static_cast<std::uint32_t>(cells.x) + 1;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(static_cast<std::size_t>(cells.x) * static_cast<std::size_t>(cells.y) * 6);
+    for (std::uint32_t row = 0; row < static_cast<std::uint32_t>(cells.y); ++row)
+        for (std::uint32_t column = 0; column + 1 < columns; ++column) {
+            std::uint32_t a = row * columns + column, b = a + columns;
+            indices.insert(indices.end(), { a, a + 1, b, a + 1, b + 1, b });
+        }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_gridEbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    m_gridIndexCount = static_cast<GLsizei>(indices.size());
 }
 
 void SeaRenderer::drawTrails(Engine::Runtime& runtime, Lighting const& lighting)

@@ -4,10 +4,12 @@
 #include <glm/glm.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
 class Material;
+class Mesh;
 class Runtime;
 class WaterSurface;
 }
@@ -18,10 +20,13 @@ namespace Desktop {
 // flat ribbons on the water. Both are single draw calls with cheap shaders, so the sea scene stays
 // fast under a software renderer.
 //
-// Water: the surface's mesh is lit by the ambient light and the sun; two wave trains (simple mode)
-// or five (detailed modes) ripple its normal, fading out with distance so far water never
-// shimmers; the detailed modes add the sky's reflection at grazing angles and the sun's glitter;
-// crests carry the foam colour; the colour blends into the horizon colour far away.
+// Water: the surface is lit by the ambient light and the sun; wave trains ripple its normal,
+// fading out with distance so far water never shimmers; crests carry the foam colour; the colour
+// blends into the horizon colour far away. The detailed modes shade the mesh's every pixel with
+// five trains, the sky's reflection at grazing angles and the sun's glitter. The simple mode,
+// for slow machines, takes the surface as the flat rectangle of its mesh's bounds and shades
+// only the vertices of a grid cast onto it from the viewport, with two trains and the horizon
+// colour at grazing angles.
 //
 // Trails: every enabled trail becomes a ribbon through its pieces (and, while it emits, its
 // object's place), as wide and as coloured as each piece's time of life gives, soft at its edges.
@@ -43,9 +48,10 @@ public:
         double time { 0 };
     };
 
-    // Draws one water surface whose mesh is bound as `vao` with `indexCount` indices.
-    void drawWater(Engine::WaterSurface const& water, Engine::Material const& material, glm::mat4 const& model, GLuint vao, GLsizei indexCount,
-        Lighting const& lighting);
+    // Draws one water surface whose mesh is bound as `vao` with `indexCount` indices, into the
+    // current viewport.
+    void drawWater(Engine::WaterSurface const& water, Engine::Material const& material, Engine::Mesh const& mesh, glm::mat4 const& model, GLuint vao,
+        GLsizei indexCount, Lighting const& lighting);
     // Draws every enabled trail of the scene, blended over what is drawn.
     void drawTrails(Engine::Runtime& runtime, Lighting const& lighting);
 
@@ -65,8 +71,15 @@ private:
         GLint model { -1 }, viewProjection { -1 }, eye { -1 }, waterColor { -1 }, horizonColor { -1 }, foamColor { -1 };
         GLint ambient { -1 }, toSun { -1 }, sunColor { -1 }, skyTop { -1 }, skyHorizon { -1 };
         GLint waves { -1 }, slopes { -1 }, inverseCalmDistance { -1 };
+        GLint inverseModel { -1 }, inverseViewProjection { -1 }, cells { -1 }, fromEye { -1 }, low { -1 }, high { -1 };
     };
+    // Binds the simple water's grid, its triangles made anew when the number of cells changes.
+    void useGrid(glm::ivec2 cells);
+
     WaterProgram m_water[2];
+    GLuint m_gridVao { 0 }, m_gridEbo { 0 };
+    glm::ivec2 m_gridCells { 0 };
+    GLsizei m_gridIndexCount { 0 };
     GLuint m_trailProgram { 0 };
     GLint m_trailViewProjection { -1 };
     GLuint m_trailVao { 0 }, m_trailVbo { 0 }, m_trailEbo { 0 };

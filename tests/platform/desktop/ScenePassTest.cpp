@@ -6,6 +6,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WaterSurface.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/services/Application.h"
 #include "platform/desktop/DesktopMain.h"
@@ -14,9 +15,11 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <sys/wait.h>
 #include <vector>
 
@@ -302,6 +305,58 @@ TEST_F(ScenePass, ChartShownOnAPanelFollowsWhatMovesOnIt)
     island->transform().setPosition({ 0, 0, 0 });
     Desktop::Picture back = frame();
     EXPECT_TRUE(near(back.at(kWidth / 2, kHeight / 2), { 0, 255, 0, 255 })) << "the island back";
+}
+
+// The simple water, shaded at a grid's vertices cast from the screen onto it: it lies where its
+// rectangle is (40 m square, reaching 40 m ahead of a camera 3 m above it looking 15 degrees down),
+// with moving waves and foam on it, the sky beyond its far edge, also for a camera whose near
+// plane lies under the water (a look-out for far things), where the water nearer than that
+// plane is left out.
+TEST_F(ScenePass, SimpleWaterCoversItsRectangleWithWaves)
+{
+    struct Case {
+        float nearClip;
+        bool nearWaterShows;
+    };
+    for (Case c : { Case { 0.3f, true }, Case { 8.0f, false } }) {
+        SCOPED_TRACE(c.nearClip);
+        open([c](Engine::Runtime& rt) {
+            auto& cam = camera(rt);
+            cam.transform().setPosition({ 0, 3, 0 });
+            cam.transform().setEulerAngles({ 15, 0, 0 });
+            cam.getComponent<Engine::Camera>()->nearClip = c.nearClip;
+            daylight(rt);
+            auto& sea = rt.createObject("Sea");
+            auto material = Engine::Material::make({ 0, 0, 0.8f, 1 });
+            material->setColor("_HorizonColor", { 0.2f, 0.8f, 0.2f, 1 });
+            sea.addComponent<Engine::MeshRenderer>(Engine::Mesh::plane(40, 40, 2), material);
+            sea.addComponent<Engine::WaterSurface>().waterMode = Engine::WaterSurface::WaterMode::Simple;
+            sea.transform().setPosition({ 0, 0, 20 });
+        });
+        Desktop::Picture p = frame();
+        keep(p, "simple-water-" + std::to_string(static_cast<int>(c.nearClip)));
+        auto isWater = [](glm::u8vec4 pixel) { return pixel.b > pixel.r + 40 || pixel.g > pixel.r + 40; };
+        // Straight ahead the ray meets the water 11 m off; the far edge shows 130 pixels above
+        // the centre, the horizon 185 above it.
+        EXPECT_TRUE(isWater(p.at(kWidth / 2, kHeight / 2)));
+        glm::u8vec4 beyond = p.at(kWidth / 2, kHeight / 2 - 160);
+        EXPECT_FALSE(isWater(beyond)) << "sky beyond the far edge, not water";
+        EXPECT_EQ(isWater(p.at(kWidth / 2, kHeight - 60)), c.nearWaterShows) << "the water 3 m off";
+        if (!c.nearWaterShows)
+            continue;
+        // The waves tilt the surface, and with it how much of the horizon colour it shows: along
+        // a row 20 m off the colour rises and falls.
+        auto spread = [](Desktop::Picture const& picture) {
+            int least = 255, most = 0;
+            for (int x = 20; x < kWidth; x += 20) {
+                int green = picture.at(x, kHeight / 2 - 60).g;
+                least = std::min(least, green);
+                most = std::max(most, green);
+            }
+            return most - least;
+        };
+        EXPECT_GT(spread(p), 25) << "waves on the water";
+    }
 }
 
 // The bridge's two cameras: a look-out for the distance and a near camera over it on the same
