@@ -10,6 +10,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -124,11 +125,10 @@ void main()
     char const* kSimpleWaterVertex = R"(
 #define WAVES 2
 uniform mat4 uModel;
-uniform mat4 uInverseModel;
 uniform mat4 uViewProjection;
-uniform mat4 uInverseViewProjection;
+uniform vec3 uOrigin[3];
+uniform vec3 uDirection[3];
 uniform vec2 uCells;
-uniform float uFromEye;
 uniform vec3 uLow;
 uniform vec2 uHigh;
 uniform vec3 uEye;
@@ -144,15 +144,13 @@ uniform float uInverseCalmDistance;
 out vec3 vColor;
 
 // The surface's point (its own space) seen through a point of the viewport (-1 to 1 both ways).
+// The ray's start and direction change evenly across the viewport: each comes as its value at
+// the centre and its change for a unit of x and of y (the start is the eye in perspective: a
+// camera for far things has its near plane under the water).
 vec3 onSurface(vec2 ndc)
 {
-    vec4 a = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
-    vec4 b = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
-    vec3 nearPoint = a.xyz / a.w;
-    // Rays start at the eye in perspective (a camera for far things has its near plane under
-    // the water), on the near plane otherwise.
-    vec3 origin = (uInverseModel * vec4(mix(nearPoint, uEye, uFromEye), 1.0)).xyz;
-    vec3 direction = mat3(uInverseModel) * (b.xyz / b.w - nearPoint);
+    vec3 origin = uOrigin[0] + ndc.x * uOrigin[1] + ndc.y * uOrigin[2];
+    vec3 direction = uDirection[0] + ndc.x * uDirection[1] + ndc.y * uDirection[2];
     // Along the ray's way over the surface, to the rectangle's edge, or nearer where it meets it.
     vec2 way = direction.xz;
     vec2 toEdge = abs(mix(uLow.xz, uHigh, step(0.0, way)) - origin.xz) / max(abs(way), vec2(1.0e-6));
@@ -220,7 +218,7 @@ void main()
 )";
 
     // Pixels between the simple water's vertices, each way.
-    constexpr int kCellPixels = 12;
+    constexpr int kCellPixels = 16;
 
     char const* kTrailVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -281,10 +279,9 @@ SeaRenderer::SeaRenderer()
         p.waves = uniform(p.id, "uWave");
         p.slopes = uniform(p.id, "uSlope");
         p.inverseCalmDistance = uniform(p.id, "uInverseCalmDistance");
-        p.inverseModel = uniform(p.id, "uInverseModel");
-        p.inverseViewProjection = uniform(p.id, "uInverseViewProjection");
+        p.origins = uniform(p.id, "uOrigin");
+        p.directions = uniform(p.id, "uDirection");
         p.cells = uniform(p.id, "uCells");
-        p.fromEye = uniform(p.id, "uFromEye");
         p.low = uniform(p.id, "uLow");
         p.high = uniform(p.id, "uHigh");
     }
@@ -377,15 +374,67 @@ void SeaRenderer::drawWater(Engine::WaterSurface const& water, Engine::Material 
         cells = glm::max(cells, glm::ivec2(1));
         useGrid(cells);
         glm::vec3 low = mesh.boundsMin(), high = mesh.boundsMax();
-        glUniformMatrix4fv(p.inverseModel, 1, GL_FALSE, glm::value_ptr(glm::inverse(model)));
-        glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(lighting.viewProjection)));
-        glUniform2f(p.cells, static_cast<float>(cells.x), static_cast<float>(cells.y));
+        // The rays through the viewport in the surface's own space, reckoned in double: the
+        // near plane may be centimetres from the eye and the far one kilometres.
+        glm::dmat4 toView = glm::inverse(glm::dmat4(lighting.viewProjection));
+        glm::dmat4 toLocal = glm::inverse(glm::dmat4(model));
+        auto unproject = [&](double x, double y, double z) {
+            glm::dvec4 world = toView * glm::dvec4(x, y, z, 1.0);
+            return glm::dvec3(toLocal * glm::dvec4(glm::dvec3(world) / world.w, 1.0));
+        };
+        auto direction = [&](double x, double y) { return unproject(x, y, 1.0) - unproject(x, y, -1.0); };
         glm::mat4 const& m = lighting.viewProjection;
         bool perspective = m[0][3] != 0.0f || m[1][3] != 0.0f || m[2][3] != 0.0f;
-        glUniform1f(p.fromEye, perspective ? 1.0f : 0.0f);
+        glm::dvec3 centre = perspective ? glm::dvec3(toLocal * glm::dvec4(glm::dvec3(lighting.eye), 1.0)) : unproject(0, 0, -1);
+        glm::vec3 origins[3] = { glm::vec3(centre), glm::vec3(0.0f), glm::vec3(0.0f) };
+        if (!perspective) {
+            origins[1] = glm::vec3(unproject(1, 0, -1) - centre);
+            origins[2] = glm::vec3(unproject(0, 1, -1) - centre);
+        }
+        glm::dvec3 ahead = direction(0, 0);
+        glm::vec3 directions[3] = { glm::vec3(ahead), glm::vec3(direction(1, 0) - ahead), glm::vec3(direction(0, 1) - ahead) };
+        glUniform3fv(p.origins, 3, glm::value_ptr(origins[0]));
+        glUniform3fv(p.directions, 3, glm::value_ptr(directions[0]));
+        glUniform2f(p.cells, static_cast<float>(cells.x), static_cast<float>(cells.y));
         glUniform3f(p.low, low.x, low.y, low.z);
         glUniform2f(p.high, high.x, high.z);
-        glDrawElements(GL_TRIANGLES, m_gridIndexCount, GL_UNSIGNED_INT, nullptr);
+        // Only the rows of cells where the surface lies within the camera's depth range: each
+        // triangle costs the software renderer its setup, drawn or clipped away. A row is kept
+        // when one of its corners (sampled along it) lies in the range, or its two edges lie on
+        // different sides of it.
+        glm::dmat4 world = glm::dmat4(model), clip = glm::dmat4(lighting.viewProjection) * world;
+        auto side = [&](double x, double y) {
+            glm::dvec3 from = glm::dvec3(origins[0]) + x * glm::dvec3(origins[1]) + y * glm::dvec3(origins[2]);
+            glm::dvec3 way = glm::dvec3(directions[0]) + x * glm::dvec3(directions[1]) + y * glm::dvec3(directions[2]);
+            double rise = static_cast<double>(low.y) - from.y;
+            if (way.y * rise <= 0.0)
+                return 2;
+            glm::dvec4 at = clip * glm::dvec4(from + way * (rise / way.y), 1.0);
+            if (at.w <= 0.0 || at.z < -at.w)
+                return 0;
+            return at.z > at.w ? 2 : 1;
+        };
+        constexpr int kSamples = 9;
+        int first = cells.y, last = -1;
+        int below[kSamples];
+        for (int row = 0; row <= cells.y; ++row) {
+            double y = row * 2.0 / cells.y - 1.0;
+            bool needed = false;
+            for (int i = 0; i < kSamples; ++i) {
+                int here = side(i * 2.0 / (kSamples - 1) - 1.0, y);
+                needed = needed || (row > 0 && (here == 1 || below[i] == 1 || here != below[i]));
+                below[i] = here;
+            }
+            if (needed) {
+                first = std::min(first, row - 1);
+                last = row - 1;
+            }
+        }
+        if (last >= first) {
+            auto perRow = static_cast<std::size_t>(cells.x) * 6;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(perRow * static_cast<std::size_t>(last - first + 1)), GL_UNSIGNED_INT,
+                reinterpret_cast<void const*>(perRow * static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+        }
     }
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);

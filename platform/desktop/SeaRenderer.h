@@ -71,7 +71,7 @@ private:
         GLint model { -1 }, viewProjection { -1 }, eye { -1 }, waterColor { -1 }, horizonColor { -1 }, foamColor { -1 };
         GLint ambient { -1 }, toSun { -1 }, sunColor { -1 }, skyTop { -1 }, skyHorizon { -1 };
         GLint waves { -1 }, slopes { -1 }, inverseCalmDistance { -1 };
-        GLint inverseModel { -1 }, inverseViewProjection { -1 }, cells { -1 }, fromEye { -1 }, low { -1 }, high { -1 };
+        GLint origins { -1 }, directions { -1 }, cells { -1 }, low { -1 }, high { -1 };
     };
     // Binds the simple water's grid, its triangles made anew when the number of cells changes.
     void useGrid(glm::ivec2 cells);
