@@ -6,18 +6,8 @@
 // environment says otherwise), the slowest machine the trainer is meant to run on at 60 a second.
 // Needs a display (Xvfb will do).
 
-#include "platform/desktop/DesktopApp.h"
+#include "bench/desktop/BenchWindow.h"
 
-#include "app/MainMenuScene.h"
-#include "learning/LearningScenes.h"
-#include "radio/bench/RadioScenes.h"
-#include "scenario/ScenarioSceneTypes.h"
-#include "scenario/SimulationScreens.h"
-
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
 #include "radio/bench/RadioScriptCommands.h"
@@ -26,8 +16,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -36,50 +24,12 @@ namespace {
 // Before the first window: Mesa reads its thread count when the driver loads.
 bool const kOneRasteriserThread = ::setenv("LP_NUM_THREADS", "1", 0) == 0;
 
-std::filesystem::path dataFolder()
-{
-    static std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vhf-scene-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
-
 double processSeconds()
 {
     timespec t {};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-// One window for the whole run, as the trainer has: each case loads its scene into it.
-struct Window {
-    Window()
-        : runner(runtime)
-    {
-        Engine::Log::setConsoleLevel(Engine::LogLevel::Warning);
-        Engine::Log::setFileEnabled(false);
-        Engine::Paths::setDataFolder(dataFolder());
-        Desktop::WindowSettings settings;
-        settings.audio = false;
-        settings.vsync = false;
-        settings.hidden = true;
-        app.emplace(runtime, settings);
-        // The shipped scenes, as the trainer registers them (apps/vhf-trainer/Scenes.cpp).
-        registerMainMenuScene(runtime);
-        registerLearningScenes(runtime);
-        installQuiz();
-        Simulation::VHF::registerRadioScenes(runtime);
-        Simulation::Scenario::registerScenarioScenes(runtime);
-        registerSimulationHomeScene(runtime);
-    }
-    ~Window() { app.reset(); }
-    Engine::Runtime runtime;
-    Engine::HeadlessRunner runner;
-    std::optional<Desktop::DesktopApp> app;
-};
 
 void BM_SceneFrame(benchmark::State& state, char const* script)
 {
@@ -88,7 +38,8 @@ void BM_SceneFrame(benchmark::State& state, char const* script)
         state.SkipWithError(why.c_str());
         return;
     }
-    static Window window;
+    // One window for the whole run: each case loads its scene into it.
+    static BenchDesktop::BenchWindow window({ "vhf-scene-bench", Engine::LogLevel::Warning, true });
     auto& runner = window.runner;
     auto& app = *window.app;
 

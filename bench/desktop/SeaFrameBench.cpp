@@ -5,73 +5,24 @@
 // Needs a display; the project's machines measure Xvfb with Mesa's software renderer
 // (LIBGL_ALWAYS_SOFTWARE=1, LP_NUM_THREADS=1).
 
-#include "platform/desktop/DesktopApp.h"
+#include "bench/desktop/BenchWindow.h"
 
 #include "app/GameManager.h"
-#include "app/MainMenuScene.h"
-#include "learning/LearningScenes.h"
-#include "radio/bench/RadioScenes.h"
-#include "scenario/ScenarioSceneTypes.h"
-#include "scenario/SimulationScreens.h"
 #include "world/CameraViewController.h"
 #include "world/Navigation.h"
 #include "world/gps/GPSDevice.h"
 
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 namespace {
 
 // Before the first window: Mesa reads its thread count when the driver loads.
 bool const kOneRasteriserThread = ::setenv("LP_NUM_THREADS", "1", 0) == 0;
-
-std::filesystem::path dataFolder()
-{
-    static std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vhf-sea-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
-
-// One window for the whole run, as the trainer has (SDL opens the display once per process); the
-// scenes are registered as the trainer registers them, the sea scene's overlay using the
-// application's, the lessons' and the radio's types too.
-struct Window {
-    Window()
-        : runner(runtime)
-    {
-        Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
-        Engine::Log::setFileEnabled(false);
-        Engine::Paths::setDataFolder(dataFolder());
-        Desktop::WindowSettings settings;
-        settings.audio = false;
-        settings.vsync = false;
-        app.emplace(runtime, settings);
-        registerMainMenuScene(runtime);
-        registerLearningScenes(runtime);
-        installQuiz();
-        Simulation::VHF::registerRadioScenes(runtime);
-        Simulation::Scenario::registerScenarioScenes(runtime);
-        registerSimulationHomeScene(runtime);
-    }
-    ~Window() { app.reset(); }
-    Engine::Runtime runtime;
-    Engine::HeadlessRunner runner;
-    std::optional<Desktop::DesktopApp> app;
-};
 
 void BM_SeaSceneFrame(benchmark::State& state)
 {
@@ -80,7 +31,7 @@ void BM_SeaSceneFrame(benchmark::State& state)
         state.SkipWithError(why.c_str());
         return;
     }
-    static Window window;
+    static BenchDesktop::BenchWindow window({ "vhf-sea-bench", Engine::LogLevel::Error, false });
     auto& runtime = window.runtime;
     auto& runner = window.runner;
     auto& app = *window.app;

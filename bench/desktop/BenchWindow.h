@@ -1,0 +1,71 @@
+#pragma once
+
+// The window the desktop frame benchmarks draw in: one for the whole run, as the trainer has (SDL
+// opens the display once per process), with the trainer's shipped scenes registered as the trainer
+// registers them (apps/vhf-trainer/Scenes.cpp), the sea scene's overlay using the application's,
+// the lessons' and the radio's types too. Runs keep their records in a data folder of their own.
+
+#include "platform/desktop/DesktopApp.h"
+
+#include "app/MainMenuScene.h"
+#include "learning/LearningScenes.h"
+#include "radio/bench/RadioScenes.h"
+#include "scenario/ScenarioSceneTypes.h"
+#include "scenario/SimulationScreens.h"
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace BenchDesktop {
+
+// A fresh folder under the system's temporary one, named from `prefix`.
+inline std::filesystem::path makeDataFolder(std::string const& prefix)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    return std::filesystem::path(pattern);
+}
+
+struct WindowOptions {
+    std::string dataFolderPrefix;
+    Engine::LogLevel consoleLevel { Engine::LogLevel::Warning };
+    bool hidden { false };
+};
+
+struct BenchWindow {
+    explicit BenchWindow(WindowOptions const& options)
+        : runner(runtime)
+    {
+        Engine::Log::setConsoleLevel(options.consoleLevel);
+        Engine::Log::setFileEnabled(false);
+        Engine::Paths::setDataFolder(makeDataFolder(options.dataFolderPrefix));
+        Desktop::WindowSettings settings;
+        settings.audio = false;
+        settings.vsync = false;
+        settings.hidden = options.hidden;
+        app.emplace(runtime, settings);
+        registerMainMenuScene(runtime);
+        registerLearningScenes(runtime);
+        installQuiz();
+        Simulation::VHF::registerRadioScenes(runtime);
+        Simulation::Scenario::registerScenarioScenes(runtime);
+        registerSimulationHomeScene(runtime);
+    }
+    ~BenchWindow() { app.reset(); }
+    BenchWindow(BenchWindow const&) = delete;
+    BenchWindow& operator=(BenchWindow const&) = delete;
+
+    Engine::Runtime runtime;
+    Engine::HeadlessRunner runner;
+    std::optional<Desktop::DesktopApp> app;
+};
+
+}
