@@ -206,6 +206,9 @@ void DesktopApp::applyQuality()
     bool anisotropic = Engine::QualitySettings::anisotropicFiltering() != Engine::AnisotropicFiltering::Disable;
     m_textures->applyQuality(Engine::QualitySettings::masterTextureLimit(), anisotropic ? 16.0f : 1.0f);
     m_scene->setSamples(Engine::QualitySettings::antiAliasing());
+    // The lowest quality, which halves the textures, draws the 3D picture at half the window's
+    // resolution too: on a machine without a graphics card shading is what a frame costs.
+    m_scene->setPictureScale(Engine::QualitySettings::masterTextureLimit() >= 1 ? 0.5f : 1.0f);
 
     bool wantVsync = m_settings.vsync && Engine::QualitySettings::vSyncCount() > 0;
     m_paced = wantVsync;

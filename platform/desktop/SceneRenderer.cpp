@@ -198,6 +198,8 @@ SceneRenderer::MeshProgram& SceneRenderer::meshProgram(bool lit, bool textured)
     return p;
 }
 
+void SceneRenderer::setPictureScale(float scale) { m_pictureScale = std::clamp(scale, 0.25f, 1.0f); }
+
 void SceneRenderer::setSamples(int samples)
 {
     GLint most = 0;
@@ -523,11 +525,12 @@ bool SceneRenderer::renderScreen(Engine::Runtime& runtime, glm::ivec2 screenSize
 
 void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Camera*> const& list, glm::ivec2 targetSize, GLuint framebuffer, bool drawnBefore)
 {
-    auto pixelsOf = [&](Engine::Camera const& camera) {
+    auto pixelsIn = [](Engine::Camera const& camera, glm::ivec2 size) {
         glm::vec4 vp = camera.viewport;
-        return glm::ivec4(static_cast<int>(vp.x * targetSize.x), static_cast<int>(vp.y * targetSize.y),
-            static_cast<int>(vp.z * targetSize.x), static_cast<int>(vp.w * targetSize.y));
+        return glm::ivec4(static_cast<int>(vp.x * size.x), static_cast<int>(vp.y * size.y),
+            static_cast<int>(vp.z * size.x), static_cast<int>(vp.w * size.y));
     };
+    auto pixelsOf = [&](Engine::Camera const& camera) { return pixelsIn(camera, targetSize); };
     // A screen with no depth buffer of its own has the cameras draw into a copy with one when
     // any of them draws meshes (all of them, so that a camera keeping the picture before it finds
     // it there); cameras with only a clear or the sky to draw need none.
@@ -540,8 +543,15 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
         for (Engine::Camera const* camera : list)
             depthCopy = depthCopy || (camera->seesLayer(0) && !runtime.findObjectsOfType<Engine::TrailRenderer>().empty());
     }
+    // A reduced picture scale draws the screen's cameras into a smaller copy, stretched over the
+    // window when it is copied there.
+    bool scaled = framebuffer == 0 && m_pictureScale < 1.0f && m_samples <= 1;
+    glm::ivec2 drawSize = targetSize;
+    if (scaled)
+        drawSize = glm::max(glm::ivec2(glm::vec2(targetSize) * m_pictureScale + 0.5f), glm::ivec2(1));
     for (std::size_t i = 0; i < list.size();) {
         glm::ivec4 pixels = pixelsOf(*list[i]);
+        glm::ivec4 drawPixels = pixelsIn(*list[i], drawSize);
         // The cameras after it on the same viewport that keep its picture go with it.
         std::vector<Engine::Camera const*> stack { list[i] };
         std::size_t next = i + 1;
@@ -554,15 +564,18 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
         drawnBefore = true;
         // With anti-aliasing the cameras draw into a multisampled copy of their target, resolved
         // into the target over their own viewport (the rest of the target is some other camera's).
-        GLuint multisampledBuffer = m_samples > 1 || depthCopy ? multisampled(targetSize) : 0;
+        GLuint multisampledBuffer = m_samples > 1 || depthCopy || scaled ? multisampled(drawSize) : 0;
+        if (!multisampledBuffer)
+            drawPixels = pixels;
         glBindFramebuffer(GL_FRAMEBUFFER, multisampledBuffer ? multisampledBuffer : framebuffer);
-        drawStack(runtime, stack, pixels, keepPicture);
+        drawStack(runtime, stack, drawPixels, keepPicture);
         if (multisampledBuffer) {
             glDisable(GL_SCISSOR_TEST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledBuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-            glBlitFramebuffer(pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w,
-                pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(drawPixels.x, drawPixels.y, drawPixels.x + drawPixels.z, drawPixels.y + drawPixels.w,
+                pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w, GL_COLOR_BUFFER_BIT,
+                drawPixels == pixels ? GL_NEAREST : GL_LINEAR);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         }
     }

@@ -54,6 +54,11 @@ public:
     // a depth buffer has cameras that draw meshes draw into such a copy of one sample.
     void setSamples(int samples);
     int samples() const { return m_samples; }
+    // The share of the window's width and height the screen cameras draw at (1 by default): below
+    // 1 they draw into a copy that much smaller, stretched over the window, for a slow machine
+    // where every shaded pixel counts. Only the 3D picture: the UI keeps the window's resolution.
+    void setPictureScale(float scale);
+    float pictureScale() const { return m_pictureScale; }
 
     // Meshes uploaded and still alive (tests, statistics).
     std::size_t meshesOnGpu() const { return m_meshes.size(); }
@@ -112,6 +117,7 @@ private:
     GLuint m_squareOnSampler { 0 };
     std::map<Engine::Mesh const*, GpuMesh> m_meshes;
     int m_samples { 0 };
+    float m_pictureScale { 1.0f };
     std::map<std::pair<int, int>, Multisampled> m_multisampled;
     // The window's own framebuffer has a depth buffer (it has none when only the UI needs it).
     bool m_screenDepth { true };

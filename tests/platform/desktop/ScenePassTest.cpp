@@ -9,6 +9,7 @@
 #include "engine/render/WaterSurface.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/services/Application.h"
+#include "engine/services/QualitySettings.h"
 #include "platform/desktop/DesktopMain.h"
 
 #include <SDL.h>
@@ -74,6 +75,32 @@ TEST_F(ScenePass, CameraShowsTheWorldTheRightWayRoundUnderItsSky)
     EXPECT_GT(top.b, horizon.b);
     EXPECT_LT(top.r, horizon.r);
     EXPECT_LT(bottom.r, horizon.r);
+}
+
+// At the lowest quality the 3D picture is drawn at half the window's resolution and stretched over
+// it: the same picture in the same places, to the window's edges.
+TEST_F(ScenePass, LowQualityDrawsTheSamePictureAtHalfResolution)
+{
+    Engine::QualitySettings::setMasterTextureLimit(1);
+    open([](Engine::Runtime& rt) {
+        camera(rt);
+        daylight(rt);
+        box(rt, "Starboard", { 3, 0, 10 }, { 1, 0, 0, 1 });
+        box(rt, "Port", { -3, 0, 10 }, { 0, 1, 0, 1 });
+    });
+    Desktop::Picture p = frame();
+    Engine::QualitySettings::reset();
+    keep(p, "scene-pass-low");
+    int const midY = kHeight / 2;
+    EXPECT_TRUE(near(p.at(kWidth / 2 + 230, midY), { 255, 0, 0, 255 }));
+    EXPECT_TRUE(near(p.at(kWidth / 2 - 230, midY), { 0, 255, 0, 255 }));
+    EXPECT_TRUE(near(p.at(kWidth / 2, midY), { 128, 128, 128, 255 }, 12));
+    // The sky reaches the window's edges: its top corners blue, the horizon grey at both sides.
+    for (glm::ivec2 at : { glm::ivec2(1, 1), glm::ivec2(kWidth - 2, 1) })
+        EXPECT_GT(p.at(at.x, at.y).b, 100) << at.x << "," << at.y;
+    for (glm::ivec2 at : { glm::ivec2(1, midY), glm::ivec2(kWidth - 2, midY) })
+        EXPECT_TRUE(near(p.at(at.x, at.y), { 128, 128, 128, 255 }, 16)) << at.x << "," << at.y;
+    EXPECT_GT(p.at(kWidth / 2, 2).b, p.at(kWidth / 2, midY).b);
 }
 
 // What the trainee sees is what the pointer picks: a click on the box drawn on the right reaches
