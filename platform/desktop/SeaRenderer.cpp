@@ -33,6 +33,42 @@ vec2 sinCos(float turns)
 }
 )";
 
+    // What both kinds of water work out alike at a point of the surface, in the vertices or the
+    // pixels: the way to the eye, and the water's colour lit through the normal the waves' slope
+    // tilts it to, with its share of reflection (Schlick's approximation).
+    char const* kWaterLight = R"(
+uniform vec3 uEye;
+uniform vec4 uWaterColor;
+uniform vec4 uHorizonColor;
+uniform vec4 uFoamColor;
+uniform vec3 uAmbient;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform float uInverseCalmDistance;
+
+// Returns how much of the waves shows there: 1 at the eye, none from the calm distance on.
+float towardsEye(vec3 world, out vec3 view, out float dist)
+{
+    vec3 toEye = uEye - world;
+    float squared = dot(toEye, toEye);
+    float inverse = inversesqrt(squared);
+    dist = squared * inverse;
+    view = toEye * inverse;
+    return clamp(1.0 - dist * uInverseCalmDistance, 0.0, 1.0);
+}
+
+vec3 litWater(vec2 slope, vec3 view, out vec3 normal, out vec3 light, out float fresnel)
+{
+    normal = normalize(vec3(-slope.x, 1.0, -slope.y));
+    float facing = max(dot(normal, view), 0.0);
+    light = uAmbient + uSunColor * max(dot(normal, uToSun), 0.0) * 0.6;
+    float f = 1.0 - facing;
+    float f2 = f * f;
+    fresnel = 0.02 + 0.98 * f2 * f2 * f;
+    return uWaterColor.rgb * light;
+}
+)";
+
     char const* kWaterVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
@@ -54,28 +90,17 @@ void main()
     char const* kWaterFragment = R"(
 #define WAVES 5
 in vec3 vWorld;
-uniform vec3 uEye;
-uniform vec4 uWaterColor;
-uniform vec4 uHorizonColor;
-uniform vec4 uFoamColor;
-uniform vec3 uAmbient;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
 uniform vec4 uSkyTop;
 uniform vec4 uSkyHorizon;
 uniform vec4 uWave[WAVES];
 uniform vec2 uSlope[WAVES];
-uniform float uInverseCalmDistance;
 out vec4 fragColor;
 
 void main()
 {
-    vec3 toEye = uEye - vWorld;
-    float squared = dot(toEye, toEye);
-    float inverse = inversesqrt(squared);
-    float dist = squared * inverse;
-    vec3 view = toEye * inverse;
-    float near = clamp(1.0 - dist * uInverseCalmDistance, 0.0, 1.0);
+    vec3 view;
+    float dist;
+    float near = towardsEye(vWorld, view, dist);
 
     vec2 slope = vec2(0.0);
     float height = 0.0;
@@ -85,14 +110,9 @@ void main()
         slope += uSlope[i] * sc.y;
     }
     slope *= near * near;
-    vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
-
-    float facing = max(dot(normal, view), 0.0);
-    vec3 light = uAmbient + uSunColor * max(dot(normal, uToSun), 0.0) * 0.6;
-    vec3 color = uWaterColor.rgb * light;
-    float f = 1.0 - facing;
-    float f2 = f * f;
-    float fresnel = 0.02 + 0.98 * f2 * f2 * f;
+    vec3 normal, light;
+    float fresnel;
+    vec3 color = litWater(slope, view, normal, light, fresnel);
     vec3 r = reflect(-view, normal);
     vec3 sky = mix(uSkyHorizon.rgb, uSkyTop.rgb, sqrt(clamp(r.y, 0.0, 1.0)));
     color = mix(color, sky, fresnel * 0.45);
@@ -131,16 +151,8 @@ uniform vec3 uDirection[3];
 uniform vec2 uCells;
 uniform vec3 uLow;
 uniform vec2 uHigh;
-uniform vec3 uEye;
-uniform vec4 uWaterColor;
-uniform vec4 uHorizonColor;
-uniform vec4 uFoamColor;
-uniform vec3 uAmbient;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
 uniform vec4 uWave[WAVES];
 uniform vec2 uSlope[WAVES];
-uniform float uInverseCalmDistance;
 out vec3 vColor;
 
 // The surface's point (its own space) seen through a point of the viewport (-1 to 1 both ways).
@@ -175,12 +187,9 @@ void main()
     vec2 across = (mat3(uModel) * (onSurface(ndc + vec2(side.x, 0.0)) - local)).xz;
     vec2 up = (mat3(uModel) * (onSurface(ndc + vec2(0.0, side.y)) - local)).xz;
 
-    vec3 toEye = uEye - world.xyz;
-    float squared = dot(toEye, toEye);
-    float inverse = inversesqrt(squared);
-    float dist = squared * inverse;
-    vec3 view = toEye * inverse;
-    float near = clamp(1.0 - dist * uInverseCalmDistance, 0.0, 1.0);
+    vec3 view;
+    float dist;
+    float near = towardsEye(world.xyz, view, dist);
 
     vec2 slope = vec2(0.0);
     float height = 0.0;
@@ -192,14 +201,9 @@ void main()
         slope += uSlope[i] * sc.y;
     }
     slope *= near * near;
-    vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
-
-    float facing = max(dot(normal, view), 0.0);
-    vec3 light = uAmbient + uSunColor * max(dot(normal, uToSun), 0.0) * 0.6;
-    vec3 color = uWaterColor.rgb * light;
-    float f = 1.0 - facing;
-    float f2 = f * f;
-    float fresnel = 0.02 + 0.98 * f2 * f2 * f;
+    vec3 normal, light;
+    float fresnel;
+    vec3 color = litWater(slope, view, normal, light, fresnel);
     color = mix(color, uHorizonColor.rgb * light, fresnel * 0.5);
     float crest = smoothstep(0.055, 0.085, height) * near;
     color = mix(color, uFoamColor.rgb * light, crest * 0.55);
@@ -261,8 +265,9 @@ SeaRenderer::SeaRenderer()
 {
     for (int detailed = 0; detailed < 2; ++detailed) {
         std::string header = "#version 330 core\n";
-        std::string vertex = detailed ? kWaterVertex : header + kSinCos + kSimpleWaterVertex;
-        std::string fragment = detailed ? header + kSinCos + kWaterFragment : kSimpleWaterFragment;
+        std::string shared = header + kSinCos + kWaterLight;
+        std::string vertex = detailed ? kWaterVertex : shared + kSimpleWaterVertex;
+        std::string fragment = detailed ? shared + kWaterFragment : kSimpleWaterFragment;
         WaterProgram& p = m_water[detailed];
         p.id = buildProgram("water", vertex.c_str(), fragment.c_str());
         p.model = uniform(p.id, "uModel");
