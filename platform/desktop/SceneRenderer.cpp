@@ -116,6 +116,31 @@ void main()
 }
 )";
 
+    // The cameras' picture drawn over the target's pixels it belongs to: a quad of two triangles
+    // carrying nothing but the picture's coordinates (uRect: the corner and size of the part of
+    // the copy drawn into, as fractions of it), which the software renderer copies or stretches
+    // in its own fast path.
+    char const* kCopyVertex = R"(#version 330 core
+uniform vec4 uRect;
+out vec2 vUV;
+void main()
+{
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vUV = uRect.xy + corner * uRect.zw;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+    char const* kCopyFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main()
+{
+    fragColor = texture(uPicture, vUV);
+}
+)";
+
     GLint uniform(GLuint program, char const* name) { return glGetUniformLocation(program, name); }
 
     // A digest of what a picture is drawn from; equal digests draw equal pictures. Its values are
@@ -173,6 +198,7 @@ SceneRenderer::~SceneRenderer()
     for (MeshProgram& p : m_meshPrograms)
         glDeleteProgram(p.id);
     glDeleteProgram(m_skyProgram);
+    glDeleteProgram(m_copyProgram);
 }
 
 SceneRenderer::MeshProgram& SceneRenderer::meshProgram(bool lit, bool textured)
@@ -218,6 +244,7 @@ void SceneRenderer::releaseMultisampled()
     for (auto& [size, buffer] : m_multisampled) {
         glDeleteFramebuffers(1, &buffer.framebuffer);
         glDeleteRenderbuffers(1, &buffer.color);
+        glDeleteTextures(1, &buffer.colorTexture);
         glDeleteRenderbuffers(1, &buffer.depth);
     }
     m_multisampled.clear();
@@ -232,14 +259,28 @@ GLuint SceneRenderer::multisampled(glm::ivec2 size)
     }
     Multisampled buffer;
     glGenFramebuffers(1, &buffer.framebuffer);
-    glGenRenderbuffers(1, &buffer.color);
     glGenRenderbuffers(1, &buffer.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_RGBA8, size.x, size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_DEPTH24_STENCIL8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer.color);
+    if (m_samples > 1) {
+        glGenRenderbuffers(1, &buffer.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer.color);
+    } else {
+        // Given as blue-green-red bytes with no size of its own, the driver keeps the texture in
+        // the window's byte order, which the copy to the window then reads without converting.
+        glGenTextures(1, &buffer.colorTexture);
+        glBindTexture(GL_TEXTURE_2D, buffer.colorTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffer.colorTexture, 0);
+    }
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer.depth);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -248,6 +289,7 @@ GLuint SceneRenderer::multisampled(glm::ivec2 size)
         Engine::Log::warning("anti-aliasing: a " + std::to_string(m_samples) + "-sample framebuffer is not available here; drawing without it");
         glDeleteFramebuffers(1, &buffer.framebuffer);
         glDeleteRenderbuffers(1, &buffer.color);
+        glDeleteTextures(1, &buffer.colorTexture);
         glDeleteRenderbuffers(1, &buffer.depth);
         m_samples = 0;
         return 0;
@@ -263,6 +305,7 @@ void SceneRenderer::dropUnusedMultisampled()
         if (!it->second.used) {
             glDeleteFramebuffers(1, &it->second.framebuffer);
             glDeleteRenderbuffers(1, &it->second.color);
+            glDeleteTextures(1, &it->second.colorTexture);
             glDeleteRenderbuffers(1, &it->second.depth);
             it = m_multisampled.erase(it);
         } else {
@@ -569,7 +612,41 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
             drawPixels = pixels;
         glBindFramebuffer(GL_FRAMEBUFFER, multisampledBuffer ? multisampledBuffer : framebuffer);
         drawStack(runtime, stack, drawPixels, keepPicture);
-        if (multisampledBuffer) {
+        GLuint pictureTexture = 0;
+        for (auto const& [key, buffer] : m_multisampled)
+            if (buffer.framebuffer == multisampledBuffer)
+                pictureTexture = buffer.colorTexture;
+        if (multisampledBuffer && pictureTexture) {
+            // A single-sampled copy is drawn over the target as a picture: the software renderer
+            // copies or stretches that in its fast path, where a framebuffer blit converts
+            // every pixel on the slow one (two to three times the time).
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            glDisable(GL_CULL_FACE);
+            glDepthRange(0.0, 1.0);
+            if (!m_copyProgram) {
+                m_copyProgram = buildProgram("copy", kCopyVertex, kCopyFragment);
+                m_copyRect = uniform(m_copyProgram, "uRect");
+                glUseProgram(m_copyProgram);
+                glUniform1i(uniform(m_copyProgram, "uPicture"), 0);
+            }
+            glUseProgram(m_copyProgram);
+            glm::vec2 copySize(drawSize);
+            glUniform4f(m_copyRect, static_cast<float>(drawPixels.x) / copySize.x, static_cast<float>(drawPixels.y) / copySize.y,
+                static_cast<float>(drawPixels.z) / copySize.x, static_cast<float>(drawPixels.w) / copySize.y);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, pictureTexture);
+            glBindSampler(0, 0);
+            GLint filter = drawPixels == pixels ? GL_NEAREST : GL_LINEAR;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glBindVertexArray(m_emptyVao);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            glBindVertexArray(0);
+        } else if (multisampledBuffer) {
             glDisable(GL_SCISSOR_TEST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledBuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);

@@ -83,6 +83,8 @@ private:
     struct View;
     struct Multisampled {
         GLuint framebuffer { 0 }, color { 0 }, depth { 0 };
+        // Without anti-aliasing the colour is a texture in the window's own byte order.
+        GLuint colorTexture { 0 };
         bool used { true };
     };
     GLuint multisampled(glm::ivec2 size);
@@ -109,6 +111,8 @@ private:
     TextureCache& m_textures;
     MeshProgram m_meshPrograms[4];
     GLuint m_skyProgram { 0 };
+    GLuint m_copyProgram { 0 };
+    GLint m_copyRect { -1 };
     GLint m_skyInverse { -1 }, m_skyTop { -1 }, m_skyHorizon { -1 }, m_skyGround { -1 };
     std::uint64_t m_viewSerial { 0 };
     // Counts the pictures drawn that move by themselves, to tell their frames apart.
