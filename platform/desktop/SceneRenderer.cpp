@@ -86,6 +86,33 @@ void main()
 }
 )";
 
+    // Small untextured meshes drawn together: their vertices are placed in the world and lit
+    // before the draw (as the mesh shader would light them), so that one draw stands for many.
+    // A software renderer spends about as long setting up a draw as shading a small box.
+    char const* kBatchVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main()
+{
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+    char const* kBatchFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vColor;
+}
+)";
+
+    // Meshes up to this many vertices go into a batch; larger ones are drawn by themselves.
+    constexpr std::size_t kBatchedMeshVertices = 1024;
+
     // A triangle covering the viewport at the far plane, drawn where nothing else was; each
     // pixel takes the sky's gradient by the elevation of its view direction. The direction from
     // the near to the far plane is affine across the screen, so the corners' directions
@@ -199,6 +226,10 @@ SceneRenderer::~SceneRenderer()
         glDeleteProgram(p.id);
     glDeleteProgram(m_skyProgram);
     glDeleteProgram(m_copyProgram);
+    glDeleteProgram(m_batchProgram);
+    glDeleteVertexArrays(1, &m_batchVao);
+    glDeleteBuffers(1, &m_batchVbo);
+    glDeleteBuffers(1, &m_batchEbo);
 }
 
 SceneRenderer::MeshProgram& SceneRenderer::meshProgram(bool lit, bool textured)
@@ -721,7 +752,21 @@ SceneRenderer::View SceneRenderer::prepare(Engine::Runtime& runtime, Engine::Cam
 
 void SceneRenderer::drawMeshes(View const& view, std::vector<ViewItem> const& items, bool blendedPass)
 {
-    for (View::Item const& item : items) {
+    // Opaque untextured meshes that are small and follow one another in the order go together.
+    auto batchable = [&](View::Item const& item) {
+        auto const& material = *item.renderer->material;
+        return !blendedPass && item.renderer->mesh->vertices.size() <= kBatchedMeshVertices && !m_textures.texture(material.texture, true);
+    };
+    for (std::size_t next = 0; next < items.size();) {
+        std::size_t end = next;
+        while (end < items.size() && batchable(items[end]))
+            ++end;
+        if (end - next >= 2) {
+            drawBatch(view, items, next, end);
+            next = end;
+            continue;
+        }
+        View::Item const& item = items[next++];
         auto const& renderer = *item.renderer;
         auto const& material = *renderer.material;
         auto const& gpu = upload(renderer.mesh);
@@ -764,6 +809,54 @@ void SceneRenderer::drawMeshes(View const& view, std::vector<ViewItem> const& it
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     }
+}
+
+void SceneRenderer::drawBatch(View const& view, std::vector<ViewItem> const& items, std::size_t first, std::size_t last)
+{
+    m_batchVertices.clear();
+    m_batchIndices.clear();
+    for (std::size_t k = first; k < last; ++k) {
+        auto const& renderer = *items[k].renderer;
+        auto const& material = *renderer.material;
+        Engine::Mesh const& mesh = *renderer.mesh;
+        glm::mat4 model = renderer.gameObject().transform().localToWorld();
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        glm::vec3 emission = material.emissionColor * material.emissiveIntensity;
+        auto base = static_cast<std::uint32_t>(m_batchVertices.size());
+        for (Engine::MeshVertex const& v : mesh.vertices) {
+            glm::vec3 light(1.0f);
+            if (!material.unlit) {
+                glm::vec3 n = glm::normalize(normalMatrix * v.normal);
+                light = m_lighting.ambient + m_lighting.sunColor * std::max(glm::dot(n, m_lighting.toSun), 0.0f);
+            }
+            m_batchVertices.push_back({ glm::vec3(model * glm::vec4(v.position, 1.0f)), glm::vec4(glm::vec3(material.color) * light + emission, material.color.a) });
+        }
+        for (std::uint32_t index : mesh.indices)
+            m_batchIndices.push_back(base + index);
+    }
+    if (!m_batchProgram) {
+        m_batchProgram = buildProgram("batch", kBatchVertex, kBatchFragment);
+        m_batchViewProjection = uniform(m_batchProgram, "uViewProjection");
+        glGenVertexArrays(1, &m_batchVao);
+        glGenBuffers(1, &m_batchVbo);
+        glGenBuffers(1, &m_batchEbo);
+        glBindVertexArray(m_batchVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m_batchVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_batchEbo);
+        auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void const*>(offsetof(BatchVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void const*>(offsetof(BatchVertex, color)));
+    }
+    glUseProgram(m_batchProgram);
+    glUniformMatrix4fv(m_batchViewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glDisable(GL_BLEND);
+    glBindVertexArray(m_batchVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_batchVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batchVertices.size() * sizeof(BatchVertex)), m_batchVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batchIndices.size() * sizeof(std::uint32_t)), m_batchIndices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batchIndices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture)

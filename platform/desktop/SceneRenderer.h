@@ -102,6 +102,8 @@ private:
     std::optional<std::uint64_t> pictureKey(Engine::Runtime& runtime, std::vector<Engine::Camera*> const& cameras, glm::ivec2 targetSize);
     struct ViewItem;
     void drawMeshes(View const& view, std::vector<ViewItem> const& items, bool blended);
+    // Draws items[first, last), opaque and untextured, in one draw.
+    void drawBatch(View const& view, std::vector<ViewItem> const& items, std::size_t first, std::size_t last);
     MeshProgram& meshProgram(bool lit, bool textured);
     std::vector<Engine::Camera*> cameras(Engine::Runtime& runtime, bool toTextures) const;
     GpuMesh const& upload(std::shared_ptr<Engine::Mesh> const& mesh);
@@ -112,6 +114,14 @@ private:
     MeshProgram m_meshPrograms[4];
     GLuint m_skyProgram { 0 };
     GLuint m_copyProgram { 0 };
+    struct BatchVertex {
+        glm::vec3 position;
+        glm::vec4 color;
+    };
+    GLuint m_batchProgram { 0 }, m_batchVao { 0 }, m_batchVbo { 0 }, m_batchEbo { 0 };
+    GLint m_batchViewProjection { -1 };
+    std::vector<BatchVertex> m_batchVertices;
+    std::vector<std::uint32_t> m_batchIndices;
     GLint m_copyRect { -1 };
     GLint m_skyInverse { -1 }, m_skyTop { -1 }, m_skyHorizon { -1 }, m_skyGround { -1 };
     std::uint64_t m_viewSerial { 0 };

@@ -150,6 +150,47 @@ TEST_F(ScenePass, SunLightsFacesTurnedTowardsIt)
     EXPECT_NEAR(frontFace, 51, 8) << "ambient only";
 }
 
+// Small untextured meshes are drawn together, placed and lit before the draw: each still shows
+// the light, the emission and the place it has alone.
+TEST_F(ScenePass, SmallMeshesDrawnTogetherKeepTheirOwnLightAndPlace)
+{
+    open([](Engine::Runtime& rt) {
+        auto& cam = camera(rt);
+        cam.transform().setPosition({ 0, 4, 0 });
+        cam.transform().setEulerAngles({ 30, 0, 0 });
+        auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
+        env.ambientColor = glm::vec3(0.2f);
+        auto& sun = rt.createObject("Sun");
+        sun.addComponent<Engine::Light>().color = glm::vec3(1.0f);
+        sun.transform().setEulerAngles({ 90, 0, 0 });
+        box(rt, "Lit", { -3, 0, 8 }, { 1, 1, 1, 1 });
+        box(rt, "Unlit", { 0, 0, 8 }, { 1, 0, 0, 1 }).getComponent<Engine::MeshRenderer>()->material->unlit = true;
+        auto& glowing = box(rt, "Glowing", { 3, 0, 8 }, { 0, 0, 0, 1 });
+        auto& material = *glowing.getComponent<Engine::MeshRenderer>()->material;
+        material.emissionColor = { 0, 1, 0 };
+        material.emissiveIntensity = 0.5f;
+        // Turned a quarter round its vertical axis and lifted: the batch places it as its own
+        // transform says.
+        auto& turned = box(rt, "Turned", { 0, 2.5f, 12 }, { 0, 0, 1, 1 });
+        turned.transform().setEulerAngles({ 0, 90, 0 });
+    });
+    Desktop::Picture p = frame();
+    keep(p, "scene-pass-batch");
+    int const midY = kHeight / 2;
+    // The front faces: ambient only for the lit box, its own colour for the unlit one, the
+    // emission over black for the glowing one.
+    int const side = 230;
+    EXPECT_NEAR(p.at(kWidth / 2 - side, midY).r, 51, 8);
+    EXPECT_TRUE(near(p.at(kWidth / 2, midY), { 255, 0, 0, 255 }, 8));
+    EXPECT_TRUE(near(p.at(kWidth / 2 + side, midY), { 0, 128, 0, 255 }, 8));
+    // The lit box's top, facing the sun.
+    EXPECT_GT(p.at(kWidth / 2 - side, midY - 110).r, 240);
+    // The turned box stands above the unlit one, farther off: blue, ambient-lit on its face.
+    glm::u8vec4 turnedFace = p.at(kWidth / 2, midY - 290);
+    EXPECT_NEAR(turnedFace.b, 51, 10);
+    EXPECT_LT(turnedFace.r, 20);
+}
+
 TEST_F(ScenePass, CameraRenderingIntoATextureShowsOnAUiImage)
 {
     open([](Engine::Runtime& rt) {
