@@ -542,11 +542,16 @@ std::optional<std::uint64_t> SceneRenderer::pictureKey(Engine::Runtime& runtime,
 
 void SceneRenderer::renderTargets(Engine::Runtime& runtime)
 {
+    // A reduced picture scale draws the cameras' textures at that scale too, as the lowest
+    // quality halves the pictures of the materials.
+    auto sizeOf = [&](Engine::Camera const& camera) {
+        return glm::max(glm::ivec2(glm::vec2(camera.targetSize) * m_pictureScale + 0.5f), glm::ivec2(1));
+    };
     // A switched-off camera's texture exists too, blank, so that what shows it (the plotter's
     // chart while the plotter starts up) shows nothing rather than asking for a picture file.
     for (Engine::Camera* camera : runtime.findObjectsOfType<Engine::Camera>(true))
         if (!camera->targetTexture.empty()) {
-            auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
+            auto& target = m_textures.renderTarget(camera->targetTexture, sizeOf(*camera));
             if (target.contentKey == 0)
                 target.contentKey = kBlankPicture;
         }
@@ -560,7 +565,7 @@ void SceneRenderer::renderTargets(Engine::Runtime& runtime)
         for (Engine::Camera* other : all)
             if (other->targetTexture == camera->targetTexture)
                 same.push_back(other);
-        auto& target = m_textures.renderTarget(camera->targetTexture, camera->targetSize);
+        auto& target = m_textures.renderTarget(camera->targetTexture, sizeOf(*camera));
         // A picture like the one the target holds is not drawn again (the plotter's chart
         // changes a few times a second at most).
         std::optional<std::uint64_t> key = pictureKey(runtime, same, target.size);

@@ -232,7 +232,14 @@ TextureCache::RenderTarget& TextureCache::renderTarget(std::string const& name, 
     target.size = size;
     target.contentKey = 0;
     glBindTexture(GL_TEXTURE_2D, target.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // A canvas's target is kept in the window's byte order (blue-green-red given, no size asked
+    // for): the software renderer's fast path for flat drawing draws only into that order.
+    // Cameras' targets, which have a depth buffer, stay red-green-blue: drawn in the other
+    // order with one, their pictures did not show.
+    if (target.depth)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
