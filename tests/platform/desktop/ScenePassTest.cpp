@@ -191,41 +191,47 @@ TEST_F(ScenePass, SmallMeshesDrawnTogetherKeepTheirOwnLightAndPlace)
     EXPECT_LT(turnedFace.r, 20);
 }
 
+// At Low the camera's texture is drawn at half its size: the same chart shows.
 TEST_F(ScenePass, CameraRenderingIntoATextureShowsOnAUiImage)
 {
-    open([](Engine::Runtime& rt) {
-        // The plotter's chart: a camera above the sea drawing into "Chart", shown on the panel.
-        auto& chartCamera = camera(rt, "Chart Camera");
-        auto* cam = chartCamera.getComponent<Engine::Camera>();
-        cam->targetTexture = "Chart";
-        cam->targetSize = { 256, 256 };
-        cam->clearSky = false;
-        cam->clearColor = { 0, 0, 1, 1 };
-        cam->projection = Engine::Camera::Projection::Orthographic;
-        cam->orthographicSize = 2;
-        chartCamera.transform().setPosition({ 0, 10, 0 });
-        chartCamera.transform().setEulerAngles({ 90, 0, 0 });
-        auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
-        env.ambientColor = glm::vec3(1.0f);
-        box(rt, "Island", { 0, 0, 0 }, { 0, 1, 0, 1 });
-        // Markers to the north (+z) and east (+x) of it, to catch a flipped or mirrored chart.
-        box(rt, "North", { 0, 0, 1.8f }, { 1, 0, 0, 1 }).transform().setLocalScale(glm::vec3(0.2f));
-        box(rt, "East", { 1.8f, 0, 0 }, { 1, 0, 0, 1 }).transform().setLocalScale(glm::vec3(0.2f));
-        auto& c = canvas(rt);
-        image(c, "Backdrop", { 0, 0, kWidth, kHeight }, { 0, 0, 0, 1 });
-        image(c, "ChartView", { 400, 200, 400, 400 }, { 1, 1, 1, 1 }).sprite = "Chart";
-    });
-    Desktop::Picture p = frame();
-    keep(p, "render-target");
-    // The island (2 m of a 4 m view) fills the middle half of the image, the sea the rest.
-    EXPECT_TRUE(near(p.at(600, 400), { 0, 255, 0, 255 }));
-    EXPECT_TRUE(near(p.at(420, 220), { 0, 0, 255, 255 }));
-    EXPECT_TRUE(near(p.at(380, 400), { 0, 0, 0, 255 }));
-    // North is up the chart and east to the right: the image spans window x 400..800, y 200..600.
-    EXPECT_TRUE(near(p.at(600, 220), { 255, 0, 0, 255 }));
-    EXPECT_TRUE(near(p.at(600, 580), { 0, 0, 255, 255 }));
-    EXPECT_TRUE(near(p.at(780, 400), { 255, 0, 0, 255 }));
-    EXPECT_TRUE(near(p.at(420, 400), { 0, 0, 255, 255 }));
+    for (int textureLimit : { 0, 1 }) {
+        SCOPED_TRACE(textureLimit == 0 ? "full quality" : "Low");
+        Engine::QualitySettings::setMasterTextureLimit(textureLimit);
+        open([](Engine::Runtime& rt) {
+            // The plotter's chart: a camera above the sea drawing into "Chart", shown on the panel.
+            auto& chartCamera = camera(rt, "Chart Camera");
+            auto* cam = chartCamera.getComponent<Engine::Camera>();
+            cam->targetTexture = "Chart";
+            cam->targetSize = { 256, 256 };
+            cam->clearSky = false;
+            cam->clearColor = { 0, 0, 1, 1 };
+            cam->projection = Engine::Camera::Projection::Orthographic;
+            cam->orthographicSize = 2;
+            chartCamera.transform().setPosition({ 0, 10, 0 });
+            chartCamera.transform().setEulerAngles({ 90, 0, 0 });
+            auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
+            env.ambientColor = glm::vec3(1.0f);
+            box(rt, "Island", { 0, 0, 0 }, { 0, 1, 0, 1 });
+            // Markers to the north (+z) and east (+x) of it, to catch a flipped or mirrored chart.
+            box(rt, "North", { 0, 0, 1.8f }, { 1, 0, 0, 1 }).transform().setLocalScale(glm::vec3(0.2f));
+            box(rt, "East", { 1.8f, 0, 0 }, { 1, 0, 0, 1 }).transform().setLocalScale(glm::vec3(0.2f));
+            auto& c = canvas(rt);
+            image(c, "Backdrop", { 0, 0, kWidth, kHeight }, { 0, 0, 0, 1 });
+            image(c, "ChartView", { 400, 200, 400, 400 }, { 1, 1, 1, 1 }).sprite = "Chart";
+        });
+        Desktop::Picture p = frame();
+        Engine::QualitySettings::reset();
+        keep(p, textureLimit == 0 ? "render-target" : "render-target-low");
+        // The island (2 m of a 4 m view) fills the middle half of the image, the sea the rest.
+        EXPECT_TRUE(near(p.at(600, 400), { 0, 255, 0, 255 }));
+        EXPECT_TRUE(near(p.at(420, 220), { 0, 0, 255, 255 }));
+        EXPECT_TRUE(near(p.at(380, 400), { 0, 0, 0, 255 }));
+        // North is up the chart and east to the right: the image spans window x 400..800, y 200..600.
+        EXPECT_TRUE(near(p.at(600, 220), { 255, 0, 0, 255 }));
+        EXPECT_TRUE(near(p.at(600, 580), { 0, 0, 255, 255 }));
+        EXPECT_TRUE(near(p.at(780, 400), { 255, 0, 0, 255 }));
+        EXPECT_TRUE(near(p.at(420, 400), { 0, 0, 255, 255 }));
+    }
 }
 
 TEST_F(ScenePass, ChartSymbolsShowOnlyInTheCameraOfTheirLayer)
