@@ -139,8 +139,11 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
         throw WindowError("no OpenGL 3.3 core context: " + error);
     }
     SDL_GL_MakeCurrent(m_window, m_context);
-    Engine::Log::info(std::string("window: OpenGL ") + reinterpret_cast<char const*>(glGetString(GL_VERSION)) + " on "
-        + reinterpret_cast<char const*>(glGetString(GL_RENDERER)));
+    std::string renderer = reinterpret_cast<char const*>(glGetString(GL_RENDERER));
+    Engine::Log::info(std::string("window: OpenGL ") + reinterpret_cast<char const*>(glGetString(GL_VERSION)) + " on " + renderer);
+    // Without a graphics card the sea scene is smooth only at the lowest quality; say where it is.
+    if (renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos)
+        Engine::Log::info("window: drawn in software; the sea scene runs smoothest at the Low graphics quality (main menu, settings)");
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
