@@ -36,19 +36,27 @@ namespace {
 
 }
 
-HttpClient::HttpClient()
+HttpClient::HttpClient() = default;
+
+void* HttpClient::multiHandle()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    m_multi = curl_multi_init();
-    assert(m_multi && "curl's multi handle can be made");
+    // Curl (and the TLS library under it, a few megabytes once set up) is started by the first
+    // request: most runs make none.
+    if (!m_multi) {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        m_multi = curl_multi_init();
+        assert(m_multi && "curl's multi handle can be made");
+    }
+    return m_multi;
 }
 
 HttpClient::~HttpClient()
 {
     detach();
     cancelAll();
-    curl_multi_cleanup(multi(m_multi));
+    if (m_multi)
+        curl_multi_cleanup(multi(m_multi));
 }
 
 HttpClient& HttpClient::main()
@@ -104,7 +112,7 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, HttpGetOpti
         fail(*request, "only http and https addresses are requested");
         return request;
     }
-    CURL* easy = curl_easy_init();
+    CURL* easy = multiHandle() ? curl_easy_init() : nullptr;
     if (!easy) {
         fail(*request, "cannot make a transfer");
         return request;
@@ -161,6 +169,8 @@ void HttpClient::finish(HttpRequest& request)
 
 void HttpClient::poll()
 {
+    if (!m_multi)
+        return;
     int running = 0;
     curl_multi_perform(multi(m_multi), &running);
 
@@ -217,7 +227,7 @@ void HttpClient::poll()
 void HttpClient::waitForActivity(int milliseconds)
 {
     int ready = 0;
-    curl_multi_poll(multi(m_multi), nullptr, 0, milliseconds, &ready);
+    curl_multi_poll(multi(multiHandle()), nullptr, 0, milliseconds, &ready);
 }
 
 void HttpClient::cancelAll()

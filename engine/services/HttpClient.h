@@ -99,6 +99,8 @@ private:
     void finish(HttpRequest& request);
     void fail(HttpRequest& request, std::string message);
 
+    // Made on first use.
+    void* multiHandle();
     void* m_multi { nullptr };
     std::vector<std::shared_ptr<HttpRequest>> m_active;
     Runtime* m_runtime { nullptr };
