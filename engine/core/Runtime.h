@@ -6,9 +6,12 @@
 #include "engine/routines/Scheduler.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -124,6 +127,14 @@ private:
     HookList m_updating;
     HookList m_fixedUpdating;
     std::uint64_t m_structureVersion { 0 };
+    // The answers of findObjectsOfType by type and whether inactive objects count, kept while
+    // the structure stays the same (the renderer and the UI ask several times a frame, and a
+    // walk over a scene of thousands of objects and components is not free).
+    struct TypeLookup {
+        std::uint64_t version { 0 };
+        std::vector<void*> found; // T*, in the walk's order
+    };
+    mutable std::map<std::pair<std::type_index, bool>, TypeLookup> m_typeLookups;
     std::uint64_t m_nextSerial { 1 };
     std::uint64_t m_nextObjectId { 1 };
     std::vector<WeakRef<GameObject>> m_pendingObjectDestroys;
@@ -161,6 +172,14 @@ template <class T>
 std::vector<T*> Runtime::findObjectsOfType(bool includeInactive) const
 {
     std::vector<T*> out;
+    auto [slot, added] = m_typeLookups.try_emplace({ std::type_index(typeid(T)), includeInactive });
+    TypeLookup& lookup = slot->second;
+    if (!added && lookup.version == m_structureVersion) {
+        out.reserve(lookup.found.size());
+        for (void* t : lookup.found)
+            out.push_back(static_cast<T*>(t));
+        return out;
+    }
     forEachObject([&](GameObject& o) {
         if (includeInactive || o.activeInHierarchy())
             for (auto* t : o.getComponents<T>())
@@ -168,6 +187,8 @@ std::vector<T*> Runtime::findObjectsOfType(bool includeInactive) const
         return true;
     },
         includeInactive);
+    lookup.version = m_structureVersion;
+    lookup.found.assign(out.begin(), out.end());
     return out;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/core/Time.h"
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -191,6 +194,48 @@ TEST_F(LifecycleTest, LookUpsFindActiveObjectsOnly)
     EXPECT_EQ(runtime.findObjectsOfType<Marker>().size(), 1u);
     pointer.setTag("selector"); // tags change at run time
     EXPECT_EQ(runtime.findWithTag("pointer"), nullptr);
+}
+
+// The answer of findObjectsOfType is kept between changes of the scene: after each kind of
+// change it is what a fresh walk over the scene finds, in the same order.
+TEST_F(LifecycleTest, FindObjectsOfTypeFollowsEveryChangeOfTheScene)
+{
+    auto walk = [&](bool includeInactive) {
+        std::vector<Marker*> found;
+        runtime.forEachObject([&](Engine::GameObject& o) {
+            if (includeInactive || o.activeInHierarchy())
+                for (Marker* m : o.getComponents<Marker>())
+                    found.push_back(m);
+            return true;
+        },
+            includeInactive);
+        return found;
+    };
+    auto& a = runtime.createObject("A");
+    auto& b = runtime.createObject("B");
+    auto& c = b.createChild("C");
+    a.addComponent<Marker>();
+    auto& onC = c.addComponent<Marker>();
+    std::vector<std::pair<std::string, std::function<void()>>> changes {
+        { "a marker added", [&] { b.addComponent<Marker>(); } },
+        { "an object switched off", [&] { b.setActive(false); } },
+        { "switched on again", [&] { b.setActive(true); } },
+        { "moved under another parent", [&] { c.setParent(&a); } },
+        { "moved before its sibling", [&] { b.setSiblingIndex(0); } },
+        { "a component switched off", [&] { onC.setEnabled(false); } },
+        { "a marker destroyed", [&] { runtime.destroy(onC); runner.step(); } },
+        { "an object destroyed", [&] { runtime.destroy(a); runner.step(); } },
+        { "an object made", [&] { runtime.createObject("D").addComponent<Marker>(); } },
+    };
+    for (auto const& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        // Asked before the change, so that a kept answer is there to go stale.
+        ASSERT_EQ(runtime.findObjectsOfType<Marker>(), walk(false));
+        ASSERT_EQ(runtime.findObjectsOfType<Marker>(true), walk(true));
+        change();
+        EXPECT_EQ(runtime.findObjectsOfType<Marker>(), walk(false));
+        EXPECT_EQ(runtime.findObjectsOfType<Marker>(true), walk(true));
+    }
 }
 
 class Persistent final : public Engine::Component {
