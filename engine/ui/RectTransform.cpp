@@ -100,14 +100,18 @@ Canvas* RectTransform::canvas() const
     return found;
 }
 
-void RectTransform::parentSpace(Rect& parent, glm::mat3& toCanvas) const
+void RectTransform::parentSpace(Rect& parent, glm::mat3* toCanvas) const
 {
     if (RectTransform* p = parentRect()) {
         parent = p->rect();
-        toCanvas = p->localToCanvas();
+        // The rectangle alone does not need the matrix: asking for both at every level up
+        // would double the work with each level.
+        if (toCanvas)
+            *toCanvas = p->localToCanvas();
         return;
     }
-    toCanvas = glm::mat3(1.0f);
+    if (toCanvas)
+        *toCanvas = glm::mat3(1.0f);
     // Under a canvas whose object has no RectTransform of its own, the canvas is still the parent.
     if (Canvas* c = canvas(); c && &c->gameObject() != &gameObject()) {
         parent = c->rect();
@@ -125,8 +129,7 @@ Rect RectTransform::rect() const
         size = c->size();
     } else {
         Rect parent;
-        glm::mat3 unused;
-        parentSpace(parent, unused);
+        parentSpace(parent, nullptr);
         size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
     }
     return { -pivot.x * size.x, -pivot.y * size.y, size.x, size.y };
@@ -138,7 +141,7 @@ glm::mat3 RectTransform::localToCanvas() const
         return translation(pivot * c->size());
     Rect parent;
     glm::mat3 toCanvas;
-    parentSpace(parent, toCanvas);
+    parentSpace(parent, &toCanvas);
     glm::vec2 pivotAnchor = anchorMin + (anchorMax - anchorMin) * pivot;
     glm::vec2 pivotInParent = parent.min() + parent.size() * pivotAnchor + anchoredPosition;
     Transform const& t = gameObject().transform();

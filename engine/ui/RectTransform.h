@@ -76,8 +76,9 @@ public:
     Canvas* canvas() const;
 
 private:
-    // The parent's rectangle in the parent's own space and the map from that space to canvas units.
-    void parentSpace(Rect& rect, glm::mat3& toCanvas) const;
+    // The parent's rectangle in the parent's own space and, when asked, the map from that space to
+    // canvas units.
+    void parentSpace(Rect& rect, glm::mat3* toCanvas) const;
 };
 
 }

@@ -313,8 +313,9 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
     }
     Element e;
     glm::vec2 corners[4] = { r.min(), { r.x, r.y + r.height }, r.max(), { r.x + r.width, r.y } };
+    glm::mat3 toCanvas = rt->localToCanvas();
     for (int i = 0; i < 4; ++i) {
-        e.p[i] = toWindow(canvas, rt->localToCanvasPoint(corners[i]));
+        e.p[i] = toWindow(canvas, glm::vec2(toCanvas * glm::vec3(corners[i], 1.0f)));
         e.uv[i] = uvOf(corners[i]);
     }
     e.texture = texture;
