@@ -19,11 +19,20 @@
 #include "engine/core/Runtime.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace BenchDesktop {
+
+// Processor time of the whole process so far, the rasteriser's threads included.
+inline double processSeconds()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // A fresh folder under the system's temporary one, named from `prefix`.
 inline std::filesystem::path makeDataFolder(std::string const& prefix)

@@ -24,13 +24,6 @@ namespace {
 // Before the first window: Mesa reads its thread count when the driver loads.
 bool const kOneRasteriserThread = ::setenv("LP_NUM_THREADS", "1", 0) == 0;
 
-double processSeconds()
-{
-    timespec t {};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 void BM_SceneFrame(benchmark::State& state, char const* script)
 {
     std::string why;
@@ -58,14 +51,14 @@ void BM_SceneFrame(benchmark::State& state, char const* script)
         app.draw();
         app.present();
     }
-    double cpuBefore = processSeconds();
+    double cpuBefore = BenchDesktop::processSeconds();
     for (auto _ : state) {
         app.pumpEvents();
         runner.step();
         app.draw();
         app.present();
     }
-    double cpu = processSeconds() - cpuBefore;
+    double cpu = BenchDesktop::processSeconds() - cpuBefore;
     auto frames = static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     // Frames per second of processor time, the rasteriser's thread included: what one core

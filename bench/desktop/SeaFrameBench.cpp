@@ -72,13 +72,19 @@ void BM_SeaSceneFrame(benchmark::State& state)
         app.draw();
         app.present();
     }
+    double cpuBefore = BenchDesktop::processSeconds();
     for (auto _ : state) {
         app.pumpEvents();
         runner.step();
         app.draw();
         app.present();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    double cpu = BenchDesktop::processSeconds() - cpuBefore;
+    auto frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    // Frames per second of processor time, the rasteriser's thread included: what one core
+    // could draw, whatever else the machine is doing (the window server's copy not counted).
+    state.counters["cpu_fps"] = cpu > 0 ? frames / cpu : 0.0;
 }
 // The view (3: the chase view, 0: the bridge view), whether the plotter is on (its chart drawn by
 // a camera of its own into the screen on the dashboard) and the graphics quality (0 Low, 1 Medium,
