@@ -7,12 +7,76 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+// Calls go through the table below: the type-checking macros would stand for them.
+#define CURL_DISABLE_TYPECHECK
+#include <chrono>
 #include <curl/curl.h>
-#include <mutex>
+#include <dlfcn.h>
+#include <thread>
+#include <type_traits>
 
 namespace Engine {
 
 namespace {
+
+    // Curl is loaded at the first request rather than linked: with the TLS, Kerberos and LDAP
+    // libraries under it, it keeps some 5 MiB of a window run that makes no request.
+    struct CurlLibrary {
+        std::string error; // empty once loaded
+        decltype(&::curl_global_init) global_init {};
+        decltype(&::curl_multi_init) multi_init {};
+        decltype(&::curl_multi_cleanup) multi_cleanup {};
+        decltype(&::curl_multi_add_handle) multi_add_handle {};
+        decltype(&::curl_multi_remove_handle) multi_remove_handle {};
+        decltype(&::curl_multi_perform) multi_perform {};
+        decltype(&::curl_multi_info_read) multi_info_read {};
+        decltype(&::curl_multi_poll) multi_poll {};
+        decltype(&::curl_easy_init) easy_init {};
+        decltype(&::curl_easy_cleanup) easy_cleanup {};
+        decltype(&::curl_easy_setopt) easy_setopt {};
+        decltype(&::curl_easy_getinfo) easy_getinfo {};
+        decltype(&::curl_easy_strerror) easy_strerror {};
+    };
+
+    CurlLibrary loadCurl()
+    {
+        CurlLibrary lib;
+        void* handle = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            char const* why = ::dlerror();
+            lib.error = std::string("cannot load libcurl.so.4: ") + (why ? why : "unknown reason");
+            return lib;
+        }
+        bool complete = true;
+        auto bind = [&](auto& slot, char const* name) {
+            slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(::dlsym(handle, name));
+            complete = complete && slot;
+        };
+        bind(lib.global_init, "curl_global_init");
+        bind(lib.multi_init, "curl_multi_init");
+        bind(lib.multi_cleanup, "curl_multi_cleanup");
+        bind(lib.multi_add_handle, "curl_multi_add_handle");
+        bind(lib.multi_remove_handle, "curl_multi_remove_handle");
+        bind(lib.multi_perform, "curl_multi_perform");
+        bind(lib.multi_info_read, "curl_multi_info_read");
+        bind(lib.multi_poll, "curl_multi_poll");
+        bind(lib.easy_init, "curl_easy_init");
+        bind(lib.easy_cleanup, "curl_easy_cleanup");
+        bind(lib.easy_setopt, "curl_easy_setopt");
+        bind(lib.easy_getinfo, "curl_easy_getinfo");
+        bind(lib.easy_strerror, "curl_easy_strerror");
+        if (!complete)
+            lib.error = "libcurl.so.4 lacks a function this client calls (curl 7.66 or later is needed)";
+        else if (lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            lib.error = "curl could not be set up";
+        return lib;
+    }
+
+    CurlLibrary const& curl()
+    {
+        static CurlLibrary const lib = loadCurl();
+        return lib;
+    }
 
     struct Transfer {
         std::string body;
@@ -40,12 +104,9 @@ HttpClient::HttpClient() = default;
 
 void* HttpClient::multiHandle()
 {
-    // Curl (and the TLS library under it, a few megabytes once set up) is started by the first
-    // request: most runs make none.
-    if (!m_multi) {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        m_multi = curl_multi_init();
+    // Curl is loaded and started by the first request: most runs make none.
+    if (!m_multi && curl().error.empty()) {
+        m_multi = curl().multi_init();
         assert(m_multi && "curl's multi handle can be made");
     }
     return m_multi;
@@ -56,7 +117,7 @@ HttpClient::~HttpClient()
     detach();
     cancelAll();
     if (m_multi)
-        curl_multi_cleanup(multi(m_multi));
+        curl().multi_cleanup(multi(m_multi));
 }
 
 HttpClient& HttpClient::main()
@@ -112,30 +173,34 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, HttpGetOpti
         fail(*request, "only http and https addresses are requested");
         return request;
     }
-    CURL* easy = multiHandle() ? curl_easy_init() : nullptr;
+    if (!multiHandle()) {
+        fail(*request, curl().error);
+        return request;
+    }
+    CURL* easy = curl().easy_init();
     if (!easy) {
         fail(*request, "cannot make a transfer");
         return request;
     }
     auto* transfer = new Transfer;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.caFile.empty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
-    if (curl_multi_add_handle(multi(m_multi), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+        curl().easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
+    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl().easy_setopt(easy, CURLOPT_PRIVATE, transfer);
+    if (curl().multi_add_handle(multi(m_multi), easy) != CURLM_OK) {
+        curl().easy_cleanup(easy);
         delete transfer;
         fail(*request, "cannot start the transfer");
         return request;
@@ -160,9 +225,9 @@ void HttpClient::finish(HttpRequest& request)
     if (!easy)
         return;
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
-    curl_multi_remove_handle(multi(m_multi), easy);
-    curl_easy_cleanup(easy);
+    curl().easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
+    curl().multi_remove_handle(multi(m_multi), easy);
+    curl().easy_cleanup(easy);
     request.m_handle = nullptr;
     delete transfer;
 }
@@ -172,10 +237,10 @@ void HttpClient::poll()
     if (!m_multi)
         return;
     int running = 0;
-    curl_multi_perform(multi(m_multi), &running);
+    curl().multi_perform(multi(m_multi), &running);
 
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi(m_multi), &queued)) {
+    while (CURLMsg* message = curl().multi_info_read(multi(m_multi), &queued)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         CURL* easy = message->easy_handle;
@@ -187,15 +252,15 @@ void HttpClient::poll()
         m_active.erase(it);
 
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
+        curl().easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         request->m_status = status;
         std::string reason;
         if (transfer && transfer->tooLarge)
             reason = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
         else if (code != CURLE_OK)
-            reason = transfer && transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
+            reason = transfer && transfer->errorBuffer[0] ? transfer->errorBuffer : curl().easy_strerror(code);
         if (transfer)
             request->m_text = std::move(transfer->body);
         finish(*request);
@@ -226,8 +291,12 @@ void HttpClient::poll()
 
 void HttpClient::waitForActivity(int milliseconds)
 {
+    if (!multiHandle()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
     int ready = 0;
-    curl_multi_poll(multi(multiHandle()), nullptr, 0, milliseconds, &ready);
+    curl().multi_poll(multi(m_multi), nullptr, 0, milliseconds, &ready);
 }
 
 void HttpClient::cancelAll()
