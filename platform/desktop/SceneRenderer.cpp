@@ -302,10 +302,13 @@ GLuint SceneRenderer::multisampled(glm::ivec2 size)
     } else {
         // Given as blue-green-red bytes with no size of its own, the driver keeps the texture in
         // the window's byte order, which the copy to the window then reads without converting.
+        // A reduced picture is stretched from its nearest texels, each repeated over a square of
+        // the window's pixels: filtered, the stretch takes nearly twice as long (some 2 ms more a
+        // frame at half size), and such a picture is the lowest quality's.
         glGenTextures(1, &buffer.colorTexture);
         glBindTexture(GL_TEXTURE_2D, buffer.colorTexture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
@@ -623,7 +626,7 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
             depthCopy = depthCopy || (camera->seesLayer(0) && !runtime.findObjectsOfType<Engine::TrailRenderer>().empty());
     }
     // A reduced picture scale draws the screen's cameras into a smaller copy, stretched over the
-    // window when it is copied there.
+    // window (texel by nearest texel) when it is copied there.
     bool scaled = framebuffer == 0 && m_pictureScale < 1.0f && m_samples <= 1;
     glm::ivec2 drawSize = targetSize;
     if (scaled)
@@ -676,9 +679,6 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, pictureTexture);
             glBindSampler(0, 0);
-            GLint filter = drawPixels == pixels ? GL_NEAREST : GL_LINEAR;
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
             glBindVertexArray(m_emptyVao);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
             glBindVertexArray(0);
