@@ -281,12 +281,12 @@ void SceneRenderer::releaseMultisampled()
     m_multisampled.clear();
 }
 
-GLuint SceneRenderer::multisampled(glm::ivec2 size)
+SceneRenderer::Multisampled const* SceneRenderer::multisampled(glm::ivec2 size)
 {
     auto key = std::make_pair(size.x, size.y);
     if (auto it = m_multisampled.find(key); it != m_multisampled.end()) {
         it->second.used = true;
-        return it->second.framebuffer;
+        return &it->second;
     }
     Multisampled buffer;
     glGenFramebuffers(1, &buffer.framebuffer);
@@ -326,10 +326,9 @@ GLuint SceneRenderer::multisampled(glm::ivec2 size)
         glDeleteTextures(1, &buffer.colorTexture);
         glDeleteRenderbuffers(1, &buffer.depth);
         m_samples = 0;
-        return 0;
+        return nullptr;
     }
-    m_multisampled[key] = buffer;
-    return buffer.framebuffer;
+    return &(m_multisampled[key] = buffer);
 }
 
 void SceneRenderer::dropUnusedMultisampled()
@@ -646,45 +645,16 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
         drawnBefore = true;
         // With anti-aliasing the cameras draw into a multisampled copy of their target, resolved
         // into the target over their own viewport (the rest of the target is some other camera's).
-        GLuint multisampledBuffer = m_samples > 1 || depthCopy || scaled ? multisampled(drawSize) : 0;
-        if (!multisampledBuffer)
+        Multisampled const* copy = m_samples > 1 || depthCopy || scaled ? multisampled(drawSize) : nullptr;
+        if (!copy)
             drawPixels = pixels;
-        glBindFramebuffer(GL_FRAMEBUFFER, multisampledBuffer ? multisampledBuffer : framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : framebuffer);
         drawStack(runtime, stack, drawPixels, keepPicture);
-        GLuint pictureTexture = 0;
-        for (auto const& [key, buffer] : m_multisampled)
-            if (buffer.framebuffer == multisampledBuffer)
-                pictureTexture = buffer.colorTexture;
-        if (multisampledBuffer && pictureTexture) {
-            // A single-sampled copy is drawn over the target as a picture: the software renderer
-            // copies or stretches that in its fast path, where a framebuffer blit converts
-            // every pixel on the slow one (two to three times the time).
+        if (copy && copy->colorTexture) {
+            drawPicture(copy->colorTexture, drawSize, drawPixels, framebuffer, pixels);
+        } else if (copy) {
             glDisable(GL_SCISSOR_TEST);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
-            glDisable(GL_CULL_FACE);
-            glDepthRange(0.0, 1.0);
-            if (!m_copyProgram) {
-                m_copyProgram = buildProgram("copy", kCopyVertex, kCopyFragment);
-                m_copyRect = uniform(m_copyProgram, "uRect");
-                glUseProgram(m_copyProgram);
-                glUniform1i(uniform(m_copyProgram, "uPicture"), 0);
-            }
-            glUseProgram(m_copyProgram);
-            glm::vec2 copySize(drawSize);
-            glUniform4f(m_copyRect, static_cast<float>(drawPixels.x) / copySize.x, static_cast<float>(drawPixels.y) / copySize.y,
-                static_cast<float>(drawPixels.z) / copySize.x, static_cast<float>(drawPixels.w) / copySize.y);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, pictureTexture);
-            glBindSampler(0, 0);
-            glBindVertexArray(m_emptyVao);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-            glBindVertexArray(0);
-        } else if (multisampledBuffer) {
-            glDisable(GL_SCISSOR_TEST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledBuffer);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, copy->framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
             glBlitFramebuffer(drawPixels.x, drawPixels.y, drawPixels.x + drawPixels.z, drawPixels.y + drawPixels.w,
                 pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w, GL_COLOR_BUFFER_BIT,
@@ -692,6 +662,36 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         }
     }
+}
+
+void SceneRenderer::drawPicture(GLuint texture, glm::ivec2 textureSize, glm::ivec4 from, GLuint framebuffer, glm::ivec4 to)
+{
+    // A single-sampled copy is drawn over the target as a picture: the software renderer copies
+    // or stretches that in its fast path, where a framebuffer blit converts every pixel on the
+    // slow one (two to three times the time).
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(to.x, to.y, to.z, to.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthRange(0.0, 1.0);
+    if (!m_copyProgram) {
+        m_copyProgram = buildProgram("copy", kCopyVertex, kCopyFragment);
+        m_copyRect = uniform(m_copyProgram, "uRect");
+        glUseProgram(m_copyProgram);
+        glUniform1i(uniform(m_copyProgram, "uPicture"), 0);
+    }
+    glUseProgram(m_copyProgram);
+    glm::vec2 size(textureSize);
+    glUniform4f(m_copyRect, static_cast<float>(from.x) / size.x, static_cast<float>(from.y) / size.y, static_cast<float>(from.z) / size.x,
+        static_cast<float>(from.w) / size.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, 0);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
 }
 
 SceneRenderer::View SceneRenderer::prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels)

@@ -87,7 +87,10 @@ private:
         GLuint colorTexture { 0 };
         bool used { true };
     };
-    GLuint multisampled(glm::ivec2 size);
+    // The copy drawn into at that size, made on first use; null when it cannot be made.
+    Multisampled const* multisampled(glm::ivec2 size);
+    // Draws the pixels `from` of a copy's colour texture over the pixels `to` of a target.
+    void drawPicture(GLuint texture, glm::ivec2 textureSize, glm::ivec4 from, GLuint framebuffer, glm::ivec4 to);
     void releaseMultisampled();
     void dropUnusedMultisampled();
     // Draws cameras[first, last) of one target, the later ones over the earlier ones.

@@ -45,6 +45,22 @@ protected:
         auto& sun = rt.createObject("Sun");
         sun.addComponent<Engine::Light>().intensity = 0.0f;
     }
+    // The plotter's kind of chart camera: looking straight down from `at`, north up,
+    // orthographic, clearing to blue, drawing into "Chart".
+    static Engine::Camera& chartCamera(Engine::Runtime& rt, glm::ivec2 size, float orthographicSize, glm::vec3 at)
+    {
+        auto& o = camera(rt, "Chart Camera");
+        auto* cam = o.getComponent<Engine::Camera>();
+        cam->targetTexture = "Chart";
+        cam->targetSize = size;
+        cam->clearSky = false;
+        cam->clearColor = { 0, 0, 1, 1 };
+        cam->projection = Engine::Camera::Projection::Orthographic;
+        cam->orthographicSize = orthographicSize;
+        o.transform().setPosition(at);
+        o.transform().setEulerAngles({ 90, 0, 0 });
+        return *cam;
+    }
     static Engine::GameObject& box(Engine::Runtime& rt, std::string name, glm::vec3 at, glm::vec4 color)
     {
         auto& o = rt.createObject(std::move(name));
@@ -199,16 +215,7 @@ TEST_F(ScenePass, CameraRenderingIntoATextureShowsOnAUiImage)
         Engine::QualitySettings::setMasterTextureLimit(textureLimit);
         open([](Engine::Runtime& rt) {
             // The plotter's chart: a camera above the sea drawing into "Chart", shown on the panel.
-            auto& chartCamera = camera(rt, "Chart Camera");
-            auto* cam = chartCamera.getComponent<Engine::Camera>();
-            cam->targetTexture = "Chart";
-            cam->targetSize = { 256, 256 };
-            cam->clearSky = false;
-            cam->clearColor = { 0, 0, 1, 1 };
-            cam->projection = Engine::Camera::Projection::Orthographic;
-            cam->orthographicSize = 2;
-            chartCamera.transform().setPosition({ 0, 10, 0 });
-            chartCamera.transform().setEulerAngles({ 90, 0, 0 });
+            chartCamera(rt, { 256, 256 }, 2, { 0, 10, 0 });
             auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
             env.ambientColor = glm::vec3(1.0f);
             box(rt, "Island", { 0, 0, 0 }, { 0, 1, 0, 1 });
@@ -239,17 +246,7 @@ TEST_F(ScenePass, ChartSymbolsShowOnlyInTheCameraOfTheirLayer)
     open([](Engine::Runtime& rt) {
         // The view of the sea sees the world's layer; the chart camera only the chart's (layer 1).
         camera(rt).getComponent<Engine::Camera>()->clearSky = false;
-        auto& chartCamera = camera(rt, "Chart Camera");
-        auto* cam = chartCamera.getComponent<Engine::Camera>();
-        cam->targetTexture = "Chart";
-        cam->targetSize = { 200, 200 };
-        cam->clearSky = false;
-        cam->clearColor = { 0, 0, 1, 1 };
-        cam->cullingMask = 1 << 1;
-        cam->projection = Engine::Camera::Projection::Orthographic;
-        cam->orthographicSize = 4;
-        chartCamera.transform().setPosition({ 0, 20, 10 });
-        chartCamera.transform().setEulerAngles({ 90, 0, 0 });
+        chartCamera(rt, { 200, 200 }, 4, { 0, 20, 10 }).cullingMask = 1 << 1;
         auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
         env.ambientColor = glm::vec3(1.0f);
         box(rt, "Hull", { -3, 0, 10 }, { 0, 1, 0, 1 });
@@ -341,17 +338,7 @@ TEST_F(ScenePass, ChartShownOnAPanelFollowsWhatMovesOnIt)
     Engine::GameObject* island = nullptr;
     open([&](Engine::Runtime& rt) {
         camera(rt);
-        auto& chartCamera = camera(rt, "Chart Camera");
-        auto* cam = chartCamera.getComponent<Engine::Camera>();
-        cam->targetTexture = "Chart";
-        cam->targetSize = { 256, 256 };
-        cam->clearSky = false;
-        cam->clearColor = { 0, 0, 1, 1 };
-        cam->cullingMask = 1 << 1;
-        cam->projection = Engine::Camera::Projection::Orthographic;
-        cam->orthographicSize = 2;
-        chartCamera.transform().setPosition({ 0, 10, 0 });
-        chartCamera.transform().setEulerAngles({ 90, 0, 0 });
+        chartCamera(rt, { 256, 256 }, 2, { 0, 10, 0 }).cullingMask = 1 << 1;
         auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
         env.ambientColor = glm::vec3(1.0f);
         island = &box(rt, "Island", { 0, 0, 0 }, { 0, 1, 0, 1 });
