@@ -23,29 +23,19 @@ protected:
     {
         WindowFixture::TearDown();
         Engine::QualitySettings::reset();
-        if (!root.empty()) {
-            Engine::Resources::clearCache();
-            Engine::Paths::setResourceRoot({});
-            std::filesystem::remove_all(root);
-        }
+        sprites.reset();
     }
     // A picture of single-pixel red and blue squares in the resource folder as "Sprites/Checker".
     void writeChecker()
     {
-        root = std::filesystem::temp_directory_path() / ("vhf-quality-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "Sprites");
-        Desktop::Picture checker;
-        checker.width = checker.height = 4;
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) {
-                unsigned char red = (x + y) % 2 == 0 ? 255 : 0;
-                checker.rgba.insert(checker.rgba.end(), { red, 0, static_cast<unsigned char>(255 - red), 255 });
-            }
-        checker.savePng(root / "Sprites" / "Checker.png");
-        Engine::Paths::setResourceRoot(root);
-        Engine::Resources::clearCache();
+        sprites.emplace("vhf-quality");
+        sprites->save("Checker", 4, 4, [](int x, int y) {
+            unsigned char red = (x + y) % 2 == 0 ? 255 : 0;
+            return glm::u8vec4(red, 0, static_cast<unsigned char>(255 - red), 255);
+        });
+        sprites->use();
     }
-    std::filesystem::path root;
+    std::optional<SpriteFolder> sprites;
 };
 
 // A white box turned about the view axis on black: its slanted edges either step from black to

@@ -20,8 +20,7 @@ protected:
         WindowFixture::SetUp();
         if (IsSkipped())
             return;
-        root = std::filesystem::temp_directory_path() / ("vhf-opaque-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "Sprites");
+        sprites.emplace("vhf-opaque");
         save("Scene", 320, 200, [](int x, int y) {
             return glm::u8vec4(static_cast<unsigned char>(x * 255 / 319), static_cast<unsigned char>(y * 255 / 199), static_cast<unsigned char>((x * 7 + y * 13) % 256), 255);
         });
@@ -45,36 +44,21 @@ protected:
             int edge = std::min({ x, y, 111 - x, 79 - y });
             return glm::u8vec4(0, 0, 0, static_cast<unsigned char>(std::min(edge * 12, 160)));
         });
-        Engine::Paths::setResourceRoot(root);
-        Engine::Resources::clearCache();
+        sprites->use();
     }
     void TearDown() override
     {
         WindowFixture::TearDown();
-        Engine::Resources::clearCache();
-        Engine::Paths::setResourceRoot({});
-        if (!root.empty())
-            std::filesystem::remove_all(root);
+        sprites.reset();
     }
-    void save(std::string const& name, int w, int h, std::function<glm::u8vec4(int, int)> const& texel) const
-    {
-        Desktop::Picture p;
-        p.width = w;
-        p.height = h;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                glm::u8vec4 c = texel(x, y);
-                p.rgba.insert(p.rgba.end(), { c.r, c.g, c.b, c.a });
-            }
-        p.savePng(root / "Sprites" / (name + ".png"));
-    }
+    void save(std::string const& name, int w, int h, std::function<glm::u8vec4(int, int)> const& texel) const { sprites->save(name, w, h, texel); }
     static Engine::Image& sprite(Engine::GameObject& parent, std::string name, Engine::Rect at, std::string const& file, glm::vec4 tint = { 1, 1, 1, 1 })
     {
         auto& img = image(parent, std::move(name), at, tint);
         img.sprite = "Sprites/" + file;
         return img;
     }
-    std::filesystem::path root;
+    std::optional<SpriteFolder> sprites;
 };
 
 // The same page drawn whole (every element blended and filtered, nothing left out) and as the

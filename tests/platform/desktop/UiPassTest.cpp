@@ -222,27 +222,16 @@ protected:
         WindowFixture::SetUp();
         if (IsSkipped())
             return;
-        root = std::filesystem::temp_directory_path() / ("vhf-sprites-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "Sprites");
-        Desktop::Picture flag;
-        flag.width = 4;
-        flag.height = 4;
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                flag.rgba.insert(flag.rgba.end(), { static_cast<unsigned char>(y < 2 ? 255 : 0), 0, static_cast<unsigned char>(y < 2 ? 0 : 255), 255 });
-        flag.savePng(root / "Sprites" / "Flag.png");
-        Engine::Paths::setResourceRoot(root);
-        Engine::Resources::clearCache();
+        sprites.emplace("vhf-sprites");
+        sprites->save("Flag", 4, 4, [](int, int y) { return y < 2 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 0, 255, 255); });
+        sprites->use();
     }
     void TearDown() override
     {
         WindowFixture::TearDown();
-        Engine::Resources::clearCache();
-        Engine::Paths::setResourceRoot({});
-        if (!root.empty())
-            std::filesystem::remove_all(root);
+        sprites.reset();
     }
-    std::filesystem::path root;
+    std::optional<SpriteFolder> sprites;
 };
 
 TEST_F(SpritePass, SpritesShowTheRightWayUpTintedAndFilled)

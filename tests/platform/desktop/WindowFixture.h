@@ -4,7 +4,9 @@
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +19,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unistd.h>
 
 // A hidden 1280 x 800 window on a runtime driven by the manual clock, so what is drawn depends
 // only on the scene. Skips when there is no display (the test script starts Xvfb for these).
@@ -126,6 +130,47 @@ inline int countPixels(Desktop::Picture const& picture, int x0, int y0, int w, i
                 ++n;
     return n;
 }
+
+// A resource folder of a test's own pictures under the system's temporary folder, named from
+// `prefix`: pictures saved into it are "Sprites/NAME" once `use()` makes it the resource root, until
+// it is destroyed (after the window, which holds their textures).
+class SpriteFolder {
+public:
+    explicit SpriteFolder(std::string const& prefix)
+        : m_root(std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_root / "Sprites");
+    }
+    ~SpriteFolder()
+    {
+        Engine::Resources::clearCache();
+        Engine::Paths::setResourceRoot({});
+        std::filesystem::remove_all(m_root);
+    }
+    SpriteFolder(SpriteFolder const&) = delete;
+    SpriteFolder& operator=(SpriteFolder const&) = delete;
+
+    void save(std::string const& name, int w, int h, std::function<glm::u8vec4(int, int)> const& texel) const
+    {
+        Desktop::Picture p;
+        p.width = w;
+        p.height = h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                glm::u8vec4 c = texel(x, y);
+                p.rgba.insert(p.rgba.end(), { c.r, c.g, c.b, c.a });
+            }
+        p.savePng(m_root / "Sprites" / (name + ".png"));
+    }
+    void use() const
+    {
+        Engine::Paths::setResourceRoot(m_root);
+        Engine::Resources::clearCache();
+    }
+
+private:
+    std::filesystem::path m_root;
+};
 
 // Within `tolerance` of an 8-bit colour on every channel.
 inline bool near(glm::u8vec4 pixel, glm::u8vec4 expected, int tolerance = 6)
