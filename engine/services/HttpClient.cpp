@@ -289,6 +289,17 @@ void HttpClient::poll()
     }
 }
 
+bool HttpClient::allSent() const
+{
+    for (auto const& request : m_active) {
+        long sent = 0;
+        curl().easy_getinfo(static_cast<CURL*>(request->m_handle), CURLINFO_REQUEST_SIZE, &sent);
+        if (sent <= 0)
+            return false;
+    }
+    return true;
+}
+
 void HttpClient::waitForActivity(int milliseconds)
 {
     if (!multiHandle()) {

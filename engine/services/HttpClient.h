@@ -85,6 +85,8 @@ public:
     void waitForActivity(int milliseconds);
     // Requests under way.
     std::size_t active() const { return m_active.size(); }
+    // Whether every request under way has been sent whole (its reply may still be awaited).
+    bool allSent() const;
     // Ends every request under way with the error "cancelled".
     void cancelAll();
     // Ends one request under way with the error "cancelled" (nothing when it is done already).
