@@ -11,7 +11,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
-#include "learning/LearningSceneTypes.h"
 #include "scenario/ScenarioSceneTypes.h"
 #include "scenario/SimulationScreens.h"
 #include "world/HideAtDistance.h"
@@ -35,7 +34,6 @@ public:
         Simulation::Scenario::registerScenarioSceneTypes(types);
         // The scene holds the simulator's screens, whose panels come from these too.
         registerAppSceneTypes(types);
-        registerLearningSceneTypes(types);
         registerSimulationScreenTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();

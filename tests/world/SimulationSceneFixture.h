@@ -14,7 +14,6 @@
 #include "world/TrailsController.h"
 
 #include "app/AppSceneTypes.h"
-#include "learning/LearningSceneTypes.h"
 #include "scenario/SimulationScreens.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +33,9 @@ protected:
         Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
         Engine::registerBuiltinSceneTypes(types);
         Simulation::Scenario::registerScenarioSceneTypes(types);
-        // The screen over the sea: its panels, help pages (with the learning module's page markers)
+        // The screen over the sea: its panels, help pages (with their page markers)
         // and the rating prompt.
         registerAppSceneTypes(types);
-        registerLearningSceneTypes(types);
         registerSimulationScreenTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();

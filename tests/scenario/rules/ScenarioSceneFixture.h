@@ -6,7 +6,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
-#include "learning/LearningSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/Scenario.h"
@@ -39,7 +38,6 @@ public:
         Simulation::Scenario::registerScenarioSceneTypes(types);
         // The screen over the sea: its panels, help pages and rating prompt.
         registerAppSceneTypes(types);
-        registerLearningSceneTypes(types);
         registerSimulationScreenTypes(types);
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();

@@ -11,7 +11,6 @@
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
-#include "learning/LearningSceneTypes.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
@@ -49,7 +48,6 @@ protected:
         registerScenarioSceneTypes(types);
         // The screen over the sea: its panels, help pages and the rating prompt.
         registerAppSceneTypes(types);
-        registerLearningSceneTypes(types);
         registerSimulationScreenTypes(types);
         runtime.scenes().registerScene("Harbour", [](Engine::Runtime& r) { r.createObject("Quay"); });
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
