@@ -256,7 +256,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The exercise failed. Cancel the alert from the radio first, then by voice on channel 16.'),
     (11, 2, 'Cancelar una falsa alerta',
         'Se envió una alerta de socorro por error. Cancélala por LSD y a voz.',
-        'Un tripulante ha pulsado la tecla DISTRESS por error y la alerta está en el aire. Cancélala enseguida desde el VHF y dilo después a todas las estaciones en el canal 16: a todas las estaciones tres veces, aquí Aurora tres veces, tu MMSI y posición, cancelen mi alerta de socorro de la hora en que salió, corto.',
+        'Un tripulante ha pulsado la tecla DISTRESS por error y la alerta está en el aire. Cancélala enseguida desde el VHF y dilo después a todas las estaciones en el canal 16: a todas las estaciones tres veces, aquí Aurora tres veces, tu MMSI y posición, cancelo mi alerta de socorro y la hora en que salió, corto.',
         'Bien hecho: una falsa alerta cancelada enseguida no hace perder tiempo a los rescatadores.',
         'El ejercicio no se ha superado. Cancela la alerta primero desde el VHF y después a voz en el canal 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
