@@ -135,12 +135,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Sirena calls you by DSC. Acknowledge, go to its channel and answer.',
         'The yacht Sirena is calling you by DSC with a routine call and proposes channel 72. Acknowledge the call as able to comply, let the radio go to channel 72, listen to Sirena and answer by voice.',
         'Well done: you acknowledged, changed channel and answered.',
-        'The exercise failed. Answer the received call with an acknowledgement that you are able to comply.'),
+        'The exercise failed. Sirena''s call wanted an acknowledgement able to comply, then channel 72 and your answer by voice. Unable to comply tells Sirena you will not talk now.'),
     (6, 2, 'Contestar una llamada: «puedo cumplir»',
         'Sirena te llama por LSD. Acusa recibo, pasa a su canal y contesta.',
         'El yate Sirena te llama por LSD con una llamada de rutina y propone el canal 72. Acusa recibo con «puedo cumplir», deja que el VHF pase al canal 72, escucha a Sirena y contesta a voz.',
         'Bien hecho: acusaste recibo, cambiaste de canal y contestaste.',
-        'El ejercicio no se ha superado. Contesta la llamada recibida con un acuse «puedo cumplir».');
+        'El ejercicio no se ha superado. La llamada de Sirena pedía un acuse «puedo cumplir», luego el canal 72 y tu respuesta a voz. «No puedo cumplir» le dice a Sirena que ahora no vas a hablar.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (6, 0, 0, 1, 'Read the briefing and press Start'),
     (6, 1, 0, 1, 'Keep watch on channel 16'),
@@ -161,12 +161,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'You are entering harbour and cannot talk. Tell Nordic Star so by DSC.',
         'You are entering a narrow harbour and need all hands on deck when Nordic Star calls you by DSC on channel 06. Acknowledge the call as unable to comply, with a reason, so that it knows you received it, and stay on channel 16.',
         'Correct: the caller knows you heard it and why you cannot talk now.',
-        'The exercise failed. Choose unable to comply when you acknowledge, so that the radio stays on 16.'),
+        'The exercise failed. Nordic Star''s call wanted an acknowledgement unable to comply, with a reason, and the radio kept on channel 16. Able to comply promises a talk on channel 06 that you cannot hold now.'),
     (7, 2, 'Contestar una llamada: «no puedo cumplir»',
         'Estás entrando en puerto y no puedes hablar. Díselo a Nordic Star por LSD.',
         'Estás entrando en un puerto estrecho y necesitas a toda la tripulación en cubierta cuando Nordic Star te llama por LSD para el canal 06. Acusa recibo con «no puedo cumplir» y un motivo, para que sepa que la recibiste, y permanece en el canal 16.',
         'Correcto: quien llama sabe que la oíste y por qué no puedes hablar ahora.',
-        'El ejercicio no se ha superado. Elige «no puedo cumplir» al acusar recibo, para que el VHF siga en el 16.');
+        'El ejercicio no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir», con un motivo, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (7, 0, 0, 1, 'Read the briefing and press Start'),
     (7, 1, 0, 1, 'Keep watch on channel 16'),
