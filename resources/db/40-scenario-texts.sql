@@ -18,12 +18,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (0, 0, 0, 1, 'Read the briefing and press Start'),
     (0, 1, 0, 1, 'Switch the radio on'),
-    (0, 1, 1, 1, 'Listen on channel 16'),
-    (0, 2, 0, 1, 'Turn the squelch up until the noise just stops'),
+    (0, 2, 0, 1, 'Listen on channel 16'),
+    (0, 2, 1, 1, 'Turn the squelch up until the noise just stops'),
     (0, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (0, 1, 0, 2, 'Enciende el equipo'),
-    (0, 1, 1, 2, 'Escucha en el canal 16'),
-    (0, 2, 0, 2, 'Sube el silenciador hasta que el ruido justo desaparezca');
+    (0, 2, 0, 2, 'Escucha en el canal 16'),
+    (0, 2, 1, 2, 'Sube el silenciador hasta que el ruido justo desaparezca');
 
 -- Scenario 1: Night watch: dim the displays.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -231,12 +231,12 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (10, 1, 'Distress alert with a manual position',
         'Fire on board and no GPS: send a designated alert with your position keyed in.',
-        'A fire has broken out in the engine room and the plotter is off, so the radio has no position. From the DSC menu, compose a distress alert with the nature fire or explosion, key in your position from the navigation panel and the UTC time, and send it. One mile of accuracy is enough.',
+        'A fire has broken out in the engine room and has put the plotter out of action: it has failed, so the radio has no position. From the DSC menu, compose a distress alert with the nature fire or explosion, key in your position from the navigation panel and the UTC time, and send it. One mile of accuracy is enough.',
         'Correct: rescuers know what is wrong and where you are.',
         'The exercise failed. Choose fire or explosion and key a position within a mile of where you are.'),
     (10, 2, 'Alerta de socorro con posición manual',
         'Fuego a bordo y sin GPS: envía una alerta con naturaleza y tu posición introducida a mano.',
-        'Se ha declarado un incendio en la sala de máquinas y el plotter está apagado, así que el VHF no tiene posición. Desde el menú LSD, prepara una alerta de socorro con la naturaleza incendio o explosión, introduce tu posición del panel de navegación y la hora UTC, y envíala. Basta con una milla de precisión.',
+        'Se ha declarado un incendio en la sala de máquinas que ha dejado fuera de servicio el plotter: ha fallado, así que el VHF no tiene posición. Desde el menú LSD, prepara una alerta de socorro con la naturaleza incendio o explosión, introduce tu posición del panel de navegación y la hora UTC, y envíala. Basta con una milla de precisión.',
         'Correcto: los rescatadores saben qué ocurre y dónde estás.',
         'El ejercicio no se ha superado. Elige incendio o explosión e introduce una posición a menos de una milla de donde estás.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
@@ -355,19 +355,19 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (16, 1, 'Priority scan',
         'Scan 69 and 77 while the radio keeps coming back to channel 16.',
-        'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. Tag 69 and 77 and start a priority scan, which checks channel 16 between every other channel. You have four minutes.',
+        'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. The squelch is open: first turn it up until the noise just stops, or the scan will halt on the noise. Then tag 69 and 77 and start a priority scan, which checks channel 16 between every other channel. You have four minutes.',
         'Good: channel 16 stays watched while you follow the others.',
         'The exercise failed. Tag 69 and 77, close the squelch and start the priority scan in time.'),
     (16, 2, 'Exploración con prioridad',
         'Explora el 69 y el 77 mientras el equipo vuelve una y otra vez al canal 16.',
-        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. Marca el 69 y el 77 y empieza una exploración con prioridad, que comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
+        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. El silenciador está abierto: súbelo primero hasta que el ruido justo desaparezca, o la exploración se detendrá en el ruido. Después marca el 69 y el 77 y empieza una exploración con prioridad, que comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
         'Bien: el canal 16 sigue vigilado mientras sigues los demás.',
         'El ejercicio no se ha superado. Marca el 69 y el 77, cierra el silenciador y empieza a tiempo la exploración con prioridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (16, 0, 0, 1, 'Read the briefing and press Start'),
-    (16, 1, 0, 1, 'Priority scan of channels 69 and 77'),
+    (16, 1, 0, 1, 'Close the squelch, then priority-scan channels 69 and 77'),
     (16, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (16, 1, 0, 2, 'Exploración con prioridad de los canales 69 y 77');
+    (16, 1, 0, 2, 'Cierra el silenciador y explora con prioridad el 69 y el 77');
 
 -- Scenario 17: Dual watch.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
