@@ -101,13 +101,15 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (4, 0, 0, 1, 'Read the briefing and press Start'),
     (4, 1, 0, 1, 'Send an individual routine DSC call to Coast Radio'),
     (4, 1, 1, 1, 'Go to the working channel 02'),
-    (4, 2, 0, 1, 'Answer Coast Radio by voice'),
-    (4, 2, 1, 1, 'Stay on channel 02'),
+    (4, 2, 0, 1, 'Listen to Coast Radio to the end'),
+    (4, 2, 1, 1, 'Answer Coast Radio by voice'),
+    (4, 2, 2, 1, 'Stay on channel 02'),
     (4, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (4, 1, 0, 2, 'Envía una llamada LSD individual de rutina a Coast Radio'),
     (4, 1, 1, 2, 'Pasa al canal de trabajo 02'),
-    (4, 2, 0, 2, 'Contesta a Coast Radio a voz'),
-    (4, 2, 1, 2, 'Permanece en el canal 02');
+    (4, 2, 0, 2, 'Escucha a Coast Radio hasta el final'),
+    (4, 2, 1, 2, 'Contesta a Coast Radio a voz'),
+    (4, 2, 2, 2, 'Permanece en el canal 02');
 
 -- Scenario 5: DSC test call.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -146,14 +148,16 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (6, 1, 0, 1, 'Keep watch on channel 16'),
     (6, 2, 0, 1, 'Acknowledge Sirena''s call: able to comply'),
     (6, 2, 1, 1, 'Go to channel 72'),
-    (6, 3, 0, 1, 'Answer Sirena by voice'),
-    (6, 3, 1, 1, 'Stay on channel 72'),
+    (6, 3, 0, 1, 'Listen to Sirena to the end'),
+    (6, 3, 1, 1, 'Answer Sirena by voice'),
+    (6, 3, 2, 1, 'Stay on channel 72'),
     (6, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (6, 1, 0, 2, 'Mantén la escucha en el canal 16'),
     (6, 2, 0, 2, 'Acusa recibo a Sirena: «puedo cumplir»'),
     (6, 2, 1, 2, 'Pasa al canal 72'),
-    (6, 3, 0, 2, 'Contesta a Sirena a voz'),
-    (6, 3, 1, 2, 'Permanece en el canal 72');
+    (6, 3, 0, 2, 'Escucha a Sirena hasta el final'),
+    (6, 3, 1, 2, 'Contesta a Sirena a voz'),
+    (6, 3, 2, 2, 'Permanece en el canal 72');
 
 -- Scenario 7: Answering a call: unable to comply.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -220,12 +224,14 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (9, 1, 0, 1, 'Send a distress alert with the DISTRESS key'),
     (9, 2, 0, 1, 'Stay on channel 16'),
     (9, 2, 1, 1, 'Send the MAYDAY by voice'),
-    (9, 3, 0, 1, 'Answer the question'),
+    (9, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
+    (9, 4, 0, 1, 'Answer the question'),
     (9, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (9, 1, 0, 2, 'Envía una alerta de socorro con la tecla DISTRESS'),
     (9, 2, 0, 2, 'Permanece en el canal 16'),
     (9, 2, 1, 2, 'Transmite el MAYDAY a voz'),
-    (9, 3, 0, 2, 'Responde a la pregunta');
+    (9, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final'),
+    (9, 4, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 10: Distress alert with a manual position.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -264,12 +270,14 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (11, 1, 0, 1, 'Cancel the distress alert from the radio'),
     (11, 2, 0, 1, 'Stay on channel 16'),
     (11, 2, 1, 1, 'Cancel the alert by voice'),
-    (11, 3, 0, 1, 'Answer the question'),
+    (11, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
+    (11, 4, 0, 1, 'Answer the question'),
     (11, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (11, 1, 0, 2, 'Cancela la alerta de socorro desde el VHF'),
     (11, 2, 0, 2, 'Permanece en el canal 16'),
     (11, 2, 1, 2, 'Cancela la alerta a voz'),
-    (11, 3, 0, 2, 'Responde a la pregunta');
+    (11, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final'),
+    (11, 4, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 12: The radio's internal tests.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -406,12 +414,14 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (18, 0, 0, 1, 'Read the briefing and press Start'),
     (18, 1, 0, 1, 'Channel 06 on low power'),
-    (18, 2, 0, 1, 'Answer Albatros'),
-    (18, 2, 1, 1, 'Keep low power'),
+    (18, 2, 0, 1, 'Listen to Albatros to the end'),
+    (18, 2, 1, 1, 'Answer Albatros'),
+    (18, 2, 2, 1, 'Keep low power'),
     (18, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (18, 1, 0, 2, 'Canal 06 en baja potencia'),
-    (18, 2, 0, 2, 'Contesta a Albatros'),
-    (18, 2, 1, 2, 'Mantén la baja potencia');
+    (18, 2, 0, 2, 'Escucha a Albatros hasta el final'),
+    (18, 2, 1, 2, 'Contesta a Albatros'),
+    (18, 2, 2, 2, 'Mantén la baja potencia');
 
 -- Scenario 19: Squelch on a noisy channel.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -428,12 +438,14 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (19, 0, 0, 1, 'Read the briefing and press Start'),
     (19, 1, 0, 1, 'Set the squelch just above the noise'),
-    (19, 2, 0, 1, 'Keep the squelch low enough'),
-    (19, 2, 1, 1, 'Answer the question'),
+    (19, 2, 0, 1, 'Listen to Nordic Star''s call to the end'),
+    (19, 3, 0, 1, 'Keep the squelch low enough'),
+    (19, 3, 1, 1, 'Answer the question'),
     (19, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (19, 1, 0, 2, 'Ajusta el silenciador justo por encima del ruido'),
-    (19, 2, 0, 2, 'Mantén el silenciador bajo'),
-    (19, 2, 1, 2, 'Responde a la pregunta');
+    (19, 2, 0, 2, 'Escucha la llamada de Nordic Star hasta el final'),
+    (19, 3, 0, 2, 'Mantén el silenciador bajo'),
+    (19, 3, 1, 2, 'Responde a la pregunta');
 
 -- Scenario 20: Container adrift: your safety call.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -474,10 +486,12 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (21, 1, 0, 1, 'Send an all-ships urgency call'),
     (21, 2, 0, 1, 'Stay on channel 16'),
     (21, 2, 1, 1, 'Send the PAN PAN by voice'),
+    (21, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
     (21, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (21, 1, 0, 2, 'Envía una llamada de urgencia a todos los buques'),
     (21, 2, 0, 2, 'Permanece en el canal 16'),
-    (21, 2, 1, 2, 'Transmite el PAN PAN a voz');
+    (21, 2, 1, 2, 'Transmite el PAN PAN a voz'),
+    (21, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final');
 
 -- Scenario 22: Hearing another vessel's distress.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -494,12 +508,16 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (22, 0, 0, 1, 'Read the briefing and press Start'),
     (22, 1, 0, 1, 'Keep watch on channel 16'),
-    (22, 2, 0, 1, 'Answer the question'),
+    (22, 2, 0, 1, 'Listen to Albatros''s MAYDAY to the end'),
     (22, 2, 1, 1, 'Stay on channel 16'),
+    (22, 3, 0, 1, 'Answer the question'),
+    (22, 3, 1, 1, 'Stay on channel 16'),
     (22, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (22, 1, 0, 2, 'Mantén la escucha en el canal 16'),
-    (22, 2, 0, 2, 'Responde a la pregunta'),
-    (22, 2, 1, 2, 'Permanece en el canal 16');
+    (22, 2, 0, 2, 'Escucha el MAYDAY de Albatros hasta el final'),
+    (22, 2, 1, 2, 'Permanece en el canal 16'),
+    (22, 3, 0, 2, 'Responde a la pregunta'),
+    (22, 3, 1, 2, 'Permanece en el canal 16');
 
 -- Questions asked during the scenarios (ShowQuestion), each with four options, one correct.
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
