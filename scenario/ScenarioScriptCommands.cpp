@@ -10,8 +10,10 @@
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/SimulationOption.h"
+#include "scenario/Timer.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +97,22 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
     driver.addCommand("startscenario", "usage: startscenario", [](Engine::ScriptDriver::Context& ctx) {
         manager(ctx, "startscenario").scenarioStart();
         ctx.out << "start pressed\n";
+    });
+    // Whether the countdown runs: the time it loses over a wait, in whole seconds (its ticks are
+    // half a second apart, so a wait of whole seconds shows the same figure on every run).
+    driver.addCommand("countdown", "usage: countdown SECONDS", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw Engine::ScriptError("usage: countdown SECONDS");
+        double seconds = Engine::ScriptDriver::parseNumber(ctx.args[0]);
+        if (seconds <= 0 || seconds > ctx.runner.maxAdvance())
+            throw Engine::ScriptError("countdown needs a wait of more than zero seconds, not '" + ctx.args[0] + "'");
+        Timer* timer = manager(ctx, "countdown").timer.get();
+        if (!timer)
+            throw Engine::ScriptError("countdown: the sea scene has no countdown");
+        float before = timer->secondsLeft;
+        ctx.runner.advance(seconds);
+        long fell = std::lround(before - timer->secondsLeft);
+        ctx.out << "countdown: fell " << fell << " s in " << ctx.args[0] << " s (" << (timer->running() ? "running" : "stopped") << ")\n";
     });
     // The screen's panels on demand, as the scenario's own actions and conditions would raise them.
     driver.addCommand("question", "usage: question ID", [](Engine::ScriptDriver::Context& ctx) {

@@ -41,7 +41,8 @@ std::string ReceivedCallTexts::workingChannel(DSCMessage const& message)
 
 std::string ReceivedCallTexts::distressTime(DSCMessages::DistressMessage const& message)
 {
-    return message.distressTimeUnkwon() ? std::string("88:88") : message.distressTime();
+    // An alert that carries no time at all shows as one whose time is unknown, never a blank field.
+    return message.distressTimeUnkwon() || message.distressTime().empty() ? std::string("88:88") : message.distressTime();
 }
 
 void DisplayDSCRxCall::describe(Engine::Description& out) const

@@ -24,7 +24,7 @@ struct ReceivedCallTexts {
     // INDIVIDUAL, ALLSHIPS, GROUP.
     static std::string addresseeType(DSCMessages::DSCMessage const& message);
     static std::string workingChannel(DSCMessages::DSCMessage const& message);
-    // "88:88" for an unknown time.
+    // "88:88" for an unknown time, and for an alert that carries none.
     static std::string distressTime(DSCMessages::DistressMessage const& message);
 };
 

@@ -157,6 +157,29 @@ TEST_F(ScenarioRunnerFixture, TheCountdownFailsTheRunAtZeroAndAStopFreezesTheTim
     EXPECT_FALSE(timer->running());
 }
 
+TEST_F(ScenarioRunnerFixture, ResumingARunningCountdownLosesNoTime)
+{
+    // A step whose voice has finished resumes the countdown at every poll while it waits for the
+    // trainee: the countdown keeps real time all the same, and fails the run on time.
+    auto built = std::make_unique<Scenario>();
+    built->timeLeft = 10;
+    addFlag(addStep(*built), flag0);
+    addFlag(addStep(*built), flag1);
+    start(std::move(built));
+    manager->scenarioStart();
+    advance(2.1);
+    for (int poll = 0; poll < 20; ++poll) {
+        timer->resumeTimer();
+        advance(0.3);
+    }
+    EXPECT_NEAR(timer->secondsLeft, 10 - 8.0, 0.55) << "8.1 s have gone by";
+    advance(1.6);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
+    advance(0.8);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Failed);
+    EXPECT_FALSE(timer->running());
+}
+
 namespace {
 // The runner's monotonic clock, with a wall clock that a trainee keeps moving: a day ahead, then
 // a day back, at every read.
