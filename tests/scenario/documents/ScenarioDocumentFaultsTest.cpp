@@ -149,10 +149,10 @@ TEST(ScenarioDocumentFaults, DoctypesAndEntitiesAreRefusedAndNothingIsFetched)
         ASSERT_EQ(read.messages.size(), 1u);
         EXPECT_EQ(read.messages[0].text(), "doctype.xml:1: error: DOCTYPE declarations are not allowed");
     }
-    // An entity never declared is left as text, never expanded from anywhere.
+    // An entity never declared is refused, never expanded from anywhere.
     auto undeclared = readScenario(scenarioDocument("<timeLeft>&e;</timeLeft>" + oneStep("")), "entity.xml", 1);
     EXPECT_FALSE(undeclared.object);
-    EXPECT_EQ(firstError(undeclared), "bad value '&e;' (a number expected) for 'timeLeft'");
+    EXPECT_EQ(firstError(undeclared), "not well-formed XML: '&e;' is no entity XML knows; use &amp; &lt; &gt; &quot; &apos; or a character reference");
 }
 
 TEST(ScenarioDocumentFaults, MissingMalformedOrEmptyScenariosGiveAnErrorAndNoObject)
