@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/StrictXml.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <pugixml.hpp>
@@ -195,10 +196,8 @@ pugi::xml_document loadQueryDocument()
 {
     std::string text = Engine::Resources::loadText("Common/Querys");
     pugi::xml_document doc;
-    auto result = doc.load_buffer(text.data(), text.size());
-    if (!result)
-        throw std::runtime_error(std::string("Common/Querys: ") + result.description() + " at offset "
-            + std::to_string(result.offset));
+    if (auto fault = Engine::loadStrictXml(doc, std::string_view(text)))
+        throw std::runtime_error("Common/Querys:" + std::to_string(fault->line) + ": " + fault->message);
     return doc;
 }
 
