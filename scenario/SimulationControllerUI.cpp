@@ -388,6 +388,11 @@ void SimulationControllerUI::ShowNavInfo(bool enable)
         turnArrow(_infoPanelArrow);
     startRoutine(movePanel(_rtInfoPanel, target, _infoPanelArrow, kNavInfoSpeed, false));
     showNavButtons(enable);
+    // Without its view buttons and tab the panel would stand as a blank block that takes the
+    // pointer: the plotter view hides it whole, data included (the plotter shows its own).
+    if (navInfoPanel)
+        if (Engine::GameObject* info = navInfoPanel->directChild("InfoPanel"))
+            info->setActive(enable);
 }
 
 void SimulationControllerUI::showNavButtons(bool enable)

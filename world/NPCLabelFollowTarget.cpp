@@ -5,5 +5,5 @@
 void NPCLabelFollowTarget::onUpdate()
 {
     if (Engine::GameObject* t = target.get())
-        gameObject().transform().setPosition(t->transform().position() + offset);
+        gameObject().transform().setPosition(t->transform().position() + offset + clearance);
 }

@@ -69,6 +69,8 @@ TEST_F(CameraViewsTest, EachViewSwitchesCamerasPanelsAnimatorsAndSounds)
         EXPECT_EQ(views().CurrentView(), c.view);
         EXPECT_EQ(views().navInfoShown(), c.navInfo);
         EXPECT_EQ(object("ViewFrontButton").activeSelf(), c.navInfo) << "the screen hides the panel's buttons";
+        EXPECT_EQ(object("InfoPanel").activeSelf(), c.navInfo) << "and the panel with them, not a blank block";
+        EXPECT_EQ(views().navInfoOnScreen(), c.navInfo ? "shown" : "hidden");
         EXPECT_EQ(shown("ControlPanel"), c.controls);
         EXPECT_EQ(shown("ReturnButton"), c.returnButton);
         EXPECT_EQ(camera("ChaseCamera").enabled(), c.chase);

@@ -9,6 +9,7 @@
 #include "world/gps/GPSDevice.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 using namespace Simulation;
@@ -249,4 +250,76 @@ TEST_F(GPSMapView, BrightnessShowsOnTheScreenAndTheDataPage)
     screen->setFloat("_EmissiveIntensity", 0.4f);
     seconds(0.02);
     EXPECT_NEAR(screen->color.r, 1.0f, 1e-3f);
+}
+
+namespace {
+
+// What an object's picture covers of the chart seen from above: x east, y north, in metres. A
+// ship's icon turns with it but draws within the circle of its card, so the card is taken unturned.
+struct Footprint {
+    glm::vec2 lo, hi;
+};
+
+Footprint footprintOf(Engine::GameObject& object)
+{
+    auto& mesh = *object.getComponent<Engine::MeshRenderer>()->mesh;
+    float scale = 1;
+    for (Engine::GameObject* o = &object; o; o = o->parent())
+        scale *= o->transform().localScale().x;
+    glm::vec2 half = glm::vec2(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
+    glm::vec3 at = object.transform().position();
+    return { glm::vec2(at.x, at.z) - half, glm::vec2(at.x, at.z) + half };
+}
+
+bool meet(Footprint const& a, Footprint const& b)
+{
+    return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+
+char const* const kChartIcons[] = { "YachtIcon", "SirenaIcon", "NordicStarIcon", "CoastStationIcon", "AlbatrosIcon" };
+char const* const kChartLabels[] = { "SirenaLabel", "NordicStarLabel", "AlbatrosLabel" };
+
+}
+
+// At the opening zoom the ships start close together round the yacht: a name drawn below its
+// ship fell on the next ship's icon and under the yacht's. Over the first minute of their routes
+// no label meets an icon or another label.
+TEST_F(GPSMapView, NoLabelMeetsAnIconOrAnotherLabelWhileTheShipsSail)
+{
+    for (int second = 0; second <= 60; ++second) {
+        SCOPED_TRACE(std::to_string(second) + " s");
+        for (std::size_t i = 0; i < std::size(kChartLabels); ++i) {
+            Footprint label = footprintOf(object(kChartLabels[i]));
+            for (char const* icon : kChartIcons)
+                EXPECT_FALSE(meet(label, footprintOf(object(icon)))) << kChartLabels[i] << " on " << icon;
+            for (std::size_t j = i + 1; j < std::size(kChartLabels); ++j)
+                EXPECT_FALSE(meet(label, footprintOf(object(kChartLabels[j])))) << kChartLabels[i] << " on " << kChartLabels[j];
+        }
+        seconds(1);
+    }
+}
+
+// A ship just south of another stands where the other's name would: the name goes elsewhere, and
+// keeps its new place while that stays clear rather than hopping back and forth.
+TEST_F(GPSMapView, ALabelMovesForAnIconInItsPlaceAndKeepsItsNewPlaceWhileClear)
+{
+    auto inspectPlace = [this](char const* label) {
+        Engine::Description d;
+        camera().getComponent<GPSCameraController>()->describe(d);
+        for (auto const& [key, value] : d)
+            if (key == label)
+                return value;
+        return std::string("none");
+    };
+    glm::vec3 sirena = object("Sirena").transform().position();
+    // Nordic Star 500 m south of Sirena, where Sirena's name would stand.
+    object("NordicStar").transform().setPosition(sirena + glm::vec3(0, 0, -500));
+    steps(2);
+    EXPECT_NE(inspectPlace("SirenaLabel"), "below");
+    EXPECT_FALSE(meet(footprintOf(object("SirenaLabel")), footprintOf(object("NordicStarIcon"))));
+    // Far away again: the place it has stays while clear, so it does not hop back.
+    std::string kept = inspectPlace("SirenaLabel");
+    object("NordicStar").transform().setPosition(sirena + glm::vec3(4000, 0, 3000));
+    steps(2);
+    EXPECT_EQ(inspectPlace("SirenaLabel"), kept);
 }
