@@ -6,6 +6,8 @@
 #include "app/GameManager.h"
 #include "app/HideOnPointerClick.h"
 #include "app/MainMenuController.h"
+#include "app/Marker.h"
+#include "app/PagedListMarkers.h"
 #include "app/RateApp.h"
 #include "app/Splash.h"
 #include "app/web/NauticSchoolPromptController.h"
@@ -65,4 +67,14 @@ void registerAppSceneTypes(Engine::TypeRegistry& r)
         .field("storeButton", &RateApp::storeButton)
         .field("emailButton", &RateApp::emailButton)
         .field("declineButton", &RateApp::declineButton);
+    // The page markers of any paged list: the learning home's chapters, the simulator's help pages.
+    r.add<Marker, Engine::Component>("Marker")
+        .field("number", &Marker::number)
+        .colour("activeColor", &Marker::activeColor)
+        .colour("unactiveColor", &Marker::unactiveColor)
+        .colour("textActiveColor", &Marker::textActiveColor)
+        .colour("textUnactiveColor", &Marker::textUnactiveColor);
+    r.add<PagedListMarkers, Engine::Component>("PagedListMarkers")
+        .field("markerPrefab", &PagedListMarkers::markerPrefab)
+        .field("markersContainer", &PagedListMarkers::markersContainer);
 }

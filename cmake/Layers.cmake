@@ -11,8 +11,8 @@
 #       Called once at the end of the top-level CMakeLists.txt. Fails the configure, naming the
 #       folder, when a folder holds a .cpp that no target builds, and when a folder's sources are
 #       split over several targets (test and benchmark folders may hold several programs). Folders
-#       of a part switched off (VHF_BUILD_DESKTOP, VHF_BUILD_TESTS, VHF_BUILD_BENCH) are not asked.
-#       It also writes the list of built sources to ${CMAKE_BINARY_DIR}/vhf_built_sources.txt.
+#       of a part switched off (VHF_BUILD_DESKTOP, VHF_BUILD_TESTS, VHF_BUILD_BENCH) are not asked,
+#       nor build trees (the build folder, any folder holding a CMakeCache.txt, build/). It also writes the list of built sources to ${CMAKE_BINARY_DIR}/vhf_built_sources.txt.
 #
 # The include order of the layers is checked apart, by cmake/CheckLayers.cmake, at every build and
 # as the CTest test "layering".
@@ -57,19 +57,36 @@ function(_vhf_collect_targets dir out)
     set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# The folders (relative to `root`) that hold a .cpp file no target builds, given `built`, the
-# built sources relative to `root`; `skipped` are folders not asked (with all they hold).
-function(vhf_find_unbuilt_folders root built skipped out)
-    file(GLOB tops LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
+# The .cpp files (relative to `root`) under `dir`, leaving out build trees (the real path
+# `binary`, any folder holding a CMakeCache.txt, build/ at the top) and hidden folders.
+function(_vhf_collect_sources root dir binary out)
     set(files "")
-    foreach(top IN LISTS tops)
-        # Build trees and the repository's own folders hold no sources of ours.
-        if(NOT IS_DIRECTORY "${root}/${top}" OR top MATCHES "^(build.*|\\..*)$")
-            continue()
+    file(GLOB entries LIST_DIRECTORIES true "${dir}/*")
+    foreach(entry IN LISTS entries)
+        get_filename_component(name "${entry}" NAME)
+        if(IS_DIRECTORY "${entry}")
+            get_filename_component(real "${entry}" REALPATH)
+            if(name MATCHES "^\\." OR real STREQUAL binary OR EXISTS "${entry}/CMakeCache.txt"
+                    OR entry STREQUAL "${root}/build")
+                continue()
+            endif()
+            _vhf_collect_sources("${root}" "${entry}" "${binary}" more)
+            list(APPEND files ${more})
+        elseif(name MATCHES "\\.cpp$")
+            file(RELATIVE_PATH relative "${root}" "${entry}")
+            list(APPEND files "${relative}")
         endif()
-        file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${top}/*.cpp")
-        list(APPEND files ${found})
     endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The folders (relative to `root`) that hold a .cpp file no target builds, given `built`, the
+# built sources relative to `root`; `skipped` are folders not asked (with all they hold). Build
+# trees hold no sources of ours and are not asked: `binary` (the build folder, wherever it is), any
+# folder holding a CMakeCache.txt, and build/ at the top, where the presets put theirs.
+function(vhf_find_unbuilt_folders root built skipped binary out)
+    get_filename_component(binary "${binary}" REALPATH)
+    _vhf_collect_sources("${root}" "${root}" "${binary}" files)
     set(unbuilt "")
     foreach(file IN LISTS files)
         if(file IN_LIST built)
@@ -146,7 +163,7 @@ function(vhf_check_every_source_built)
     if(NOT VHF_BUILD_BENCH)
         list(APPEND skipped bench)
     endif()
-    vhf_find_unbuilt_folders("${CMAKE_SOURCE_DIR}" "${built}" "${skipped}" unbuilt)
+    vhf_find_unbuilt_folders("${CMAKE_SOURCE_DIR}" "${built}" "${skipped}" "${CMAKE_BINARY_DIR}" unbuilt)
     foreach(folder IN LISTS unbuilt)
         list(APPEND problems "  ${folder}/ holds sources that no target builds: add the folder to a vhf_add_layer(... DIRS ...) (or a test or benchmark) in the CMakeLists.txt above it, and to its layer in docs/architecture.md")
     endforeach()

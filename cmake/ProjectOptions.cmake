@@ -10,15 +10,6 @@ if(VHF_SANITIZE)
     target_link_options(vhf_project_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
-# vhf_add_library(name DIR dir [LINKS ...]): a static library of every .cpp under dir.
-function(vhf_add_library name)
-    cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(${name} PUBLIC vhf_project_options ${ARG_LINKS})
-endfunction()
-
 # vhf_add_subdirectories(): adds every direct subfolder of the current folder that has a CMakeLists.txt.
 macro(vhf_add_subdirectories)
     file(GLOB _vhf_children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")

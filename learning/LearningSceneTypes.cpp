@@ -8,9 +8,7 @@
 #include "learning/LearnController.h"
 #include "learning/LearnHomeGUIController.h"
 #include "learning/LessonGUIController.h"
-#include "learning/Marker.h"
 #include "learning/OrderGUIController.h"
-#include "learning/PagedListMarkers.h"
 #include "learning/PanelChapter.h"
 #include "learning/QuizController.h"
 #include "learning/QuizOptions.h"
@@ -78,15 +76,6 @@ void registerLearningSceneTypes(Engine::TypeRegistry& r)
     r.add<SampleButton, Engine::Component>("SampleButton")
         .field("button", &SampleButton::button)
         .field("nameLabel", &SampleButton::nameLabel);
-    r.add<Marker, Engine::Component>("Marker")
-        .field("number", &Marker::number)
-        .colour("activeColor", &Marker::activeColor)
-        .colour("unactiveColor", &Marker::unactiveColor)
-        .colour("textActiveColor", &Marker::textActiveColor)
-        .colour("textUnactiveColor", &Marker::textUnactiveColor);
-    r.add<PagedListMarkers, Engine::Component>("PagedListMarkers")
-        .field("markerPrefab", &PagedListMarkers::markerPrefab)
-        .field("markersContainer", &PagedListMarkers::markersContainer);
     r.add<ButtonDimmer, Engine::Component>("ButtonDimmer").field("disabledAlpha", &ButtonDimmer::disabledAlpha);
     registerQuizSceneTypes(r);
 }

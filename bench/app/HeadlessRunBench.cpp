@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,15 +29,11 @@ namespace {
 
 constexpr double kRunSeconds = 600.0;
 
+// One folder for the whole run, removed at its end.
 std::filesystem::path dataFolder()
 {
-    static std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vhf-headless-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    static TestSupport::TempFolder folder("vhf-headless-bench");
+    return folder.path();
 }
 
 void BM_HeadlessScanningRadio(benchmark::State& state)

@@ -12,21 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
-
-std::filesystem::path makeDataFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vhf-startup-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
 
 GameDBM::Setup setupIn(std::filesystem::path const& folder)
 {
@@ -42,7 +34,8 @@ GameDBM::Setup setupIn(std::filesystem::path const& folder)
 void BM_DatabaseStartupReads(benchmark::State& state)
 {
     Engine::Log::setFileEnabled(false);
-    auto folder = makeDataFolder();
+    TestSupport::TempFolder data("vhf-startup-bench");
+    auto const& folder = data.path();
     GameDBM::createInstance(setupIn(folder)); // the first-run copy, outside the measurement
     GameDBM::resetInstance();
     for (auto _ : state) {
@@ -57,7 +50,6 @@ void BM_DatabaseStartupReads(benchmark::State& state)
         benchmark::DoNotOptimize(rows);
         GameDBM::resetInstance();
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_DatabaseStartupReads)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +57,8 @@ BENCHMARK(BM_DatabaseStartupReads)->Unit(benchmark::kMillisecond);
 void BM_MainMenuStartup(benchmark::State& state)
 {
     Engine::Log::setFileEnabled(false);
-    auto folder = makeDataFolder();
+    TestSupport::TempFolder data("vhf-startup-bench");
+    auto const& folder = data.path();
     Engine::Paths::setDataFolder(folder);
     GameDBM::createInstance(setupIn(folder));
     GameDBM::resetInstance();
@@ -79,7 +72,6 @@ void BM_MainMenuStartup(benchmark::State& state)
         GameDBM::resetInstance();
         state.ResumeTiming();
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_MainMenuStartup)->Unit(benchmark::kMillisecond);
 

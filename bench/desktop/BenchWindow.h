@@ -17,8 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/TempFolder.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -34,15 +34,6 @@ inline double processSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A fresh folder under the system's temporary one, named from `prefix`.
-inline std::filesystem::path makeDataFolder(std::string const& prefix)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data()))
-        std::abort();
-    return std::filesystem::path(pattern);
-}
-
 struct WindowOptions {
     std::string dataFolderPrefix;
     Engine::LogLevel consoleLevel { Engine::LogLevel::Warning };
@@ -51,11 +42,12 @@ struct WindowOptions {
 
 struct BenchWindow {
     explicit BenchWindow(WindowOptions const& options)
-        : runner(runtime)
+        : data(options.dataFolderPrefix)
+        , runner(runtime)
     {
         Engine::Log::setConsoleLevel(options.consoleLevel);
         Engine::Log::setFileEnabled(false);
-        Engine::Paths::setDataFolder(makeDataFolder(options.dataFolderPrefix));
+        Engine::Paths::setDataFolder(data.path());
         Desktop::WindowSettings settings;
         settings.audio = false;
         settings.vsync = false;
@@ -72,6 +64,8 @@ struct BenchWindow {
     BenchWindow(BenchWindow const&) = delete;
     BenchWindow& operator=(BenchWindow const&) = delete;
 
+    // The run's records, removed when the window closes (after everything that writes them).
+    TestSupport::TempFolder data;
     Engine::Runtime runtime;
     Engine::HeadlessRunner runner;
     std::optional<Desktop::DesktopApp> app;

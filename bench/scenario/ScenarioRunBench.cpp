@@ -12,7 +12,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
-#include "learning/LearningSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/ScenarioManager.h"
@@ -74,7 +73,6 @@ void ScenarioToApproval(benchmark::State& state)
     Engine::registerBuiltinSceneTypes(types);
     registerScenarioSceneTypes(types);
     registerAppSceneTypes(types);
-    registerLearningSceneTypes(types);
     registerSimulationScreenTypes(types);
     auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
     double simulated = 0;

@@ -1,7 +1,7 @@
 // Start-up of the application state: language, settings, quality, labels, launches, the
 // advertisement counter and the single instance across main-menu reloads.
 
-#include "AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/Configuration.h"
 #include "app/Constants.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/GameManager.h"
 

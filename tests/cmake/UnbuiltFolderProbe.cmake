@@ -1,6 +1,8 @@
 # A new folder of sources that no target builds fails the configure, naming the folder: a copy of
 # the tree with an uncompilable radio/dsc/Probe.cpp and tests/radio/states/ProbeTest.cpp is
-# configured and must be refused before anything compiles.
+# configured and must be refused before anything compiles. Build trees in the tree are not asked:
+# the probe's own build folder (out/, inside the copy) and another build tree there (tools/old/,
+# holding a CMakeCache.txt), both full of CMake's compiler-check sources.
 #
 #   cmake -DSOURCE=<source root> -DWORK=<scratch folder> -DGENERATOR=<generator> -DDESKTOP=ON|OFF
 #         -P UnbuiltFolderProbe.cmake
@@ -19,7 +21,9 @@ file(COPY "${SOURCE}/resources/db" DESTINATION "${WORK}/resources")
 
 file(WRITE "${WORK}/radio/dsc/Probe.cpp" "this is not C++\n")
 file(WRITE "${WORK}/tests/radio/states/ProbeTest.cpp" "neither is this\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -S "${WORK}" -B "${WORK}/build" -G "${GENERATOR}" "-DVHF_BUILD_DESKTOP=${DESKTOP}"
+file(WRITE "${WORK}/tools/old/CMakeCache.txt" "# an earlier build\n")
+file(WRITE "${WORK}/tools/old/CMakeFiles/3.25.1/CompilerIdCXX/CMakeCXXCompilerId.cpp" "int main() {}\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${WORK}" -B "${WORK}/out" -G "${GENERATOR}" "-DVHF_BUILD_DESKTOP=${DESKTOP}"
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${err}")
 if(result EQUAL 0)
@@ -29,6 +33,12 @@ foreach(folder radio/dsc tests/radio/states)
     string(FIND "${err}" "  ${folder}/ holds sources that no target builds" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the configure failed without naming ${folder}/:\n${err}")
+    endif()
+endforeach()
+foreach(folder out tools/old)
+    string(FIND "${err}" "  ${folder}/" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "the configure took the build tree ${folder}/ for sources:\n${err}")
     endif()
 endforeach()
 file(REMOVE_RECURSE "${WORK}")

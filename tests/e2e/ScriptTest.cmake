@@ -1,10 +1,13 @@
-# vhf_add_script_test(NAME SCRIPT file EXPECT file [EXIT_CODE n] [SETUP file] [LOG_FREE_OF regex]
-#                     [LAUNCHER command args...])
+# vhf_add_script_test(NAME SCRIPT file EXPECT file [ERROR file] [EXIT_CODE n] [SETUP file]
+#                     [LOG_FREE_OF regex] [LAUNCHER command args...])
 #
 # Runs `vhf-trainer --headless --script SCRIPT` under CTest and passes when the exit code is
 # EXIT_CODE (0 unless given) and every line of EXPECT appears in the program's standard output,
-# whole and in that order (other lines may come between). Blank lines and lines starting with '#'
-# in EXPECT are skipped. SCRIPT and EXPECT are relative to the calling CMakeLists.txt.
+# whole and in that order (other lines may come between); with ERROR, every line of ERROR appears
+# so in its standard error. A test of a failing script (EXIT_CODE other than 0) names the error it
+# expects with ERROR, so that a script failing for another reason does not pass. Blank lines and
+# lines starting with '#' in EXPECT and ERROR are skipped. SCRIPT, EXPECT and ERROR are relative to
+# the calling CMakeLists.txt.
 # Each test gets its own empty data folder; the resource root is the build's copy of resources/.
 # With LAUNCHER, the trainer runs as `command args... -- vhf-trainer --headless --script SCRIPT`
 # and the launcher's standard output is checked (a stand-in service that runs the trainer).
@@ -14,7 +17,7 @@
 include_guard(GLOBAL)
 
 function(vhf_add_script_test name)
-    cmake_parse_arguments(ARG "" "SCRIPT;EXPECT;EXIT_CODE;SETUP;LOG_FREE_OF" "LAUNCHER" ${ARGN})
+    cmake_parse_arguments(ARG "" "SCRIPT;EXPECT;ERROR;EXIT_CODE;SETUP;LOG_FREE_OF" "LAUNCHER" ${ARGN})
     if(NOT TARGET vhf-trainer)
         message(STATUS "script test ${name} skipped: no vhf-trainer target")
         return()
@@ -24,6 +27,13 @@ function(vhf_add_script_test name)
     endif()
     if(NOT DEFINED ARG_EXIT_CODE)
         set(ARG_EXIT_CODE 0)
+    endif()
+    if(NOT ARG_EXIT_CODE EQUAL 0 AND NOT ARG_ERROR)
+        message(FATAL_ERROR "vhf_add_script_test(${name}) expects exit code ${ARG_EXIT_CODE}: name the error it expects with ERROR")
+    endif()
+    set(error "")
+    if(ARG_ERROR)
+        set(error "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_ERROR}")
     endif()
     set(data "${CMAKE_CURRENT_BINARY_DIR}/script-data/${name}")
     string(REPLACE ";" "|" launcher "${ARG_LAUNCHER}")
@@ -36,6 +46,7 @@ function(vhf_add_script_test name)
             -DTRAINER=$<TARGET_FILE:vhf-trainer>
             -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SCRIPT}
             -DEXPECT=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_EXPECT}
+            "-DERROR=${error}"
             -DEXIT_CODE=${ARG_EXIT_CODE}
             -DDATA=${data}
             "-DLAUNCHER=${launcher}"

@@ -1,21 +1,9 @@
 #include "LearningTestSupport.h"
 
-#include "learning/LearningScenes.h"
-
-#include "app/Constants.h"
-#include "app/GameManager.h"
-#include "app/MainMenuScene.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/services/Advertising.h"
-#include "engine/ui/Button.h"
+#include "app/db/GameDBM.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-
-#include <cstdlib>
 
 namespace LearningTest {
 
@@ -40,95 +28,6 @@ INSERT INTO LessonTexts (OrderChapter, OrderLesson, IdLanguage, Name)
     UNION ALL SELECT OrderChapter, OrderLesson, 2, 'Lección ' || OrderChapter || '.' || OrderLesson FROM Lessons;
 )SQL";
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vhf-learning-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    char* made = ::mkdtemp(buffer.data());
-    if (!made)
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = made;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
-void LearningRun::SetUp()
-{
-    Engine::Paths::setDataFolder(data.path());
-    GameDBM::resetInstance();
-    Engine::Advertising::reset();
-    ::setenv("LC_ALL", "en_GB.UTF-8", 1);
-    m_logObserver = Engine::Log::addObserver(
-        [](void* self, Engine::LogLevel level, std::string_view message) {
-            if (level >= Engine::LogLevel::Warning)
-                static_cast<LearningRun*>(self)->warnings.emplace_back(message);
-        },
-        this);
-}
-
-void LearningRun::TearDown()
-{
-    runner.reset();
-    runtime.reset();
-    Engine::Log::removeObserver(m_logObserver);
-    GameDBM::resetInstance();
-    Engine::Paths::setDataFolder({});
-    ::unsetenv("LC_ALL");
-}
-
-void LearningRun::launch(std::string const& sql)
-{
-    GameDBM& db = GameDBM::Instance(GameManager::kExpectedDatabaseVersion);
-    if (!sql.empty()) {
-        SQLite::Database live(db.dbPath(), SQLite::OPEN_READWRITE);
-        live.exec(sql);
-    }
-    runtime = std::make_unique<Engine::Runtime>();
-    runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
-    registerMainMenuScene(*runtime);
-    registerLearningScenes(*runtime);
-    runtime->scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
-    runner->step();
-}
-
-void LearningRun::frames(int n) { runner->runFrames(n); }
-
-void LearningRun::open(std::string const& scene)
-{
-    ASSERT_TRUE(runtime->scenes().loadScene(scene));
-    frames(3);
-}
-
-void LearningRun::click(std::string const& name)
-{
-    Engine::GameObject* object = runtime->find(name);
-    ASSERT_NE(object, nullptr) << "no active object " << name;
-    auto* button = object->getComponent<Engine::Button>();
-    ASSERT_NE(button, nullptr) << name << " is not a button";
-    button->click();
-    frames(3);
-}
-
-std::map<std::string, std::string> LearningRun::inspect(std::string const& name)
-{
-    std::map<std::string, std::string> out;
-    Engine::GameObject* object = runtime->find(name);
-    if (!object)
-        return out;
-    for (auto const& component : object->components()) {
-        Engine::Description lines;
-        component->describe(lines);
-        for (auto& [key, value] : lines)
-            out[key] = value;
-    }
-    return out;
-}
-
 int LearningRun::storedLastLesson(int chapter)
 {
     SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
@@ -137,12 +36,6 @@ int LearningRun::storedLastLesson(int chapter)
     if (!q.executeStep())
         return -1;
     return q.getColumn(0).getInt();
-}
-
-void LearningRun::execLive(std::string const& sql)
-{
-    SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READWRITE);
-    live.exec(sql);
 }
 
 }

@@ -1,6 +1,6 @@
 // The scoped use of the database: opened by the session, closed on every way out of it.
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/Constants.h"
 #include "app/db/DBSession.h"

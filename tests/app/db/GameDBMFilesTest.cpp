@@ -1,7 +1,7 @@
 // The database files: first-run copy, version check, upgrade with the trainee's progress, and
 // what an interrupted or failed copy or upgrade leaves behind.
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/db/GameDBM.h"
 

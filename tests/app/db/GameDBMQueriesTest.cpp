@@ -1,6 +1,6 @@
 // The query catalogue against the shipped database, and the command pattern of the manager.
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/Constants.h"
 #include "app/db/GameDBM.h"

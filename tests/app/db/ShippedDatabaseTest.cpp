@@ -1,6 +1,6 @@
 // The content the shipped database must carry for a first launch.
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/Constants.h"
 #include "app/GameManager.h"

@@ -2,7 +2,7 @@
 
 #include "SchoolServiceStub.h"
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/web/Rest.h"
 

@@ -1,6 +1,6 @@
 // Where the school service and its account come from, and which addresses are refused.
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/web/SchoolServiceSettings.h"
 

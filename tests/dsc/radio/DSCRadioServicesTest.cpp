@@ -327,3 +327,78 @@ TEST_F(DSCServices, TheCircuitEndsWithTheScene)
     runner.advance(500);
     EXPECT_EQ(sent.size(), 1u);
 }
+
+namespace {
+
+// A received call of each kind the radio tells apart (its category and addressee) and what it makes
+// of it: the state and screen it leaves, the answer it sends, and on the main screen the channel and
+// the banner's texts, and the distress acknowledgement's alarm. A kind handed to another kind's
+// processor shows here.
+struct CallKind {
+    char const* key;
+    std::vector<std::string> call;
+    char const* outcome;
+};
+
+std::ostream& operator<<(std::ostream& out, CallKind const& kind) { return out << kind.key; }
+
+class EachCallKind : public DSCServices, public ::testing::WithParamInterface<CallKind> {
+protected:
+    std::string outcome()
+    {
+        std::string out = state() + " " + screen();
+        out += " sent=" + (lastSent() ? std::string(lastSent()->className()) : std::string("none"));
+        if (screen() == "DisplayMain") {
+            out += " channel=" + channel();
+            for (auto const* label : { &vhf->displayMain->VHFFromLabel, &vhf->displayMain->VHFNameLabel, &vhf->displayMain->VHFIDShipLabel })
+                if (!textOf(*label).empty())
+                    out += " [" + textOf(*label) + "]";
+        }
+        if (vhf->audioSourceDSCACKDistressReceived->isPlaying())
+            out += " distress-acknowledged";
+        return out;
+    }
+};
+
+}
+
+TEST_P(EachCallKind, ReachesItsOwnProcessor)
+{
+    CallKind const& kind = GetParam();
+    auto message = DSCCallScript::parse(kind.call, vhf->mmsi(), *vhf->currentChannelsTable());
+    ASSERT_EQ(message->getKeyForTable(), kind.key);
+    vhf->onDSCMessageRx(message);
+    EXPECT_EQ(outcome(), kind.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(DSCServices, EachCallKind,
+    ::testing::Values(
+        // Individual calls to be answered: the able screen.
+        CallKind { "ROUTINEINDIVIDUAL", { "DSCMessage", "224123456", "channel=08" }, "VHFReceptionState DisplayDSCRxAble sent=none" },
+        CallKind { "SAFETYINDIVIDUAL", { "DSCMessage", "224123456", "category=SAFETY", "channel=08" },
+            "VHFReceptionState DisplayDSCRxAble sent=none" },
+        CallKind { "URGENCYINDIVIDUAL", { "DSCMessage", "224123456", "category=URGENCY", "channel=08" },
+            "VHFReceptionState DisplayDSCRxAble sent=none" },
+        // Calls to all ships: the traffic screen.
+        CallKind { "SAFETYALLSHIPS", { "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" },
+            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+        CallKind { "URGENCYALLSHIPS", { "DSCMessage", "224123456", "to=all", "category=URGENCY", "channel=06" },
+            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+        CallKind { "DISTRESSRELAYALLSHIPS", { "DistressRelayMessage", "002241022", "to=all", "ship=224654321" },
+            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+        CallKind { "DISTRESSALLSHIPS", { "DistressMessage", "224654321", "to=all", "nature=FLOODING" },
+            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+        // A relay addressed to this radio: the acknowledgement screen.
+        CallKind { "DISTRESSRELAYINDIVIDUAL", { "DistressRelayMessage", "002241022", "ship=224654321" },
+            "VHFReceptionState DisplayDSCRxACK sent=none" },
+        // Answered at once, unseen.
+        CallKind { "TESTINDIVIDUAL", { "TestMessage", "224123456" }, "VHFMainMenuState DisplayMain sent=ACKTestMessage channel=16" },
+        CallKind { "POSREQUESTINDIVIDUAL", { "PositionRequestMessage", "002241022" },
+            "VHFMainMenuState DisplayMain sent=ACKPosRequestMessage channel=16" },
+        // Answers to this radio's calls, on the main screen: a test's answer by the station's name, an
+        // individual one retuning to its working channel, a distress acknowledgement with its alarm.
+        CallKind { "ACKTESTINDIVIDUAL", { "ACKTestMessage", "002241022" }, "VHFMainMenuState DisplayMain sent=none channel=16 [from Vigo Radio>]" },
+        CallKind { "ACKINDIVIDUAL", { "ACKDSCMessage", "224123456", "channel=72" }, "VHFMainMenuState DisplayMain sent=none channel=72 [from 224123456] [Sirena>]" },
+        CallKind { "ACKDISTRESSALLSHIPS", { "ACKDistressMessage", "002241022", "to=all" },
+            "VHFMainMenuState DisplayMain sent=none channel=16 [from 002241022] [>] distress-acknowledged" }),
+    [](::testing::TestParamInfo<CallKind> const& kind) { return std::string(kind.param.key); });

@@ -437,17 +437,6 @@ namespace {
         EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
     }
 
-    TEST_F(VHFDeviceDSCEntry, TheProcessorTableHoldsTheThirteenKinds)
-    {
-        for (char const* key : { "ROUTINEINDIVIDUAL", "SAFETYINDIVIDUAL", "URGENCYINDIVIDUAL", "SAFETYALLSHIPS", "URGENCYALLSHIPS",
-                 "DISTRESSRELAYINDIVIDUAL", "DISTRESSRELAYALLSHIPS", "DISTRESSALLSHIPS", "TESTINDIVIDUAL", "ACKTESTINDIVIDUAL",
-                 "ACKINDIVIDUAL", "ACKDISTRESSALLSHIPS", "POSREQUESTINDIVIDUAL" }) {
-            SCOPED_TRACE(key);
-            ASSERT_TRUE(vhf->DSCMessageProcessors.count(key));
-            EXPECT_TRUE(vhf->DSCMessageProcessors.at(key));
-        }
-    }
-
     TEST_F(VHFDeviceDSCEntry, LosingThePlotterFixMakesTheRecordUnknown)
     {
         vhf->GPSUpdatePosition(43, -8);

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "app/AppSceneTypes.h"
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/scene/BuiltinTypes.h"
-#include "engine/scene/SceneFile.h"
-#include "learning/LearningSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
-#include "scenario/ScenarioSceneTypes.h"
-#include "scenario/SimulationScreens.h"
+#include "tests/support/SeaScene.h"
 #include "world/RadioStations.h"
 #include "world/gps/GPSDevice.h"
 
@@ -25,26 +17,10 @@
 // The shipped "Simulation" scene, read from its file and started on a manual clock, with its scene
 // controller, radio, plotter and yacht at hand. The scenario under test is one step that the test
 // makes current; no scenario is loaded, so nothing polls behind the test's back.
-class ScenarioSceneFixture : public ::testing::Test {
+class ScenarioSceneFixture : public ::testing::Test, public TestSupport::SeaScene {
 public:
     ScenarioSceneFixture()
-        : runner(runtime)
     {
-        logObserver = Engine::Log::addObserver([](void* self, Engine::LogLevel, std::string_view message) {
-            static_cast<ScenarioSceneFixture*>(self)->logged.emplace_back(message);
-        },
-            this);
-        Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
-        Engine::registerBuiltinSceneTypes(types);
-        Simulation::Scenario::registerScenarioSceneTypes(types);
-        // The screen over the sea: its panels, help pages and rating prompt.
-        registerAppSceneTypes(types);
-        registerLearningSceneTypes(types);
-        registerSimulationScreenTypes(types);
-        auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
-        runtime.beginBuild();
-        document.instantiate(runtime);
-        runtime.endBuild();
         manager = runtime.findObjectOfType<Simulation::Scenario::ScenarioManager>(true);
         if (!manager)
             throw std::runtime_error("the sea scene has no scenario controller");
@@ -58,11 +34,6 @@ public:
         // the test evaluates and acts by itself).
         manager->scenario->scenarioSteps.push_back(std::make_unique<Simulation::Scenario::ScenarioStep>());
         manager->scenario->currentStep = manager->scenario->scenarioSteps.back().get();
-    }
-    ~ScenarioSceneFixture() override
-    {
-        Engine::Log::removeObserver(logObserver);
-        Engine::Log::setConsoleLevel(Engine::LogLevel::Info);
     }
 
     // Puts the condition into the current step (which owns it from then on) and returns it.
@@ -88,33 +59,13 @@ public:
     // How many times the scenario was failed (each failure is reported to the analytics).
     int failures() const { return count("analytics \"Scenario Failed\""); }
     int approvals() const { return count("analytics \"Scenario Approved\""); }
-    int count(std::string const& part) const
-    {
-        int n = 0;
-        for (auto const& line : logged)
-            n += line.find(part) != std::string::npos;
-        return n;
-    }
 
     void powerOn() { radio->changeState(Simulation::VHF::VHFStateEvents::VHFONEVENT); }
     // Game and real time move together on the runner's clock.
     void advance(double seconds) { runner.advance(seconds); }
 
-    bool loggedContaining(std::string const& part) const
-    {
-        for (auto const& line : logged)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-
-    Engine::TypeRegistry types;
-    Engine::Runtime runtime;
-    Engine::HeadlessRunner runner;
     Simulation::Scenario::ScenarioManager* manager { nullptr };
     Simulation::VHF::VHFDevice* radio { nullptr };
     Simulation::GPS::GPSDevice* gps { nullptr };
     Simulation::StationBoat* own { nullptr };
-    std::vector<std::string> logged;
-    int logObserver { 0 };
 };

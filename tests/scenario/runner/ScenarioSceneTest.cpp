@@ -1,17 +1,12 @@
 // The scenario controller on the shipped sea scene: the relay, routes and stations, the voices and
 // DSC calls of the stations, the database texts and the resolved mark, and what is left when the
 // scene ends.
-#include "../../app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
+#include "tests/support/SeaScene.h"
 
-#include "app/AppSceneTypes.h"
-#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/scene/BuiltinTypes.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
-#include "learning/LearningSceneTypes.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/VHFDevice.h"
@@ -19,7 +14,6 @@
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/ScenarioSceneTypes.h"
-#include "scenario/SimulationScreens.h"
 #include "scenario/Timer.h"
 #include "scenario/actions/TransmitComunication.h"
 #include "scenario/conditions/FinishedCommunicationCondition.h"
@@ -36,35 +30,23 @@ using namespace Simulation::Scenario;
 
 namespace {
 
-// The shipped "Simulation" scene on a manual clock at 1/60 s a frame, with the runner's fixture
-// scenarios in place of the shipped ones.
-class ScenarioScene : public ::testing::Test {
+// The runner's fixture scenarios are read in place of the shipped ones from before the scene is
+// built until after it ends.
+struct RunnerScenarioFiles {
+    RunnerScenarioFiles() { useScenarioDocumentFiles(VHF_SCENARIO_FIXTURES "/RunnerScenarios.xml", {}); }
+    ~RunnerScenarioFiles() { useScenarioDocumentFiles({}, {}); }
+};
+
+// The shipped "Simulation" scene on a manual clock at 1/60 s a frame, on the fixture scenarios.
+class ScenarioScene : public ::testing::Test, private RunnerScenarioFiles, protected TestSupport::SeaScene {
 protected:
     ScenarioScene()
-        : runner(runtime)
     {
-        Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
-        useScenarioDocumentFiles(VHF_SCENARIO_FIXTURES "/RunnerScenarios.xml", {});
-        Engine::registerBuiltinSceneTypes(types);
-        registerScenarioSceneTypes(types);
-        // The screen over the sea: its panels, help pages and the rating prompt.
-        registerAppSceneTypes(types);
-        registerLearningSceneTypes(types);
-        registerSimulationScreenTypes(types);
         runtime.scenes().registerScene("Harbour", [](Engine::Runtime& r) { r.createObject("Quay"); });
-        auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
-        runtime.beginBuild();
-        document.instantiate(runtime);
-        runtime.endBuild();
         runner.step();
         manager = runtime.find("ScenarioManager")->getComponent<ScenarioManager>();
         radio = manager->_VHFDevice.get();
         timer = manager->timer.get();
-    }
-    ~ScenarioScene() override
-    {
-        useScenarioDocumentFiles({}, {});
-        Engine::Log::setConsoleLevel(Engine::LogLevel::Info);
     }
 
     void switchRadioOn() { radio->changeState(VHF::VHFStateEvents::VHFONEVENT); }
@@ -79,9 +61,6 @@ protected:
         return manager->startAndRegister(voice.executeAction(*manager));
     }
 
-    Engine::TypeRegistry types;
-    Engine::Runtime runtime;
-    Engine::HeadlessRunner runner;
     ScenarioManager* manager { nullptr };
     VHF::VHFDevice* radio { nullptr };
     Timer* timer { nullptr };

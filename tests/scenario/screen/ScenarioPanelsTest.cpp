@@ -39,7 +39,7 @@ class ScenarioPanels : public ScreenTest::SimulatorRun {
 protected:
     void SetUp() override
     {
-        SimulatorRun::SetUp();
+        TrainerRun::SetUp();
         launch("UPDATE User SET Language = 1, FirstTimeView = 0;"
                "DELETE FROM ScenarioObjectives WHERE IdScenario = 7;"
                "DELETE FROM ScenarioOptions WHERE IdScenarioQuestion = 9; DELETE FROM ScenarioQuestions WHERE IdScenarioQuestion = 9;"

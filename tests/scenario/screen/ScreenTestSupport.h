@@ -1,48 +1,10 @@
 #pragma once
 
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/Runtime.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
+#include "tests/support/TrainerRun.h"
 
 namespace ScreenTest {
 
-// The trainer started on a data folder of its own: the shipped database copied there (and changed
-// by the test's SQL), the main menu loaded, then the simulator's scenes driven by name, on a manual
-// clock of 1/60 s a frame.
-class SimulatorRun : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Copies the shipped database, runs `sql` on it and starts the main menu.
-    void launch(std::string const& sql = {});
-    // Loads a scene at the end of the frame and runs three frames.
-    void open(std::string const& scene);
-    // Clicks the active button called `name` and runs three frames.
-    void click(std::string const& name);
-    void frames(int n);
-    // Runs frames for about that many seconds of game time.
-    void seconds(double s);
-    // Every `key: value` line `inspect NAME` would print, as a map.
-    std::map<std::string, std::string> inspect(std::string const& name);
-    // Whether an object of that name is active in the scene.
-    bool shown(std::string const& name);
-    void execLive(std::string const& sql);
-
-    std::filesystem::path data;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::HeadlessRunner> runner;
-    std::vector<std::string> warnings;
-
-private:
-    int m_logObserver { 0 };
-};
+// The trainer run of the simulator's screens, on the shipped course.
+using SimulatorRun = TestSupport::TrainerRun;
 
 }

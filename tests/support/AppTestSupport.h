@@ -1,28 +1,16 @@
 #pragma once
 
 #include "app/db/GameDBM.h"
+#include "tests/support/TempFolder.h"
 
 #include <SQLiteCpp/Database.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 namespace AppTest {
 
-// A fresh, empty folder under the system's temporary folder, removed at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(TempFolder const&) = delete;
-    TempFolder& operator=(TempFolder const&) = delete;
-    std::filesystem::path const& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using TestSupport::TempFolder;
 
 // The shipped database built for this build.
 std::filesystem::path shippedDatabase();

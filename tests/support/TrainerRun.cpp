@@ -1,13 +1,12 @@
-#include "ScreenTestSupport.h"
-
-#include "scenario/ScenarioSceneTypes.h"
-#include "scenario/SimulationScreens.h"
+#include "tests/support/TrainerRun.h"
 
 #include "app/Constants.h"
 #include "app/GameManager.h"
 #include "app/MainMenuScene.h"
 #include "app/db/GameDBM.h"
 #include "learning/LearningScenes.h"
+#include "scenario/ScenarioSceneTypes.h"
+#include "scenario/SimulationScreens.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,38 +18,40 @@
 
 #include <cstdlib>
 
-namespace ScreenTest {
+namespace TestSupport {
 
-void SimulatorRun::SetUp()
+TrainerRun::TrainerRun(char const* locale)
+    : m_locale(locale)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vhf-screen-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    ASSERT_NE(::mkdtemp(buffer.data()), nullptr);
-    data = buffer.data();
-    Engine::Paths::setDataFolder(data);
+}
+
+void TrainerRun::SetUp()
+{
+    Engine::Paths::setDataFolder(data.path());
     GameDBM::resetInstance();
     Engine::Advertising::reset();
+    if (m_locale)
+        ::setenv("LC_ALL", m_locale, 1);
     m_logObserver = Engine::Log::addObserver(
         [](void* self, Engine::LogLevel level, std::string_view message) {
             if (level >= Engine::LogLevel::Warning)
-                static_cast<SimulatorRun*>(self)->warnings.emplace_back(message);
+                static_cast<TrainerRun*>(self)->warnings.emplace_back(message);
         },
         this);
 }
 
-void SimulatorRun::TearDown()
+void TrainerRun::TearDown()
 {
     runner.reset();
     runtime.reset();
     Engine::Log::removeObserver(m_logObserver);
     GameDBM::resetInstance();
     Engine::Paths::setDataFolder({});
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
+    if (m_locale)
+        ::unsetenv("LC_ALL");
 }
 
-void SimulatorRun::launch(std::string const& sql)
+void TrainerRun::launch(std::string const& sql)
 {
     GameDBM& db = GameDBM::Instance(GameManager::kExpectedDatabaseVersion);
     if (!sql.empty()) {
@@ -67,17 +68,17 @@ void SimulatorRun::launch(std::string const& sql)
     runner->step();
 }
 
-void SimulatorRun::frames(int n) { runner->runFrames(n); }
+void TrainerRun::frames(int n) { runner->runFrames(n); }
 
-void SimulatorRun::seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+void TrainerRun::seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
 
-void SimulatorRun::open(std::string const& scene)
+void TrainerRun::open(std::string const& scene)
 {
     ASSERT_TRUE(runtime->scenes().loadScene(scene));
     frames(3);
 }
 
-void SimulatorRun::click(std::string const& name)
+void TrainerRun::click(std::string const& name)
 {
     Engine::GameObject* object = runtime->find(name);
     ASSERT_NE(object, nullptr) << "no active object " << name;
@@ -87,10 +88,9 @@ void SimulatorRun::click(std::string const& name)
     frames(3);
 }
 
-std::map<std::string, std::string> SimulatorRun::inspect(std::string const& name)
+std::map<std::string, std::string> TrainerRun::inspect(std::string const& name)
 {
     std::map<std::string, std::string> out;
-    // The shown object of that name first, else a hidden one.
     Engine::GameObject* object = runtime->find(name);
     if (!object)
         object = runtime->find(name, true);
@@ -105,13 +105,13 @@ std::map<std::string, std::string> SimulatorRun::inspect(std::string const& name
     return out;
 }
 
-bool SimulatorRun::shown(std::string const& name)
+bool TrainerRun::shown(std::string const& name)
 {
     Engine::GameObject* object = runtime->find(name, true);
     return object && object->activeInHierarchy();
 }
 
-void SimulatorRun::execLive(std::string const& sql)
+void TrainerRun::execLive(std::string const& sql)
 {
     SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READWRITE);
     live.exec(sql);

@@ -1,6 +1,6 @@
-#include "learning/Marker.h"
+#include "app/Marker.h"
 
-#include "learning/PagedListMarkers.h"
+#include "app/PagedListMarkers.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
-#include "learning/PagedListMarkers.h"
+#include "app/PagedListMarkers.h"
 
-#include "learning/Marker.h"
+#include "app/Marker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/GameManager.h"
 
@@ -6,29 +6,11 @@
 
 #include <SQLiteCpp/Statement.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 namespace AppTest {
-
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vhf-app-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    char* made = ::mkdtemp(buffer.data());
-    if (!made)
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = made;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
 
 std::filesystem::path shippedDatabase() { return Engine::Paths::resourceRoot() / GameDBM::dbName; }
 
