@@ -1,4 +1,5 @@
 # Runs one headless script and checks its output; see ScriptTest.cmake.
+cmake_policy(VERSION 3.25)
 # Inputs: TRAINER, SCRIPT, EXPECT, ERROR (may be empty), EXIT_CODE, DATA, LAUNCHER ("|"-separated,
 # may be empty), SETUP and LOG_FREE_OF (may be empty).
 
