@@ -39,7 +39,8 @@ public:
     void describe(Engine::Description& out) const override;
 
     // Starts the GET of `url` and the routine that waits for it. `loggedUrl` is how the log names
-    // it (with the account masked). A missing handler is refused with a log line.
+    // it (with the account masked). A missing handler is refused with a log line. A redirect is
+    // followed only to https on the same server; any other fails the request.
     void GET(std::string const& url, DLGNotifyValue onDone, std::string const& loggedUrl = {});
     // The address of `path` under `baseUrl` with each parameter value percent-encoded on its own,
     // in the order given. With `masked` the values of "username" and "password" read "***".
