@@ -2,6 +2,7 @@
 
 #include "app/db/DBSession.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
@@ -34,9 +35,10 @@ std::unique_ptr<GameDBM>& instanceSlot()
 void writeDurably(std::filesystem::path const& path, std::vector<std::uint8_t> const& bytes, std::size_t pauseAt,
     std::function<void()> const& atPause)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string why;
+    int fd = Engine::DataFile::open(path, O_WRONLY | O_CREAT | O_TRUNC, why).release();
     if (fd < 0)
-        throwErrno("cannot create", path);
+        throw std::runtime_error("cannot create " + path.string() + ": " + why);
     auto writeRange = [&](std::size_t from, std::size_t to) {
         while (from < to) {
             ssize_t n = ::write(fd, bytes.data() + from, to - from);
@@ -109,7 +111,7 @@ struct LiveState {
         Missing,
         NotAFile, // a folder, a link, a pipe, a device: set aside, never opened
         Damaged, // not a database, or one that fails its integrity check: set aside
-        Incomplete, // a sound database lacking what the trainer reads: rebuilt with its progress
+        Incomplete, // a sound database lacking what the trainer reads, or a file with a second name: rebuilt with its progress
         Usable,
     } kind { Missing };
     std::string why;
@@ -145,6 +147,10 @@ LiveState inspectLive(std::filesystem::path const& path)
     }
     if (!S_ISREG(info.st_mode))
         return { LiveState::NotAFile, std::string("it is ") + fileKindName(info.st_mode) + ", not a database file" };
+    // A second name may lie outside the data folder: the progress in it is read into a fresh copy
+    // and this name is set aside, so the trainer never writes through to the other file.
+    if (auto refused = Engine::DataFile::refusal(path))
+        return { LiveState::Incomplete, *refused };
     try {
         SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
         SQLite::Statement check(db, "PRAGMA integrity_check");
