@@ -1,5 +1,6 @@
 # Runs one headless script and checks its output; see ScriptTest.cmake.
-# Inputs: TRAINER, SCRIPT, EXPECT, EXIT_CODE, DATA, and LAUNCHER ("|"-separated, may be empty).
+# Inputs: TRAINER, SCRIPT, EXPECT, EXIT_CODE, ERROR (text standard error must hold, may be empty),
+# DATA, and LAUNCHER ("|"-separated, may be empty).
 
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
@@ -20,6 +21,14 @@ set(failed FALSE)
 if(NOT "${rc}" STREQUAL "${EXIT_CODE}")
     message(SEND_ERROR "exit code ${rc}, expected ${EXIT_CODE}")
     set(failed TRUE)
+endif()
+
+if(NOT "${ERROR}" STREQUAL "")
+    string(FIND "${err}" "${ERROR}" at)
+    if(at EQUAL -1)
+        message(SEND_ERROR "standard error does not hold '${ERROR}'")
+        set(failed TRUE)
+    endif()
 endif()
 
 # Lines of the output, kept whole: semicolons separate CMake list items and square brackets
