@@ -221,6 +221,26 @@ TEST_F(RestRequests, AReplyThatIsNotJsonIsAFailureAndAnEmptyOneIsEmptyJson)
     EXPECT_TRUE(got.empty());
 }
 
+TEST(Rest, NestingIsCountedOutsideStringsOnly)
+{
+    struct Case {
+        std::string text;
+        bool deeper; // than 3
+    } const cases[] = {
+        { R"({"a":[{"resellerId":1,"resellerName":"x"}]})", false },
+        { "[[[[]]]]", true },
+        { "[[[]]][[[]]]", false },
+        { R"({"a":[{"resellerName":"[[[[[[{{{{"}]})", false },
+        { R"({"a":[{"resellerName":"quote \" [[[[[["}]})", false },
+        { R"({"a":[{"resellerName":"slash \\"}, [[[]]]]})", true },
+        { "", false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Rest::nestedDeeperThan(c.text, 3), c.deeper);
+    }
+}
+
 namespace {
 
 // A plain http server on 127.0.0.1 that counts what reaches it.
@@ -319,4 +339,32 @@ TEST_F(RestRequests, ARedirectIsFollowedOnlyToHttpsOnTheSameServer)
     Engine::Log::removeObserver(observer);
     EXPECT_EQ(plain.hitCount(), 0) << "nothing reached the plain server";
     EXPECT_TRUE(other.requests().empty()) << "nothing reached the other server";
+}
+
+TEST_F(RestRequests, AReplyNestedMillionsDeepIsRefusedUnread)
+{
+    // 4 MB, under the size limit: two million arrays inside one another.
+    constexpr std::size_t kLevels = 2'000'000;
+    stub.setCountries(std::string(kLevels, '[') + std::string(kLevels, ']'));
+    std::string logged;
+    int observer = Engine::Log::addObserver(
+        [](void* into, Engine::LogLevel, std::string_view message) { *static_cast<std::string*>(into) += std::string(message) + "\n"; }, &logged);
+    int calls = 0;
+    bool succeeded = true;
+    rest->GET(url("/rest/licenses/getCountryList"), [&](nlohmann::ordered_json const& reply, bool ok) {
+        ++calls;
+        succeeded = ok;
+        EXPECT_TRUE(reply.is_null());
+    });
+    pump();
+    Engine::Log::removeObserver(observer);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(succeeded);
+    EXPECT_NE(logged.find("is nested deeper than 32 levels; it is refused unread"), std::string::npos) << logged;
+
+    // The service's own lists are still read.
+    stub.setCountries(R"({"a":[{"resellerId":34,"resellerName":"Spain"}]})");
+    rest->GET(url("/rest/licenses/getCountryList"), [&](nlohmann::ordered_json const&, bool ok) { succeeded = ok; });
+    pump();
+    EXPECT_TRUE(succeeded);
 }
