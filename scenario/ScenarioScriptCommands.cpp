@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -37,11 +38,7 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
     driver.addCommand("scenario", "usage: scenario ID (-1 for free practice)", [](Engine::ScriptDriver::Context& ctx) {
         if (ctx.args.size() != 1)
             throw Engine::ScriptError("usage: scenario ID (-1 for free practice)");
-        int id = 0;
-        std::string const& text = ctx.args[0];
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (error != std::errc() || end != text.data() + text.size() || id < -1)
-            throw Engine::ScriptError("scenario needs a scenario number or -1 for free practice, not '" + text + "'");
+        int id = static_cast<int>(Engine::ScriptDriver::wholeNumber(ctx.args[0], -1, std::numeric_limits<int>::max(), "scenario: ID (-1 for free practice)"));
         // The choice lives in the application state, made with the main menu as when the trainer starts.
         if (!GameManager::instance()) {
             ctx.runtime.scenes().loadScene(Constants::MAIN_MENU_SCENE);
@@ -81,7 +78,7 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
     driver.addCommand("seed", "usage: seed N", [](Engine::ScriptDriver::Context& ctx) {
         if (ctx.args.size() != 1)
             throw Engine::ScriptError("usage: seed N");
-        auto seed = static_cast<std::uint32_t>(Engine::ScriptDriver::parseNumber(ctx.args[0]));
+        auto seed = static_cast<std::uint32_t>(Engine::ScriptDriver::wholeNumber(ctx.args[0], 0, std::numeric_limits<std::uint32_t>::max(), "seed: N"));
         Engine::Random::setSeed(seed);
         ctx.out << "random draws seeded with " << seed << '\n';
     });
@@ -116,9 +113,9 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
     });
     // The screen's panels on demand, as the scenario's own actions and conditions would raise them.
     driver.addCommand("question", "usage: question ID", [](Engine::ScriptDriver::Context& ctx) {
-        int id = 0;
-        if (ctx.args.size() != 1 || std::from_chars(ctx.args[0].data(), ctx.args[0].data() + ctx.args[0].size(), id).ec != std::errc())
+        if (ctx.args.size() != 1)
             throw Engine::ScriptError("usage: question ID");
+        int id = static_cast<int>(Engine::ScriptDriver::wholeNumber(ctx.args[0], 0, std::numeric_limits<int>::max(), "question: ID"));
         manager(ctx, "question").loadQuestion(id);
         ctx.out << "question " << id << " shown\n";
     });
