@@ -2,7 +2,7 @@
 // is refused without waiting on it, and a second name (a hard link to a file elsewhere) is never
 // written through. Each is said in the log and the trainer carries on.
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "app/db/DBSession.h"
 #include "app/db/GameDBM.h"
