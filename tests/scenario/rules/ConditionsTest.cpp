@@ -74,6 +74,21 @@ std::shared_ptr<DistressMessage> alert(DistressNatureType nature, double latitud
 class Conditions : public ScenarioSceneFixture {
 public:
     void logSent(std::shared_ptr<DSCMessage> message) { radio->txMemoryOthersMessages.emplace_back(std::move(message)); }
+    struct Outcome {
+        bool holds;
+        int failures;
+    };
+    // The sent log holding only `sent`, one evaluation of `condition`: whether it held, and how
+    // many times it failed the scenario.
+    Outcome evaluateWithSent(std::vector<std::shared_ptr<DSCMessage>> const& sent, ApprovalCondition& condition)
+    {
+        radio->txMemoryOthersMessages.clear();
+        for (auto const& m : sent)
+            logSent(m);
+        int before = failures();
+        bool holds = condition.evaluateCondition(*manager);
+        return { holds, failures() - before };
+    }
     void tag(std::initializer_list<char const*> channels)
     {
         for (char const* number : channels) {
@@ -229,16 +244,13 @@ TEST_F(Conditions, SentCallMatchesByKindCategoryAddresseeAndWorkingChannel)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        radio->txMemoryOthersMessages.clear();
-        int before = failures();
-        for (auto const& m : c.sent)
-            logSent(m);
         DSCMessageSentCondition sent;
         sent.message = call(DSCMessageCategory::ROUTINE, kCoast, AddresseeType::INDIVIDUAL);
         sent.subSequentChannel = c.expectedChannel;
         sent.throwFailNotEqual = c.throwFail;
-        EXPECT_EQ(sent.evaluateCondition(*manager), c.holds);
-        EXPECT_EQ(failures() - before, c.failures);
+        Outcome got = evaluateWithSent(c.sent, sent);
+        EXPECT_EQ(got.holds, c.holds);
+        EXPECT_EQ(got.failures, c.failures);
     }
 }
 
@@ -273,15 +285,12 @@ TEST_F(Conditions, AcknowledgementExpectedWithItsAnswer)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        radio->txMemoryOthersMessages.clear();
-        int before = failures();
-        for (auto const& m : c.sent)
-            logSent(m);
         DSCMessageSentCondition sent;
         sent.message = c.expected;
         sent.throwFailNotEqual = true;
-        EXPECT_EQ(sent.evaluateCondition(*manager), c.holds);
-        EXPECT_EQ(failures() - before, c.failures);
+        Outcome got = evaluateWithSent(c.sent, sent);
+        EXPECT_EQ(got.holds, c.holds);
+        EXPECT_EQ(got.failures, c.failures);
     }
     // The radio's own matching of calls is unchanged: either answer equals the other.
     EXPECT_TRUE(reply(false)->equals(*reply(true)));
