@@ -71,8 +71,11 @@ namespace {
         // Counted only when a fault is told.
         int lineAt(std::size_t offset) const
         {
-            offset = std::min(offset, m_n);
-            return 1 + static_cast<int>(std::count(m_p, m_p + offset, '\n'));
+            char const* const end = m_p + std::min(offset, m_n);
+            int line = 1;
+            for (char const* at = m_p; at != end && (at = static_cast<char const*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))); ++at)
+                ++line;
+            return line;
         }
 
         std::optional<XmlFault> run()
