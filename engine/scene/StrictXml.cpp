@@ -102,6 +102,14 @@ namespace {
             auto const* bytes = reinterpret_cast<unsigned char const*>(m_p);
             std::size_t const size = m_n;
             for (std::size_t k = 0; k < size;) {
+                // Eight bytes at a time while all are printable ASCII (0x20 to 0x7F).
+                for (std::uint64_t w; k + 8 <= size; k += 8) {
+                    std::memcpy(&w, bytes + k, 8);
+                    if ((w & 0x8080808080808080u) != 0 || ((w - 0x2020202020202020u) & ~w & 0x8080808080808080u) != 0)
+                        break;
+                }
+                if (k == size)
+                    break;
                 unsigned char b = bytes[k];
                 if (b >= 0x20 && b < 0x80) {
                     ++k;
@@ -302,7 +310,9 @@ namespace {
                 fail(start, "'<' starts no element; write &lt; in text");
             if (m_depth == 0 && m_rootSeen)
                 fail(start, "<" + excerpt(element) + "> follows the root element; a document has exactly one root element");
-            std::vector<std::string_view> names;
+            // The attribute names of this tag, in a list kept from tag to tag.
+            std::vector<std::string_view>& names = m_attributeNames;
+            names.clear();
             while (true) {
                 bool blank = k < m_n && isBlank(m_p[k]);
                 while (k < m_n && isBlank(m_p[k]))
@@ -413,6 +423,7 @@ namespace {
         std::string_view m_text;
         char const* m_p; // the text's characters and their count, for the loops over every one
         std::size_t m_n;
+        std::vector<std::string_view> m_attributeNames;
         std::size_t m_at { 0 };
         int m_depth { 0 };
         bool m_rootSeen { false };
