@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace Engine {
@@ -26,10 +27,23 @@ namespace {
         return buffer;
     }
 
-    bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
+    // Character classes looked up by byte: the loops over every character of a document stay
+    // quick even in a build without optimisation.
+    struct CharacterClass {
+        bool of[256] {};
+    };
+    constexpr CharacterClass characters(std::string_view members)
+    {
+        CharacterClass c;
+        for (char m : members)
+            c.of[static_cast<unsigned char>(m)] = true;
+        return c;
+    }
+    constexpr CharacterClass kBlank = characters(" \t\n\r");
     // The characters that end a name in a tag; what lies between is left for pugixml to judge.
-    bool endsName(char c) { return isBlank(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' || c == '\''; }
+    constexpr CharacterClass kEndsName = characters(" \t\n\r/>=<\"'");
+
+    bool isBlank(char c) { return kBlank.of[static_cast<unsigned char>(c)]; }
 
     std::string lower(std::string_view s)
     {
@@ -49,17 +63,19 @@ namespace {
     public:
         explicit Scanner(std::string_view text)
             : m_text(text)
+            , m_p(text.data())
+            , m_n(text.size())
         {
-            m_lineStarts.assign(1, 0);
-            for (std::size_t i = 0; i < text.size(); ++i)
-                if (text[i] == '\n')
-                    m_lineStarts.push_back(i + 1);
         }
 
+        // Counted only when a fault is told.
         int lineAt(std::size_t offset) const
         {
-            auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
-            return static_cast<int>(it - m_lineStarts.begin());
+            char const* const end = m_p + std::min(offset, m_n);
+            int line = 1;
+            for (char const* at = m_p; at != end && (at = static_cast<char const*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))); ++at)
+                ++line;
+            return line;
         }
 
         std::optional<XmlFault> run()
@@ -79,14 +95,26 @@ namespace {
             throw XmlFault { lineAt(at), wellFormedness ? std::string(kNotWellFormed) + message : message };
         }
 
-        bool startsAt(std::size_t at, std::string_view s) const { return m_text.compare(at, s.size(), s) == 0; }
+        bool startsAt(std::size_t at, std::string_view s) const { return at + s.size() <= m_n && std::memcmp(m_p + at, s.data(), s.size()) == 0; }
 
         void checkEncoding() const
         {
-            auto const* bytes = reinterpret_cast<unsigned char const*>(m_text.data());
-            std::size_t const size = m_text.size();
+            auto const* bytes = reinterpret_cast<unsigned char const*>(m_p);
+            std::size_t const size = m_n;
             for (std::size_t k = 0; k < size;) {
+                // Eight bytes at a time while all are printable ASCII (0x20 to 0x7F).
+                for (std::uint64_t w; k + 8 <= size; k += 8) {
+                    std::memcpy(&w, bytes + k, 8);
+                    if ((w & 0x8080808080808080u) != 0 || ((w - 0x2020202020202020u) & ~w & 0x8080808080808080u) != 0)
+                        break;
+                }
+                if (k == size)
+                    break;
                 unsigned char b = bytes[k];
+                if (b >= 0x20 && b < 0x80) {
+                    ++k;
+                    continue;
+                }
                 if (b < 0x80) {
                     if (!isXmlChar(b))
                         fail(k, "control character " + codePointName(b) + " is not allowed in XML");
@@ -117,31 +145,43 @@ namespace {
 
         void scan()
         {
-            std::size_t const n = m_text.size();
+            std::size_t const n = m_n;
             m_at = startsAt(0, "\xEF\xBB\xBF") ? 3 : 0;
-            if (startsAt(m_at, "<?xml") && m_at + 5 < n && (isBlank(m_text[m_at + 5]) || m_text[m_at + 5] == '?'))
+            if (startsAt(m_at, "<?xml") && m_at + 5 < n && (isBlank(m_p[m_at + 5]) || m_p[m_at + 5] == '?'))
                 declaration();
             while (m_at < n) {
-                char c = m_text[m_at];
+                // The plain text between markup, the bulk of a document, in one quick loop.
+                if (m_depth > 0) {
+                    std::size_t k = m_at;
+                    while (k < n && m_p[k] != '<' && m_p[k] != '&' && m_p[k] != ']')
+                        ++k;
+                    m_at = k;
+                    if (m_at == n)
+                        break;
+                }
+                char c = m_p[m_at];
                 if (c == '<') {
-                    if (startsAt(m_at, "<!--"))
-                        comment();
-                    else if (startsAt(m_at, "<![CDATA["))
-                        cdata();
-                    else if (startsAt(m_at, "<!DOCTYPE"))
-                        fail(m_at, "DOCTYPE declarations are not allowed", false);
-                    else if (startsAt(m_at, "<?"))
+                    char next = m_at + 1 < n ? m_p[m_at + 1] : '\0';
+                    if (next == '!') {
+                        if (startsAt(m_at, "<!--"))
+                            comment();
+                        else if (startsAt(m_at, "<![CDATA["))
+                            cdata();
+                        else if (startsAt(m_at, "<!DOCTYPE"))
+                            fail(m_at, "DOCTYPE declarations are not allowed", false);
+                        else
+                            fail(m_at, "'" + excerpt(m_text.substr(m_at, 9)) + "' is neither a comment nor a CDATA section");
+                    } else if (next == '?') {
                         processingInstruction();
-                    else if (startsAt(m_at, "</"))
+                    } else if (next == '/') {
                         endTag();
-                    else if (startsAt(m_at, "<!"))
-                        fail(m_at, "'" + excerpt(m_text.substr(m_at, 9)) + "' is neither a comment nor a CDATA section");
-                    else
+                    } else {
                         startTag();
+                    }
                 } else if (c == '&') {
                     outsideRootIsText(m_at);
                     m_at = reference(m_at);
-                } else if (startsAt(m_at, "]]>")) {
+                } else if (c == ']' && startsAt(m_at, "]]>")) {
                     fail(m_at, "']]>' is not allowed in text; write ]]&gt;");
                 } else {
                     if (!isBlank(c))
@@ -169,7 +209,7 @@ namespace {
         {
             std::size_t start = m_at;
             std::size_t hyphens = closing(start + 4, "--", start, "a comment");
-            if (hyphens + 2 >= m_text.size() || m_text[hyphens + 2] != '>')
+            if (hyphens + 2 >= m_n || m_p[hyphens + 2] != '>')
                 fail(hyphens, "two hyphens (--) inside a comment, which XML forbids; write them apart or reword");
             m_at = hyphens + 3;
         }
@@ -185,7 +225,7 @@ namespace {
         {
             std::size_t start = m_at;
             std::size_t k = start + 2;
-            while (k < m_text.size() && !isBlank(m_text[k]) && m_text[k] != '?')
+            while (k < m_n && !isBlank(m_p[k]) && m_p[k] != '?')
                 ++k;
             if (lower(m_text.substr(start + 2, k - start - 2)) == "xml")
                 fail(start, "an XML declaration may stand only at the very start of the file");
@@ -263,21 +303,23 @@ namespace {
         {
             std::size_t const start = m_at;
             std::size_t k = start + 1;
-            while (k < m_text.size() && !endsName(m_text[k]))
+            while (k < m_n && !kEndsName.of[static_cast<unsigned char>(m_p[k])])
                 ++k;
-            std::string_view element = m_text.substr(start + 1, k - start - 1);
+            std::string_view element(m_p + start + 1, k - start - 1);
             if (element.empty())
                 fail(start, "'<' starts no element; write &lt; in text");
             if (m_depth == 0 && m_rootSeen)
                 fail(start, "<" + excerpt(element) + "> follows the root element; a document has exactly one root element");
-            std::vector<std::string_view> names;
+            // The attribute names of this tag, in a list kept from tag to tag.
+            std::vector<std::string_view>& names = m_attributeNames;
+            names.clear();
             while (true) {
-                bool blank = k < m_text.size() && isBlank(m_text[k]);
-                while (k < m_text.size() && isBlank(m_text[k]))
+                bool blank = k < m_n && isBlank(m_p[k]);
+                while (k < m_n && isBlank(m_p[k]))
                     ++k;
-                if (k >= m_text.size())
+                if (k >= m_n)
                     fail(start, "the tag <" + excerpt(element) + "> is not closed");
-                if (m_text[k] == '>') {
+                if (m_p[k] == '>') {
                     m_rootSeen = true;
                     ++m_depth;
                     m_at = k + 1;
@@ -289,9 +331,9 @@ namespace {
                     return;
                 }
                 std::size_t nameStart = k;
-                while (k < m_text.size() && !endsName(m_text[k]))
+                while (k < m_n && !kEndsName.of[static_cast<unsigned char>(m_p[k])])
                     ++k;
-                std::string_view name = m_text.substr(nameStart, k - nameStart);
+                std::string_view name(m_p + nameStart, k - nameStart);
                 if (name.empty())
                     fail(k, "unexpected '" + excerpt(m_text.substr(k, 1)) + "' in the tag <" + excerpt(element) + ">");
                 if (!blank)
@@ -299,22 +341,22 @@ namespace {
                 if (std::find(names.begin(), names.end(), name) != names.end())
                     fail(nameStart, "attribute '" + excerpt(name) + "' is given twice on <" + excerpt(element) + ">");
                 names.push_back(name);
-                while (k < m_text.size() && isBlank(m_text[k]))
+                while (k < m_n && isBlank(m_p[k]))
                     ++k;
-                if (k >= m_text.size() || m_text[k] != '=')
+                if (k >= m_n || m_p[k] != '=')
                     fail(nameStart, "attribute '" + excerpt(name) + "' of <" + excerpt(element) + "> has no value");
                 ++k;
-                while (k < m_text.size() && isBlank(m_text[k]))
+                while (k < m_n && isBlank(m_p[k]))
                     ++k;
-                if (k >= m_text.size() || (m_text[k] != '"' && m_text[k] != '\''))
+                if (k >= m_n || (m_p[k] != '"' && m_p[k] != '\''))
                     fail(nameStart, "the value of attribute '" + excerpt(name) + "' is not in quotes");
-                char const quote = m_text[k++];
-                while (k < m_text.size() && m_text[k] != quote) {
-                    if (m_text[k] == '<')
+                char const quote = m_p[k++];
+                while (k < m_n && m_p[k] != quote) {
+                    if (m_p[k] == '<')
                         fail(k, "'<' is not allowed in the value of attribute '" + excerpt(name) + "'; write &lt;");
-                    k = m_text[k] == '&' ? reference(k) : k + 1;
+                    k = m_p[k] == '&' ? reference(k) : k + 1;
                 }
-                if (k >= m_text.size())
+                if (k >= m_n)
                     fail(nameStart, "the value of attribute '" + excerpt(name) + "' is not closed");
                 ++k;
             }
@@ -332,40 +374,42 @@ namespace {
         // Checks the reference at `at` ('&'); returns the offset after it.
         std::size_t reference(std::size_t at) const
         {
-            std::size_t semicolon = m_text.find(';', at + 1);
-            std::string_view body = semicolon == std::string_view::npos ? std::string_view() : m_text.substr(at + 1, semicolon - at - 1);
-            if (!body.empty() && body[0] == '#') {
-                characterReference(at, body);
-                return semicolon + 1;
-            }
-            bool isName = !body.empty() && body.size() <= 32 && std::all_of(body.begin(), body.end(), [](char c) {
+            if (at + 1 < m_n && m_p[at + 1] == '#')
+                return characterReference(at);
+            std::size_t k = at + 1;
+            auto isNameChar = [](char c) {
                 return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == ':';
-            });
-            if (!isName)
+            };
+            while (k < m_n && isNameChar(m_p[k]))
+                ++k;
+            if (k == at + 1 || k >= m_n || m_p[k] != ';')
                 fail(at, "a bare '&' is not allowed; write &amp;");
-            if (body != "amp" && body != "lt" && body != "gt" && body != "quot" && body != "apos")
-                fail(at, "'&" + std::string(body) + ";' is no entity XML knows; use &amp; &lt; &gt; &quot; &apos; or a character reference");
-            return semicolon + 1;
+            std::string_view name = m_text.substr(at + 1, k - at - 1);
+            if (name != "amp" && name != "lt" && name != "gt" && name != "quot" && name != "apos")
+                fail(at, "'&" + excerpt(name) + ";' is no entity XML knows; use &amp; &lt; &gt; &quot; &apos; or a character reference");
+            return k + 1;
         }
 
-        void characterReference(std::size_t at, std::string_view body) const
+        // &#DIGITS; or &#xHEX; naming a character XML allows.
+        std::size_t characterReference(std::size_t at) const
         {
-            bool hex = body.size() > 1 && body[1] == 'x';
-            std::string_view digits = body.substr(hex ? 2 : 1);
+            std::size_t k = at + 2;
+            bool const hex = k < m_n && m_p[k] == 'x';
+            if (hex)
+                ++k;
+            std::size_t const first = k;
             std::uint64_t value = 0;
-            for (char ch : digits) {
+            for (; k < m_n; ++k) {
+                char ch = m_p[k];
                 int d = ch >= '0' && ch <= '9' ? ch - '0' : hex && ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
                     : hex && ch >= 'A' && ch <= 'F'                                       ? ch - 'A' + 10
                                                                                           : -1;
-                if (d < 0) {
-                    value = 0;
-                    digits = {};
+                if (d < 0)
                     break;
-                }
                 value = std::min<std::uint64_t>(value * (hex ? 16 : 10) + static_cast<std::uint64_t>(d), 0x110000);
             }
-            std::string written = "&" + excerpt(body) + ";";
-            if (digits.empty())
+            std::string written(m_text.substr(at, std::min<std::size_t>(k - at + 1, 16)));
+            if (k == first || k >= m_n || m_p[k] != ';')
                 fail(at, "'" + written + "' is not a character reference (&#65; or &#x41;)");
             auto c = static_cast<std::uint32_t>(value);
             if (!isXmlChar(c)) {
@@ -373,10 +417,13 @@ namespace {
                                                                                                   : codePointName(c) + ", which XML does not allow";
                 fail(at, "character reference '" + written + "' is " + what);
             }
+            return k + 1;
         }
 
         std::string_view m_text;
-        std::vector<std::size_t> m_lineStarts;
+        char const* m_p; // the text's characters and their count, for the loops over every one
+        std::size_t m_n;
+        std::vector<std::string_view> m_attributeNames;
         std::size_t m_at { 0 };
         int m_depth { 0 };
         bool m_rootSeen { false };

@@ -449,9 +449,10 @@ XmlObjectDocument::XmlObjectDocument(std::string_view text, std::string fileName
     : m_file(std::move(fileName))
 {
     m_lineStarts.assign(1, 0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n')
-            m_lineStarts.push_back(i + 1);
+    char const* const begin = text.data();
+    char const* const end = begin + text.size();
+    for (char const* at = begin; at != end && (at = static_cast<char const*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))); ++at)
+        m_lineStarts.push_back(static_cast<std::size_t>(at - begin) + 1);
     m_buffer.assign(text.begin(), text.end());
     // A text element holding only blanks keeps them (a name may be a space), while the blanks
     // between elements are dropped.

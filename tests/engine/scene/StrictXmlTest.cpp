@@ -55,6 +55,9 @@ TEST(StrictXml, RefusesWhatXmlForbidsAtItsLine)
         { "invalid UTF-8", "<a>\n\xC3(</a>", 2, "not valid UTF-8" },
         { "Latin-1 byte", "<a>caf\xE9</a>", 1, "not valid UTF-8" },
         { "raw control character", "<a>\n\x01</a>", 2, "control character U+0001" },
+        // Found as well inside a long run of plain text, which is scanned by the word.
+        { "control character after plain text", "<a>0123456789abcdef0123456789\x1F</a>", 1, "control character U+001F" },
+        { "bad byte after plain text", "<a>\n0123456789abcdef01234567\xFF</a>", 2, "not valid UTF-8" },
         { "NUL reference", "<a>\n&#0;</a>", 2, "character reference '&#0;' is U+0000, which XML does not allow" },
         { "NUL reference in an attribute", "<a\n b=\"&#x0;\"/>", 2, "'&#x0;'" },
         { "surrogate reference", "<a>&#xD800;</a>", 1, "a lone surrogate" },
