@@ -5,19 +5,16 @@
 // the rest) and the frame's own logic; a 60 fps frame has 16.7 ms.
 
 #include "app/AppSceneTypes.h"
+#include "bench/world/ExtraShips.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/BuiltinTypes.h"
 #include "engine/scene/SceneFile.h"
 #include "learning/LearningSceneTypes.h"
 #include "scenario/ScenarioSceneTypes.h"
 #include "scenario/SimulationScreens.h"
-#include "world/HideAtDistance.h"
-#include "world/NPCNavigation.h"
 #include "world/Navigation.h"
-#include "world/TrailsController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,32 +37,11 @@ public:
         auto document = Engine::SceneDocument::load("scenes/Simulation.xml", types);
         runtime.beginBuild();
         document.instantiate(runtime);
-        Engine::GameObject* npc = runtime.find("NPC", true);
-        Engine::GameObject* yacht = runtime.find("Yacht", true);
         // The shipped scene has three ships; the rest are trawlers spread over the area.
-        int shipped = static_cast<int>(npc->childCount());
-        for (int i = shipped; i < ships; ++i) {
-            Engine::GameObject& s = npc->createChild("Trawler" + std::to_string(i));
-            s.setTag("NPC");
-            s.transform().setPosition({ -3000.0f + 600.0f * static_cast<float>(i), 0, -2500.0f + 350.0f * static_cast<float>(i % 4) });
-            s.transform().setEulerAngles({ 0, 37.0f * static_cast<float>(i), 0 });
-            s.addComponent<Engine::BoxCollider>().size = { 6.5f, 6, 24 };
-            auto& zone = s.addComponent<Engine::BoxCollider>();
-            zone.isTrigger = true;
-            zone.size = { 20, 14, 70 };
-            Engine::GameObject& model = Engine::instantiatePrefab(runtime, "prefabs/world/FishingBoat.xml", &s, types);
-            auto& wake = s.addComponent<Simulation::TrailsControllerNPC>();
-            if (auto* trail = model.getComponentInChildren<Engine::TrailRenderer>(true))
-                wake.waterTrails.push_back(trail->refAs<Engine::TrailRenderer>());
-            s.addComponent<Simulation::NPCNavigation>();
-            auto& hide = s.addComponent<HideAtDistance>();
-            hide.refObject = yacht->ref();
-            hide.distance = 4000;
-            hide.audioDistance = 600;
-        }
+        BenchWorld::addTrawlers(runtime, types, ships);
         runtime.endBuild();
         runner.step();
-        auto* navigation = yacht->getComponent<Simulation::Navigation>();
+        auto* navigation = runtime.find("Yacht", true)->getComponent<Simulation::Navigation>();
         navigation->targetSpeed = 25;
         navigation->targetSteer = 6;
         runner.runFrames(50);
@@ -83,6 +59,6 @@ void SeaSceneFrame(benchmark::State& state)
         scene.runner.step();
     state.SetLabel(std::to_string(state.range(0)) + " ships, one physics step a frame");
 }
-BENCHMARK(SeaSceneFrame)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SeaSceneFrame)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "world/NPCLabelFollowTarget.h"
+#include "world/NPCNavigation.h"
+#include "world/Navigation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -52,6 +54,28 @@ void GPSCameraController::onCreate()
         m_labels.push_back(label->ref());
         label->transform().setLocalScale(glm::vec3(kInitialLabelScale));
     }
+}
+
+void GPSCameraController::onEnable()
+{
+    auto& runtime = gameObject().runtime();
+    for (auto* ship : runtime.findObjectsOfType<Simulation::Navigation>(true))
+        ship->placeGpsIcon();
+    for (auto* ship : runtime.findObjectsOfType<Simulation::NPCNavigation>(true))
+        ship->placeGpsIcon();
+    for (auto* label : runtime.findObjectsOfType<NPCLabelFollowTarget>(true))
+        label->follow();
+}
+
+bool ChartShown::operator()(Engine::Component const& mark)
+{
+    if (!m_looked) {
+        m_looked = true;
+        if (auto* chart = mark.gameObject().runtime().findObjectOfType<GPSCameraController>(true))
+            m_chart = chart->refAs<GPSCameraController>();
+    }
+    GPSCameraController const* chart = m_chart.get();
+    return !chart || chart->isActiveAndEnabled();
 }
 
 void GPSCameraController::setOrthographicSize(float value)

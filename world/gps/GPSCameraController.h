@@ -34,10 +34,25 @@ public:
 
 protected:
     void onCreate() override;
+    // The ships left their marks where they were while the chart was not drawn: every one is put
+    // over its ship again before the chart is drawn.
+    void onEnable() override;
 
 private:
     Engine::Camera* m_camera { nullptr };
     Engine::Transform* m_transform { nullptr };
     std::vector<Engine::WeakRef<Engine::GameObject>> m_icons;
     std::vector<Engine::WeakRef<Engine::GameObject>> m_labels;
+};
+
+// Whether the plotter's chart is drawn, for a ship's chart icon or name label: the chart camera
+// (looked up once) is on, as while the plotter is powered. Marks move only then. A scene without a
+// chart camera keeps its marks in place all the time.
+class ChartShown {
+public:
+    bool operator()(Engine::Component const& mark);
+
+private:
+    Engine::WeakRef<GPSCameraController> m_chart;
+    bool m_looked { false };
 };
