@@ -71,8 +71,10 @@ bool ChartShown::operator()(Engine::Component const& mark)
 {
     if (!m_looked) {
         m_looked = true;
-        if (auto* chart = mark.gameObject().runtime().findObjectOfType<GPSCameraController>(true))
-            m_chart = chart->refAs<GPSCameraController>();
+        // The scene's list of them, walked once for every mark that asks.
+        auto charts = mark.gameObject().runtime().findObjectsOfType<GPSCameraController>(true);
+        if (!charts.empty())
+            m_chart = charts.front()->refAs<GPSCameraController>();
     }
     GPSCameraController const* chart = m_chart.get();
     return !chart || chart->isActiveAndEnabled();
