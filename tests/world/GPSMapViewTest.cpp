@@ -11,6 +11,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace Simulation;
 using namespace Simulation::GPS;
@@ -43,6 +44,12 @@ protected:
     }
 
     GPSDevice* gps { nullptr };
+};
+
+// The shipped scene with the plotter still off.
+class ChartMarks : public SimulationSceneFixture {
+protected:
+    static glm::vec2 seaPlace(Engine::GameObject& o) { return { o.transform().position().x, o.transform().position().z }; }
 };
 
 }
@@ -322,4 +329,52 @@ TEST_F(GPSMapView, ALabelMovesForAnIconInItsPlaceAndKeepsItsNewPlaceWhileClear)
     object("NordicStar").transform().setPosition(sirena + glm::vec3(4000, 0, 3000));
     steps(2);
     EXPECT_EQ(inspectPlace("SirenaLabel"), kept);
+}
+
+// While the chart is not drawn its marks are left where they are; as the plotter comes on, every
+// ship's icon and name label stands over its ship before the chart's first picture, and from then
+// on they follow.
+TEST_F(ChartMarks, MarksMoveOnlyWhileTheChartIsDrawnAndStandOverTheirShipsAsItComesOn)
+{
+    navigation().currentSpeed = navigation().targetSpeed = 20;
+    struct Mark {
+        char const* ship;
+        char const* icon;
+        char const* label;
+    } const marks[] = { { "Yacht", "YachtIcon", nullptr }, { "Sirena", "SirenaIcon", "SirenaLabel" },
+        { "NordicStar", "NordicStarIcon", "NordicStarLabel" }, { "Albatros", "AlbatrosIcon", "AlbatrosLabel" } };
+    std::vector<glm::vec2> left;
+    for (auto const& m : marks)
+        left.push_back(seaPlace(object(m.icon)));
+    steps(300);
+    for (std::size_t i = 0; i < std::size(marks); ++i) {
+        SCOPED_TRACE(marks[i].ship);
+        EXPECT_EQ(seaPlace(object(marks[i].icon)), left[i]) << "nobody sees the chart: its icons stay";
+        EXPECT_GT(glm::distance(seaPlace(object(marks[i].ship)), left[i]), 20.0f) << "while the ship sails on";
+    }
+
+    auto* gps = runtime.findObjectOfType<GPSDevice>(true);
+    gps->powerOnOffClickDown();
+    gps->powerOnOffClickUP();
+    Engine::GameObject& chart = object("GPSChartCamera");
+    int frames = 0;
+    while (!chart.activeInHierarchy() && frames < 500) {
+        runner.step();
+        ++frames;
+    }
+    ASSERT_TRUE(chart.activeInHierarchy()) << "the plotter came on";
+    for (int frame = 0; frame < 3; ++frame, runner.step()) {
+        for (auto const& m : marks) {
+            SCOPED_TRACE(std::string(m.ship) + " frame " + std::to_string(frame));
+            Engine::GameObject& ship = object(m.ship);
+            Engine::GameObject& icon = object(m.icon);
+            // A ship's icon is placed before the ship's own move of the step: a fifth of a metre behind.
+            EXPECT_LT(glm::distance(seaPlace(icon), seaPlace(ship)), 0.3f);
+            EXPECT_NEAR(icon.transform().eulerAngles().x, 90, 1e-2f);
+            if (m.label) {
+                auto* follow = object(m.label).getComponent<NPCLabelFollowTarget>();
+                EXPECT_LT(glm::distance(object(m.label).transform().position(), ship.transform().position() + follow->offset), 1e-3f);
+            }
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/NPCLabelFollowTarget.h"
+#include "world/NPCNavigation.h"
+#include "world/Navigation.h"
 
 #include <algorithm>
 #include <array>
@@ -85,6 +87,30 @@ void GPSCameraController::onCreate()
         m_labels.push_back(label->ref());
         label->transform().setLocalScale(glm::vec3(kInitialLabelScale));
     }
+}
+
+void GPSCameraController::onEnable()
+{
+    auto& runtime = gameObject().runtime();
+    for (auto* ship : runtime.findObjectsOfType<Simulation::Navigation>(true))
+        ship->placeGpsIcon();
+    for (auto* ship : runtime.findObjectsOfType<Simulation::NPCNavigation>(true))
+        ship->placeGpsIcon();
+    for (auto* label : runtime.findObjectsOfType<NPCLabelFollowTarget>(true))
+        label->follow();
+}
+
+bool ChartShown::operator()(Engine::Component const& mark)
+{
+    if (!m_looked) {
+        m_looked = true;
+        // The scene's list of them, walked once for every mark that asks.
+        auto charts = mark.gameObject().runtime().findObjectsOfType<GPSCameraController>(true);
+        if (!charts.empty())
+            m_chart = charts.front()->refAs<GPSCameraController>();
+    }
+    GPSCameraController const* chart = m_chart.get();
+    return !chart || chart->isActiveAndEnabled();
 }
 
 void GPSCameraController::setOrthographicSize(float value)

@@ -44,6 +44,9 @@ public:
 protected:
     void onCreate() override;
     void onUpdate() override { placeLabels(); }
+    // The ships left their marks where they were while the chart was not drawn: every one is put
+    // over its ship again before the chart is drawn.
+    void onEnable() override;
 
 private:
     Engine::Camera* m_camera { nullptr };
@@ -53,4 +56,16 @@ private:
     std::vector<LabelPlace> m_places;
 
     void placeLabels();
+};
+
+// Whether the plotter's chart is drawn, for a ship's chart icon or name label: the chart camera
+// (looked up once) is on, as while the plotter is powered. Marks move only then. A scene without a
+// chart camera keeps its marks in place all the time.
+class ChartShown {
+public:
+    bool operator()(Engine::Component const& mark);
+
+private:
+    Engine::WeakRef<GPSCameraController> m_chart;
+    bool m_looked { false };
 };
