@@ -24,9 +24,20 @@ GameManager* GameManager::instance()
         return stored;
     if (!Engine::Runtime::exists())
         return nullptr;
-    auto* found = Engine::Runtime::current().findObjectOfType<GameManager>();
+    // A scene opened on its own has no trainer's state, and its panels ask every frame: the scene
+    // is walked again only once its objects changed.
+    static std::uint64_t missedRuntime = 0;
+    static std::uint64_t missedVersion = 0;
+    Engine::Runtime& runtime = Engine::Runtime::current();
+    if (runtime.serial() == missedRuntime && runtime.structureVersion() == missedVersion)
+        return nullptr;
+    auto* found = runtime.findObjectOfType<GameManager>();
     if (found)
         Engine::keepSingleInstance(*found);
+    else {
+        missedRuntime = runtime.serial();
+        missedVersion = runtime.structureVersion();
+    }
     return found;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -112,6 +113,26 @@ void LessonGUIController::setScale(float s)
         rect->gameObject().transform().setLocalScale(glm::vec3(s, s, s));
 }
 
+void LessonGUIController::zoomTo(float s)
+{
+    Engine::RectTransform* rect = imageToZoom.get();
+    Engine::ScrollRect* view = outsidePanel.get();
+    Engine::Rect before = rect ? rect->worldRect() : Engine::Rect {};
+    if (!view || before.width <= 0.0f || before.height <= 0.0f) {
+        setScale(s);
+        return;
+    }
+    // The page grows about its centre; the reader keeps the start of the lines in view, so the
+    // point of the page at the viewport's top-left corner (or the page's own corner, when that lies
+    // inside) is put back where it stood.
+    Engine::Rect port = view->viewRect();
+    glm::vec2 anchor(std::max(port.x, before.x), std::min(port.max().y, before.max().y));
+    glm::vec2 along = (anchor - before.min()) / before.size();
+    setScale(s);
+    Engine::Rect after = rect->worldRect();
+    view->shiftContent(anchor - (after.min() + along * after.size()));
+}
+
 void LessonGUIController::zoomIn()
 {
     playTap();
@@ -119,7 +140,7 @@ void LessonGUIController::zoomIn()
     if (!rect)
         return;
     float s = rect->gameObject().transform().localScale().x + zoomStep;
-    setScale(s);
+    zoomTo(s);
     if (outsidePanel)
         outsidePanel->horizontal = true;
     if (static_cast<double>(s) >= kMaxZoom)
@@ -134,7 +155,7 @@ void LessonGUIController::zoomOut()
     if (!rect)
         return;
     float s = rect->gameObject().transform().localScale().x - zoomStep;
-    setScale(s);
+    zoomTo(s);
     if (s <= 1.0f) {
         setInteractable(zoomOutbtn, false);
         if (outsidePanel)

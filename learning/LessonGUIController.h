@@ -62,6 +62,8 @@ protected:
 private:
     void wire(Engine::WeakRef<Engine::Button> const& button, void (LessonGUIController::*handler)());
     void setScale(float s);
+    // Scales the page, keeping the top-left corner of what is in view where it stands.
+    void zoomTo(float s);
 
     std::string m_path;
     bool m_notAvailable { false };

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/StrictXml.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -292,11 +293,8 @@ LessonPage LessonPage::parse(std::string_view xml, std::string const& fileName)
     if (reader.text.find("<!DOCTYPE") != std::string::npos)
         throw LessonPageError(cat({ fileName, ":1: a lesson page may not declare a DOCTYPE" }));
     pugi::xml_document doc;
-    auto result = doc.load_buffer(reader.text.data(), reader.text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!result) {
-        int line = 1 + static_cast<int>(std::count(reader.text.begin(), reader.text.begin() + std::min<std::ptrdiff_t>(result.offset, static_cast<std::ptrdiff_t>(reader.text.size())), '\n'));
-        throw LessonPageError(cat({ fileName, ":", std::to_string(line), ": ", result.description() }));
-    }
+    if (auto fault = Engine::loadStrictXml(doc, std::string_view(reader.text), pugi::parse_default | pugi::parse_ws_pcdata_single))
+        throw LessonPageError(cat({ fileName, ":", std::to_string(fault->line), ": ", fault->message }));
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "LessonPage")
         reader.error(root, "the root element is <LessonPage>");

@@ -18,6 +18,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -66,7 +67,7 @@ void addQuizCommands(Engine::ScriptDriver& driver)
             throw Engine::ScriptError("ask: no application state; open the main menu first");
         std::vector<Question> questions;
         for (std::size_t i = 1; i < ctx.args.size(); ++i) {
-            int id = static_cast<int>(Engine::ScriptDriver::parseNumber(ctx.args[i]));
+            int id = static_cast<int>(Engine::ScriptDriver::wholeNumber(ctx.args[i], 0, std::numeric_limits<int>::max(), "ask: ID"));
             questions.push_back(loadQuestion(id, gm->language.language));
         }
         QuizController& controller = QuizController::ensure(ctx.runtime);

@@ -23,7 +23,12 @@ struct ScenarioCheckReport {
 // <Scenarios> document, or every <NPCDialog> of an <NPCDialogs> one (the root element decides).
 // Besides the reading errors it reports entries that can never be selected (an id missing, not a
 // whole number or not written in its plain decimal form, or given again after an earlier entry)
-// and, for dialogs, any of the ids 1 to 5 that free practice draws and the document lacks.
+// and, for dialogs, any of the ids 1 to 5 that free practice draws and the document lacks. Of every
+// entry that reads cleanly it also reports what would keep the trainer from playing it as written,
+// as the shipped exercises are held to: a voice message or DSC call from a station the sea scene
+// does not have, a voice clip missing in any of the trainer's languages, and a first step that
+// does not wait for the start button (an error without a ButtonStartPressedCondition, a warning
+// with other conditions beside it).
 void checkScenarioDocument(std::string_view text, std::string const& fileName, ScenarioCheckReport& report);
 
 // `vhf-trainer --check-scenarios [FILE]`: checks FILE, or the shipped "Scenarios" and "NPCDialogs";

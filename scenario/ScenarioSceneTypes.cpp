@@ -1,5 +1,8 @@
 #include "scenario/ScenarioSceneTypes.h"
 
+#include "app/ApplicationState.h"
+#include "app/Constants.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/TypeRegistry.h"
@@ -60,8 +63,8 @@ void registerScenarioSceneTypes(Engine::TypeRegistry& r)
 void registerScenarioScenes(Engine::Runtime& runtime)
 {
     registerScenarioSceneTypes(Engine::sceneTypes());
-    // The sea scene, run by its scenario controller.
-    Engine::registerSceneFile(runtime.scenes(), "Simulation", "scenes/Simulation.xml");
+    // The sea scene, run by its scenario controller; opened directly it comes up as from the menu.
+    registerSceneFileWithApplicationState(runtime.scenes(), std::string(Constants::SIMULATION), "scenes/Simulation.xml");
 }
 
 }

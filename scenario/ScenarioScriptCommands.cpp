@@ -10,11 +10,14 @@
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/SimulationOption.h"
+#include "scenario/Timer.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -35,11 +38,7 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
     driver.addCommand("scenario", "usage: scenario ID (-1 for free practice)", [](Engine::ScriptDriver::Context& ctx) {
         if (ctx.args.size() != 1)
             throw Engine::ScriptError("usage: scenario ID (-1 for free practice)");
-        int id = 0;
-        std::string const& text = ctx.args[0];
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (error != std::errc() || end != text.data() + text.size() || id < -1)
-            throw Engine::ScriptError("scenario needs a scenario number or -1 for free practice, not '" + text + "'");
+        int id = static_cast<int>(Engine::ScriptDriver::wholeNumber(ctx.args[0], -1, std::numeric_limits<int>::max(), "scenario: ID (-1 for free practice)"));
         // The choice lives in the application state, made with the main menu as when the trainer starts.
         if (!GameManager::instance()) {
             ctx.runtime.scenes().loadScene(Constants::MAIN_MENU_SCENE);
@@ -79,7 +78,7 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
     driver.addCommand("seed", "usage: seed N", [](Engine::ScriptDriver::Context& ctx) {
         if (ctx.args.size() != 1)
             throw Engine::ScriptError("usage: seed N");
-        auto seed = static_cast<std::uint32_t>(Engine::ScriptDriver::parseNumber(ctx.args[0]));
+        auto seed = static_cast<std::uint32_t>(Engine::ScriptDriver::wholeNumber(ctx.args[0], 0, std::numeric_limits<std::uint32_t>::max(), "seed: N"));
         Engine::Random::setSeed(seed);
         ctx.out << "random draws seeded with " << seed << '\n';
     });
@@ -96,11 +95,27 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
         manager(ctx, "startscenario").scenarioStart();
         ctx.out << "start pressed\n";
     });
+    // Whether the countdown runs: the time it loses over a wait, in whole seconds (its ticks are
+    // half a second apart, so a wait of whole seconds shows the same figure on every run).
+    driver.addCommand("countdown", "usage: countdown SECONDS", [](Engine::ScriptDriver::Context& ctx) {
+        if (ctx.args.size() != 1)
+            throw Engine::ScriptError("usage: countdown SECONDS");
+        double seconds = Engine::ScriptDriver::parseNumber(ctx.args[0]);
+        if (seconds <= 0 || seconds > ctx.runner.maxAdvance())
+            throw Engine::ScriptError("countdown needs a wait of more than zero seconds, not '" + ctx.args[0] + "'");
+        Timer* timer = manager(ctx, "countdown").timer.get();
+        if (!timer)
+            throw Engine::ScriptError("countdown: the sea scene has no countdown");
+        float before = timer->secondsLeft;
+        ctx.runner.advance(seconds);
+        long fell = std::lround(before - timer->secondsLeft);
+        ctx.out << "countdown: fell " << fell << " s in " << ctx.args[0] << " s (" << (timer->running() ? "running" : "stopped") << ")\n";
+    });
     // The screen's panels on demand, as the scenario's own actions and conditions would raise them.
     driver.addCommand("question", "usage: question ID", [](Engine::ScriptDriver::Context& ctx) {
-        int id = 0;
-        if (ctx.args.size() != 1 || std::from_chars(ctx.args[0].data(), ctx.args[0].data() + ctx.args[0].size(), id).ec != std::errc())
+        if (ctx.args.size() != 1)
             throw Engine::ScriptError("usage: question ID");
+        int id = static_cast<int>(Engine::ScriptDriver::wholeNumber(ctx.args[0], 0, std::numeric_limits<int>::max(), "question: ID"));
         manager(ctx, "question").loadQuestion(id);
         ctx.out << "question " << id << " shown\n";
     });

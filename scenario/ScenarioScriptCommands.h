@@ -13,6 +13,7 @@ namespace Simulation::Scenario {
 //   seed N                      make the run's random draws repeat (station delays, dialog waits)
 //   analytics                   print the usage events recorded so far, one JSON line each
 //   startscenario               press the intro panel's start button
+//   countdown SECONDS           wait, then say how many whole seconds the countdown lost and whether it runs
 void addScenarioCommands(Engine::ScriptDriver& driver);
 
 }

@@ -32,6 +32,18 @@ namespace {
 
 constexpr char const* kScreen = "SimulationUI";
 
+// The labelled texts of an item made after the screen's scan (its start button), as the scan fills
+// them.
+void applyItemLabels(Engine::GameObject& item, Engine::LabelMap const& labels)
+{
+    item.visit([&](Engine::GameObject& o) {
+        if (auto* text = o.getComponent<Engine::Text>())
+            if (auto it = labels.find(o.tag()); it != labels.end())
+                text->setText(Engine::expandLineBreaks(it->second));
+        return true;
+    });
+}
+
 void show(Engine::WeakRef<Engine::GameObject> const& object, bool visible)
 {
     if (object)
@@ -280,6 +292,8 @@ void SimulationControllerUI::fillSituations()
             Engine::Log::error("SimulationUI: " + situation + " has no Situation on its root");
             return;
         }
+        if (GameManager* gm = GameManager::instance())
+            applyItemLabels(*item, gm->labels);
         s->isDone = status == 1;
         if (s->situationText)
             s->situationText->setText(title);
@@ -374,6 +388,11 @@ void SimulationControllerUI::ShowNavInfo(bool enable)
         turnArrow(_infoPanelArrow);
     startRoutine(movePanel(_rtInfoPanel, target, _infoPanelArrow, kNavInfoSpeed, false));
     showNavButtons(enable);
+    // Without its view buttons and tab the panel would stand as a blank block that takes the
+    // pointer: the plotter view hides it whole, data included (the plotter shows its own).
+    if (navInfoPanel)
+        if (Engine::GameObject* info = navInfoPanel->directChild("InfoPanel"))
+            info->setActive(enable);
 }
 
 void SimulationControllerUI::showNavButtons(bool enable)

@@ -5,42 +5,16 @@
 #include "scenario/SimulationHomeUIController.h"
 #include "scenario/Situation.h"
 
+#include "app/ApplicationState.h"
 #include "app/Constants.h"
-#include "app/GameManager.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/resources/ResourceError.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-// Opened straight from the command line, the home screen comes up without the main menu before
-// it; it then brings up the application state the main menu would have made (the database, the
-// language and the labels), so it reads in the trainee's language.
-void ensureApplicationState(Engine::Runtime& runtime)
-{
-    if (GameManager::instance())
-        return;
-    auto& manager = runtime.createObject("GameManager");
-    manager.setTag(std::string(Constants::GO_GAMEMANAGER));
-    auto& tap = manager.addComponent<Engine::AudioSource>();
-    try {
-        tap.clip = Engine::Resources::loadClip("Audio/FX/Common/Tap");
-    } catch (Engine::ResourceError const& e) {
-        Engine::Log::warning(std::string("simulator: no tap sound: ") + e.what());
-    }
-    manager.addComponent<GameManager>().versionToCheck = GameManager::kExpectedDatabaseVersion;
-}
-
-}
 
 void registerSimulationScreenTypes(Engine::TypeRegistry& r)
 {
@@ -86,8 +60,5 @@ void registerSimulationScreenTypes(Engine::TypeRegistry& r)
 void registerSimulationHomeScene(Engine::Runtime& runtime)
 {
     registerSimulationScreenTypes(Engine::sceneTypes());
-    runtime.scenes().registerScene(std::string(Constants::SIMULATION_HOME_SCENE), [](Engine::Runtime& rt) {
-        ensureApplicationState(rt);
-        Engine::loadSceneFile(rt, "scenes/SimulationHome.xml");
-    });
+    registerSceneFileWithApplicationState(runtime.scenes(), std::string(Constants::SIMULATION_HOME_SCENE), "scenes/SimulationHome.xml");
 }

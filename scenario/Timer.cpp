@@ -51,6 +51,11 @@ void Timer::stopTimer() { stopRoutine(kRoutine); }
 
 void Timer::resumeTimer()
 {
+    // A countdown that already runs goes on as it is: measuring afresh from now would drop the time
+    // since its last tick, at every resume (a step that waits with a finished voice resumes at
+    // each poll).
+    if (running())
+        return;
     _actualTime = Engine::Time::realtimeSinceStartup();
     startRoutine(kRoutine, timeLeft());
 }

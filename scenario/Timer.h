@@ -43,7 +43,7 @@ public:
     void startTimer(float time);
     // Stops every running countdown routine; the time left stays as at the last tick.
     void stopTimer();
-    // Counts down again from now, with the time that was left.
+    // Counts down again from now, with the time that was left; a countdown that runs goes on untouched.
     void resumeTimer();
     // True while a countdown routine runs.
     bool running() const;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <sstream>
@@ -87,6 +88,22 @@ void CameraViewController::placeAt(Engine::WeakRef<Engine::GameObject> const& ob
         o->transform().setPosition(point->transform().position());
         o->transform().setRotation(point->transform().rotation());
     }
+}
+
+std::string CameraViewController::navInfoOnScreen() const
+{
+    Engine::GameObject* panel = navInfoPanel.get();
+    if (!panel)
+        return "none";
+    Engine::GameObject* info = panel->directChild("InfoPanel");
+    if (!panel->activeInHierarchy() || !info || !info->activeInHierarchy())
+        return "hidden";
+    auto* rect = info->getComponent<Engine::RectTransform>();
+    bool slidAway = rect && rect->worldRect().max().x <= 0.5f;
+    if (!slidAway)
+        return "shown";
+    Engine::GameObject* tab = panel->directChild("ExpandButton");
+    return tab && tab->activeInHierarchy() ? "tab" : "hidden";
 }
 
 void CameraViewController::ChangePosition(int i)
@@ -194,7 +211,7 @@ void CameraViewController::describe(Engine::Description& out) const
     };
     out.emplace_back("controlPanel", shown(controlPanel));
     out.emplace_back("returnButton", shown(returnButton));
-    out.emplace_back("navInfo", m_navInfoShown ? "shown" : "hidden");
+    out.emplace_back("navInfo", navInfoOnScreen());
     int running = 0;
     for (auto const& a : m_animators)
         if (a && a->enabled())

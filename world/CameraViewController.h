@@ -44,7 +44,7 @@ public:
     Engine::WeakRef<Engine::GameObject> audioListenerGO;
     Engine::WeakRef<Engine::GameObject> yacht1000;
     Engine::WeakRef<Engine::GameObject> controlPanel;
-    Engine::WeakRef<Engine::GameObject> navInfoPanel; // not used by the views
+    Engine::WeakRef<Engine::GameObject> navInfoPanel; // only read to report what is on screen
     Engine::WeakRef<Engine::GameObject> returnButton;
     // The simulation screen's ShowNavInfo(bool): the screen sits above the sea scene and installs
     // it when it is created, before the views are (a single-target hook, called only when set).
@@ -64,6 +64,9 @@ public:
     float vhfFieldOfView() const { return m_vhfFieldOfView; }
     // Whether the last view asked for the navigation panel.
     bool navInfoShown() const { return m_navInfoShown; }
+    // What of the navigation panel is on screen: "shown" (its data and view buttons), "tab" (slid
+    // away to the left, only its tab shows), "hidden" (nothing of it), "none" (no panel).
+    std::string navInfoOnScreen() const;
 
     // The radio view's field of view for a picture of this width / height.
     static float fieldOfViewForAspect(float aspect);

@@ -4,6 +4,12 @@
 
 void NPCLabelFollowTarget::onUpdate()
 {
+    if (m_chartShown(*this))
+        follow();
+}
+
+void NPCLabelFollowTarget::follow()
+{
     if (Engine::GameObject* t = target.get())
-        gameObject().transform().setPosition(t->transform().position() + offset);
+        gameObject().transform().setPosition(t->transform().position() + offset + clearance);
 }

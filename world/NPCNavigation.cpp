@@ -115,13 +115,19 @@ void NPCNavigation::onFixedUpdate()
     else if (!m_warned)
         warnOnce("it has no waypoint to steer for");
 
-    if (Engine::GameObject* icon = gpsIcon.get())
-        placeChartIcon(*icon, t);
+    if (m_chartShown(*this))
+        placeGpsIcon();
 
     t.translate(t.forward() * (speed * Navigation::kKnotsToMetresPerSecond * dt));
 
     if (Engine::AudioSource* audio = yachtAudio.get(); audio && audio->isActiveAndEnabled())
         audio->pitch = Lerp(audio->pitch, yachtAudioMaxPitch, dt * 0.5f);
+}
+
+void NPCNavigation::placeGpsIcon()
+{
+    if (Engine::GameObject* icon = gpsIcon.get())
+        placeChartIcon(*icon, gameObject().transform());
 }
 
 bool NPCNavigation::checkObstacles()

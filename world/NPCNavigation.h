@@ -4,6 +4,7 @@
 #include "engine/core/WeakRef.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/Routine.h"
+#include "world/gps/GPSCameraController.h"
 
 #include <functional>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     Engine::Routine backAndRouteChange();
     static float Lerp(float from, float to, float value);
 
+    // Puts the ship's chart icon over the hull (the chart camera does as the chart comes on).
+    void placeGpsIcon();
+
     Engine::GameObject* currentWaypoint() const { return nextWaypoint.get(); }
     int waypointIndex() const { return waypointidx; }
     float turnStep() const { return m_turnStep; }
@@ -70,6 +74,7 @@ private:
     Engine::WeakRef<Engine::GameObject> m_route;
     float m_turnStep { 5 };
     bool m_warned { false };
+    ChartShown m_chartShown;
 };
 
 }

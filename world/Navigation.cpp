@@ -179,7 +179,8 @@ void Navigation::onFixedUpdate()
     if (Engine::GameObject* parent = waterTrailsParent.get())
         parent->transform().setLocalEulerAngles({ 0.0f, currentSteer / 25.0f * 10.0f, 0.0f });
 
-    placeGpsIcon();
+    if (m_chartShown(*this))
+        placeGpsIcon();
 
     if (Engine::AudioSource* audio = yachtAudio.get(); audio && audio->isActiveAndEnabled()) {
         float ratio = currentSpeed / (currentSpeed >= 0 ? topForwardSpeed : topReverseSpeed);
@@ -197,7 +198,7 @@ void Navigation::placeGpsIcon()
     Engine::GameObject* icon = gpsIcon.get();
     if (!icon)
         return;
-    if (!placeChartIcon(*icon, *m_transform) && !m_iconWarned) {
+    if (!placeChartIcon(*icon, gameObject().transform()) && !m_iconWarned) {
         m_iconWarned = true;
         Engine::Log::warning("Navigation on '" + gameObject().name() + "': the chart icon '" + icon->name()
             + "' sits under a parent scaled to nothing; it is left where it is");

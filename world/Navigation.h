@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "world/gps/GPSCameraController.h"
 
 #include <map>
 #include <string>
@@ -79,13 +80,15 @@ public:
 
     static constexpr float kKnotsToMetresPerSecond = 0.514444f;
 
+    // Puts the yacht's chart icon over the hull (the chart camera does as the chart comes on).
+    void placeGpsIcon();
+
 protected:
     void onStart() override;
     void onFixedUpdate() override;
 
 private:
     void buildSpeedTable();
-    void placeGpsIcon();
 
     Engine::Transform* m_transform { nullptr };
     std::map<Velocity, float> m_dicSpeeds;
@@ -96,6 +99,7 @@ private:
     double m_originLatitude { 15 };
     double m_originLongitude { -75 };
     bool m_iconWarned { false };
+    ChartShown m_chartShown;
 };
 
 // A speed eased one step toward its target: `step` toward it, snapping onto it once closer than

@@ -52,9 +52,7 @@ void addWorldCommands(Engine::ScriptDriver& driver)
     driver.addCommand("tapmodel", "usage: tapmodel NAME [TIMES]", [](Engine::ScriptDriver::Context& ctx) {
         if (ctx.args.empty() || ctx.args.size() > 2)
             throw Engine::ScriptError("usage: tapmodel NAME [TIMES]");
-        int times = ctx.args.size() == 2 ? static_cast<int>(Engine::ScriptDriver::parseNumber(ctx.args[1])) : 1;
-        if (times < 1 || times > 10)
-            throw Engine::ScriptError("tapmodel: TIMES is 1 to 10");
+        int times = ctx.args.size() == 2 ? static_cast<int>(Engine::ScriptDriver::wholeNumber(ctx.args[1], 1, 10, "tapmodel: TIMES")) : 1;
         Engine::GameObject* model = nullptr;
         for (Engine::Collider* c : ctx.runtime.findObjectsOfType<Engine::Collider>())
             if (!c->isTrigger && c->gameObject().name() == ctx.args[0]) {

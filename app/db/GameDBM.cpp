@@ -2,9 +2,11 @@
 
 #include "app/db/DBSession.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/StrictXml.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <pugixml.hpp>
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,9 +37,10 @@ std::unique_ptr<GameDBM>& instanceSlot()
 void writeDurably(std::filesystem::path const& path, std::vector<std::uint8_t> const& bytes, std::size_t pauseAt,
     std::function<void()> const& atPause)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string why;
+    int fd = Engine::DataFile::open(path, O_WRONLY | O_CREAT | O_TRUNC, why).release();
     if (fd < 0)
-        throwErrno("cannot create", path);
+        throw std::runtime_error("cannot create " + path.string() + ": " + why);
     auto writeRange = [&](std::size_t from, std::size_t to) {
         while (from < to) {
             ssize_t n = ::write(fd, bytes.data() + from, to - from);
@@ -109,7 +113,7 @@ struct LiveState {
         Missing,
         NotAFile, // a folder, a link, a pipe, a device: set aside, never opened
         Damaged, // not a database, or one that fails its integrity check: set aside
-        Incomplete, // a sound database lacking what the trainer reads: rebuilt with its progress
+        Incomplete, // a sound database lacking what the trainer reads, or a file with a second name: rebuilt with its progress
         Usable,
     } kind { Missing };
     std::string why;
@@ -145,6 +149,10 @@ LiveState inspectLive(std::filesystem::path const& path)
     }
     if (!S_ISREG(info.st_mode))
         return { LiveState::NotAFile, std::string("it is ") + fileKindName(info.st_mode) + ", not a database file" };
+    // A second name may lie outside the data folder: the progress in it is read into a fresh copy
+    // and this name is set aside, so the trainer never writes through to the other file.
+    if (auto refused = Engine::DataFile::refusal(path))
+        return { LiveState::Incomplete, *refused };
     try {
         SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
         SQLite::Statement check(db, "PRAGMA integrity_check");
@@ -168,7 +176,9 @@ LiveState inspectLive(std::filesystem::path const& path)
         return { LiveState::Usable, {} };
     } catch (SQLite::Exception const& e) {
         int code = e.getErrorCode() & 0xff;
-        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        // A plain error on these fixed statements is the file's doing too: an unsupported
+        // schema format in the header, or a schema that cannot be parsed.
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR)
             return { LiveState::Damaged, std::string("it is not a database (") + e.what() + ")" };
         throw;
     }
@@ -195,10 +205,8 @@ pugi::xml_document loadQueryDocument()
 {
     std::string text = Engine::Resources::loadText("Common/Querys");
     pugi::xml_document doc;
-    auto result = doc.load_buffer(text.data(), text.size());
-    if (!result)
-        throw std::runtime_error(std::string("Common/Querys: ") + result.description() + " at offset "
-            + std::to_string(result.offset));
+    if (auto fault = Engine::loadStrictXml(doc, std::string_view(text)))
+        throw std::runtime_error("Common/Querys:" + std::to_string(fault->line) + ": " + fault->message);
     return doc;
 }
 
@@ -311,15 +319,20 @@ std::filesystem::path GameDBM::setAside(std::filesystem::path const& path, std::
 void GameDBM::prepareFiles()
 {
     checkDataFolder();
-    for (auto const& leftover : { m_dbAuxPath, partialPath(m_dbAuxPath), partialPath(m_dbPath) })
+    std::filesystem::path salvagePath = m_setup.dataFolder / dbNameSalvage;
+    for (auto const& leftover : { m_dbAuxPath, partialPath(m_dbAuxPath), partialPath(m_dbPath), salvagePath })
         clearLeftover(leftover);
     removeSideFiles(m_dbAuxPath);
+    removeSideFiles(salvagePath);
 
     LiveState live = inspectLive(m_dbPath);
+    std::optional<std::filesystem::path> damaged;
     if (live.kind == LiveState::NotAFile || live.kind == LiveState::Damaged) {
         // A live file that is no database (cut short by a copy of an older build, damaged, or
         // something else in its place) would break every start; the trainee starts afresh.
-        setAside(m_dbPath, live.why);
+        std::filesystem::path aside = setAside(m_dbPath, live.why);
+        if (live.kind == LiveState::Damaged)
+            damaged = aside;
         Engine::Log::error("GameDBM: starting from the shipped database");
         live.kind = LiveState::Missing;
     }
@@ -330,6 +343,10 @@ void GameDBM::prepareFiles()
     }
     if (live.kind == LiveState::Usable) {
         m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
+        if (std::string why = misfit(); !why.empty()) {
+            repair(why);
+            return;
+        }
         int version = checkDBVersion(*m_dbconnCurrent);
         if (version < m_setup.versionToCheck)
             upgrade();
@@ -338,6 +355,75 @@ void GameDBM::prepareFiles()
     removeSideFiles(m_dbPath);
     persistDB(m_dbPath, m_strPath);
     m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
+    if (damaged)
+        salvage(*damaged);
+}
+
+std::string GameDBM::misfit()
+{
+    DBConnection& conn = *m_dbconnCurrent;
+    int version = 0;
+    try {
+        version = checkDBVersion(conn);
+    } catch (SQLite::Exception const& e) {
+        conn.close();
+        return std::string("its version cannot be read (") + e.what() + ")";
+    }
+    // An older file is brought up to date by the upgrade, which reads only the progress.
+    if (version < m_setup.versionToCheck)
+        return {};
+    std::string why;
+    try {
+        conn.open();
+        pugi::xml_document doc = loadQueryDocument();
+        for (auto node : doc.child("Querys").children("Query")) {
+            std::string sql;
+            appendText(node, sql);
+            sqlite3_stmt* statement = nullptr;
+            // Preparing names every table and column the query uses; nothing runs.
+            int code = sqlite3_prepare_v2(conn.database().getHandle(), sql.c_str(), -1, &statement, nullptr);
+            sqlite3_finalize(statement);
+            if (code != SQLITE_OK) {
+                why = std::string("it does not fit the query ") + node.attribute("id").value() + " ("
+                    + sqlite3_errmsg(conn.database().getHandle()) + ")";
+                break;
+            }
+        }
+    } catch (SQLite::Exception const& e) {
+        why = std::string("its tables cannot be read (") + e.what() + ")";
+    }
+    conn.close();
+    return why;
+}
+
+void GameDBM::salvage(std::filesystem::path const& damaged)
+{
+    std::string why;
+    auto bytes = Engine::DataFile::read(damaged, why);
+    // Only an SQLite file can hold anything to carry over.
+    static constexpr char kMagic[] = "SQLite format 3";
+    if (!bytes || bytes->size() < 100 || std::memcmp(bytes->data(), kMagic, sizeof kMagic) != 0)
+        return;
+    // Bytes 44 to 47: the schema format, 1 to 4. Any other value makes the whole file unreadable,
+    // though its pages are sound.
+    std::uint32_t format = (std::uint32_t((*bytes)[44]) << 24) | (std::uint32_t((*bytes)[45]) << 16) | (std::uint32_t((*bytes)[46]) << 8) | (*bytes)[47];
+    if (format < 1 || format > 4) {
+        (*bytes)[44] = (*bytes)[45] = (*bytes)[46] = 0;
+        (*bytes)[47] = 4;
+    }
+    std::filesystem::path scratch = m_setup.dataFolder / dbNameSalvage;
+    try {
+        writeDurably(scratch, *bytes, bytes->size(), [] {});
+        DBConnection old(scratch);
+        copyProgress(old, *m_dbconnCurrent, true);
+        Engine::Log::error("GameDBM: carried over the progress that could be read from " + damaged.string());
+    } catch (std::exception const& e) {
+        Engine::Log::error(std::string("GameDBM: no progress could be carried over from ") + damaged.string() + ": " + e.what());
+    }
+    m_dbconnCurrent->close();
+    std::error_code ec;
+    std::filesystem::remove(scratch, ec);
+    removeSideFiles(scratch);
 }
 
 void GameDBM::repair(std::string const& why)
@@ -433,9 +519,9 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
 
     // Reads everything of one kind from the old file, then writes it to the new one, one
     // statement per row; each write step is one transaction so the copy costs one flush per step.
-    auto readRows = [&](char const* query, int columns) {
+    auto readRowsOf = [&](DBConnection& conn, char const* query, int columns) {
         std::vector<std::vector<int>> rows;
-        DBSession session(*this, oldConn);
+        DBSession session(*this, conn);
         DBReader& reader = session.query(query);
         while (reader.read()) {
             std::vector<int> row;
@@ -445,6 +531,7 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
         }
         return rows;
     };
+    auto readRows = [&](char const* query, int columns) { return readRowsOf(oldConn, query, columns); };
     auto writeRows = [&](char const* query, std::vector<char const*> const& names, std::vector<std::vector<int>> const& rows,
                          std::vector<int> const& order) {
         DBSession session(*this, newConn);
@@ -461,7 +548,33 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
     // 1. The trainee's row: LANGUAGE, FirstTimeView, QualitySettings, RecommendedByCentre, User,
     //    AppRate, RunQty, saved with User bound last.
     step("trainee's settings", [&] {
-        auto user = readRows("QueryGetUser", 7);
+        std::vector<std::vector<int>> user;
+        try {
+            user = readRows("QueryGetUser", 7);
+        } catch (std::exception const&) {
+            if (!bestEffort)
+                throw;
+            // A column renamed or dropped: each setting that can still be read is kept, the
+            // others take the shipped value.
+            user = readRowsOf(newConn, "QueryGetUser", 7);
+            if (user.empty())
+                throw;
+            user.resize(1);
+            char const* const columns[] = { "Language", "FirstTimeView", "QualitySettings", "RecommendedByCentre", "User", "AppRate", "RunQty" };
+            std::string lost;
+            oldConn.open();
+            for (int c = 0; c < 7; ++c) {
+                try {
+                    SQLite::Statement one(oldConn.database(), std::string("SELECT ") + columns[c] + " FROM User LIMIT 1");
+                    if (one.executeStep())
+                        user[0][static_cast<std::size_t>(c)] = one.getColumn(0).getInt();
+                } catch (SQLite::Exception const&) {
+                    lost += lost.empty() ? columns[c] : std::string(", ") + columns[c];
+                }
+            }
+            oldConn.close();
+            Engine::Log::error("GameDBM: the trainee's " + lost + " could not be read and take the shipped value");
+        }
         if (user.empty())
             throw std::runtime_error("the live database has no trainee row");
         user.resize(1);

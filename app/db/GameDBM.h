@@ -56,6 +56,8 @@ public:
 
     static constexpr char const* dbName = "BRIMDATA";
     static constexpr char const* dbNameAux = "BRIMDATATEMP";
+    // The scratch copy that progress is read from when the live file was damaged.
+    static constexpr char const* dbNameSalvage = "BRIMDATASALVAGE";
 
     // The single manager. The first call makes it from the data folder, the resource root and the
     // database version the caller expects (copying or upgrading the database as it is made); later
@@ -125,6 +127,12 @@ private:
     // Carries the trainee's row and progress from one connection to the other; `bestEffort`
     // skips what cannot be read (a repair) instead of failing (an upgrade).
     void copyProgress(DBConnection& from, DBConnection& to, bool bestEffort);
+    // Carries what can still be read from a damaged file that was set aside into the fresh live
+    // file, through a scratch copy whose header's schema format is mended when it is out of range.
+    void salvage(std::filesystem::path const& damaged);
+    // Why the live file of this build's version does not fit the queries the trainer runs (a
+    // table or column missing or renamed), or empty when it fits.
+    std::string misfit();
     void upgrade();
     void fault(FilePhase phase);
 

@@ -104,6 +104,8 @@ void Rest::GET(std::string const& url, DLGNotifyValue onDone, std::string const&
     options.timeoutSeconds = timeoutSeconds;
     options.loggedUrl = loggedUrl;
     options.caFile = caFile;
+    // Every request carries the account: a redirect may not take it to another server.
+    options.redirects = Engine::HttpRedirects::SameOrigin;
     m_current = Engine::HttpClient::main().get(url, std::move(options));
     startRoutine("WaitForRequest", WaitForRequest(m_current, std::move(onDone), serial));
 }
@@ -122,9 +124,38 @@ Engine::Routine Rest::WaitForRequest(std::shared_ptr<Engine::HttpRequest> reques
     }
 }
 
+bool Rest::nestedDeeperThan(std::string_view text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 void Rest::deliver(Engine::HttpRequest const& request, DLGNotifyValue const& onDone)
 {
     if (request.error()) {
+        onDone(nlohmann::ordered_json(), false);
+        return;
+    }
+    if (nestedDeeperThan(request.text(), kMaxReplyDepth)) {
+        Engine::Log::warning("school service: the reply to " + request.loggedUrl() + " is nested deeper than " + std::to_string(kMaxReplyDepth)
+            + " levels; it is refused unread");
         onDone(nlohmann::ordered_json(), false);
         return;
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,8 @@ public:
     void describe(Engine::Description& out) const override;
 
     // Starts the GET of `url` and the routine that waits for it. `loggedUrl` is how the log names
-    // it (with the account masked). A missing handler is refused with a log line.
+    // it (with the account masked). A missing handler is refused with a log line. A redirect is
+    // followed only to https on the same server; any other fails the request.
     void GET(std::string const& url, DLGNotifyValue onDone, std::string const& loggedUrl = {});
     // The address of `path` under `baseUrl` with each parameter value percent-encoded on its own,
     // in the order given. With `masked` the values of "username" and "password" read "***".
@@ -53,6 +55,13 @@ public:
     // objects are skipped.
     static std::vector<Country> getCountriesList(nlohmann::ordered_json const& response);
     static std::vector<NavigationSchool> getSchoolsList(nlohmann::ordered_json const& response);
+
+    // Replies nested deeper than this are refused unparsed: the service's lists are two levels
+    // deep, and a hostile reply of millions of levels would stall the menu while it is parsed.
+    static constexpr int kMaxReplyDepth = 32;
+    // Whether the JSON text opens more than `limit` arrays or objects inside one another
+    // (brackets inside strings do not count). One pass, no allocation.
+    static bool nestedDeeperThan(std::string_view text, int limit);
 
     // A request is under way.
     bool busy() const { return static_cast<bool>(m_current); }

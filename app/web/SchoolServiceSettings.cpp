@@ -1,11 +1,11 @@
 #include "app/web/SchoolServiceSettings.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Paths.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace API {
 
@@ -37,10 +37,9 @@ std::optional<SchoolServiceSettings> SchoolServiceSettings::load(std::filesystem
 {
     SchoolServiceSettings settings;
     std::filesystem::path file = dataFolder / kFileName;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) {
-        std::ifstream in(file, std::ios::binary);
-        auto json = nlohmann::json::parse(in, nullptr, false);
+    std::string refused;
+    if (auto bytes = Engine::DataFile::read(file, refused)) {
+        auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
         if (json.is_discarded() || !json.is_object()) {
             why = "the school service settings in " + file.string() + " are not a JSON object";
             return std::nullopt;
@@ -54,6 +53,9 @@ std::optional<SchoolServiceSettings> SchoolServiceSettings::load(std::filesystem
         text("username", settings.username);
         text("password", settings.password);
         text("caFile", settings.caFile);
+    } else if (!refused.empty()) {
+        why = "the school service settings in " + file.string() + " are not read: " + refused;
+        return std::nullopt;
     }
     if (auto v = environment("VHF_TRAINER_SCHOOL_SERVICE_URL"))
         settings.baseUrl = *v;

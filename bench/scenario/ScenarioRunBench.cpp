@@ -3,10 +3,13 @@
 // chunks for the radio, switched on), the step that waits for its end, and an approval 4 s later.
 // Every 0.5 s poll, countdown tick, voice chunk, physics step and frame of the sea scene is run on
 // the manual clock of a headless run. The counter "x_real_time" is simulated seconds per second
-// of wall-clock time spent. On the sea scene most of the time goes to its physics steps (the ships'
-// look-out casts and the trigger zones); ScenarioRunnerAlone measures the runner without them.
+// of wall-clock time spent. It runs with the shipped three ships and with the sea filled to ten and
+// to thirty (trawlers on their routes, each with its look-out zone). On the sea scene most of the
+// time goes to its physics steps (the ships' look-out casts and the trigger zones);
+// ScenarioRunnerAlone measures the runner without them.
 
 #include "app/AppSceneTypes.h"
+#include "bench/world/ExtraShips.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -26,6 +29,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -68,6 +72,7 @@ std::unique_ptr<Scenario> radioCheckScenario()
 
 void ScenarioToApproval(benchmark::State& state)
 {
+    int const ships = static_cast<int>(state.range(0));
     Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
     Engine::TypeRegistry types;
     Engine::registerBuiltinSceneTypes(types);
@@ -89,6 +94,7 @@ void ScenarioToApproval(benchmark::State& state)
         Engine::HeadlessRunner& runner = *runnerKept;
         runtime.beginBuild();
         document.instantiate(runtime);
+        BenchWorld::addTrawlers(runtime, types, ships);
         runtime.endBuild();
         runner.step();
         auto* manager = runtime.find("ScenarioManager")->getComponent<ScenarioManager>();
@@ -113,9 +119,10 @@ void ScenarioToApproval(benchmark::State& state)
     }
     state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
     state.counters["x_real_time"] = benchmark::Counter(wall > 0 ? simulated / wall : 0);
-    state.SetLabel("start, voice, wait for its end, approval");
+    state.SetLabel(std::to_string(ships) + " ships: start, voice, wait for its end, approval");
 }
-BENCHMARK(ScenarioToApproval)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Ships at sea: the shipped three, then trawlers spread over the area.
+BENCHMARK(ScenarioToApproval)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Holds once the given game time has passed since the step became current.
 class AfterSeconds final : public ApprovalCondition {

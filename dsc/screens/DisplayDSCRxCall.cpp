@@ -2,6 +2,7 @@
 
 #include "dsc/screens/DisplayDSCDistressCall.h"
 #include "dsc/screens/ScreenTexts.h"
+#include "radio/model/ACKDSCMessage.h"
 #include "radio/model/DistressMessage.h"
 #include "radio/model/EnumNames.h"
 
@@ -30,7 +31,48 @@ std::string ReceivedCallTexts::category(DSCMessageCategory category)
     return {};
 }
 
-std::string ReceivedCallTexts::addresseeType(DSCMessage const& message) { return enumName(message.addressee().addresseeType()); }
+std::string ReceivedCallTexts::addresseeType(DSCMessage const& message)
+{
+    using DSCMessages::Addressees::AddresseeType;
+    switch (message.addressee().addresseeType()) {
+    case AddresseeType::INDIVIDUAL:
+        return screenLabel("DSCKindIndividuallbl");
+    case AddresseeType::ALLSHIPS:
+        return screenLabel("DSCKindAllShipslbl");
+    case AddresseeType::GROUP:
+        return screenLabel("DSCKindGrouplbl");
+    default:
+        // Kinds a VHF set never sends or receives keep their record names.
+        return enumName(message.addressee().addresseeType());
+    }
+}
+
+std::string ReceivedCallTexts::categoryName(DSCMessageCategory category)
+{
+    switch (category) {
+    case DSCMessageCategory::ROUTINE:
+        return screenLabel("DSCKindRoutinelbl");
+    case DSCMessageCategory::SAFETY:
+        return screenLabel("DSCKindSafetylbl");
+    case DSCMessageCategory::URGENCY:
+        return screenLabel("DSCKindUrgencylbl");
+    case DSCMessageCategory::DISTRESS:
+        return screenLabel("DSCKindDistresslbl");
+    }
+    return {};
+}
+
+std::string ReceivedCallTexts::kind(char const* key) { return screenLabel(key); }
+
+std::string ReceivedCallTexts::ackCategory(DSCMessages::ACKDSCMessage const& message)
+{
+    return screenLabel("DSCKindAcklbl") + " " + category(message.category()) + " " + screenLabel(message.ack() ? "DSCRxAblelbl" : "DSCRxUnablelbl");
+}
+
+std::string ReceivedCallTexts::distressAckCategory(DSCMessages::DistressMessage const& message)
+{
+    return screenLabel("DSCKindAcklbl") + " " + category(DSCMessageCategory::DISTRESS) + " " + natureOfDistressText(static_cast<int>(message.natureType()));
+}
 
 std::string ReceivedCallTexts::workingChannel(DSCMessage const& message)
 {
@@ -41,7 +83,8 @@ std::string ReceivedCallTexts::workingChannel(DSCMessage const& message)
 
 std::string ReceivedCallTexts::distressTime(DSCMessages::DistressMessage const& message)
 {
-    return message.distressTimeUnkwon() ? std::string("88:88") : message.distressTime();
+    // An alert that carries no time at all shows as one whose time is unknown, never a blank field.
+    return message.distressTimeUnkwon() || message.distressTime().empty() ? std::string("88:88") : message.distressTime();
 }
 
 void DisplayDSCRxCall::describe(Engine::Description& out) const

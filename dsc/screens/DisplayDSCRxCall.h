@@ -6,6 +6,7 @@
 #include <string>
 
 namespace Simulation::DSCMessages {
+class ACKDSCMessage;
 class DSCMessage;
 class DistressMessage;
 enum class DSCMessageCategory;
@@ -21,10 +22,18 @@ struct ReceivedCallTexts {
     static std::string senderLine(std::string const& mmsi, std::string const& name);
     // "routine", "safety", "urgency", "distress" in the language in use.
     static std::string category(DSCMessages::DSCMessageCategory category);
-    // INDIVIDUAL, ALLSHIPS, GROUP.
+    // INDIVIDUAL, ALLSHIPS, GROUP in the language in use.
     static std::string addresseeType(DSCMessages::DSCMessage const& message);
+    // ROUTINE, SAFETY, URGENCY, DISTRESS in the language in use (the call logs' kind of a call).
+    static std::string categoryName(DSCMessages::DSCMessageCategory category);
+    // A kind of call the call logs name ("DSCKindTestlbl" and its peers) in the language in use.
+    static std::string kind(char const* key);
+    // An acknowledgement's category line: "ack routine able to comply" in the language in use.
+    static std::string ackCategory(DSCMessages::ACKDSCMessage const& message);
+    // A distress acknowledgement's: "ack distress" and the nature of distress.
+    static std::string distressAckCategory(DSCMessages::DistressMessage const& message);
     static std::string workingChannel(DSCMessages::DSCMessage const& message);
-    // "88:88" for an unknown time.
+    // "88:88" for an unknown time, and for an alert that carries none.
     static std::string distressTime(DSCMessages::DistressMessage const& message);
 };
 

@@ -5,7 +5,6 @@
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/model/ACKDSCMessage.h"
 #include "radio/model/DistressRelayMessage.h"
-#include "radio/model/EnumNames.h"
 
 #include <array>
 
@@ -69,16 +68,16 @@ void DisplayDSCRxMessage::loadDisplayDistress(MessageList const& list, ItemList 
     auto const* alert = family ? static_cast<DistressMessage const*>(message.get()) : nullptr;
     setCategoryCaption(family);
     if (message->isDistressACK()) {
-        setLabelText(LabelCallType, "DISTRESS ACK");
-        setLabelText(LabelCategory, alert->setACKCategory());
+        setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCKindDistressAcklbl"));
+        setLabelText(LabelCategory, ReceivedCallTexts::distressAckCategory(*alert));
     } else {
-        setLabelText(LabelCallType, message->isDistressCancel() ? std::string("DISTRESS CANCEL") : enumName(message->category()));
+        setLabelText(LabelCallType, message->isDistressCancel() ? ReceivedCallTexts::kind("DSCRxDistressCancellbl") : ReceivedCallTexts::categoryName(message->category()));
         setLabelText(LabelCategory, alert ? natureOfDistressText(static_cast<int>(alert->natureType())) : ReceivedCallTexts::category(message->category()));
     }
     setLabelText(LabelIdShip, ReceivedCallTexts::senderLine(message->mmsiEmitter(), findName(MMSIAgenda, message->mmsiEmitter())));
     showAddressee(false);
     if (message->isDistressRelay()) {
-        setLabelText(LabelCallType, "DISTRESS RELAY");
+        setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCRxDistressRelaylbl"));
         setLabelText(labelIDShipDistress, static_cast<DSCMessages::DistressRelayMessage const&>(*message).shipInDistress());
         showShipInDistress(true);
     } else {
@@ -119,13 +118,13 @@ void DisplayDSCRxMessage::loadDisplayOthers(MessageList const& list, ItemList co
     else
         setLabelText(LabelTo, message->addressee().addressee());
     if (message->isAck()) {
-        setLabelText(LabelCategory, static_cast<DSCMessages::ACKDSCMessage const&>(*message).setAbleCategory());
+        setLabelText(LabelCategory, ReceivedCallTexts::ackCategory(static_cast<DSCMessages::ACKDSCMessage const&>(*message)));
     } else if (message->isPosRequestMessage()) {
         showCategory(false);
         showChannel(false);
-        setLabelText(LabelCallType, "POSITION REQUEST");
+        setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCKindPosRequestlbl"));
     } else if (message->isTest()) {
-        setLabelText(LabelCallType, "TEST MESSAGE");
+        setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCKindTestlbl"));
         showAddressee(false);
         showCategory(false);
         showChannel(false);

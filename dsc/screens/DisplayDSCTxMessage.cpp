@@ -6,7 +6,6 @@
 #include "radio/model/ACKDSCMessage.h"
 #include "radio/model/ACKPosRequestMessage.h"
 #include "radio/model/DistressRelayMessage.h"
-#include "radio/model/EnumNames.h"
 
 #include <array>
 #include <cstdio>
@@ -50,11 +49,11 @@ void DisplayDSCTxMessage::loadDisplayDistress(MessageList const& list, ItemList 
     auto message = shownMessage(list);
     if (!message)
         return;
-    setLabelText(LabelCallType, enumName(message->category()));
+    setLabelText(LabelCallType, ReceivedCallTexts::categoryName(message->category()));
     setLabelText(LabelIdShip, message->mmsiEmitter());
     showAddressee(false);
     if (message->isDistressRelay() || message->isDistressRelayACK()) {
-        setLabelText(LabelCallType, "DISTRESS RELAY");
+        setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCRxDistressRelaylbl"));
         setLabelText(labelIDShipDistress, static_cast<DSCMessages::DistressRelayMessage const&>(*message).shipInDistress());
         showShipInDistress(true);
     } else {
@@ -71,11 +70,11 @@ void DisplayDSCTxMessage::loadDisplayDistress(MessageList const& list, ItemList 
     auto const& alert = static_cast<DistressMessage const&>(*message);
     setCategoryCaption(true);
     if (message->isDistressRelayACK() || message->isDistressACK()) {
-        setLabelText(LabelCategory, alert.setACKCategory());
+        setLabelText(LabelCategory, ReceivedCallTexts::distressAckCategory(alert));
     } else {
         setLabelText(LabelCategory, natureOfDistressText(static_cast<int>(alert.natureType())));
         if (message->isDistressCancel())
-            setLabelText(LabelCallType, "Distress Cancel");
+            setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCKindSentCancellbl"));
     }
     fillDistress(alert);
     commonEnding(list);
@@ -105,9 +104,9 @@ void DisplayDSCTxMessage::loadDisplayOthers(MessageList const& list, ItemList co
         setLabelText(LabelTo, ReceivedCallTexts::senderLine(to, findName(MMSIAgenda, to)));
     }
     if (message->isAck()) {
-        setLabelText(LabelCategory, static_cast<DSCMessages::ACKDSCMessage const&>(*message).setAbleCategory());
+        setLabelText(LabelCategory, ReceivedCallTexts::ackCategory(static_cast<DSCMessages::ACKDSCMessage const&>(*message)));
     } else if (message->isTestACK()) {
-        setLabelText(LabelCallType, "TEST MESSAGE ACK");
+        setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCKindTestAcklbl"));
         showAddressee(false);
         showCategory(false);
         showChannel(false);
@@ -115,12 +114,12 @@ void DisplayDSCTxMessage::loadDisplayOthers(MessageList const& list, ItemList co
         setLabelText(LabelCategory, ReceivedCallTexts::category(message->category()));
     }
     if (message->isTest()) {
-        setLabelText(LabelCallType, "TEST MESSAGE");
+        setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCKindTestlbl"));
         showChannel(false);
     }
     if (message->isPosRequestACK()) {
         auto const& reply = static_cast<DSCMessages::ACKPosRequestMessage const&>(*message);
-        setLabelText(LabelCallType, "POSITION REPORT REPLY");
+        setLabelText(LabelCallType, ReceivedCallTexts::kind("DSCKindPosReplylbl"));
         showChannel(false);
         showCategory(false);
         setLabelText(LabelLatitude, reply._position.latitudeForDisplay());

@@ -42,7 +42,9 @@ void AudioMixer::reset()
     m_rate = kDefaultRate;
     m_channels = kDefaultChannels;
     m_groupVolumes.clear();
-    m_history.clear();
+    m_playing.clear();
+    m_ended.clear();
+    m_endOrder.clear();
 }
 
 void AudioMixer::setGroupVolume(std::string const& group, float volume)
@@ -56,63 +58,89 @@ float AudioMixer::groupVolume(std::string const& group) const
     return it == m_groupVolumes.end() ? 1.0f : it->second;
 }
 
+std::vector<AudioPlayRecord> AudioMixer::history() const
+{
+    std::vector<AudioPlayRecord> plays;
+    plays.reserve(m_ended.size() + m_playing.size());
+    for (auto const& r : m_ended)
+        plays.push_back(*r);
+    std::size_t const ended = plays.size();
+    for (auto const& [id, r] : m_playing)
+        plays.push_back(*r);
+    auto byStart = [](AudioPlayRecord const& a, AudioPlayRecord const& b) { return a.id < b.id; };
+    std::sort(plays.begin() + static_cast<std::ptrdiff_t>(ended), plays.end(), byStart);
+    std::inplace_merge(plays.begin(), plays.begin() + static_cast<std::ptrdiff_t>(ended), plays.end(), byStart);
+    return plays;
+}
+
 AudioPlayRecord const* AudioMixer::lastPlayOf(std::string_view clipName) const
 {
-    for (auto it = m_history.rbegin(); it != m_history.rend(); ++it)
-        if (it->clip == clipName)
-            return &*it;
-    return nullptr;
+    AudioPlayRecord const* latest = nullptr;
+    for (auto const& [id, r] : m_playing)
+        if (r->clip == clipName && (!latest || id > latest->id))
+            latest = r.get();
+    for (auto it = m_ended.rbegin(); it != m_ended.rend(); ++it) {
+        if (latest && (*it)->id < latest->id)
+            break;
+        if ((*it)->clip == clipName)
+            return it->get();
+    }
+    return latest;
 }
 
 bool AudioMixer::isClipPlaying(std::string_view clipName) const
 {
-    return std::any_of(m_history.begin(), m_history.end(), [&](AudioPlayRecord const& r) {
-        return r.clip == clipName && r.playing();
-    });
+    return std::any_of(m_playing.begin(), m_playing.end(), [&](auto const& play) { return play.second->clip == clipName; });
 }
 
 void AudioMixer::clearHistory()
 {
-    // Playbacks still under way stay, so that their end and peak are still recorded.
-    std::deque<AudioPlayRecord> kept;
-    for (auto& r : m_history)
-        if (r.playing())
-            kept.push_back(std::move(r));
-    m_history = std::move(kept);
+    m_ended.clear();
+    m_endOrder.clear();
 }
 
 std::uint64_t AudioMixer::recordStart(AudioSource const& source, AudioClip const& clip, float volume, bool oneShot)
 {
-    AudioPlayRecord r;
-    r.id = m_nextPlayId++;
-    r.clip = clip.name();
-    r.source = source.gameObject().name();
-    r.group = source.outputAudioMixerGroup;
-    r.startTime = Time::realtimeSinceStartup();
-    r.volume = volume;
-    r.oneShot = oneShot;
-    m_history.push_back(std::move(r));
-    while (m_history.size() > kHistoryLimit)
-        m_history.pop_front();
-    return m_history.back().id;
+    auto r = std::make_unique<AudioPlayRecord>();
+    r->id = m_nextPlayId++;
+    r->clip = clip.name();
+    r->source = source.gameObject().name();
+    r->group = source.outputAudioMixerGroup;
+    r->startTime = Time::realtimeSinceStartup();
+    r->volume = volume;
+    r->oneShot = oneShot;
+    std::uint64_t const id = r->id;
+    m_playing.emplace(id, std::move(r));
+    return id;
 }
 
 AudioPlayRecord* AudioMixer::record(std::uint64_t playId)
 {
-    // clearHistory can leave gaps, so look from the newest back.
-    for (auto it = m_history.rbegin(); it != m_history.rend(); ++it) {
-        if (it->id == playId)
-            return &*it;
-        if (it->id < playId)
-            break;
-    }
-    return nullptr;
+    auto it = m_playing.find(playId);
+    return it == m_playing.end() ? nullptr : it->second.get();
 }
 
 void AudioMixer::recordEnd(std::uint64_t playId)
 {
-    if (auto* r = record(playId); r && r->playing())
-        r->endTime = Time::realtimeSinceStartup();
+    auto it = m_playing.find(playId);
+    if (it == m_playing.end())
+        return;
+    it->second->endTime = Time::realtimeSinceStartup();
+    // Plays mostly end in the order they started; one that outlasted later ones goes back among them.
+    auto at = m_ended.end();
+    while (at != m_ended.begin() && (*std::prev(at))->id > playId)
+        --at;
+    m_ended.insert(at, std::move(it->second));
+    m_endOrder.push_back(playId);
+    m_playing.erase(it);
+    // The record keeps the plays that ended last, however long ago they started.
+    while (m_ended.size() > kHistoryLimit) {
+        std::uint64_t const first = m_endOrder.front();
+        m_endOrder.pop_front();
+        auto gone = std::lower_bound(m_ended.begin(), m_ended.end(), first, [](auto const& r, std::uint64_t id) { return r->id < id; });
+        if (gone != m_ended.end() && (*gone)->id == first)
+            m_ended.erase(gone);
+    }
 }
 
 void AudioMixer::addSource(AudioSource& source)
@@ -145,8 +173,8 @@ void AudioMixer::run(float* out, int frames, bool listened)
     if (AudioListener::pause())
         return;
     // A stream callback may stop a source; work on a copy of the list.
-    std::vector<AudioSource*> sources = m_sources;
-    for (AudioSource* source : sources)
+    m_mixing.assign(m_sources.begin(), m_sources.end());
+    for (AudioSource* source : m_mixing)
         if (std::find(m_sources.begin(), m_sources.end(), source) != m_sources.end())
             mixSource(*source, out, frames, listened);
     std::erase_if(m_sources, [](AudioSource* s) { return s->m_voices.empty(); });

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -73,12 +75,16 @@ public:
     void setGroupVolume(std::string const& group, float volume);
     float groupVolume(std::string const& group) const;
 
-    // Playbacks, oldest first; only the most recent kHistoryLimit are kept.
+    // Playbacks by start, oldest first: every one still playing, however long ago it started
+    // (the squelch's noise of an hour at sea), and the kHistoryLimit that ended last.
     static constexpr std::size_t kHistoryLimit = 4096;
-    std::deque<AudioPlayRecord> const& history() const { return m_history; }
-    // The latest playback of a clip by name, or null.
+    std::vector<AudioPlayRecord> history() const;
+    // The latest playback of a clip by name, or null. It stays where it is when the play ends,
+    // until kHistoryLimit later ones have ended (or the history is cleared).
     AudioPlayRecord const* lastPlayOf(std::string_view clipName) const;
     bool isClipPlaying(std::string_view clipName) const;
+    // Forgets the playbacks that ended; those under way stay, so that their end and peak are
+    // still recorded.
     void clearHistory();
 
     // Back to the default format and groups, history emptied (tests). Sources keep playing.
@@ -99,8 +105,13 @@ private:
     int m_channels { kDefaultChannels };
     std::vector<AudioSource*> m_sources;
     std::map<std::string, float> m_groupVolumes;
-    std::deque<AudioPlayRecord> m_history;
+    // A source's voice finds its record by id at every mix, so the plays under way are kept
+    // apart from the ended ones, which only the report reads; each record keeps its place in memory.
+    std::unordered_map<std::uint64_t, std::unique_ptr<AudioPlayRecord>> m_playing;
+    std::deque<std::unique_ptr<AudioPlayRecord>> m_ended; // by start: the last kHistoryLimit to end
+    std::deque<std::uint64_t> m_endOrder; // their ids, first ended first
     std::uint64_t m_nextPlayId { 1 };
+    std::vector<AudioSource*> m_mixing;
     std::vector<float> m_scratch;
     std::vector<float> m_unheard;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Paths.h"
 
 #include <cerrno>
@@ -39,23 +40,15 @@ namespace {
         return s;
     }
 
-    // The log is appended only to a regular file of the data folder itself: a link there would
+    // The log is appended only to a plain file of the data folder itself: a link there would
     // send the trainer's lines wherever it points, and a pipe would stall the trainer.
     int openLogFile(std::filesystem::path const& path)
     {
-        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            std::fprintf(stderr, "[warning] the log is not written to %s: %s\n", path.c_str(),
-                errno == ELOOP ? "it is a link, which the trainer does not follow" : std::strerror(errno));
-            return -1;
-        }
-        struct stat info { };
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            std::fprintf(stderr, "[warning] the log is not written to %s: it is not a regular file\n", path.c_str());
-            ::close(fd);
-            return -1;
-        }
-        return fd;
+        std::string why;
+        DataFile::Handle file = DataFile::open(path, O_WRONLY | O_APPEND | O_CREAT, why);
+        if (!file)
+            std::fprintf(stderr, "[warning] the log is not written to %s: %s\n", path.c_str(), why.c_str());
+        return file.release();
     }
 
     char const* levelName(LogLevel level)

@@ -28,7 +28,8 @@ public:
     static void setEcho(bool echo);
     static bool echo();
     // Writes to the log file in the data folder; off in unit tests unless turned on. The file
-    // "trainer.log" is appended only when it is a regular file there (never through a link).
+    // "trainer.log" is appended only when it is a plain file there with one name (never through a
+    // link, never a pipe), or made when absent; otherwise a warning on standard error.
     static void setFileEnabled(bool enabled);
 
     // Observers see every message (tests use this to check what was logged). Returns an id for removal.

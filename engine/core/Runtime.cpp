@@ -29,6 +29,8 @@ Runtime::Runtime()
     : m_scenes(*this)
     , m_previous(g_runtime)
 {
+    static std::uint64_t runtimes = 0;
+    m_serial = ++runtimes;
     g_runtime = this;
 }
 

@@ -101,6 +101,9 @@ public:
     // keep its answer while this stays the same.
     std::uint64_t structureVersion() const { return m_structureVersion; }
     void structureChanged() { ++m_structureVersion; }
+    // Different for every runtime of the process, so that an answer kept for one (with its
+    // structure version) is never taken for a later one's made at the same address.
+    std::uint64_t serial() const { return m_serial; }
 
 private:
     friend class SceneManager;
@@ -152,6 +155,7 @@ private:
     int m_buildDepth { 0 };
     bool m_quitRequested { false };
     Runtime* m_previous { nullptr };
+    std::uint64_t m_serial { 0 };
 };
 
 template <class T>

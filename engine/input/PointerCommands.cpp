@@ -17,6 +17,10 @@ namespace Engine {
 
 namespace {
 
+    // Pointer positions and drags, in pixels: well past any screen, and within what a float holds
+    // to the pixel.
+    constexpr double kMaxPixels = 1000000.0;
+
     constexpr int kFirstScriptPointer = 1000;
     // The `pointer` command's mouse, apart from the pointers that press objects by name.
     constexpr int kScriptMouse = 999;
@@ -215,11 +219,12 @@ void addPointerCommands(ScriptDriver& driver)
         if (ctx.args.size() != 3 && ctx.args.size() != 5)
             throw ScriptError("usage: drag NAME DX DY [AX AY]");
         std::string const& name = ctx.args[0];
-        glm::vec2 delta(static_cast<float>(ScriptDriver::parseNumber(ctx.args[1])),
-            static_cast<float>(ScriptDriver::parseNumber(ctx.args[2])));
+        glm::vec2 delta(static_cast<float>(ScriptDriver::number(ctx.args[1], -kMaxPixels, kMaxPixels, "drag: DX")),
+            static_cast<float>(ScriptDriver::number(ctx.args[2], -kMaxPixels, kMaxPixels, "drag: DY")));
         glm::vec2 at(0.0f);
         if (ctx.args.size() == 5)
-            at = { static_cast<float>(ScriptDriver::parseNumber(ctx.args[3])), static_cast<float>(ScriptDriver::parseNumber(ctx.args[4])) };
+            at = { static_cast<float>(ScriptDriver::number(ctx.args[3], -kMaxPixels, kMaxPixels, "drag: AX")),
+                static_cast<float>(ScriptDriver::number(ctx.args[4], -kMaxPixels, kMaxPixels, "drag: AY")) };
         GameObject& object = ctx.driver.activeObject(name);
         delta *= canvasScale(object);
         at *= canvasScale(object);
@@ -230,7 +235,8 @@ void addPointerCommands(ScriptDriver& driver)
     driver.addCommand("pointer", "pointer down|move|up X Y", [state](ScriptDriver::Context& ctx) {
         if (ctx.args.size() != 3 || (ctx.args[0] != "down" && ctx.args[0] != "move" && ctx.args[0] != "up"))
             throw ScriptError("usage: pointer down|move|up X Y");
-        glm::vec2 pixel(static_cast<float>(ScriptDriver::parseNumber(ctx.args[1])), static_cast<float>(ScriptDriver::parseNumber(ctx.args[2])));
+        glm::vec2 pixel(static_cast<float>(ScriptDriver::number(ctx.args[1], -kMaxPixels, kMaxPixels, "pointer: X")),
+            static_cast<float>(ScriptDriver::number(ctx.args[2], -kMaxPixels, kMaxPixels, "pointer: Y")));
         state->mouse(ctx, ctx.args[0], pixel);
     });
     driver.addCommand("print", "print NAME", [oneName](ScriptDriver::Context& ctx) {

@@ -145,7 +145,11 @@ void PhysicsWorld::updateTriggers()
         m_solidBounds.push_back(Shapes::looseBounds(m_solidShapes.back()));
     }
 
-    std::vector<Contact> now;
+    std::vector<Contact>& now = m_now;
+    now.clear();
+    // The pairs come in the same order every step, so last step's contact of a pair is mostly the
+    // one after the last found.
+    std::size_t next = 0;
     for (Collider* zone : m_zones) {
         WorldShape zoneShape = zone->worldShape();
         Bounds zoneBounds = Shapes::looseBounds(zoneShape);
@@ -156,17 +160,38 @@ void PhysicsWorld::updateTriggers()
                 continue;
             if (sameBody(zone->gameObject(), other->gameObject()))
                 continue;
-            if (!Shapes::overlap(zoneShape, m_solidShapes[i]))
+            auto pair = [&](Contact const& c) { return c.zoneKey == zone && c.otherKey == other && c.zone && c.other; };
+            Contact* last = nullptr;
+            if (next < m_contacts.size() && pair(m_contacts[next]))
+                last = &m_contacts[next++];
+            else if (auto it = std::find_if(m_contacts.begin(), m_contacts.end(), pair); it != m_contacts.end()) {
+                last = &*it;
+                next = static_cast<std::size_t>(it - m_contacts.begin()) + 1;
+            }
+            WorldShape const& body = m_solidShapes[i];
+            // A hull that was well inside a zone that stays put (the area limits) and has not gone far
+            // since is inside still, without the exact test.
+            bool const stillInside = last && last->sureSlack > 0 && last->zoneCenter == zoneShape.center
+                && last->zoneAxes[0] == zoneShape.halfAxes[0] && last->zoneAxes[1] == zoneShape.halfAxes[1]
+                && last->zoneAxes[2] == zoneShape.halfAxes[2] && Shapes::reach(body) <= last->sureReach
+                && glm::length(body.center - last->sureCenter) < last->sureSlack;
+            if (!stillInside && !Shapes::overlap(zoneShape, body))
                 continue;
-            auto it = std::find_if(m_contacts.begin(), m_contacts.end(), [&](Contact const& c) {
-                return c.zoneKey == zone && c.otherKey == other && c.zone && c.other;
-            });
-            if (it != m_contacts.end()) {
-                now.push_back(std::move(*it));
-                it->id = 0; // taken: what keeps an id below went away
-                it->zoneKey = it->otherKey = nullptr;
+            if (last) {
+                now.push_back(std::move(*last));
+                last->id = 0; // taken: what keeps an id below went away
+                last->zoneKey = last->otherKey = nullptr;
             } else
                 now.push_back(Contact { m_nextContactId++, zone->refAs<Collider>(), other->refAs<Collider>(), zone, other, false });
+            if (!stillInside) {
+                Contact& c = now.back();
+                c.sureSlack = Shapes::insideSlack(zoneShape, body);
+                c.sureCenter = body.center;
+                c.sureReach = Shapes::reach(body);
+                c.zoneCenter = zoneShape.center;
+                for (int k = 0; k < 3; ++k)
+                    c.zoneAxes[k] = zoneShape.halfAxes[k];
+            }
         }
     }
 
@@ -179,7 +204,7 @@ void PhysicsWorld::updateTriggers()
     for (Contact const& c : now)
         if (!c.announced)
             entering.push_back(c.id);
-    m_contacts = std::move(now);
+    std::swap(m_contacts, now);
 
     for (Contact const& c : gone) {
         Collider* zone = c.zone.get();

@@ -73,6 +73,13 @@ private:
         Collider const* zoneKey { nullptr };
         Collider const* otherKey { nullptr };
         bool announced { false };
+        // Where the body was when last tested exactly, and how far it may go from there while it
+        // stays clearly inside the zone (0 when it was not), as long as the zone has not moved.
+        glm::vec3 sureCenter { 0.0f };
+        float sureSlack { 0.0f };
+        float sureReach { 0.0f };
+        glm::vec3 zoneCenter { 0.0f };
+        glm::vec3 zoneAxes[3] {};
     };
 
     void notify(Collider& zone, Collider& other, bool entering);
@@ -82,6 +89,7 @@ private:
     std::vector<Collider*> const& colliders();
 
     std::vector<Contact> m_contacts;
+    std::vector<Contact> m_now;
     std::vector<Collider*> m_zones;
     std::vector<Collider*> m_solids;
     std::vector<WorldShape> m_solidShapes;

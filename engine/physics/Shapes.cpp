@@ -144,6 +144,48 @@ namespace {
         return true;
     }
 
+}
+
+float reach(WorldShape const& shape)
+{
+    switch (shape.kind) {
+    case WorldShape::Kind::Box:
+        return glm::length(shape.halfAxes[0]) + glm::length(shape.halfAxes[1]) + glm::length(shape.halfAxes[2]);
+    case WorldShape::Kind::Sphere:
+        return shape.radius;
+    case WorldShape::Kind::Prism:
+        break;
+    }
+    return 0.0f;
+}
+
+float insideSlack(WorldShape const& zone, WorldShape const& body)
+{
+    if (zone.kind != WorldShape::Kind::Box || body.kind == WorldShape::Kind::Prism)
+        return 0.0f;
+    glm::vec3 unit[3];
+    float half[3];
+    for (int i = 0; i < 3; ++i) {
+        half[i] = glm::length(zone.halfAxes[i]);
+        if (!(half[i] > kEpsilon))
+            return 0.0f;
+        unit[i] = zone.halfAxes[i] / half[i];
+    }
+    if (std::abs(glm::dot(unit[0], unit[1])) > 1e-6f || std::abs(glm::dot(unit[0], unit[2])) > 1e-6f
+        || std::abs(glm::dot(unit[1], unit[2])) > 1e-6f)
+        return 0.0f;
+    float const r = reach(body);
+    glm::vec3 between = body.center - zone.center;
+    // The same margin over rounding as a box found clearly inside, twice over.
+    float const margin = 2e-4f * (glm::length(between) + half[0] + half[1] + half[2] + 3.0f * r);
+    float slack = std::numeric_limits<float>::max();
+    for (int i = 0; i < 3; ++i)
+        slack = std::min(slack, half[i] - std::abs(glm::dot(between, unit[i])) - r - margin);
+    return slack;
+}
+
+namespace {
+
     bool boxesOverlap(WorldShape const& a, WorldShape const& b)
     {
         // A hull well inside an area's box (the usual case for the area limits) needs no axes.

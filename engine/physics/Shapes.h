@@ -12,6 +12,13 @@ namespace Engine::Shapes {
 // upright polygons, convex or not, tested in the x-z plane and by height.
 bool overlap(WorldShape const& a, WorldShape const& b);
 
+// How far the centre of `body` may move, turned any way, and still lie clearly inside the box
+// `zone` (a hull well inside the area limits); 0 or less when it is not clearly inside, or when
+// either shape is not a box or a sphere. While it has moved less, overlap(zone, body) holds.
+float insideSlack(WorldShape const& zone, WorldShape const& body);
+// The radius of a sphere round the shape's centre holding a box or a sphere (0 for a prism).
+float reach(WorldShape const& shape);
+
 // An axis-aligned box around the shape, grown a little beyond rounding: shapes whose loose
 // bounds do not meet do not overlap.
 Bounds looseBounds(WorldShape const& shape);

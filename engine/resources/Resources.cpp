@@ -2,11 +2,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavDecoder.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/ConfinedPath.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Sprite.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -169,7 +172,13 @@ fs::path Resources::dataPath(std::string_view name)
 
 std::vector<std::uint8_t> Resources::readDataFile(std::string_view name)
 {
-    return readWhole(resolveUnder(Paths::dataFolder(), name, MustExist::Yes), std::string(name));
+    // Whatever stands there is looked at by the reader, which refuses all but a plain file.
+    fs::path file = resolveUnder(Paths::dataFolder(), name, MustExist::No);
+    std::string why;
+    auto bytes = DataFile::read(file, why);
+    if (!bytes)
+        throw ResourceError(std::string(name), "cannot read " + file.string() + (why.empty() ? std::string(": it is missing") : ": " + why));
+    return std::move(*bytes);
 }
 
 void Resources::writeDataFile(std::string_view name, std::span<std::uint8_t const> bytes)
@@ -181,15 +190,19 @@ void Resources::writeDataFile(std::string_view name, std::span<std::uint8_t cons
     fs::path temp = file;
     temp += ".tmp" + std::to_string(::getpid());
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        std::string why;
+        DataFile::Handle out = DataFile::open(temp, O_WRONLY | O_CREAT | O_TRUNC, why);
         if (!out)
-            throw ResourceError(asked, "cannot write " + temp.string());
-        out.write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            throw ResourceError(asked, "write error in " + temp.string());
+            throw ResourceError(asked, "cannot write " + temp.string() + ": " + why);
+        for (std::size_t done = 0; done < bytes.size();) {
+            ssize_t n = ::write(out.fd(), bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                fs::remove(temp, ec);
+                throw ResourceError(asked, "write error in " + temp.string());
+            }
+            done += static_cast<std::size_t>(n);
         }
     }
     fs::rename(temp, file, ec);

@@ -59,7 +59,8 @@ public:
     // like resource names; the file need not exist.
     static std::filesystem::path dataPath(std::string_view name);
     // Whole-file read and write in the data folder; writing goes through a temporary file and a
-    // rename, so a crash leaves the old file or the new one, never half of one.
+    // rename, so a crash leaves the old file or the new one, never half of one. Only a plain file
+    // with one name is read (never through a link, never a pipe): anything else is a ResourceError.
     static std::vector<std::uint8_t> readDataFile(std::string_view name);
     static void writeDataFile(std::string_view name, std::span<std::uint8_t const> bytes);
 };

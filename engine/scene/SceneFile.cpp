@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/BuiltinTypes.h"
+#include "engine/scene/StrictXml.h"
 #include "engine/scene/ValueText.h"
 
 #include <pugixml.hpp>
@@ -30,21 +31,6 @@ namespace {
     // Objects nested deeper than this, prefab instances counted in, are refused: no panel or
     // scene comes near it, and every later walk over the tree stays shallow.
     constexpr int kMaxObjectDepth = 100;
-
-    // A Unicode scalar value that XML allows in a document (tab, line breaks, no other control
-    // character, no surrogate, no non-character U+FFFE or U+FFFF).
-    bool isXmlChar(std::uint32_t c)
-    {
-        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-            || (c >= 0x10000 && c <= 0x10FFFF);
-    }
-
-    std::string codePointName(std::uint32_t c)
-    {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-        return buffer;
-    }
 
     struct DocObject;
     struct DocComponent;
@@ -117,20 +103,12 @@ namespace {
         void read(std::string_view text, SceneDocument::Kind& kind, std::vector<std::unique_ptr<DocObject>>& roots)
         {
             indexLines(text);
-            checkCharacters(text);
             // Parsed in place in a buffer of our own, so that attribute values point into it and
             // an error in one attribute of a long element names that attribute's line.
             m_buffer.assign(text.begin(), text.end());
             pugi::xml_document xml;
-            // DOCTYPE is parsed only to be refused: without it no entity can be declared, and
-            // pugixml never fetches or expands external entities anyway.
-            unsigned flags = pugi::parse_default | pugi::parse_doctype;
-            pugi::xml_parse_result result = xml.load_buffer_inplace(m_buffer.data(), m_buffer.size(), flags, pugi::encoding_utf8);
-            if (!result)
-                fail(lineAt(result.offset), std::string("XML error: ") + result.description());
-            for (pugi::xml_node n : xml.children())
-                if (n.type() == pugi::node_doctype)
-                    fail(line(n), "DOCTYPE declarations are not allowed in scene files");
+            if (auto fault = loadStrictXml(xml, std::span<char>(m_buffer)))
+                fail(fault->line, fault->message);
 
             pugi::xml_node root = xml.document_element();
             if (std::strcmp(root.name(), "Scene") == 0)
@@ -172,96 +150,6 @@ namespace {
         }
         int line(pugi::xml_node n) const { return lineAt(n.offset_debug()); }
 
-        // Refuses what the XML reader would let through into texts: bytes that are not UTF-8
-        // (an encoded surrogate included), control characters, and character references to
-        // code points XML does not allow (`&#0;` would silently cut a value short).
-        void checkCharacters(std::string_view text) const
-        {
-            checkEncoding(text);
-            // Character references only count where markup and text are read, not in comments,
-            // CDATA sections or processing instructions.
-            auto skipTo = [&](std::size_t from, std::string_view end) {
-                std::size_t at = text.find(end, from);
-                return at == std::string_view::npos ? text.size() : at + end.size();
-            };
-            std::size_t i = 0;
-            while (i < text.size()) {
-                if (text.compare(i, 4, "<!--") == 0)
-                    i = skipTo(i + 4, "-->");
-                else if (text.compare(i, 9, "<![CDATA[") == 0)
-                    i = skipTo(i + 9, "]]>");
-                else if (text.compare(i, 2, "<?") == 0)
-                    i = skipTo(i + 2, "?>");
-                else {
-                    if (text.compare(i, 2, "&#") == 0)
-                        checkCharacterReference(text, i);
-                    ++i;
-                }
-            }
-        }
-
-        void checkEncoding(std::string_view text) const
-        {
-            auto const* bytes = reinterpret_cast<unsigned char const*>(text.data());
-            std::size_t const size = text.size();
-            for (std::size_t k = 0; k < size;) {
-                auto at = [&] { return lineAt(static_cast<std::ptrdiff_t>(k)); };
-                unsigned char b = bytes[k];
-                if (b < 0x80) {
-                    if (!isXmlChar(b))
-                        fail(at(), "control character " + codePointName(b) + " is not allowed in XML");
-                    ++k;
-                    continue;
-                }
-                std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3
-                    : b >= 0xC0                                ? 2
-                                                               : 0;
-                std::uint32_t c = b & (length == 4 ? 0x07u : length == 3 ? 0x0Fu
-                                                                         : 0x1Fu);
-                bool ok = length > 0 && b <= 0xF4 && k + length <= size;
-                for (std::size_t m = 1; ok && m < length; ++m) {
-                    unsigned char next = bytes[k + m];
-                    ok = (next & 0xC0) == 0x80;
-                    c = (c << 6) | (next & 0x3Fu);
-                }
-                std::uint32_t const shortest[] = { 0, 0, 0x80, 0x800, 0x10000 };
-                if (!ok || c < shortest[length])
-                    fail(at(), "the file is not valid UTF-8 here");
-                if (c >= 0xD800 && c <= 0xDFFF)
-                    fail(at(), "an encoded surrogate (" + codePointName(c) + ") is not a character");
-                if (!isXmlChar(c))
-                    fail(at(), "character " + codePointName(c) + " is not allowed in XML");
-                k += length;
-            }
-        }
-
-        void checkCharacterReference(std::string_view text, std::size_t at) const
-        {
-            std::size_t k = at + 2;
-            bool hex = k < text.size() && text[k] == 'x';
-            if (hex)
-                ++k;
-            std::uint64_t value = 0;
-            std::size_t digits = 0;
-            for (; k < text.size() && text[k] != ';'; ++k, ++digits) {
-                char ch = text[k];
-                int d = ch >= '0' && ch <= '9' ? ch - '0' : hex && ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                    : hex && ch >= 'A' && ch <= 'F'                                       ? ch - 'A' + 10
-                                                                                          : -1;
-                if (d < 0)
-                    return; // not a character reference: the XML reader judges it
-                value = std::min<std::uint64_t>(value * (hex ? 16 : 10) + static_cast<std::uint64_t>(d), 0x110000);
-            }
-            if (k >= text.size() || digits == 0)
-                return;
-            auto c = static_cast<std::uint32_t>(value);
-            if (!isXmlChar(c)) {
-                std::string written(text.substr(at, std::min<std::size_t>(k - at + 1, 16)));
-                std::string what = c >= 0xD800 && c <= 0xDFFF ? "a lone surrogate" : c > 0x10FFFF ? "beyond Unicode"
-                                                                                                  : codePointName(c) + ", which XML does not allow";
-                fail(lineAt(static_cast<std::ptrdiff_t>(at)), "character reference '" + written + "' is " + what);
-            }
-        }
         int line(pugi::xml_node owner, pugi::xml_attribute a) const
         {
             char const* value = a.value();

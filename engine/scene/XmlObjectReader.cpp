@@ -1,5 +1,6 @@
 #include "engine/scene/XmlObjectReader.h"
 
+#include "engine/scene/StrictXml.h"
 #include "engine/scene/ValueText.h"
 
 #include "engine/core/TextParsing.h"
@@ -440,28 +441,22 @@ XmlObjectDocument::XmlObjectDocument(std::string_view text, std::string fileName
     : m_file(std::move(fileName))
 {
     m_lineStarts.assign(1, 0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n')
-            m_lineStarts.push_back(i + 1);
+    char const* const begin = text.data();
+    char const* const end = begin + text.size();
+    for (char const* at = begin; at != end && (at = static_cast<char const*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))); ++at)
+        m_lineStarts.push_back(static_cast<std::size_t>(at - begin) + 1);
     m_buffer.assign(text.begin(), text.end());
-    // DOCTYPE is parsed only to be refused: without it no entity can be declared, and pugixml
-    // never fetches or expands external entities anyway. A text element holding only blanks keeps
-    // them (a name may be a space), while the blanks between elements are dropped.
-    unsigned flags = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata_single;
-    pugi::xml_parse_result result = m_xml.load_buffer_inplace(m_buffer.data(), m_buffer.size(), flags, pugi::encoding_utf8);
+    // A text element holding only blanks keeps them (a name may be a space), while the blanks
+    // between elements are dropped.
+    unsigned flags = pugi::parse_default | pugi::parse_ws_pcdata_single;
     auto refuse = [&](int line, std::string message) {
         m_parseError = { DocumentMessage::Severity::Error, m_file, line, {}, std::move(message) };
         m_xml.reset();
     };
-    if (!result) {
-        refuse(lineAt(result.offset), std::string("not well-formed XML: ") + result.description());
+    if (auto fault = loadStrictXml(m_xml, std::span<char>(m_buffer), flags)) {
+        refuse(fault->line, std::move(fault->message));
         return;
     }
-    for (pugi::xml_node n : m_xml.children())
-        if (n.type() == pugi::node_doctype) {
-            refuse(lineOf(n), "DOCTYPE declarations are not allowed");
-            return;
-        }
     if (!m_xml.document_element())
         refuse(1, "the document has no root element");
 }

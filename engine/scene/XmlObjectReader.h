@@ -110,8 +110,8 @@ struct ObjectReadResult {
 
 // An XML text parsed for reading objects out of it with the rules every object document of the
 // trainer shares:
-// - the text must be well-formed UTF-8 XML; a DOCTYPE (and with it any entity declaration) is
-//   refused, and no external resource is ever fetched;
+// - the text must be well-formed UTF-8 XML, as loadStrictXml judges it; a DOCTYPE (and with it
+//   any entity declaration) is refused, and no external resource is ever fetched;
 // - an element is read as an object of a class: each child element whose name is exactly that of
 //   a member (of the class or its bases) sets it, in any order; a member without an element keeps
 //   the value its object was made with; elements that name no member are skipped with a warning,

@@ -98,13 +98,61 @@ std::vector<std::string> ScriptDriver::split(std::string const& line)
     return words;
 }
 
-double ScriptDriver::parseNumber(std::string const& text)
+std::optional<double> ScriptDriver::toNumber(std::string_view text)
 {
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc {} || end != text.data() + text.size() || !std::isfinite(value))
-        throw ScriptError("'" + text + "' is not a number");
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (text.empty() || ec != std::errc {} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
+}
+
+std::optional<long long> ScriptDriver::toWholeNumber(std::string_view text)
+{
+    long long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (text.empty() || ec != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+    std::string shortest(double value)
+    {
+        char text[32];
+        // Whole bounds read as whole numbers ("1000000", not "1e+06").
+        bool whole = value == std::floor(value) && std::fabs(value) < 1e15;
+        auto [end, ec] = whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed) : std::to_chars(text, text + sizeof text, value);
+        return ec == std::errc {} ? std::string(text, end) : std::to_string(value);
+    }
+
+}
+
+double ScriptDriver::number(std::string_view text, double low, double high, std::string_view what)
+{
+    std::optional<double> value = toNumber(text);
+    if (!value || *value < low || *value > high)
+        throw ScriptError(std::string(what) + " must be a number from " + shortest(low) + " to " + shortest(high) + ", not '" + std::string(text)
+            + "'");
+    return *value;
+}
+
+long long ScriptDriver::wholeNumber(std::string_view text, long long low, long long high, std::string_view what)
+{
+    std::optional<long long> value = toWholeNumber(text);
+    if (!value || *value < low || *value > high)
+        throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not '"
+            + std::string(text) + "'");
+    return *value;
+}
+
+double ScriptDriver::parseNumber(std::string const& text)
+{
+    std::optional<double> value = toNumber(text);
+    if (!value)
+        throw ScriptError("'" + text + "' is not a number");
+    return *value;
 }
 
 GameObject& ScriptDriver::activeObject(std::string const& name) const

@@ -6,8 +6,10 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -55,7 +57,20 @@ public:
     // Runs one line (throws ScriptError).
     void runLine(std::string const& line);
 
-    // Helpers for commands.
+    // Numbers of commands. Every number a command reads goes through these: plain decimal
+    // notation filling the whole word, finite, and within the command's range.
+    // A finite number ("2", "-0.5", "1e3"); nothing for anything else ("1e400", "inf", "0x10", "3m").
+    static std::optional<double> toNumber(std::string_view text);
+    // A whole number in decimal digits with an optional minus sign ("12", "-1"); nothing for a
+    // fraction, an exponent or a value past what a long long holds.
+    static std::optional<long long> toWholeNumber(std::string_view text);
+    // The number in `text` when it lies in [low, high]; otherwise a ScriptError
+    // "WHAT must be a number from LOW to HIGH, not 'TEXT'".
+    static double number(std::string_view text, double low, double high, std::string_view what);
+    // The whole number in `text` when it lies in [low, high]; otherwise a ScriptError
+    // "WHAT must be a whole number from LOW to HIGH, not 'TEXT'".
+    static long long wholeNumber(std::string_view text, long long low, long long high, std::string_view what);
+    // Any finite number; otherwise a ScriptError "'TEXT' is not a number".
     static double parseNumber(std::string const& text);
     // The active object with this name, or a ScriptError.
     GameObject& activeObject(std::string const& name) const;

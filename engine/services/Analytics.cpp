@@ -1,11 +1,11 @@
 #include "engine/services/Analytics.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -48,11 +48,17 @@ AnalyticsResult Analytics::customEvent(std::string_view name, AnalyticsParameter
 
     AnalyticsResult result = AnalyticsResult::Ok;
     try {
-        std::ofstream out(eventFile(), std::ios::app);
-        out << line << '\n';
-        out.flush();
-        if (!out)
+        std::filesystem::path file = eventFile();
+        std::string why;
+        if (!DataFile::append(file, line + '\n', why)) {
             result = AnalyticsResult::WriteFailed;
+            // Said once for each reason, not at every event.
+            static std::string lastRefusal;
+            if (why != lastRefusal) {
+                lastRefusal = why;
+                Log::warning("Analytics: events are not written to " + file.string() + ": " + why);
+            }
+        }
     } catch (ResourceError const&) {
         result = AnalyticsResult::WriteFailed;
     }

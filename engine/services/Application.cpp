@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <span>
 #include <sys/wait.h>
@@ -139,8 +140,12 @@ std::string Application::deviceUniqueIdentifier()
         if (isDeviceId(stored))
             return stored;
         Log::warning("Device identifier file is damaged; making a new identifier");
-    } catch (ResourceError const&) {
-        // Not made yet: the first run on this machine.
+    } catch (ResourceError const& e) {
+        // Absent: the first run on this machine. Anything else in its place (a pipe, a link, a
+        // file with a second name) is not read, and is replaced by a file of our own below.
+        std::error_code ec;
+        if (std::filesystem::symlink_status(Paths::dataFolder() / kDeviceIdFile, ec).type() != std::filesystem::file_type::not_found)
+            Log::warning(std::string("Device identifier not read: ") + e.what());
     }
     std::random_device entropy;
     std::string id;

@@ -36,6 +36,11 @@ namespace {
         decltype(&::curl_easy_setopt) easy_setopt {};
         decltype(&::curl_easy_getinfo) easy_getinfo {};
         decltype(&::curl_easy_strerror) easy_strerror {};
+        decltype(&::curl_url) url {};
+        decltype(&::curl_url_cleanup) url_cleanup {};
+        decltype(&::curl_url_set) url_set {};
+        decltype(&::curl_url_get) url_get {};
+        decltype(&::curl_free) free {};
     };
 
     CurlLibrary loadCurl()
@@ -65,6 +70,11 @@ namespace {
         bind(lib.easy_setopt, "curl_easy_setopt");
         bind(lib.easy_getinfo, "curl_easy_getinfo");
         bind(lib.easy_strerror, "curl_easy_strerror");
+        bind(lib.url, "curl_url");
+        bind(lib.url_cleanup, "curl_url_cleanup");
+        bind(lib.url_set, "curl_url_set");
+        bind(lib.url_get, "curl_url_get");
+        bind(lib.free, "curl_free");
         if (!complete)
             lib.error = "libcurl.so.4 lacks a function this client calls (curl 7.66 or later is needed)";
         else if (lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
@@ -173,26 +183,37 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, HttpGetOpti
         fail(*request, "only http and https addresses are requested");
         return request;
     }
+    request->m_origin = originOf(url);
+    request->m_redirectRule = options.redirects;
+    request->m_caFile = std::move(options.caFile);
     if (!multiHandle()) {
         fail(*request, curl().error);
         return request;
     }
-    CURL* easy = curl().easy_init();
-    if (!easy) {
-        fail(*request, "cannot make a transfer");
+    if (std::string why = startTransfer(*request, url); !why.empty()) {
+        fail(*request, why);
         return request;
     }
+    m_active.push_back(request);
+    Log::debug("HTTP GET " + request->m_loggedUrl);
+    return request;
+}
+
+std::string HttpClient::startTransfer(HttpRequest& request, std::string const& url)
+{
+    CURL* easy = curl().easy_init();
+    if (!easy)
+        return "cannot make a transfer";
     auto* transfer = new Transfer;
     curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed here, hop by hop, once poll has checked where they lead.
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.caFile.empty())
-        curl().easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
+    if (!request.m_caFile.empty())
+        curl().easy_setopt(easy, CURLOPT_CAINFO, request.m_caFile.c_str());
     curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
@@ -202,13 +223,52 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, HttpGetOpti
     if (curl().multi_add_handle(multi(m_multi), easy) != CURLM_OK) {
         curl().easy_cleanup(easy);
         delete transfer;
-        fail(*request, "cannot start the transfer");
-        return request;
+        return "cannot start the transfer";
     }
-    request->m_handle = easy;
-    m_active.push_back(request);
-    Log::debug("HTTP GET " + request->m_loggedUrl);
-    return request;
+    request.m_handle = easy;
+    return {};
+}
+
+std::string HttpClient::originOf(std::string const& url)
+{
+    if (!curl().error.empty())
+        return {};
+    CURLU* parsed = curl().url();
+    if (!parsed)
+        return {};
+    std::string origin;
+    auto part = [&](CURLUPart which, unsigned flags) {
+        char* value = nullptr;
+        std::string out;
+        if (curl().url_get(parsed, which, &value, flags) == CURLUE_OK && value)
+            out = value;
+        curl().free(value);
+        return out;
+    };
+    if (curl().url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        std::string scheme = part(CURLUPART_SCHEME, 0);
+        std::string host = part(CURLUPART_HOST, 0);
+        std::string port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+        std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if ((scheme == "http" || scheme == "https") && !host.empty() && !port.empty())
+            origin = scheme + "://" + host + ":" + port;
+    }
+    curl().url_cleanup(parsed);
+    return origin;
+}
+
+std::string HttpClient::refusedRedirect(HttpRequest const& request, std::string const& target)
+{
+    std::string origin = originOf(target);
+    if (!origin.starts_with("https://"))
+        return "refused the redirect to " + maskQuery(target) + ": redirects are followed only to https addresses";
+    if (request.m_redirectRule == HttpRedirects::SameOrigin && origin != request.m_origin)
+        return "refused the redirect to " + maskQuery(target) + ": it leads to another server (" + origin
+            + ") and the request carries an account";
+    if (request.m_redirects >= kMaxRedirects)
+        return "refused the redirect to " + maskQuery(target) + ": more than " + std::to_string(kMaxRedirects) + " redirects";
+    return {};
 }
 
 void HttpClient::fail(HttpRequest& request, std::string message)
@@ -261,9 +321,30 @@ void HttpClient::poll()
             reason = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
         else if (code != CURLE_OK)
             reason = transfer && transfer->errorBuffer[0] ? transfer->errorBuffer : curl().easy_strerror(code);
+        char* location = nullptr;
+        std::string target;
+        if (reason.empty() && status >= 300 && status < 400
+            && curl().easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+            target = location;
         if (transfer)
             request->m_text = std::move(transfer->body);
         finish(*request);
+        if (!target.empty()) {
+            // The next hop goes out only when it keeps the request where it may go.
+            std::string why = refusedRedirect(*request, target);
+            if (why.empty()) {
+                ++request->m_redirects;
+                request->m_text.clear();
+                Log::debug("HTTP GET " + request->m_loggedUrl + " redirected to " + maskQuery(target));
+                why = startTransfer(*request, target);
+                if (why.empty()) {
+                    m_active.push_back(request);
+                    continue;
+                }
+            }
+            fail(*request, why);
+            continue;
+        }
         if (reason.empty() && status >= 400)
             reason = "HTTP status " + std::to_string(status);
         if (!reason.empty()) {

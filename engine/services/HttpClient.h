@@ -9,6 +9,15 @@ namespace Engine {
 
 class Runtime;
 
+// Where a GET may follow a redirect. Never to anything but https.
+enum class HttpRedirects {
+    // To any https address.
+    HttpsOnly,
+    // Only to https at the origin (scheme, host and port) the request began at: for a request
+    // that carries an account, which must not reach another server.
+    SameOrigin,
+};
+
 // One HTTP GET, filled in by HttpClient::poll. Once done() it never changes again.
 class HttpRequest {
 public:
@@ -25,6 +34,8 @@ public:
     std::string const& text() const { return m_text; }
     // The HTTP status, 0 when no reply came.
     long statusCode() const { return m_status; }
+    // Redirects followed so far.
+    int redirects() const { return m_redirects; }
 
 private:
     friend class HttpClient;
@@ -35,6 +46,11 @@ private:
     std::string m_errorMessage;
     std::string m_text;
     long m_status { 0 };
+    int m_redirects { 0 };
+    // The origin ("https://host:port") the request began at, and what it may be redirected to.
+    std::string m_origin;
+    HttpRedirects m_redirectRule { HttpRedirects::HttpsOnly };
+    std::string m_caFile;
     double m_startTime { 0 };
     double m_timeout { 0 };
     void* m_handle { nullptr };
@@ -48,12 +64,15 @@ struct HttpGetOptions {
     // A PEM file of the certificate authorities to trust for this request instead of the
     // system's (a private service, a test server with its own certificate); empty: the system's.
     std::string caFile;
+    HttpRedirects redirects { HttpRedirects::HttpsOnly };
 };
 
 // HTTP GET on libcurl's multi interface, without threads: `get` starts a request and returns at
 // once; `poll` (once per frame, from the main loop's end-of-frame hook) moves every request on
-// and finishes those that are complete. Only http and https are spoken, redirects too; TLS
-// certificates and host names are always verified.
+// and finishes those that are complete. Only http and https are spoken; a redirect is followed
+// (up to 5) only to an https address, and for HttpRedirects::SameOrigin only to the origin the
+// request began at: any other ends the request with an error saying why. TLS certificates and
+// host names are always verified.
 //
 // The timeout counts on the engine's real-time clock (Time::realtimeSinceStartup), so a run on
 // a manual clock times out when that clock says so.
@@ -78,6 +97,10 @@ public:
     std::shared_ptr<HttpRequest> get(std::string const& url, HttpGetOptions options);
     // The URL with the value of every query parameter replaced by "***" ("?username=***&langcode=***").
     static std::string maskQuery(std::string const& url);
+    // "scheme://host:port" of an absolute http or https address, the host in lower case and the
+    // port given even when it is the scheme's default; empty for anything else.
+    static std::string originOf(std::string const& url);
+    static constexpr int kMaxRedirects = 5;
 
     // Moves requests on without blocking; finishes the complete, failed and timed-out ones.
     void poll();
@@ -100,6 +123,10 @@ public:
 private:
     void finish(HttpRequest& request);
     void fail(HttpRequest& request, std::string message);
+    // Makes and adds the transfer of one hop; an error text when it cannot.
+    std::string startTransfer(HttpRequest& request, std::string const& url);
+    // Why `request` may not follow its redirect to `target`; empty when it may.
+    static std::string refusedRedirect(HttpRequest const& request, std::string const& target);
 
     // Made on first use.
     void* multiHandle();

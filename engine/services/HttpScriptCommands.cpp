@@ -19,7 +19,7 @@ void addHttpCommands(ScriptDriver& driver)
         }
         if ((ctx.args[0] != "wait" && ctx.args[0] != "sent") || ctx.args.size() > 2)
             throw ScriptError("usage: web [wait|sent [SECONDS]]");
-        double limit = ctx.args.size() == 2 ? ScriptDriver::parseNumber(ctx.args[1]) : 10.0;
+        double limit = ctx.args.size() == 2 ? ScriptDriver::number(ctx.args[1], 0, 3600, "web: SECONDS") : 10.0;
         auto start = std::chrono::steady_clock::now();
         auto overdue = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limit; };
         if (ctx.args[0] == "sent") {

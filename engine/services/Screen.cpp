@@ -6,10 +6,12 @@ namespace Engine {
 
 namespace {
 
+    // Headless runs draw on the window's screen (1280 x 800, 16:10), so that a script sees the
+    // views, fields of view and pixels a window shows.
     struct ScreenState {
-        std::vector<Resolution> modes { { 1280, 720, 60 }, { 1920, 1080, 60 } };
+        std::vector<Resolution> modes { { 1280, 800, 60 } };
         int width { 1280 };
-        int height { 720 };
+        int height { 800 };
         bool fullScreen { false };
         std::function<void(int, int, FullScreenMode)> handler;
     };

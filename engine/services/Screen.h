@@ -37,7 +37,7 @@ public:
     // Single target: the front end applies requested resolutions.
     static void setResolutionHandler(std::function<void(int width, int height, FullScreenMode mode)> handler);
 
-    // Back to the headless defaults (tests).
+    // Back to the headless defaults (tests): one mode, 1280 x 800, as the window opens.
     static void reset();
 };
 

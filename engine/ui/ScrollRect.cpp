@@ -91,6 +91,18 @@ void ScrollRect::scrollBy(glm::vec2 canvasDelta)
     moveContent(actual);
 }
 
+void ScrollRect::shiftContent(glm::vec2 canvasDelta)
+{
+    if (!content)
+        return;
+    moveContent(canvasDelta);
+    glm::vec2 hidden = hiddenSize();
+    glm::vec2 offset = viewRect().min() - contentRect().min();
+    glm::vec2 back(hidden.x > 0.0f ? offset.x - std::clamp(offset.x, 0.0f, hidden.x) : 0.0f,
+        hidden.y > 0.0f ? offset.y - std::clamp(offset.y, 0.0f, hidden.y) : 0.0f);
+    moveContent(back);
+}
+
 void ScrollRect::setNormalizedPosition(glm::vec2 position)
 {
     if (!content)

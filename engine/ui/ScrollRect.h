@@ -52,6 +52,10 @@ public:
     void setVerticalNormalizedPosition(float y);
     // Moves the content by canvas units, as far as the edges allow, on the axes that scroll.
     void scrollBy(glm::vec2 canvasDelta);
+    // Moves the content by canvas units on both axes, with no regard to the edges (a content that
+    // changed size keeps a point of it in place this way), then brings each axis whose content is
+    // larger than the viewport back within its edges.
+    void shiftContent(glm::vec2 canvasDelta);
     // Brings the scroll bars up to date at once (also done every frame).
     void updateScrollbars();
 

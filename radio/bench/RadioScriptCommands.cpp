@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 
 namespace Simulation::VHF {
@@ -39,10 +40,12 @@ namespace {
 
     double number(std::string const& text, char const* what, double low, double high)
     {
-        double value = Engine::ScriptDriver::parseNumber(text);
-        if (!std::isfinite(value) || value < low || value > high)
+        std::optional<double> value = Engine::ScriptDriver::toNumber(text);
+        if (!value)
+            throw Engine::ScriptError(std::string("transmit: ") + what + " is not a number: " + text);
+        if (*value < low || *value > high)
             throw Engine::ScriptError(std::string("transmit: ") + what + " out of range: " + text);
-        return value;
+        return *value;
     }
 
     double wholeNumber(std::string const& text, char const* what, double low, double high)

@@ -12,7 +12,7 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('ResumeLearnlbl', 1, 'Study the VHF radiotelephone and Digital Selective Calling (DSC), chapter by chapter.'),
     ('ResumeLearnlbl', 2, 'Estudia el radioteléfono VHF y la Llamada Selectiva Digital (LSD), capítulo a capítulo.'),
     ('ResumeTrivialbl', 1, 'Test your knowledge of radio procedures with five questions.'),
-    ('ResumeTrivialbl', 2, 'Pon a prueba tus conocimientos de los procedimientos radio con cinco preguntas.'),
+    ('ResumeTrivialbl', 2, 'Pon a prueba tus conocimientos de los procedimientos de radio con cinco preguntas.'),
     ('ResumeSimullbl', 1, 'Operate a VHF-DSC radio and a GPS plotter on the bridge of a yacht.'),
     ('ResumeSimullbl', 2, 'Maneja un equipo VHF-LSD y un plotter GPS desde el puente de un yate.'),
     ('SelectTopiclbl', 1, 'Choose a topic'),

@@ -421,4 +421,36 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('DSCLogACKSendlbl', 1, 'send: able to comply'),
     ('DSCLogACKSendlbl', 2, 'enviar: puedo cumplir'),
     ('DSCLogACKBacklbl', 1, 'back to the log'),
-    ('DSCLogACKBacklbl', 2, 'volver al registro');
+    ('DSCLogACKBacklbl', 2, 'volver al registro'),
+
+    -- The call logs' kinds of call, in capitals as the radio shows them (the calls themselves keep
+    -- their English names for the records)
+    ('DSCKindRoutinelbl', 1, 'ROUTINE'),
+    ('DSCKindRoutinelbl', 2, 'RUTINA'),
+    ('DSCKindSafetylbl', 1, 'SAFETY'),
+    ('DSCKindSafetylbl', 2, 'SEGURIDAD'),
+    ('DSCKindUrgencylbl', 1, 'URGENCY'),
+    ('DSCKindUrgencylbl', 2, 'URGENCIA'),
+    ('DSCKindDistresslbl', 1, 'DISTRESS'),
+    ('DSCKindDistresslbl', 2, 'SOCORRO'),
+    ('DSCKindIndividuallbl', 1, 'INDIVIDUAL'),
+    ('DSCKindIndividuallbl', 2, 'INDIVIDUAL'),
+    ('DSCKindAllShipslbl', 1, 'ALLSHIPS'),
+    ('DSCKindAllShipslbl', 2, 'TODOS LOS BUQUES'),
+    ('DSCKindGrouplbl', 1, 'GROUP'),
+    ('DSCKindGrouplbl', 2, 'GRUPO'),
+    ('DSCKindDistressAcklbl', 1, 'DISTRESS ACK'),
+    ('DSCKindDistressAcklbl', 2, 'ACUSE DE SOCORRO'),
+    ('DSCKindSentCancellbl', 1, 'Distress Cancel'),
+    ('DSCKindSentCancellbl', 2, 'Anulación de socorro'),
+    ('DSCKindPosRequestlbl', 1, 'POSITION REQUEST'),
+    ('DSCKindPosRequestlbl', 2, 'PETICIÓN DE POSICIÓN'),
+    ('DSCKindPosReplylbl', 1, 'POSITION REPORT REPLY'),
+    ('DSCKindPosReplylbl', 2, 'RESPUESTA DE POSICIÓN'),
+    ('DSCKindTestlbl', 1, 'TEST MESSAGE'),
+    ('DSCKindTestlbl', 2, 'LLAMADA DE PRUEBA'),
+    ('DSCKindTestAcklbl', 1, 'TEST MESSAGE ACK'),
+    ('DSCKindTestAcklbl', 2, 'ACUSE DE PRUEBA'),
+    -- An acknowledgement's category line: "ack" before the category or the nature of distress
+    ('DSCKindAcklbl', 1, 'ack'),
+    ('DSCKindAcklbl', 2, 'acuse de');

@@ -1,5 +1,6 @@
 -- Texts of the sea scene in English (1) and Spanish (2): the warnings at the limits of the
--- exercise area and off the coast, and the views' return button, filled by scan (a backslash and n would break the line).
+-- exercise area and off the coast, the views' return button and the captions of the bridge's wheel
+-- and throttle, filled by scan (a backslash and n would break the line).
 
 INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('LimitWarninglbl', 1, 'LEAVING THE EXERCISE AREA - TURN BACK'),
@@ -7,4 +8,18 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('TerrainWarninglbl', 1, 'LAND AHEAD - KEEP OFF THE COAST'),
     ('TerrainWarninglbl', 2, 'TIERRA A PROA - MANTÉNGASE ALEJADO DE LA COSTA'),
     ('ReturnViewlbl', 1, '◀  BACK'),
-    ('ReturnViewlbl', 2, '◀  VOLVER');
+    ('ReturnViewlbl', 2, '◀  VOLVER'),
+    -- The rudder indicator: its caption and its two sides (port red, starboard green).
+    ('Rudderlbl', 1, 'RUDDER'),
+    ('Rudderlbl', 2, 'TIMÓN'),
+    ('RudderPortlbl', 1, 'P'),
+    ('RudderPortlbl', 2, 'BR'),
+    ('RudderStarboardlbl', 1, 'S'),
+    ('RudderStarboardlbl', 2, 'ER'),
+    -- The throttle lever's marks: ahead at the top, astern at the bottom, stopped in the middle.
+    ('ThrottleAheadlbl', 1, 'AHEAD'),
+    ('ThrottleAheadlbl', 2, 'AVANTE'),
+    ('ThrottleAsternlbl', 1, 'ASTERN'),
+    ('ThrottleAsternlbl', 2, 'ATRÁS'),
+    ('ThrottleStoplbl', 1, 'STOP'),
+    ('ThrottleStoplbl', 2, 'PARADA');

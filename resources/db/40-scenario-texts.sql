@@ -18,12 +18,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (0, 0, 0, 1, 'Read the briefing and press Start'),
     (0, 1, 0, 1, 'Switch the radio on'),
-    (0, 1, 1, 1, 'Listen on channel 16'),
-    (0, 2, 0, 1, 'Turn the squelch up until the noise just stops'),
+    (0, 2, 0, 1, 'Listen on channel 16'),
+    (0, 2, 1, 1, 'Turn the squelch up until the noise just stops'),
     (0, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (0, 1, 0, 2, 'Enciende el equipo'),
-    (0, 1, 1, 2, 'Escucha en el canal 16'),
-    (0, 2, 0, 2, 'Sube el silenciador hasta que el ruido justo desaparezca');
+    (0, 2, 0, 2, 'Escucha en el canal 16'),
+    (0, 2, 1, 2, 'Sube el silenciador hasta que el ruido justo desaparezca');
 
 -- Scenario 1: Night watch: dim the displays.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -101,13 +101,15 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (4, 0, 0, 1, 'Read the briefing and press Start'),
     (4, 1, 0, 1, 'Send an individual routine DSC call to Coast Radio'),
     (4, 1, 1, 1, 'Go to the working channel 02'),
-    (4, 2, 0, 1, 'Answer Coast Radio by voice'),
-    (4, 2, 1, 1, 'Stay on channel 02'),
+    (4, 2, 0, 1, 'Listen to Coast Radio to the end'),
+    (4, 2, 1, 1, 'Answer Coast Radio by voice'),
+    (4, 2, 2, 1, 'Stay on channel 02'),
     (4, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (4, 1, 0, 2, 'Envía una llamada LSD individual de rutina a Coast Radio'),
     (4, 1, 1, 2, 'Pasa al canal de trabajo 02'),
-    (4, 2, 0, 2, 'Contesta a Coast Radio a voz'),
-    (4, 2, 1, 2, 'Permanece en el canal 02');
+    (4, 2, 0, 2, 'Escucha a Coast Radio hasta el final'),
+    (4, 2, 1, 2, 'Contesta a Coast Radio a voz'),
+    (4, 2, 2, 2, 'Permanece en el canal 02');
 
 -- Scenario 5: DSC test call.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -135,25 +137,27 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Sirena calls you by DSC. Acknowledge, go to its channel and answer.',
         'The yacht Sirena is calling you by DSC with a routine call and proposes channel 72. Acknowledge the call as able to comply, let the radio go to channel 72, listen to Sirena and answer by voice.',
         'Well done: you acknowledged, changed channel and answered.',
-        'The exercise failed. Answer the received call with an acknowledgement that you are able to comply.'),
+        'The exercise failed. Sirena''s call wanted an acknowledgement able to comply, then channel 72 and your answer by voice. Unable to comply tells Sirena you will not talk now.'),
     (6, 2, 'Contestar una llamada: «puedo cumplir»',
         'Sirena te llama por LSD. Acusa recibo, pasa a su canal y contesta.',
         'El yate Sirena te llama por LSD con una llamada de rutina y propone el canal 72. Acusa recibo con «puedo cumplir», deja que el VHF pase al canal 72, escucha a Sirena y contesta a voz.',
         'Bien hecho: acusaste recibo, cambiaste de canal y contestaste.',
-        'El ejercicio no se ha superado. Contesta la llamada recibida con un acuse «puedo cumplir».');
+        'El ejercicio no se ha superado. La llamada de Sirena pedía un acuse «puedo cumplir», luego el canal 72 y tu respuesta a voz. «No puedo cumplir» le dice a Sirena que ahora no vas a hablar.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (6, 0, 0, 1, 'Read the briefing and press Start'),
     (6, 1, 0, 1, 'Keep watch on channel 16'),
     (6, 2, 0, 1, 'Acknowledge Sirena''s call: able to comply'),
     (6, 2, 1, 1, 'Go to channel 72'),
-    (6, 3, 0, 1, 'Answer Sirena by voice'),
-    (6, 3, 1, 1, 'Stay on channel 72'),
+    (6, 3, 0, 1, 'Listen to Sirena to the end'),
+    (6, 3, 1, 1, 'Answer Sirena by voice'),
+    (6, 3, 2, 1, 'Stay on channel 72'),
     (6, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (6, 1, 0, 2, 'Mantén la escucha en el canal 16'),
     (6, 2, 0, 2, 'Acusa recibo a Sirena: «puedo cumplir»'),
     (6, 2, 1, 2, 'Pasa al canal 72'),
-    (6, 3, 0, 2, 'Contesta a Sirena a voz'),
-    (6, 3, 1, 2, 'Permanece en el canal 72');
+    (6, 3, 0, 2, 'Escucha a Sirena hasta el final'),
+    (6, 3, 1, 2, 'Contesta a Sirena a voz'),
+    (6, 3, 2, 2, 'Permanece en el canal 72');
 
 -- Scenario 7: Answering a call: unable to comply.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -161,12 +165,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'You are entering harbour and cannot talk. Tell Nordic Star so by DSC.',
         'You are entering a narrow harbour and need all hands on deck when Nordic Star calls you by DSC on channel 06. Acknowledge the call as unable to comply, with a reason, so that it knows you received it, and stay on channel 16.',
         'Correct: the caller knows you heard it and why you cannot talk now.',
-        'The exercise failed. Choose unable to comply when you acknowledge, so that the radio stays on 16.'),
+        'The exercise failed. Nordic Star''s call wanted an acknowledgement unable to comply, with a reason, and the radio kept on channel 16. Able to comply promises a talk on channel 06 that you cannot hold now.'),
     (7, 2, 'Contestar una llamada: «no puedo cumplir»',
         'Estás entrando en puerto y no puedes hablar. Díselo a Nordic Star por LSD.',
         'Estás entrando en un puerto estrecho y necesitas a toda la tripulación en cubierta cuando Nordic Star te llama por LSD para el canal 06. Acusa recibo con «no puedo cumplir» y un motivo, para que sepa que la recibiste, y permanece en el canal 16.',
         'Correcto: quien llama sabe que la oíste y por qué no puedes hablar ahora.',
-        'El ejercicio no se ha superado. Elige «no puedo cumplir» al acusar recibo, para que el VHF siga en el 16.');
+        'El ejercicio no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir», con un motivo, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (7, 0, 0, 1, 'Read the briefing and press Start'),
     (7, 1, 0, 1, 'Keep watch on channel 16'),
@@ -220,23 +224,25 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (9, 1, 0, 1, 'Send a distress alert with the DISTRESS key'),
     (9, 2, 0, 1, 'Stay on channel 16'),
     (9, 2, 1, 1, 'Send the MAYDAY by voice'),
-    (9, 3, 0, 1, 'Answer the question'),
+    (9, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
+    (9, 4, 0, 1, 'Answer the question'),
     (9, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (9, 1, 0, 2, 'Envía una alerta de socorro con la tecla DISTRESS'),
     (9, 2, 0, 2, 'Permanece en el canal 16'),
     (9, 2, 1, 2, 'Transmite el MAYDAY a voz'),
-    (9, 3, 0, 2, 'Responde a la pregunta');
+    (9, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final'),
+    (9, 4, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 10: Distress alert with a manual position.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (10, 1, 'Distress alert with a manual position',
         'Fire on board and no GPS: send a designated alert with your position keyed in.',
-        'A fire has broken out in the engine room and the plotter is off, so the radio has no position. From the DSC menu, compose a distress alert with the nature fire or explosion, key in your position from the navigation panel and the UTC time, and send it. One mile of accuracy is enough.',
+        'A fire has broken out in the engine room and has put the plotter out of action: it has failed, so the radio has no position. From the DSC menu, compose a distress alert with the nature fire or explosion, key in your position from the navigation panel and the UTC time, and send it. One mile of accuracy is enough.',
         'Correct: rescuers know what is wrong and where you are.',
         'The exercise failed. Choose fire or explosion and key a position within a mile of where you are.'),
     (10, 2, 'Alerta de socorro con posición manual',
         'Fuego a bordo y sin GPS: envía una alerta con naturaleza y tu posición introducida a mano.',
-        'Se ha declarado un incendio en la sala de máquinas y el plotter está apagado, así que el VHF no tiene posición. Desde el menú LSD, prepara una alerta de socorro con la naturaleza incendio o explosión, introduce tu posición del panel de navegación y la hora UTC, y envíala. Basta con una milla de precisión.',
+        'Se ha declarado un incendio en la sala de máquinas que ha dejado fuera de servicio el plotter: ha fallado, así que el VHF no tiene posición. Desde el menú LSD, prepara una alerta de socorro con la naturaleza incendio o explosión, introduce tu posición del panel de navegación y la hora UTC, y envíala. Basta con una milla de precisión.',
         'Correcto: los rescatadores saben qué ocurre y dónde estás.',
         'El ejercicio no se ha superado. Elige incendio o explosión e introduce una posición a menos de una milla de donde estás.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
@@ -256,7 +262,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The exercise failed. Cancel the alert from the radio first, then by voice on channel 16.'),
     (11, 2, 'Cancelar una falsa alerta',
         'Se envió una alerta de socorro por error. Cancélala por LSD y a voz.',
-        'Un tripulante ha pulsado la tecla DISTRESS por error y la alerta está en el aire. Cancélala enseguida desde el VHF y dilo después a todas las estaciones en el canal 16: a todas las estaciones tres veces, aquí Aurora tres veces, tu MMSI y posición, cancelen mi alerta de socorro de la hora en que salió, corto.',
+        'Un tripulante ha pulsado la tecla DISTRESS por error y la alerta está en el aire. Cancélala enseguida desde el VHF y dilo después a todas las estaciones en el canal 16: a todas las estaciones tres veces, aquí Aurora tres veces, tu MMSI y posición, cancelo mi alerta de socorro y la hora en que salió, corto.',
         'Bien hecho: una falsa alerta cancelada enseguida no hace perder tiempo a los rescatadores.',
         'El ejercicio no se ha superado. Cancela la alerta primero desde el VHF y después a voz en el canal 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
@@ -264,12 +270,14 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (11, 1, 0, 1, 'Cancel the distress alert from the radio'),
     (11, 2, 0, 1, 'Stay on channel 16'),
     (11, 2, 1, 1, 'Cancel the alert by voice'),
-    (11, 3, 0, 1, 'Answer the question'),
+    (11, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
+    (11, 4, 0, 1, 'Answer the question'),
     (11, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (11, 1, 0, 2, 'Cancela la alerta de socorro desde el VHF'),
     (11, 2, 0, 2, 'Permanece en el canal 16'),
     (11, 2, 1, 2, 'Cancela la alerta a voz'),
-    (11, 3, 0, 2, 'Responde a la pregunta');
+    (11, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final'),
+    (11, 4, 0, 2, 'Responde a la pregunta');
 
 -- Scenario 12: The radio's internal tests.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -355,19 +363,19 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (16, 1, 'Priority scan',
         'Scan 69 and 77 while the radio keeps coming back to channel 16.',
-        'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. Tag 69 and 77 and start a priority scan, which checks channel 16 between every other channel. You have four minutes.',
+        'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. The squelch is open: first turn it up until the noise just stops, or the scan will halt on the noise. Then tag 69 and 77 and start a priority scan, which checks channel 16 between every other channel. You have four minutes.',
         'Good: channel 16 stays watched while you follow the others.',
         'The exercise failed. Tag 69 and 77, close the squelch and start the priority scan in time.'),
     (16, 2, 'Exploración con prioridad',
         'Explora el 69 y el 77 mientras el equipo vuelve una y otra vez al canal 16.',
-        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. Marca el 69 y el 77 y empieza una exploración con prioridad, que comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
+        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. El silenciador está abierto: súbelo primero hasta que el ruido justo desaparezca, o la exploración se detendrá en el ruido. Después marca el 69 y el 77 y empieza una exploración con prioridad, que comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
         'Bien: el canal 16 sigue vigilado mientras sigues los demás.',
         'El ejercicio no se ha superado. Marca el 69 y el 77, cierra el silenciador y empieza a tiempo la exploración con prioridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (16, 0, 0, 1, 'Read the briefing and press Start'),
-    (16, 1, 0, 1, 'Priority scan of channels 69 and 77'),
+    (16, 1, 0, 1, 'Close the squelch, then priority-scan channels 69 and 77'),
     (16, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (16, 1, 0, 2, 'Exploración con prioridad de los canales 69 y 77');
+    (16, 1, 0, 2, 'Cierra el silenciador y explora con prioridad el 69 y el 77');
 
 -- Scenario 17: Dual watch.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -406,12 +414,14 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (18, 0, 0, 1, 'Read the briefing and press Start'),
     (18, 1, 0, 1, 'Channel 06 on low power'),
-    (18, 2, 0, 1, 'Answer Albatros'),
-    (18, 2, 1, 1, 'Keep low power'),
+    (18, 2, 0, 1, 'Listen to Albatros to the end'),
+    (18, 2, 1, 1, 'Answer Albatros'),
+    (18, 2, 2, 1, 'Keep low power'),
     (18, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (18, 1, 0, 2, 'Canal 06 en baja potencia'),
-    (18, 2, 0, 2, 'Contesta a Albatros'),
-    (18, 2, 1, 2, 'Mantén la baja potencia');
+    (18, 2, 0, 2, 'Escucha a Albatros hasta el final'),
+    (18, 2, 1, 2, 'Contesta a Albatros'),
+    (18, 2, 2, 2, 'Mantén la baja potencia');
 
 -- Scenario 19: Squelch on a noisy channel.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -428,12 +438,14 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (19, 0, 0, 1, 'Read the briefing and press Start'),
     (19, 1, 0, 1, 'Set the squelch just above the noise'),
-    (19, 2, 0, 1, 'Keep the squelch low enough'),
-    (19, 2, 1, 1, 'Answer the question'),
+    (19, 2, 0, 1, 'Listen to Nordic Star''s call to the end'),
+    (19, 3, 0, 1, 'Keep the squelch low enough'),
+    (19, 3, 1, 1, 'Answer the question'),
     (19, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (19, 1, 0, 2, 'Ajusta el silenciador justo por encima del ruido'),
-    (19, 2, 0, 2, 'Mantén el silenciador bajo'),
-    (19, 2, 1, 2, 'Responde a la pregunta');
+    (19, 2, 0, 2, 'Escucha la llamada de Nordic Star hasta el final'),
+    (19, 3, 0, 2, 'Mantén el silenciador bajo'),
+    (19, 3, 1, 2, 'Responde a la pregunta');
 
 -- Scenario 20: Container adrift: your safety call.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -474,10 +486,12 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (21, 1, 0, 1, 'Send an all-ships urgency call'),
     (21, 2, 0, 1, 'Stay on channel 16'),
     (21, 2, 1, 1, 'Send the PAN PAN by voice'),
+    (21, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
     (21, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (21, 1, 0, 2, 'Envía una llamada de urgencia a todos los buques'),
     (21, 2, 0, 2, 'Permanece en el canal 16'),
-    (21, 2, 1, 2, 'Transmite el PAN PAN a voz');
+    (21, 2, 1, 2, 'Transmite el PAN PAN a voz'),
+    (21, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final');
 
 -- Scenario 22: Hearing another vessel's distress.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -494,12 +508,16 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (22, 0, 0, 1, 'Read the briefing and press Start'),
     (22, 1, 0, 1, 'Keep watch on channel 16'),
-    (22, 2, 0, 1, 'Answer the question'),
+    (22, 2, 0, 1, 'Listen to Albatros''s MAYDAY to the end'),
     (22, 2, 1, 1, 'Stay on channel 16'),
+    (22, 3, 0, 1, 'Answer the question'),
+    (22, 3, 1, 1, 'Stay on channel 16'),
     (22, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (22, 1, 0, 2, 'Mantén la escucha en el canal 16'),
-    (22, 2, 0, 2, 'Responde a la pregunta'),
-    (22, 2, 1, 2, 'Permanece en el canal 16');
+    (22, 2, 0, 2, 'Escucha el MAYDAY de Albatros hasta el final'),
+    (22, 2, 1, 2, 'Permanece en el canal 16'),
+    (22, 3, 0, 2, 'Responde a la pregunta'),
+    (22, 3, 1, 2, 'Permanece en el canal 16');
 
 -- Questions asked during the scenarios (ShowQuestion), each with four options, one correct.
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES

@@ -4,7 +4,7 @@
 
 namespace Simulation::Scenario {
 
-// Switches the camera view.
+// Switches the camera view through the camera views on the controller's `camera` object.
 class SetCameraPosition final : public SceneAction {
 public:
     std::string_view className() const override { return "SetCameraPosition"; }

@@ -81,9 +81,20 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
         clip = Engine::Resources::loadClip(path);
     } catch (std::exception const& e) {
         Engine::Log::error("TransmitComunication: " + txID + " cannot speak: voice clip " + path + ": " + e.what());
+    }
+    if (!clip) {
         // Nothing was said: the countdown runs on, and a step waiting for the end of this voice goes on.
         if (Timer* timer = manager->timer.get(); timer && manager->status() == ScenarioManager::Status::Running)
             timer->resumeTimer();
+        if (!blocking) {
+            // The step that waits for the end of a voice that does not hold its step is the one after
+            // it, current once the voice's own step has handed over: a message that was never said
+            // ends then, as a spoken one would end later.
+            ScenarioStep const* own = scenario ? scenario->currentStep : nullptr;
+            co_await Engine::until([manager, scenario, own] {
+                return manager->status() != ScenarioManager::Status::Running || manager->scenario.get() != scenario || scenario->currentStep != own;
+            });
+        }
         tellStep();
         co_return;
     }

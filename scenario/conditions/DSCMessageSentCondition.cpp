@@ -1,9 +1,29 @@
 #include "scenario/conditions/DSCMessageSentCondition.h"
 
+#include "radio/model/ACKDSCMessage.h"
 #include "radio/unit/VHFDevice.h"
 #include "scenario/ScenarioManager.h"
 
 namespace Simulation::Scenario {
+
+namespace {
+    using DSCMessages::ACKDSCMessage;
+    using DSCMessages::DeniedReasonType;
+
+    // Both answers to a call are acknowledgements of the same kind, category and addressee, so an
+    // expected acknowledgement is also matched on its answer: able or unable to comply and, for
+    // unable, the reason when the document names one.
+    bool sameAnswer(DSCMessages::DSCMessage const& sent, DSCMessages::DSCMessage const& expected)
+    {
+        if (expected.className() != "ACKDSCMessage" || sent.className() != "ACKDSCMessage")
+            return true;
+        auto const& want = static_cast<ACKDSCMessage const&>(expected);
+        auto const& got = static_cast<ACKDSCMessage const&>(sent);
+        if (got.ack() != want.ack())
+            return false;
+        return want.ack() || want.reasonType() == DeniedReasonType::NOREASONGIVEN || got.reasonType() == want.reasonType();
+    }
+}
 
 bool DSCMessageSentCondition::evaluateCondition(ScenarioManager& manager)
 {
@@ -15,14 +35,15 @@ bool DSCMessageSentCondition::evaluateCondition(ScenarioManager& manager)
     // channel does not end the search, a later one may still propose the expected channel.
     for (auto const& logged : radio->txMemoryOthersMessages) {
         auto const& sent = logged.message();
-        if (!sent || !sent->equals(*message))
+        if (!sent || !sent->equals(*message) || !sameAnswer(*sent, *message))
             continue;
         if (subSequentChannel.empty())
             return true;
         if (sent->subSequentChannel() && sent->subSequentChannel()->channelNumber() == subSequentChannel)
             return true;
     }
-    // Any other call in the log, also one sent in an earlier step, is a wrong move.
+    // Any other call in the log, also one sent in an earlier step, is a wrong move: so is the
+    // wrong answer to a call.
     if (throwFailNotEqual && !radio->txMemoryOthersMessages.empty())
         manager.scenarioFailed();
     return false;

@@ -8,7 +8,10 @@
 
 namespace Simulation::Scenario {
 
-// Holds when the trainee has sent the expected call (same kind, category and addressee), found in the radio's sent log of non-distress calls.
+// Holds when the trainee has sent the expected call (same kind, category and addressee), found in the
+// radio's sent log of non-distress calls. An expected acknowledgement must also give the same answer:
+// able or unable to comply, and for unable the same reason when the document names one (a reason of
+// NOREASONGIVEN accepts any).
 class DSCMessageSentCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "DSCMessageSentCondition"; }

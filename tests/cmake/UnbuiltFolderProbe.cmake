@@ -13,7 +13,9 @@ file(GLOB tops LIST_DIRECTORIES true RELATIVE "${SOURCE}" "${SOURCE}/*")
 get_filename_component(binary "${BINARY}" REALPATH)
 foreach(top IN LISTS tops)
     # The resources are not read at configure time but for the shipped database's SQL sources.
-    if(top MATCHES "^(build.*|\\..*|resources)$")
+    # Build trees (build/, or any folder a build was configured in, such as out/) are not copied:
+    # the copy would take every object file along, and this probe's own build folder with it.
+    if(top MATCHES "^(build.*|\\..*|resources)$" OR EXISTS "${SOURCE}/${top}/CMakeCache.txt")
         continue()
     endif()
     if(NOT IS_DIRECTORY "${SOURCE}/${top}")

@@ -55,6 +55,28 @@ if(EXISTS "${WORK}/shot.png")
     set(failed TRUE)
 endif()
 
+# Numbers of script commands: out of the command's range, or not whole where a whole number is
+# meant, each stops the script at its line with the range, never wrapped or cut to fit.
+set(number_cases
+    "seed -1|seed: N must be a whole number from 0 to 4294967295, not '-1'"
+    "seed 1.5|seed: N must be a whole number from 0 to 4294967295, not '1.5'"
+    "scenario 2.5|scenario: ID \\(-1 for free practice\\) must be a whole number from -1 to 2147483647, not '2.5'"
+    "scenario -2|scenario: ID \\(-1 for free practice\\) must be a whole number from -1 to 2147483647, not '-2'"
+    "question 1.5|question: ID must be a whole number from 0 to 2147483647, not '1.5'"
+    "web wait 1e308|web: SECONDS must be a number from 0 to 3600, not '1e308'"
+    "drag Anything 1e308 0|drag: DX must be a number from -1000000 to 1000000, not '1e308'"
+    "pointer down 0 -1e39|pointer: Y must be a number from -1000000 to 1000000, not '-1e39'"
+    "wait nan|'nan' is not a number")
+foreach(number_case IN LISTS number_cases)
+    string(REPLACE "|" ";" parts "${number_case}")
+    list(GET parts 0 line)
+    list(GET parts 1 message)
+    file(WRITE "${WORK}/number.script" "# a number\n${line}\n")
+    expect("script numbers: ${line}" 2 "^script:2: ${message}\n$" COMMAND --headless --script "${WORK}/number.script")
+endforeach()
+file(WRITE "${WORK}/transmit.script" "scene RadioBench\ntransmit voice Sirena 1e400 44 156800000 6\n")
+expect("script numbers: transmit" 2 "script:2: transmit: distance is not a number: 1e400" COMMAND --headless --script "${WORK}/transmit.script")
+
 # A data folder that is a file: the menu comes up with the reason and what to do, never empty.
 file(WRITE "${WORK}/not-a-folder" "x")
 set(ENV{VHF_TRAINER_DATA} "${WORK}/not-a-folder")

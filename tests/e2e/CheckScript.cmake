@@ -1,10 +1,18 @@
 # Runs one headless script and checks its output; see ScriptTest.cmake.
-# Inputs: TRAINER, SCRIPT, EXPECT, ERROR (may be empty), EXIT_CODE, DATA, and LAUNCHER ("|"-separated,
-# may be empty).
+cmake_policy(VERSION 3.25)
+# Inputs: TRAINER, SCRIPT, EXPECT, ERROR (may be empty), EXIT_CODE, DATA, LAUNCHER ("|"-separated,
+# may be empty), SETUP and LOG_FREE_OF (may be empty).
 
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(ENV{VHF_TRAINER_DATA} "${DATA}")
+
+if(SETUP)
+    execute_process(COMMAND "${TRAINER}" --headless --script "${SETUP}" OUTPUT_VARIABLE setup_out ERROR_VARIABLE setup_err RESULT_VARIABLE setup_rc)
+    if(NOT setup_rc STREQUAL "0")
+        message(FATAL_ERROR "setup script ${SETUP} failed (exit code ${setup_rc}):\n${setup_out}${setup_err}")
+    endif()
+endif()
 
 set(launch)
 if(LAUNCHER)
@@ -21,6 +29,15 @@ set(failed FALSE)
 if(NOT "${rc}" STREQUAL "${EXIT_CODE}")
     message("exit code ${rc}, expected ${EXIT_CODE}")
     set(failed TRUE)
+endif()
+if(LOG_FREE_OF)
+    string(REPLACE "\n" ";" err_lines "${err}")
+    foreach(line IN LISTS err_lines)
+        if(line MATCHES "${LOG_FREE_OF}")
+            message("the log holds a line it should not ('${LOG_FREE_OF}'): '${line}'")
+            set(failed TRUE)
+        endif()
+    endforeach()
 endif()
 
 # Lines of the output, kept whole: semicolons separate CMake list items and square brackets

@@ -1,4 +1,5 @@
-# vhf_add_script_test(NAME SCRIPT file EXPECT file [ERROR file] [EXIT_CODE n] [LAUNCHER command args...])
+# vhf_add_script_test(NAME SCRIPT file EXPECT file [ERROR file] [EXIT_CODE n] [SETUP file]
+#                     [LOG_FREE_OF regex] [LAUNCHER command args...])
 #
 # Runs `vhf-trainer --headless --script SCRIPT` under CTest and passes when the exit code is
 # EXIT_CODE (0 unless given) and every line of EXPECT appears in the program's standard output,
@@ -10,10 +11,13 @@
 # Each test gets its own empty data folder; the resource root is the build's copy of resources/.
 # With LAUNCHER, the trainer runs as `command args... -- vhf-trainer --headless --script SCRIPT`
 # and the launcher's standard output is checked (a stand-in service that runs the trainer).
+# With SETUP, that script runs first in the same data folder (a trainee's earlier session: its
+# output is not checked, it must exit 0). With LOG_FREE_OF, the test fails when a line of the
+# checked run's standard error (the log) matches the regex.
 include_guard(GLOBAL)
 
 function(vhf_add_script_test name)
-    cmake_parse_arguments(ARG "" "SCRIPT;EXPECT;ERROR;EXIT_CODE" "LAUNCHER" ${ARGN})
+    cmake_parse_arguments(ARG "" "SCRIPT;EXPECT;ERROR;EXIT_CODE;SETUP;LOG_FREE_OF" "LAUNCHER" ${ARGN})
     if(NOT TARGET vhf-trainer)
         message(STATUS "script test ${name} skipped: no vhf-trainer target")
         return()
@@ -33,6 +37,10 @@ function(vhf_add_script_test name)
     endif()
     set(data "${CMAKE_CURRENT_BINARY_DIR}/script-data/${name}")
     string(REPLACE ";" "|" launcher "${ARG_LAUNCHER}")
+    set(setup)
+    if(ARG_SETUP)
+        set(setup "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SETUP}")
+    endif()
     add_test(NAME ${name}
         COMMAND ${CMAKE_COMMAND}
             -DTRAINER=$<TARGET_FILE:vhf-trainer>
@@ -42,6 +50,8 @@ function(vhf_add_script_test name)
             -DEXIT_CODE=${ARG_EXIT_CODE}
             -DDATA=${data}
             "-DLAUNCHER=${launcher}"
+            "-DSETUP=${setup}"
+            "-DLOG_FREE_OF=${ARG_LOG_FREE_OF}"
             -P "${VHF_SCRIPT_TEST_CHECKER}")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "VHF_TRAINER_TEST=1" LABELS e2e TIMEOUT 120)
 endfunction()

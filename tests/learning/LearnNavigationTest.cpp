@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <sstream>
 
 using namespace LearningTest;
 
@@ -132,6 +134,42 @@ TEST_F(LearnNavigation, FourteenZoomInsStopAtAboutTwoPointFourAndFourteenZoomOut
     EXPECT_EQ(back["zoomOut"], "false");
     EXPECT_EQ(back["horizontalScroll"], "false");
     EXPECT_EQ(back["position"], origin);
+}
+
+// The page grows about its centre; at every step in and out the start of its lines and its top
+// stay in view, not pushed out of it to the left and above.
+TEST_F(LearnNavigation, ZoomKeepsThePagesLeftEdgeAndTopInView)
+{
+    launch();
+    openLesson(1, 1);
+    auto rectOf = [this](std::string const& name) {
+        std::istringstream in(inspect(name)["worldRect"]);
+        float x = 0, y = 0, w = 0, h = 0;
+        in >> x >> y >> w >> h;
+        return std::array<float, 4> { x, y, w, h };
+    };
+    auto const view = rectOf("Viewport");
+    auto const start = rectOf("LessonContent");
+    ASSERT_GT(start[2], 0.0f);
+    ASSERT_GE(start[0], view[0]);
+    auto check = [&](std::string const& what, float widthAtLeast) {
+        SCOPED_TRACE(what);
+        auto page = rectOf("LessonContent");
+        // In view, and never further in than it started (the page fills the view once wider).
+        EXPECT_GE(page[0], view[0] - 0.5f) << "left edge";
+        EXPECT_LE(page[0], start[0] + 0.5f) << "left edge";
+        EXPECT_LE(page[1] + page[3], view[1] + view[3] + 0.5f) << "top";
+        EXPECT_GE(page[1] + page[3], start[1] + start[3] - 0.5f) << "top";
+        EXPECT_GE(page[2], widthAtLeast);
+    };
+    for (int i = 1; i <= 14; ++i) {
+        click("ZoomInButton");
+        check("zoom in " + std::to_string(i), start[2] * (1.0f + 0.09f * static_cast<float>(i)));
+    }
+    for (int i = 1; i <= 14; ++i) {
+        click("ZoomOutButton");
+        check("zoom out " + std::to_string(i), start[2]);
+    }
 }
 
 TEST_F(LearnNavigation, MarkersFillUpToTheCurrentPageAndNumberThePagesFromOne)

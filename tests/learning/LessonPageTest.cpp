@@ -55,6 +55,10 @@ TEST(LessonPage, ABrokenDocumentIsRefusedWithItsFileAndLine)
         { "row of the wrong width", page("<Table widths=\"1 2\"><Row><Cell>a</Cell></Row></Table>"), "a row has 1 cells for 2 columns" },
         { "image without size", page("<Image sprite=\"a\"/>"), "<Image> needs a positive number in width" },
         { "DOCTYPE", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"boom\">]><LessonPage><Title>&e;</Title></LessonPage>", "may not declare a DOCTYPE" },
+        // Well-formed XML only, as any XML tool reads it.
+        { "two hyphens in a comment", "<!-- see -- below -->\n" + page("<Title>x</Title>"), "test.xml:1: not well-formed XML: two hyphens (--) inside a comment" },
+        { "an HTML entity", page("<Paragraph>a&nbsp;b</Paragraph>"), "not well-formed XML: '&nbsp;' is no entity XML knows" },
+        { "a second page after the root", page("<Title>x</Title>") + "<LessonPage/>", "not well-formed XML: <LessonPage> follows the root element" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace LearningTest;
 
@@ -76,4 +78,43 @@ TEST_F(ShippedQuestionBank, EveryQuestionReadsInBothLanguagesWithAStoredAnswerIt
         }
 }
 
+TEST_F(ShippedQuestionBank, AThirdOfTheTrueFalseStatementsOfEveryQuizPoolAreFalse)
+{
+    // A trainee who answers True to every statement must not pass on that alone, whichever
+    // chapter evaluation or trivia pool the quiz draws from.
+    launch("");
+    std::vector<std::pair<std::string, std::string>> pools { { "the whole bank", "1" }, { "skipper trivia", "q.InSkipperTrivia = 1" },
+        { "professional trivia", "q.InProfessionalTrivia = 1" } };
+    for (int chapter = 1; chapter <= count("SELECT COUNT(*) FROM Chapters"); ++chapter)
+        pools.emplace_back("chapter " + std::to_string(chapter), "q.OrderChapter = " + std::to_string(chapter));
+    std::string const statements = "SELECT COUNT(*) FROM Questions q JOIN TrueFalseAnswers a ON a.IdQuestion = q.IdQuestion WHERE q.Type = 2 AND ";
+    for (auto const& [name, where] : pools) {
+        SCOPED_TRACE(name);
+        int const all = count(statements + where);
+        int const falseOnes = count(statements + where + " AND a.IsTrue = 0");
+        EXPECT_GE(3 * falseOnes, all) << falseOnes << " false of " << all;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Questions q WHERE q.Type = 2 AND (SELECT COUNT(*) FROM TrueFalseAnswers a WHERE a.IdQuestion = q.IdQuestion) <> 1"), 0);
+}
+
+TEST_F(ShippedQuestionBank, EveryTrueFalseExplanationOpensWithTheStoredVerdictInBothLanguages)
+{
+    // The explanation shown after validating says which way the statement goes: a statement
+    // turned round without its explanation would tell the trainee the opposite of the verdict.
+    launch("");
+    SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(live,
+        "SELECT q.IdQuestion, t.IdLanguage, a.IsTrue, t.Description FROM Questions q JOIN TrueFalseAnswers a ON a.IdQuestion = q.IdQuestion "
+        "JOIN QuestionTexts t ON t.IdQuestion = q.IdQuestion WHERE q.Type = 2 ORDER BY q.IdQuestion, t.IdLanguage");
+    int seen = 0;
+    while (rows.executeStep()) {
+        ++seen;
+        int const language = rows.getColumn(1).getInt();
+        bool const isTrue = rows.getColumn(2).getInt() == 1;
+        std::string const verdict = language == 1 ? (isTrue ? "True. " : "False. ") : (isTrue ? "Verdadero. " : "Falso. ");
+        EXPECT_EQ(rows.getColumn(3).getString().rfind(verdict, 0), 0u)
+            << "question " << rows.getColumn(0).getInt() << ", language " << language << ": " << rows.getColumn(3).getString();
+    }
+    EXPECT_GT(seen, 0);
+}
 }

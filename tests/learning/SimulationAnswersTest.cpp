@@ -108,6 +108,8 @@ TEST(SimulationAnswersDocument, TheReaderRefusesWhatItMustNotMake)
         { "a condition without a type", replaced(kDocument, " xsi:type=\"CurrentTableCondition\"><tableType>USA", "><tableType>USA"), "Condition" },
         { "a level that is no number", replaced(kDocument, "<minLevel>0.5</minLevel>", "<minLevel>half</minLevel>"), "minLevel" },
         { "an id that is no number", replaced(kDocument, "idAnswer=\"7\"", "idAnswer=\"7x\" "), "idAnswer" },
+        { "a second answer document after the root", kDocument + "<SimulationAnswers/>", "not well-formed XML: <SimulationAnswers> follows the root element" },
+        { "a NUL written as a reference", replaced(kDocument, "<minLevel>0.5</minLevel>", "<minLevel>0.5&#0;</minLevel>"), "character reference '&#0;' is U+0000" },
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

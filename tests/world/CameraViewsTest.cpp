@@ -69,6 +69,8 @@ TEST_F(CameraViewsTest, EachViewSwitchesCamerasPanelsAnimatorsAndSounds)
         EXPECT_EQ(views().CurrentView(), c.view);
         EXPECT_EQ(views().navInfoShown(), c.navInfo);
         EXPECT_EQ(object("ViewFrontButton").activeSelf(), c.navInfo) << "the screen hides the panel's buttons";
+        EXPECT_EQ(object("InfoPanel").activeSelf(), c.navInfo) << "and the panel with them, not a blank block";
+        EXPECT_EQ(views().navInfoOnScreen(), c.navInfo ? "shown" : "hidden");
         EXPECT_EQ(shown("ControlPanel"), c.controls);
         EXPECT_EQ(shown("ReturnButton"), c.returnButton);
         EXPECT_EQ(camera("ChaseCamera").enabled(), c.chase);
@@ -90,10 +92,10 @@ TEST_F(CameraViewsTest, OnlyTheRadioViewNarrowsTheBridgeCamera)
 {
     float start = views().currentFOV();
     EXPECT_EQ(start, 62);
-    EXPECT_EQ(views().vhfFieldOfView(), 68) << "the headless screen is 1280 x 720";
+    EXPECT_EQ(views().vhfFieldOfView(), 75) << "the headless screen is the window's 1280 x 800";
     views().ChangePosition(2);
-    EXPECT_EQ(camera("Main Camera").fieldOfView, 68);
-    EXPECT_TRUE(loggedContaining("VHF FOV 68"));
+    EXPECT_EQ(camera("Main Camera").fieldOfView, 75);
+    EXPECT_TRUE(loggedContaining("VHF FOV 75"));
     views().ChangePosition(99);
     EXPECT_EQ(views().CurrentView(), 2) << "an unknown view changes nothing else";
     EXPECT_EQ(camera("Main Camera").fieldOfView, start);
@@ -113,6 +115,19 @@ TEST_F(SquarerScreenViewsTest, AFourByThreeScreenUsesEightyFour)
 {
     views().ChangePosition(2);
     EXPECT_EQ(camera("Main Camera").fieldOfView, 84);
+}
+
+struct WideScreen {
+    WideScreen() { Engine::Screen::setCurrentSize(1280, 720); }
+    ~WideScreen() { Engine::Screen::reset(); }
+};
+class WideScreenViewsTest : public WideScreen, public CameraViewsTest {
+};
+
+TEST_F(WideScreenViewsTest, ASixteenByNineScreenUsesSixtyEight)
+{
+    views().ChangePosition(2);
+    EXPECT_EQ(camera("Main Camera").fieldOfView, 68);
 }
 
 TEST_F(CameraViewsTest, ReturnAndDoubleTapsMoveBetweenViews)

@@ -9,7 +9,9 @@
 #include "world/gps/GPSDevice.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 using namespace Simulation;
 using namespace Simulation::GPS;
@@ -42,6 +44,12 @@ protected:
     }
 
     GPSDevice* gps { nullptr };
+};
+
+// The shipped scene with the plotter still off.
+class ChartMarks : public SimulationSceneFixture {
+protected:
+    static glm::vec2 seaPlace(Engine::GameObject& o) { return { o.transform().position().x, o.transform().position().z }; }
 };
 
 }
@@ -249,4 +257,124 @@ TEST_F(GPSMapView, BrightnessShowsOnTheScreenAndTheDataPage)
     screen->setFloat("_EmissiveIntensity", 0.4f);
     seconds(0.02);
     EXPECT_NEAR(screen->color.r, 1.0f, 1e-3f);
+}
+
+namespace {
+
+// What an object's picture covers of the chart seen from above: x east, y north, in metres. A
+// ship's icon turns with it but draws within the circle of its card, so the card is taken unturned.
+struct Footprint {
+    glm::vec2 lo, hi;
+};
+
+Footprint footprintOf(Engine::GameObject& object)
+{
+    auto& mesh = *object.getComponent<Engine::MeshRenderer>()->mesh;
+    float scale = 1;
+    for (Engine::GameObject* o = &object; o; o = o->parent())
+        scale *= o->transform().localScale().x;
+    glm::vec2 half = glm::vec2(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
+    glm::vec3 at = object.transform().position();
+    return { glm::vec2(at.x, at.z) - half, glm::vec2(at.x, at.z) + half };
+}
+
+bool meet(Footprint const& a, Footprint const& b)
+{
+    return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+
+char const* const kChartIcons[] = { "YachtIcon", "SirenaIcon", "NordicStarIcon", "CoastStationIcon", "AlbatrosIcon" };
+char const* const kChartLabels[] = { "SirenaLabel", "NordicStarLabel", "AlbatrosLabel" };
+
+}
+
+// At the opening zoom the ships start close together round the yacht: a name drawn below its
+// ship fell on the next ship's icon and under the yacht's. Over the first minute of their routes
+// no label meets an icon or another label.
+TEST_F(GPSMapView, NoLabelMeetsAnIconOrAnotherLabelWhileTheShipsSail)
+{
+    for (int second = 0; second <= 60; ++second) {
+        SCOPED_TRACE(std::to_string(second) + " s");
+        for (std::size_t i = 0; i < std::size(kChartLabels); ++i) {
+            Footprint label = footprintOf(object(kChartLabels[i]));
+            for (char const* icon : kChartIcons)
+                EXPECT_FALSE(meet(label, footprintOf(object(icon)))) << kChartLabels[i] << " on " << icon;
+            for (std::size_t j = i + 1; j < std::size(kChartLabels); ++j)
+                EXPECT_FALSE(meet(label, footprintOf(object(kChartLabels[j])))) << kChartLabels[i] << " on " << kChartLabels[j];
+        }
+        seconds(1);
+    }
+}
+
+// A ship just south of another stands where the other's name would: the name goes elsewhere, and
+// keeps its new place while that stays clear rather than hopping back and forth.
+TEST_F(GPSMapView, ALabelMovesForAnIconInItsPlaceAndKeepsItsNewPlaceWhileClear)
+{
+    auto inspectPlace = [this](char const* label) {
+        Engine::Description d;
+        camera().getComponent<GPSCameraController>()->describe(d);
+        for (auto const& [key, value] : d)
+            if (key == label)
+                return value;
+        return std::string("none");
+    };
+    glm::vec3 sirena = object("Sirena").transform().position();
+    // Nordic Star 500 m south of Sirena, where Sirena's name would stand.
+    object("NordicStar").transform().setPosition(sirena + glm::vec3(0, 0, -500));
+    steps(2);
+    EXPECT_NE(inspectPlace("SirenaLabel"), "below");
+    EXPECT_FALSE(meet(footprintOf(object("SirenaLabel")), footprintOf(object("NordicStarIcon"))));
+    // Far away again: the place it has stays while clear, so it does not hop back.
+    std::string kept = inspectPlace("SirenaLabel");
+    object("NordicStar").transform().setPosition(sirena + glm::vec3(4000, 0, 3000));
+    steps(2);
+    EXPECT_EQ(inspectPlace("SirenaLabel"), kept);
+}
+
+// While the chart is not drawn its marks are left where they are; as the plotter comes on, every
+// ship's icon and name label stands over its ship before the chart's first picture, and from then
+// on they follow.
+TEST_F(ChartMarks, MarksMoveOnlyWhileTheChartIsDrawnAndStandOverTheirShipsAsItComesOn)
+{
+    navigation().currentSpeed = navigation().targetSpeed = 20;
+    struct Mark {
+        char const* ship;
+        char const* icon;
+        char const* label;
+    } const marks[] = { { "Yacht", "YachtIcon", nullptr }, { "Sirena", "SirenaIcon", "SirenaLabel" },
+        { "NordicStar", "NordicStarIcon", "NordicStarLabel" }, { "Albatros", "AlbatrosIcon", "AlbatrosLabel" } };
+    std::vector<glm::vec2> left;
+    for (auto const& m : marks)
+        left.push_back(seaPlace(object(m.icon)));
+    steps(300);
+    for (std::size_t i = 0; i < std::size(marks); ++i) {
+        SCOPED_TRACE(marks[i].ship);
+        EXPECT_EQ(seaPlace(object(marks[i].icon)), left[i]) << "nobody sees the chart: its icons stay";
+        EXPECT_GT(glm::distance(seaPlace(object(marks[i].ship)), left[i]), 20.0f) << "while the ship sails on";
+    }
+
+    auto* gps = runtime.findObjectOfType<GPSDevice>(true);
+    gps->powerOnOffClickDown();
+    gps->powerOnOffClickUP();
+    Engine::GameObject& chart = object("GPSChartCamera");
+    int frames = 0;
+    while (!chart.activeInHierarchy() && frames < 500) {
+        runner.step();
+        ++frames;
+    }
+    ASSERT_TRUE(chart.activeInHierarchy()) << "the plotter came on";
+    for (int frame = 0; frame < 3; ++frame, runner.step()) {
+        for (auto const& m : marks) {
+            SCOPED_TRACE(std::string(m.ship) + " frame " + std::to_string(frame));
+            Engine::GameObject& ship = object(m.ship);
+            Engine::GameObject& icon = object(m.icon);
+            // A ship's icon is placed before the ship's own move of the step: a fifth of a metre behind.
+            EXPECT_LT(glm::distance(seaPlace(icon), seaPlace(ship)), 0.3f);
+            EXPECT_NEAR(icon.transform().eulerAngles().x, 90, 1e-2f);
+            if (m.label) {
+                auto* follow = object(m.label).getComponent<NPCLabelFollowTarget>();
+                EXPECT_LT(glm::distance(object(m.label).transform().position(), ship.transform().position() + follow->offset), 1e-3f);
+            }
+        }
+    }
 }

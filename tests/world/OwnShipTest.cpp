@@ -232,6 +232,7 @@ TEST_F(OwnShipTest, TouchingAShipStopsTheYachtDeadAndMovingClearResumes)
 
 TEST_F(OwnShipTest, TheEnginePitchFollowsTheSpeedAndTheChartIconTheHull)
 {
+    object("GPSChartCamera").setActive(true); // the chart drawn, as with the plotter on
     auto& nav = navigation();
     auto* audio = object("EngineSound").getComponent<Engine::AudioSource>();
     nav.currentSpeed = nav.targetSpeed = 25;
@@ -257,6 +258,7 @@ TEST_F(OwnShipTest, AChartIconUnderAParentScaledToNothingIsLeftAloneWithoutNaN)
 {
     auto& chart = object("ChartIcons");
     chart.transform().setLocalScale(glm::vec3(0.0f));
+    object("GPSChartCamera").setActive(true);
     auto& icon = object("YachtIcon");
     navigation().targetSpeed = 10;
     steps(5);

@@ -211,6 +211,7 @@ TEST_F(TrafficTest, ANameLabelFollowsItsShipAtItsOffset)
     auto& follow = label.addComponent<NPCLabelFollowTarget>();
     follow.target = object("Sirena").ref();
     follow.offset = { 0, 0, -515 };
+    object("GPSChartCamera").setActive(true); // labels follow while the chart is drawn
     steps(3);
     glm::vec3 p = object("Sirena").transform().position();
     EXPECT_NEAR(label.transform().position().z, p.z - 515, 0.5f);

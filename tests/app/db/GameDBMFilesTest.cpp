@@ -425,3 +425,53 @@ TEST(GameDBMFiles, AReadOnlyFolderIsReportedBeforeAnythingIsMoved)
     EXPECT_EQ(log.text.find("moved"), std::string::npos) << log.text;
     EXPECT_TRUE(std::filesystem::exists(data.path() / "BRIMDATA"));
 }
+
+TEST(GameDBMFiles, ADamagedFileOfThisVersionIsSetAsideWithWhatProgressCanStillBeRead)
+{
+    // The trainee's progress, then one fault: a header byte, or a User table that no longer
+    // holds what the trainer reads. Each start showed the problem screen for good.
+    struct Case {
+        char const* name;
+        std::function<void(std::filesystem::path const& file)> damage;
+        int language; // what the rebuilt file holds: the trainee's, or the shipped value
+        int runQty;
+    } const cases[] = {
+        { "schema format byte 47 out of range",
+            [](auto const& file) {
+                std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+                out.seekp(47);
+                out.put(static_cast<char>(0xff));
+            },
+            2, 9 },
+        { "RunQty renamed", [](auto const& file) { exec(file, "ALTER TABLE User RENAME COLUMN RunQty TO Runs;"); }, 2, 0 },
+        { "User rewritten without most columns",
+            [](auto const& file) { exec(file, "DROP TABLE User; CREATE TABLE User (Language INTEGER, Note TEXT); INSERT INTO User VALUES (2, 'x');"); }, 2, 0 },
+        { "DBVersion rewritten", [](auto const& file) { exec(file, "DROP TABLE DBVersion; CREATE TABLE DBVersion (Release TEXT); INSERT INTO DBVersion VALUES ('5');"); }, 2, 9 },
+    };
+    int const shippedLanguage = queryInt(shippedDatabase(), "SELECT Language FROM User");
+    ASSERT_NE(shippedLanguage, 2) << "the fixture tells the trainee's language from the shipped one";
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        std::filesystem::path live = data.path() / "BRIMDATA";
+        std::filesystem::copy_file(shippedDatabase(), live);
+        exec(live, "UPDATE User SET Language = 2, RunQty = 9; UPDATE Scenarios SET Resolved = 1 WHERE IdScenario IN (0, 3);");
+        c.damage(live);
+        {
+            LogCapture log;
+            GameDBM db(setupFor(data.path()));
+            EXPECT_NE(log.text.find("moved it to"), std::string::npos) << log.text;
+        }
+        ASSERT_TRUE(isWholeDatabase(live));
+        EXPECT_EQ(queryInt(live, "SELECT Language FROM User"), c.language);
+        EXPECT_EQ(queryInt(live, "SELECT RunQty FROM User"), c.runQty);
+        EXPECT_EQ(queryInt(live, "SELECT count(*) FROM Scenarios WHERE Resolved = 1"), 2) << "progress kept";
+        EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
+
+        // The next start finds a sound file and leaves it be.
+        LogCapture again;
+        GameDBM db(setupFor(data.path()));
+        EXPECT_EQ(again.text, "");
+        EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
+    }
+}

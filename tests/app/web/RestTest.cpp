@@ -13,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 using API::Rest;
 
@@ -214,4 +219,152 @@ TEST_F(RestRequests, AReplyThatIsNotJsonIsAFailureAndAnEmptyOneIsEmptyJson)
     EXPECT_TRUE(succeeded);
     EXPECT_TRUE(got.is_object());
     EXPECT_TRUE(got.empty());
+}
+
+TEST(Rest, NestingIsCountedOutsideStringsOnly)
+{
+    struct Case {
+        std::string text;
+        bool deeper; // than 3
+    } const cases[] = {
+        { R"({"a":[{"resellerId":1,"resellerName":"x"}]})", false },
+        { "[[[[]]]]", true },
+        { "[[[]]][[[]]]", false },
+        { R"({"a":[{"resellerName":"[[[[[[{{{{"}]})", false },
+        { R"({"a":[{"resellerName":"quote \" [[[[[["}]})", false },
+        { R"({"a":[{"resellerName":"slash \\"}, [[[]]]]})", true },
+        { "", false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Rest::nestedDeeperThan(c.text, 3), c.deeper);
+    }
+}
+
+namespace {
+
+// A plain http server on 127.0.0.1 that counts what reaches it.
+struct PlainServer {
+    PlainServer()
+    {
+        server.Get("/.*", [this](httplib::Request const& request, httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            ++hits;
+            lastTarget = request.target;
+            response.set_content("{\"a\":[{\"resellerId\":1,\"resellerName\":\"Plain\"}]}", "application/json");
+        });
+        server.set_keep_alive_max_count(1);
+        port = server.bind_to_any_port("127.0.0.1");
+        serving = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~PlainServer()
+    {
+        server.stop();
+        serving.join();
+    }
+    int hitCount()
+    {
+        std::lock_guard lock(mutex);
+        return hits;
+    }
+    httplib::Server server;
+    std::thread serving;
+    int port { 0 };
+    std::mutex mutex;
+    int hits { 0 };
+    std::string lastTarget;
+};
+
+std::string fileText(std::filesystem::path const& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}
+
+TEST_F(RestRequests, ARedirectIsFollowedOnlyToHttpsOnTheSameServer)
+{
+    // A second https service that the client trusts as well: only the redirect rule keeps the
+    // account from it. And a plain http one.
+    AppTest::TempFolder otherFolder;
+    SchoolServiceStub other(otherFolder.path());
+    other.setCountries(R"({"a":[{"resellerId":2,"resellerName":"Elsewhere"}]})");
+    PlainServer plain;
+    std::filesystem::path bothAuthorities = folder.path() / "both.pem";
+    std::ofstream(bothAuthorities) << fileText(stub.caFile()) << fileText(other.caFile());
+    rest->caFile = bothAuthorities.string();
+    stub.setCountries(R"({"a":[{"resellerId":34,"resellerName":"Spain"}]})");
+
+    std::string logged;
+    int observer = Engine::Log::addObserver(
+        [](void* into, Engine::LogLevel, std::string_view message) { *static_cast<std::string*>(into) += std::string(message) + "\n"; }, &logged);
+
+    std::string const account = "?username=skipper&password=s3cret&langcode=es";
+    struct Case {
+        char const* name;
+        std::string target;
+        bool followed;
+        char const* why;
+    } const cases[] = {
+        { "plain http on the same host", "http://127.0.0.1:" + std::to_string(plain.port) + "/rest/licenses/getCountryList", false,
+            "redirects are followed only to https addresses" },
+        { "https on another server", other.baseUrl() + "/rest/licenses/getCountryList", false, "it leads to another server" },
+        { "https on the same server", stub.baseUrl() + "/rest/licenses/getCountryList", true, "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.clear();
+        stub.redirect("/moved", c.target);
+        bool succeeded = !c.followed;
+        std::vector<API::Country> got;
+        rest->GET(url("/moved") + account, [&](nlohmann::ordered_json const& reply, bool ok) {
+            succeeded = ok;
+            got = Rest::getCountriesList(reply);
+        });
+        pump();
+        EXPECT_EQ(succeeded, c.followed);
+        if (c.followed) {
+            EXPECT_EQ(got, (std::vector<API::Country> { { 34, "Spain" } }));
+        } else {
+            EXPECT_NE(logged.find(c.why), std::string::npos) << logged;
+            EXPECT_NE(logged.find("failed: refused the redirect"), std::string::npos) << logged;
+        }
+        EXPECT_EQ(logged.find("s3cret"), std::string::npos) << "the password never reaches the log";
+    }
+    Engine::Log::removeObserver(observer);
+    EXPECT_EQ(plain.hitCount(), 0) << "nothing reached the plain server";
+    EXPECT_TRUE(other.requests().empty()) << "nothing reached the other server";
+}
+
+TEST_F(RestRequests, AReplyNestedMillionsDeepIsRefusedUnread)
+{
+    // 4 MB, under the size limit: two million arrays inside one another.
+    constexpr std::size_t kLevels = 2'000'000;
+    stub.setCountries(std::string(kLevels, '[') + std::string(kLevels, ']'));
+    std::string logged;
+    int observer = Engine::Log::addObserver(
+        [](void* into, Engine::LogLevel, std::string_view message) { *static_cast<std::string*>(into) += std::string(message) + "\n"; }, &logged);
+    int calls = 0;
+    bool succeeded = true;
+    rest->GET(url("/rest/licenses/getCountryList"), [&](nlohmann::ordered_json const& reply, bool ok) {
+        ++calls;
+        succeeded = ok;
+        EXPECT_TRUE(reply.is_null());
+    });
+    pump();
+    Engine::Log::removeObserver(observer);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(succeeded);
+    EXPECT_NE(logged.find("is nested deeper than 32 levels; it is refused unread"), std::string::npos) << logged;
+
+    // The service's own lists are still read.
+    stub.setCountries(R"({"a":[{"resellerId":34,"resellerName":"Spain"}]})");
+    rest->GET(url("/rest/licenses/getCountryList"), [&](nlohmann::ordered_json const&, bool ok) { succeeded = ok; });
+    pump();
+    EXPECT_TRUE(succeeded);
 }

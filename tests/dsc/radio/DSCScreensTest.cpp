@@ -239,6 +239,20 @@ TEST_F(DSCScreens, DistressSummaryShowsTheAlert)
     EXPECT_EQ(textOf(screen.LabelCallType), "distress");
 }
 
+TEST(ReceivedCallTexts, DistressTimeUnknownOrMissingShowsTheSentinel)
+{
+    struct Case {
+        char const* sent;
+        char const* shown;
+    } const cases[] = { { "09:05", "09:05" }, { "88:88", "88:88" }, { "", "88:88" } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.sent);
+        DistressMessage alert;
+        alert.distressTime(c.sent);
+        EXPECT_EQ(ReceivedCallTexts::distressTime(alert), c.shown);
+    }
+}
+
 TEST_F(DSCScreens, DigitEntry)
 {
     auto& mmsi = *vhf->displayMMSI;

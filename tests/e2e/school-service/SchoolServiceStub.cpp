@@ -23,6 +23,7 @@ struct SchoolServiceStub::Impl {
     std::map<int, std::string> schools;
     int registerStatus { 200 };
     std::set<std::string> held;
+    std::map<std::string, std::string> redirects;
     std::vector<Request> requests;
     std::string username, password;
     bool checkAccount { false };
@@ -83,7 +84,11 @@ SchoolServiceStub::SchoolServiceStub(std::filesystem::path const& folder)
             response.status = 503;
             return;
         }
-        if (request.path == "/rest/licenses/getCountryList") {
+        if (auto moved = m->redirects.find(request.path); moved != m->redirects.end()) {
+            auto query = request.target.find('?');
+            response.status = 302;
+            response.set_header("Location", moved->second + (query == std::string::npos ? std::string() : request.target.substr(query)));
+        } else if (request.path == "/rest/licenses/getCountryList") {
             response.set_content(m->countries, "application/json");
         } else if (request.path == "/rest/licenses/getResellerListByCountry") {
             auto it = m->schools.find(std::atoi(seen.param("countryid").c_str()));
@@ -95,8 +100,7 @@ SchoolServiceStub::SchoolServiceStub(std::filesystem::path const& folder)
             response.status = 404;
         }
     };
-    for (char const* path : { "/rest/licenses/getCountryList", "/rest/licenses/getResellerListByCountry", "/rest/licenses/registerNauticalSchool" })
-        m->server->Get(path, handler);
+    m->server->Get("/.*", handler);
     m->port = m->server->bind_to_any_port("127.0.0.1");
     m->serving = std::thread([this] { m->server->listen_after_bind(); });
     while (!m->server->is_running())
@@ -147,6 +151,12 @@ void SchoolServiceStub::release()
         m->held.clear();
     }
     m->released.notify_all();
+}
+
+void SchoolServiceStub::redirect(std::string const& path, std::string target)
+{
+    std::lock_guard lock(m->mutex);
+    m->redirects[path] = std::move(target);
 }
 
 std::vector<SchoolServiceStub::Request> SchoolServiceStub::requests() const

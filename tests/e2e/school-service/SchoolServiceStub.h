@@ -42,6 +42,10 @@ public:
     void hold(std::string const& path);
     void release();
 
+    // Requests to `path` answer 302 with the location `target` followed by the request's own
+    // query (so the account goes along, as a moved service's redirect would send it).
+    void redirect(std::string const& path, std::string target);
+
     std::vector<Request> requests() const;
     // The decoded account every request must carry.
     void expectAccount(std::string username, std::string password);

@@ -5,6 +5,7 @@
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/script/ScriptDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -327,6 +328,65 @@ TEST_F(AudioMixerTest, ScriptCommandListsWhatPlays)
     driver.runLine("audio all");
     EXPECT_EQ(printed.str(), "SQLSound on Radio: volume 0.50, peak 0.25\nRXRadio on Audio: Coast: volume 1.00, peak 0.50, ended\n");
     EXPECT_THROW(driver.runLine("audio now"), ScriptError);
+}
+
+// An hour at sea: the squelch's noise plays from the start while thousands of beeps come and go.
+// The record keeps the noise (and a long voice that outlasts later beeps) with its peak still
+// followed, only the latest ended plays, and the report lists them by start.
+TEST_F(AudioMixerTest, LongRunKeepsWhatPlaysAndOnlyTheLatestEnded)
+{
+    auto& noise = makeSource("Radio");
+    noise.clip = constantClip("SQLSound", 4000, 1, 8000, 0.5f);
+    noise.loop = true;
+    noise.setVolume(0.5f);
+    noise.play();
+    auto& voice = makeSource("Audio: Coast");
+    voice.playOneShot(constantClip("RXRadio", 8000 * 600, 1, 8000, 0.5f), 0.5f);
+    auto& keys = makeSource("Keys");
+    auto beep = constantClip("Beep", 8, 1, 8000, 0.1f);
+    std::size_t const beeps = AudioMixer::kHistoryLimit + 50;
+    for (std::size_t i = 0; i < beeps; ++i) {
+        keys.playOneShot(beep, 1.0f);
+        mix(48);
+    }
+    voice.stop();
+    noise.setVolume(1.0f);
+    mix(48);
+
+    auto const plays = mixer().history();
+    ASSERT_EQ(plays.size(), AudioMixer::kHistoryLimit + 1);
+    EXPECT_EQ(plays[0].clip, "SQLSound");
+    EXPECT_TRUE(plays[0].playing());
+    EXPECT_FLOAT_EQ(plays[0].peak, 0.5f); // raised after all those plays
+    EXPECT_EQ(plays[0].framesMixed, static_cast<long long>(48 * (beeps + 1)));
+    EXPECT_EQ(plays[1].clip, "RXRadio"); // ended last, listed where it started
+    EXPECT_FALSE(plays[1].playing());
+    EXPECT_FLOAT_EQ(plays[1].peak, 0.25f);
+    for (std::size_t i = 2; i < plays.size(); ++i) {
+        ASSERT_EQ(plays[i].clip, "Beep");
+        ASSERT_LT(plays[i - 1].id, plays[i].id);
+    }
+    EXPECT_EQ(plays.back().id, mixer().lastPlayOf("Beep")->id);
+    EXPECT_TRUE(mixer().isClipPlaying("SQLSound"));
+    EXPECT_FALSE(mixer().isClipPlaying("RXRadio"));
+
+    std::ostringstream printed;
+    ScriptDriver driver(runner, printed);
+    addAudioCommands(driver);
+    driver.runLine("audio");
+    EXPECT_EQ(printed.str(), "SQLSound on Radio: volume 0.50, peak 0.50\n");
+    printed.str("");
+    driver.runLine("audio all");
+    std::string const all = printed.str();
+    EXPECT_EQ(all.substr(0, all.find('\n', all.find('\n') + 1) + 1),
+        "SQLSound on Radio: volume 0.50, peak 0.50\nRXRadio on Audio: Coast: volume 0.50, peak 0.25, ended\n");
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), static_cast<std::ptrdiff_t>(AudioMixer::kHistoryLimit + 1));
+
+    // Forgetting what ended leaves the noise, whose record still follows it.
+    mixer().clearHistory();
+    mix(48);
+    ASSERT_EQ(mixer().history().size(), 1u);
+    EXPECT_EQ(mixer().history()[0].framesMixed, static_cast<long long>(48 * (beeps + 2)));
 }
 
 // A run where nobody listens keeps the record the `audio` command reports as a listened one

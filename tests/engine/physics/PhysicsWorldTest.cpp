@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Shapes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,59 @@ TEST_F(PhysicsWorldTest, AHullSailingThroughEachKindOfZoneEntersOnceAndLeavesOnc
         ship.addComponent<Mover>().step = 2;
         run.advance(2.0); // 100 steps of 2 m: from 80 m west to 120 m east
         EXPECT_EQ(log.events, c.events);
+    }
+}
+
+// A hull well inside a wide area is not tested exactly every step; whatever brings it out (its
+// own way, the area moved, shrunk or turned) is noticed at the very step the exact test would
+// notice it.
+TEST_F(PhysicsWorldTest, AHullDeepInsideAnAreaLeavesItAtTheStepItsShapeDoes)
+{
+    struct Case {
+        char const* name;
+        std::function<void(Engine::GameObject& area, Engine::GameObject& ship, int step)> change;
+    } cases[] = {
+        { "the hull sails out", [](Engine::GameObject&, Engine::GameObject& ship, int) { ship.transform().translate({ 1.5f, 0, 0 }); } },
+        { "the area moves off at once", [](Engine::GameObject& area, Engine::GameObject&, int step) {
+             if (step == 40)
+                 area.transform().translate({ -430, 0, 0 });
+         } },
+        { "the area shrinks", [](Engine::GameObject& area, Engine::GameObject& ship, int step) {
+             if (step == 0)
+                 ship.transform().setPosition({ 150, 0, 0 });
+             area.transform().setLocalScale(area.transform().localScale() * 0.99f);
+         } },
+        { "the area turns", [](Engine::GameObject& area, Engine::GameObject& ship, int step) {
+             if (step == 0)
+                 ship.transform().setPosition({ 190, 0, 190 });
+             area.transform().setEulerAngles({ 0, static_cast<float>(step), 0 });
+         } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime rt;
+        Engine::HeadlessRunner run(rt);
+        auto& area = rt.createObject("Area");
+        auto& zone = area.addComponent<Engine::BoxCollider>();
+        zone.isTrigger = true;
+        zone.size = { 400, 40, 400 };
+        auto& log = area.addComponent<ZoneLog>();
+        auto& ship = rt.createObject("Ship");
+        auto& hull = ship.addComponent<Engine::BoxCollider>();
+        hull.size = { 4, 4, 12 };
+        auto& world = Engine::PhysicsWorld::of(rt);
+        world.updateTriggers();
+        ASSERT_EQ(log.events, std::vector<std::string> { "enter Ship" });
+        int outside = 0;
+        for (int step = 0; step < 200; ++step) {
+            c.change(area, ship, step);
+            world.updateTriggers();
+            bool const exact = Engine::Shapes::overlap(zone.worldShape(), hull.worldShape());
+            ASSERT_EQ(world.isInside(zone, hull), exact) << "step " << step;
+            ASSERT_EQ(log.events.back(), exact ? "enter Ship" : "exit Ship") << "step " << step;
+            outside += exact ? 0 : 1;
+        }
+        EXPECT_GT(outside, 0) << "the hull came out";
     }
 }
 

@@ -192,7 +192,7 @@ TEST_F(SceneFileTest, ReportsErrorsWithFileAndLine)
         { "unknown transform field", "<Scene>\n<GameObject name=\"A\"><Transform pos=\"1 2 3\"/></GameObject></Scene>", 2, "type 'Transform' has no field 'pos'" },
         { "wrong root", "<Level/>", 1, "root element must be <Scene> or <Prefab>" },
         { "two prefab roots", "<Prefab>\n<GameObject name=\"A\"/><GameObject name=\"B\"/></Prefab>", 1, "exactly one" },
-        { "malformed XML", "<Scene>\n<GameObject name=\"A\">\n</Scene>", 3, "XML error" },
+        { "malformed XML", "<Scene>\n<GameObject name=\"A\">\n</Scene>", 3, "not well-formed XML: Start-end tags mismatch" },
         { "empty name", "<Scene>\n<GameObject name=\"\"/></Scene>", 2, "needs a name, not an empty one" },
         { "required reference missing", "<Scene><GameObject name=\"A\">\n<Dial glass=\"A\"/></GameObject></Scene>", 2, "Dial needs its field 'needle'" },
         { "required reference empty", "<Scene><GameObject name=\"A\"><Dial\n needle=\"\"/></GameObject></Scene>", 2, "field 'needle' of Dial may not be empty" },

@@ -92,6 +92,72 @@ TEST_F(ScriptTest, ALineAtTheLimitIsStillALine)
     EXPECT_EQ(out.str(), "frames: 30\n");
 }
 
+TEST(ScriptNumbers, OnlyPlainNumbersWithinTheCommandsRangePass)
+{
+    using Engine::ScriptDriver;
+    // What the parsers take; nothing else reaches a command.
+    struct Parsed {
+        char const* text;
+        std::optional<double> number;
+        std::optional<long long> whole;
+    } const parsed[] = {
+        { "7", 7, 7 },
+        { "-1", -1, -1 },
+        { "0.5", 0.5, std::nullopt },
+        { "1e3", 1000, std::nullopt },
+        { "1.5", 1.5, std::nullopt },
+        { "1e308", 1e308, std::nullopt },
+        { "1e400", std::nullopt, std::nullopt },
+        { "9223372036854775808", 9223372036854775808.0, std::nullopt },
+        { "inf", std::nullopt, std::nullopt },
+        { "nan", std::nullopt, std::nullopt },
+        { "0x10", std::nullopt, std::nullopt },
+        { "+3", std::nullopt, std::nullopt },
+        { "3m", std::nullopt, std::nullopt },
+        { " 3", std::nullopt, std::nullopt },
+        { "", std::nullopt, std::nullopt },
+    };
+    for (auto const& p : parsed) {
+        SCOPED_TRACE(p.text);
+        EXPECT_EQ(ScriptDriver::toNumber(p.text), p.number);
+        EXPECT_EQ(ScriptDriver::toWholeNumber(p.text), p.whole);
+    }
+
+    // The range and the kind of number are the command's; a refusal names both.
+    struct Checked {
+        char const* text;
+        long long low, high;
+        char const* error; // empty: taken
+    } const checked[] = {
+        { "4294967295", 0, 4294967295LL, "" },
+        { "0", 0, 4294967295LL, "" },
+        { "4294967296", 0, 4294967295LL, "seed: N must be a whole number from 0 to 4294967295, not '4294967296'" },
+        { "-1", 0, 4294967295LL, "seed: N must be a whole number from 0 to 4294967295, not '-1'" },
+        { "1.5", 0, 4294967295LL, "seed: N must be a whole number from 0 to 4294967295, not '1.5'" },
+        { "1e308", 0, 4294967295LL, "seed: N must be a whole number from 0 to 4294967295, not '1e308'" },
+    };
+    for (auto const& c : checked) {
+        SCOPED_TRACE(c.text);
+        if (*c.error == '\0') {
+            EXPECT_EQ(ScriptDriver::wholeNumber(c.text, c.low, c.high, "seed: N"), *ScriptDriver::toWholeNumber(c.text));
+        } else {
+            try {
+                ScriptDriver::wholeNumber(c.text, c.low, c.high, "seed: N");
+                ADD_FAILURE() << "taken";
+            } catch (Engine::ScriptError const& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+        }
+    }
+    EXPECT_EQ(ScriptDriver::number("-2.5", -10, 10, "drag: DX"), -2.5);
+    try {
+        ScriptDriver::number("1e308", -1000000, 1000000, "drag: DX");
+        ADD_FAILURE() << "taken";
+    } catch (Engine::ScriptError const& e) {
+        EXPECT_STREQ(e.what(), "drag: DX must be a number from -1000000 to 1000000, not '1e308'");
+    }
+}
+
 TEST_F(ScriptTest, QuotedWordsKeepTheirBlanks)
 {
     EXPECT_EQ(Engine::ScriptDriver::split("press \"Key ENT\" 3"), (std::vector<std::string> { "press", "Key ENT", "3" }));

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -44,6 +45,10 @@ protected:
         Log::setConsoleLevel(LogLevel::Error);
         server.Get("/rest/licenses/getCountryList", [](httplib::Request const& request, httplib::Response& response) {
             response.set_content("[{\"resellerId\": 3, \"resellerName\": \"Espa\\u00f1a\"}] " + request.get_param_value("langcode"), "application/json");
+        });
+        server.Get("/to-plain", [this](httplib::Request const&, httplib::Response& response) {
+            ++redirectsServed;
+            response.set_redirect(url("/rest/licenses/getCountryList?langcode=es"));
         });
         server.Get("/slow", [this](httplib::Request const&, httplib::Response& response) {
             std::unique_lock lock(mutex);
@@ -93,6 +98,7 @@ protected:
     std::mutex mutex;
     std::condition_variable released;
     bool release { false };
+    std::atomic<int> redirectsServed { 0 };
 };
 
 TEST_F(HttpClientTest, GetsTheReplyPolledOncePerFrame)
@@ -158,6 +164,38 @@ TEST_F(HttpClientTest, OnlyWebAddressesAreRequested)
         EXPECT_TRUE(request->error());
     }
     EXPECT_EQ(client.active(), 0u);
+}
+
+TEST_F(HttpClientTest, ARedirectToPlainHttpIsNotFollowed)
+{
+    client.attach(runtime);
+    auto request = client.get(url("/to-plain"));
+    ASSERT_TRUE(runUntilDone(*request));
+    EXPECT_TRUE(request->error());
+    EXPECT_EQ(request->statusCode(), 302);
+    EXPECT_EQ(request->redirects(), 0);
+    EXPECT_NE(request->errorMessage().find("only to https"), std::string::npos) << request->errorMessage();
+    EXPECT_NE(request->errorMessage().find("langcode=***"), std::string::npos) << "the target is named with its query masked";
+    EXPECT_EQ(redirectsServed, 1);
+}
+
+TEST(HttpClientOrigin, IsSchemeHostAndPortWithTheDefaultPortNamed)
+{
+    struct Case {
+        char const* url;
+        char const* origin;
+    } const cases[] = {
+        { "https://Service.Example.org/rest?x=1", "https://service.example.org:443" },
+        { "https://service.example.org:8443/", "https://service.example.org:8443" },
+        { "http://127.0.0.1/a", "http://127.0.0.1:80" },
+        { "https://user:pw@host.example/", "https://host.example:443" },
+        { "ftp://host.example/", "" },
+        { "not a url", "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(HttpClient::originOf(c.url), c.origin);
+    }
 }
 
 TEST_F(HttpClientTest, CancelledRequestsEndWithAnError)

@@ -7,7 +7,16 @@
 #include "engine/services/QualitySettings.h"
 #include "platform/desktop/TextureCache.h"
 
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -168,4 +177,56 @@ TEST_F(QualityPass, AScriptedWindowIsNeverPaced)
     EXPECT_FALSE(app->framesPaced());
 }
 
+}
+
+// At Low the sea scene is drawn at half the window's size, so the plotter's face is sampled
+// from its canvas at well under a texel a pixel: thin grey captions drop to a few faint pixels on
+// their keys. Each caption, in the plotter view of a run at Low, must still stand out from its key.
+TEST(DesktopQuality, AtLowThePlotterKeyCaptionsStandOutFromTheirKeys)
+{
+    std::string why;
+    if (!Desktop::DesktopApp::displayConfigured(why))
+        GTEST_SKIP() << why;
+    auto folder = std::filesystem::temp_directory_path() / ("vhf-plotter-keys-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto picture = folder / "plotter.png";
+    std::ofstream(folder / "plotter.script") << "scene MainMenu\nwait 3\nclick ConfButton\nclick LowButton\n"
+                                                "scenario -1\nclick BackToSimulationButton\nclick GPSKeyPOWER\nwait 5.2\n"
+                                                "view 1\nwait 0.5\nscreenshot "
+                                             << picture.string() << "\n";
+    std::string command = "VHF_TRAINER_DATA=" + folder.string() + " " VHF_BINARY_DIR "/apps/vhf-trainer/vhf-trainer --window --script "
+        + (folder / "plotter.script").string() + " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(picture.c_str(), &w, &h, &n, 1);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(w, 1280);
+    // The keys' faces in the plotter view, inset from their borders, by window pixel.
+    struct Key {
+        char const* caption;
+        int x0, y0, x1, y1;
+    };
+    Key const keys[] = {
+        { "PWR", 816, 160, 882, 195 },
+        { "DIM", 900, 160, 966, 195 },
+        { "ZOOM +", 816, 221, 882, 257 },
+        { "ZOOM -", 900, 221, 966, 257 },
+        { "FOLLOW", 858, 525, 924, 561 },
+    };
+    for (auto const& key : keys) {
+        SCOPED_TRACE(key.caption);
+        std::vector<int> grey;
+        for (int y = key.y0; y < key.y1; ++y)
+            for (int x = key.x0; x < key.x1; ++x)
+                grey.push_back(pixels[y * w + x]);
+        std::sort(grey.begin(), grey.end());
+        int face = grey[grey.size() / 2];
+        auto bright = std::count_if(grey.begin(), grey.end(), [face](int g) { return g >= face + 110; });
+        // The letters: a good many pixels far brighter than the key around them.
+        EXPECT_GE(bright, 40) << "key face " << face << ", brightest " << grey.back();
+    }
+    stbi_image_free(pixels);
+    std::filesystem::remove_all(folder);
 }

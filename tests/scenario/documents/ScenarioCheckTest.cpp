@@ -2,9 +2,14 @@
 
 #include "ScenarioDocumentFixtures.h"
 
+#include "engine/core/Paths.h"
 #include "scenario/ScenarioCheck.h"
+#include "scenario/actions/TransmitComunication.h"
+
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using namespace Simulation::Scenario;
@@ -35,14 +40,55 @@ TEST(ScenarioCheck, ReportsEveryFaultOfADocumentAtItsLineAndFailsWithExitStatusO
             + "checked " + kFixtures + "/BrokenDialogs.xml: 0 scenarios and 1 dialogs read, 7 errors, 2 warnings\n");
 }
 
-TEST(ScenarioCheck, TheShippedDocumentsAndAFullScenarioPass)
+TEST(ScenarioCheck, TheShippedDocumentsPassAndAFullScenarioIsToldOnlyWhatKeepsItFromBeingPlayed)
 {
     std::ostringstream shipped;
     EXPECT_EQ(runScenarioCheck(std::nullopt, shipped), 0) << shipped.str();
     EXPECT_NE(shipped.str().find(": 23 scenarios and 5 dialogs read, 0 errors, 0 warnings"), std::string::npos) << shipped.str();
 
+    // The reader's fixture names every class in one step, with a station and a clip of its own:
+    // it reads without a fault, and the check says why it could not be played as written.
     std::ostringstream full;
-    EXPECT_EQ(runScenarioCheck(kFixtures + "/AllClasses.xml", full), 0) << full.str();
+    EXPECT_EQ(runScenarioCheck(kFixtures + "/AllClasses.xml", full), 1) << full.str();
+    std::string const f = kFixtures + "/AllClasses.xml:";
+    std::string const step = "Scenarios/Scenario[@idScenario='7']/scenarioSteps/ScenarioStep[1]";
+    EXPECT_EQ(full.str(),
+        f + "393: " + step + "/_actions/Action[36]/fileName: error: the voice clip 'coast-call-01.wav' is missing for EN and ES (no Audio/FX/05 - Simulation/CommunicationsEN/coast-call-01.wav among the trainer's resources); the station would not speak\n"
+            + f + "396: " + step + "/_actions/Action[36]/stationName: error: no station of the sea scene is named 'Coast Station'; the voice message would be skipped (the stations: Albatros, Coast Radio, Nordic Star, Sirena)\n"
+            + f + "449: " + step + "/_actions/Action[37]/stationName: error: no station of the sea scene is named 'Coast Station'; the call would never be sent (the stations: Albatros, Coast Radio, Nordic Star, Sirena)\n"
+            + f + "9: " + step + ": warning: the first step has conditions besides its ButtonStartPressedCondition; they are never prepared (the first step's conditions are not initialised) and hold the start back; move them to the next step\n"
+            + "checked " + kFixtures + "/AllClasses.xml: 1 scenarios and 0 dialogs read, 3 errors, 1 warning\n");
+}
+
+// The check of the shipped documents holds them to the trainer's own resources: a voice they name
+// that is recorded in one language only is an error.
+TEST(ScenarioCheck, AVoiceTheShippedDocumentsNameIsMissingInALanguage)
+{
+    std::filesystem::path const shipped = Engine::Paths::resourceRoot();
+    std::filesystem::path const root = std::filesystem::temp_directory_path() / ("vhf-check-resources-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::copy_file(shipped / "scenes/Simulation.xml", root / "scenes/Simulation.xml");
+    std::filesystem::create_directories(root / TransmitComunication::clipFolder("EN"));
+    std::ofstream(root / TransmitComunication::clipFolder("EN") / "Hail.wav") << "RIFF";
+    auto write = [&](char const* name, std::string const& text) { std::ofstream(root / name) << text; };
+    write("Scenarios.xml", scenarioDocument(oneStep("<ApprovalCondition xsi:type=\"ButtonStartPressedCondition\"/>", "<Action xsi:type=\"TransmitComunication\"><fileName>Hail.wav</fileName><stationName>Sirena</stationName></Action>")));
+    std::string dialogs = std::string("<NPCDialogs ") + kXsi + ">";
+    for (int id = 1; id <= 5; ++id)
+        dialogs += "<NPCDialog DialogID=\"" + std::to_string(id) + "\"/>";
+    write("NPCDialogs.xml", dialogs + "</NPCDialogs>");
+
+    Engine::Paths::setResourceRoot(root);
+    std::ostringstream out;
+    int status = runScenarioCheck(std::nullopt, out);
+    Engine::Paths::setResourceRoot(shipped);
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
+        (root / "Scenarios.xml").string() + ":8: Scenarios/Scenario[@idScenario='1']/scenarioSteps/ScenarioStep[1]/_actions/Action[1]/fileName: error: "
+                                            "the voice clip 'Hail.wav' is missing for ES (no Audio/FX/05 - Simulation/CommunicationsES/Hail.wav among the trainer's resources); the station would not speak")
+        << out.str();
+    EXPECT_NE(out.str().find(": 1 scenarios and 5 dialogs read, 1 error, 0 warnings"), std::string::npos) << out.str();
 }
 
 TEST(ScenarioCheck, AFileThatIsNoScenarioDocumentIsAnError)

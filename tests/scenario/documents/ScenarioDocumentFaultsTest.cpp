@@ -149,10 +149,10 @@ TEST(ScenarioDocumentFaults, DoctypesAndEntitiesAreRefusedAndNothingIsFetched)
         ASSERT_EQ(read.messages.size(), 1u);
         EXPECT_EQ(read.messages[0].text(), "doctype.xml:1: error: DOCTYPE declarations are not allowed");
     }
-    // An entity never declared is left as text, never expanded from anywhere.
+    // An entity never declared is refused, never expanded from anywhere.
     auto undeclared = readScenario(scenarioDocument("<timeLeft>&e;</timeLeft>" + oneStep("")), "entity.xml", 1);
     EXPECT_FALSE(undeclared.object);
-    EXPECT_EQ(firstError(undeclared), "bad value '&e;' (a number expected) for 'timeLeft'");
+    EXPECT_EQ(firstError(undeclared), "not well-formed XML: '&e;' is no entity XML knows; use &amp; &lt; &gt; &quot; &apos; or a character reference");
 }
 
 TEST(ScenarioDocumentFaults, MissingMalformedOrEmptyScenariosGiveAnErrorAndNoObject)
@@ -171,6 +171,17 @@ TEST(ScenarioDocumentFaults, MissingMalformedOrEmptyScenariosGiveAnErrorAndNoObj
         { scenarioDocument("<timeLeft>3</timeLeft>"), 1, "missing.xml:2: Scenarios/Scenario[@idScenario='1']: error: the scenario has no steps; it needs at least one <ScenarioStep> in <scenarioSteps>" },
         { scenarioDocument("<scenarioSteps></scenarioSteps>"), 1, "missing.xml:2: Scenarios/Scenario[@idScenario='1']: error: the scenario has no steps; it needs at least one <ScenarioStep> in <scenarioSteps>" },
         { scenarioDocument(oneStep("")).replace(0, 10, "<Scenarios idScenario=\"1\" "), 1, "" }, // stray attributes are skipped
+        // Not well-formed, though pugixml alone reads each of them.
+        { "<?xml version=\"1.0\" encodign=\"utf-8\"?>\n" + scenarioDocument(oneStep("")), 1,
+            "missing.xml:1: error: not well-formed XML: the XML declaration may hold only version, encoding and standalone, in that order, not 'encodign'" },
+        { scenarioDocument("<!-- Coru\xF1"
+                           "a -->"
+              + oneStep("")),
+            1, "missing.xml:3: error: not well-formed XML: the file is not valid UTF-8 here" },
+        { scenarioDocument("<timeLeft>6&#0;0</timeLeft>" + oneStep("")), 1,
+            "missing.xml:3: error: not well-formed XML: character reference '&#0;' is U+0000, which XML does not allow" },
+        { scenarioDocument(oneStep("")) + "<Scenario idScenario=\"1\"/>\n", 1,
+            "missing.xml:13: error: not well-formed XML: <Scenario> follows the root element; a document has exactly one root element" },
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
@@ -246,4 +257,32 @@ TEST(ScenarioDocumentFaults, AResourceThatCannotBeReadIsAnErrorOfTheResult)
     EXPECT_FALSE(dialog.object);
     ASSERT_EQ(scenario.messages.size(), 1u);
     EXPECT_NE(scenario.messages[0].message.find("Scenarios"), std::string::npos) << scenario.messages[0].text();
+}
+
+// What the sea scene reads when it loads an exercise: an author's document that is not
+// well-formed XML is refused with its file and line, and no exercise is made of it.
+TEST(ScenarioDocumentFaults, ADocumentThatIsNotXmlIsRefusedWhereTheSeaSceneReadsIt)
+{
+    struct Case {
+        char const* file;
+        int line;
+        char const* message;
+    };
+    Case const cases[] = {
+        { "BadDeclaration.xml", 1, "the XML declaration may hold only version, encoding and standalone, in that order, not 'encodign'" },
+        { "InvalidUtf8.xml", 2, "the file is not valid UTF-8 here" },
+        { "NulReference.xml", 5, "character reference '&#0;' is U+0000, which XML does not allow" },
+        { "ElementAfterRoot.xml", 15, "<Scenario> follows the root element; a document has exactly one root element" },
+        { "HyphensInComment.xml", 2, "two hyphens (--) inside a comment, which XML forbids; write them apart or reword" },
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string const file = std::string(VHF_SCENARIO_FIXTURES) + "/malformed/" + c.file;
+        useScenarioDocumentFiles(file, {});
+        auto read = readScenarioResource(1);
+        useScenarioDocumentFiles({}, {});
+        EXPECT_FALSE(read.object);
+        ASSERT_EQ(read.messages.size(), 1u);
+        EXPECT_EQ(read.messages[0].text(), file + ":" + std::to_string(c.line) + ": error: not well-formed XML: " + c.message);
+    }
 }

@@ -106,6 +106,9 @@ TEST_F(Shipped, EveryExerciseKeepsTheAuthoringRules)
                 }
                 // A voice that does not hold its step ends it, and the next step waits for the voice.
                 auto const* voice = dynamic_cast<TransmitComunication const*>(actions[a].get());
+                // A voice stops the countdown and only the end of a voice that runs on starts it
+                // again: a voice that held its step would leave the exercise without a time limit.
+                EXPECT_FALSE(voice && voice->isBlockCom) << "a voice holds its step: the countdown would not run again";
                 if (voice && !voice->isBlockCom) {
                     EXPECT_EQ(a, actions.size() - 1);
                     ASSERT_LT(s + 1, steps.size());

@@ -22,6 +22,7 @@
 #include "scenario/actions/EvaluateOption.h"
 #include "scenario/actions/ResetNavigation.h"
 #include "scenario/actions/SetAgendaItem.h"
+#include "scenario/actions/SetCameraPosition.h"
 #include "scenario/actions/SetChannel.h"
 #include "scenario/actions/SetDualWatchChannel.h"
 #include "scenario/actions/SetDualWatchState.h"
@@ -33,6 +34,7 @@
 #include "scenario/actions/SetRxMessage.h"
 #include "scenario/actions/SetSQLLevel.h"
 #include "scenario/actions/SetSQLNullLevel.h"
+#include "scenario/actions/SetSkyBox.h"
 #include "scenario/actions/SetTxMessage.h"
 #include "scenario/actions/SetVHFDimmerLevel.h"
 #include "scenario/actions/SetVHFPowerState.h"
@@ -43,6 +45,8 @@
 #include "scenario/actions/TurnOffVHFAlarm.h"
 #include "scenario/actions/VHFAction.h"
 #include "scenario/actions/WaitingDistressACK.h"
+#include "world/CameraViewController.h"
+#include "world/ChangeSkybox.h"
 #include "world/Navigation.h"
 #include "world/ShipWheelController.h"
 #include "world/TrailsController.h"
@@ -382,4 +386,36 @@ TEST_F(Actions, QuestionAndSceneActionsGoThroughTheController)
     ClearScene clear;
     run(clear);
     EXPECT_EQ(failures(), 0) << "no container is no error";
+}
+
+TEST_F(Actions, SkyAndCameraViewsChangeInTheSeaScene)
+{
+    // The sea scene keeps its sky changer on an object of its own, and the controller's camera
+    // object carries the four views: both actions reach them, not a warning.
+    auto* sky = runtime.findObjectOfType<ChangeSkybox>();
+    ASSERT_NE(sky, nullptr);
+    int const day = sky->dayIndex();
+    SetSkyBox night;
+    night.isNight = true;
+    EXPECT_NEAR(run(night), runner.frameDelta(), 1e-9);
+    EXPECT_TRUE(sky->night());
+    EXPECT_EQ(sky->dayIndex(), day) << "night keeps the day cycle where it was";
+    SetSkyBox morning;
+    run(morning);
+    EXPECT_FALSE(sky->night());
+    EXPECT_EQ(sky->dayIndex(), (day + 1) % 6) << "day again is the next look";
+
+    auto* views = manager->camera->getComponent<CameraViewController>();
+    ASSERT_NE(views, nullptr);
+    ASSERT_EQ(views->CurrentView(), 3) << "the chase view at start";
+    SetCameraPosition view;
+    // Each view in turn; a number that names no view leaves the last one.
+    for (auto [asked, shown] : { std::pair { 0, 0 }, { 2, 2 }, { 7, 2 }, { 1, 1 }, { 3, 3 } }) {
+        SCOPED_TRACE(asked);
+        view._cameraPosition = asked;
+        EXPECT_NEAR(run(view), runner.frameDelta(), 1e-9);
+        EXPECT_EQ(views->CurrentView(), shown);
+    }
+    EXPECT_FALSE(loggedContaining("SetSkyBox")) << "nothing is only logged";
+    EXPECT_FALSE(loggedContaining("SetCameraPosition"));
 }

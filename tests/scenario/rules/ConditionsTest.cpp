@@ -1,6 +1,7 @@
 #include "tests/scenario/rules/ScenarioSceneFixture.h"
 
 #include "engine/render/Material.h"
+#include "radio/model/ACKDSCMessage.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/model/DistressMessage.h"
 #include "radio/model/MenuItem.h"
@@ -73,6 +74,21 @@ std::shared_ptr<DistressMessage> alert(DistressNatureType nature, double latitud
 class Conditions : public ScenarioSceneFixture {
 public:
     void logSent(std::shared_ptr<DSCMessage> message) { radio->txMemoryOthersMessages.emplace_back(std::move(message)); }
+    struct Outcome {
+        bool holds;
+        int failures;
+    };
+    // The sent log holding only `sent`, one evaluation of `condition`: whether it held, and how
+    // many times it failed the scenario.
+    Outcome evaluateWithSent(std::vector<std::shared_ptr<DSCMessage>> const& sent, ApprovalCondition& condition)
+    {
+        radio->txMemoryOthersMessages.clear();
+        for (auto const& m : sent)
+            logSent(m);
+        int before = failures();
+        bool holds = condition.evaluateCondition(*manager);
+        return { holds, failures() - before };
+    }
     void tag(std::initializer_list<char const*> channels)
     {
         for (char const* number : channels) {
@@ -228,17 +244,56 @@ TEST_F(Conditions, SentCallMatchesByKindCategoryAddresseeAndWorkingChannel)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        radio->txMemoryOthersMessages.clear();
-        int before = failures();
-        for (auto const& m : c.sent)
-            logSent(m);
         DSCMessageSentCondition sent;
         sent.message = call(DSCMessageCategory::ROUTINE, kCoast, AddresseeType::INDIVIDUAL);
         sent.subSequentChannel = c.expectedChannel;
         sent.throwFailNotEqual = c.throwFail;
-        EXPECT_EQ(sent.evaluateCondition(*manager), c.holds);
-        EXPECT_EQ(failures() - before, c.failures);
+        Outcome got = evaluateWithSent(c.sent, sent);
+        EXPECT_EQ(got.holds, c.holds);
+        EXPECT_EQ(got.failures, c.failures);
     }
+}
+
+TEST_F(Conditions, AcknowledgementExpectedWithItsAnswer)
+{
+    // Both answers to Sirena's call are acknowledgements of the same kind, category and addressee:
+    // the answer tells the right reply from the wrong one.
+    auto reply = [](bool able, DeniedReasonType reason = DeniedReasonType::NOREASONGIVEN) {
+        auto ack = std::make_shared<ACKDSCMessage>();
+        ack->category(DSCMessageCategory::ROUTINE);
+        ack->addressee(Addressee("224123450", AddresseeType::INDIVIDUAL));
+        ack->ack(able);
+        ack->reasonType(reason);
+        return ack;
+    };
+    struct Case {
+        char const* name;
+        std::shared_ptr<ACKDSCMessage> expected;
+        std::vector<std::shared_ptr<DSCMessage>> sent;
+        bool holds;
+        int failures;
+    };
+    Case const cases[] = {
+        { "able expected, able sent", reply(true), { reply(true) }, true, 0 },
+        { "able expected, unable sent", reply(true), { reply(false, DeniedReasonType::BUSY) }, false, 1 },
+        { "unable expected, able sent", reply(false), { reply(true) }, false, 1 },
+        { "unable with no reason named accepts any reason", reply(false), { reply(false, DeniedReasonType::BUSY) }, true, 0 },
+        { "unable busy expected, busy sent", reply(false, DeniedReasonType::BUSY), { reply(false, DeniedReasonType::BUSY) }, true, 0 },
+        { "unable busy expected, another reason sent", reply(false, DeniedReasonType::BUSY), { reply(false, DeniedReasonType::EQUIPMENTDISABLED) }, false, 1 },
+        { "the right answer after a wrong one", reply(true), { reply(false), reply(true) }, true, 0 },
+        { "a plain call is not an acknowledgement", reply(true), { call(DSCMessageCategory::ROUTINE, "224123450", AddresseeType::INDIVIDUAL) }, false, 1 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        DSCMessageSentCondition sent;
+        sent.message = c.expected;
+        sent.throwFailNotEqual = true;
+        Outcome got = evaluateWithSent(c.sent, sent);
+        EXPECT_EQ(got.holds, c.holds);
+        EXPECT_EQ(got.failures, c.failures);
+    }
+    // The radio's own matching of calls is unchanged: either answer equals the other.
+    EXPECT_TRUE(reply(false)->equals(*reply(true)));
 }
 
 TEST_F(Conditions, DistressAlertFromTheRedKeyOnlyWhenAsked)

@@ -123,6 +123,16 @@ protected:
             s->timeLeft = 600;
         manager->runScenario(std::move(s));
     }
+    // A run of two steps that wait for flag0 and flag1, its countdown started by the start button.
+    void startCountdown(float seconds)
+    {
+        auto built = std::make_unique<Simulation::Scenario::Scenario>();
+        built->timeLeft = seconds;
+        addFlag(addStep(*built), flag0);
+        addFlag(addStep(*built), flag1);
+        start(std::move(built));
+        manager->scenarioStart();
+    }
     void advance(double seconds) { runner.advance(seconds); }
 
     Engine::Runtime runtime;

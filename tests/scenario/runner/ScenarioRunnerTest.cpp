@@ -136,12 +136,7 @@ TEST_F(ScenarioRunnerFixture, TheRegistryHoldsEachRoutineOnce)
 
 TEST_F(ScenarioRunnerFixture, TheCountdownFailsTheRunAtZeroAndAStopFreezesTheTimeLeft)
 {
-    auto built = std::make_unique<Scenario>();
-    built->timeLeft = 10;
-    addFlag(addStep(*built), flag0);
-    addFlag(addStep(*built), flag1);
-    start(std::move(built));
-    manager->scenarioStart();
+    startCountdown(10);
     EXPECT_FLOAT_EQ(timer->secondsLeft, 10);
     advance(4.1);
     EXPECT_NEAR(timer->secondsLeft, 6, 0.01) << "the time left at the tick of 4 s";
@@ -153,6 +148,24 @@ TEST_F(ScenarioRunnerFixture, TheCountdownFailsTheRunAtZeroAndAStopFreezesTheTim
     advance(5.9);
     EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
     advance(0.6);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Failed);
+    EXPECT_FALSE(timer->running());
+}
+
+TEST_F(ScenarioRunnerFixture, ResumingARunningCountdownLosesNoTime)
+{
+    // A step whose voice has finished resumes the countdown at every poll while it waits for the
+    // trainee: the countdown keeps real time all the same, and fails the run on time.
+    startCountdown(10);
+    advance(2.1);
+    for (int poll = 0; poll < 20; ++poll) {
+        timer->resumeTimer();
+        advance(0.3);
+    }
+    EXPECT_NEAR(timer->secondsLeft, 10 - 8.0, 0.55) << "8.1 s have gone by";
+    advance(1.6);
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
+    advance(0.8);
     EXPECT_EQ(manager->status(), ScenarioManager::Status::Failed);
     EXPECT_FALSE(timer->running());
 }
@@ -182,12 +195,7 @@ private:
 TEST_F(ScenarioRunnerFixture, TheCountdownKeepsToTheMonotonicClockWhateverTheWallClockDoes)
 {
     Engine::Time::setSource(std::make_shared<JumpyWallClock>(runner.clock()));
-    auto built = std::make_unique<Scenario>();
-    built->timeLeft = 10;
-    addFlag(addStep(*built), flag0);
-    addFlag(addStep(*built), flag1);
-    start(std::move(built));
-    manager->scenarioStart();
+    startCountdown(10);
     advance(9.4);
     EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
     EXPECT_NEAR(timer->secondsLeft, 1.0, 0.05);

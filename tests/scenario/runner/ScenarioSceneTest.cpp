@@ -16,6 +16,8 @@
 #include "scenario/ScenarioSceneTypes.h"
 #include "scenario/Timer.h"
 #include "scenario/actions/TransmitComunication.h"
+#include "scenario/conditions/ButtonStartPressedCondition.h"
+#include "scenario/conditions/CurrentChannelCondition.h"
 #include "scenario/conditions/FinishedCommunicationCondition.h"
 #include "world/RadioStations.h"
 
@@ -222,6 +224,35 @@ TEST_F(ScenarioScene, AMissingClipOrStationEndsOnlyThatVoiceAndTheCountdownRunsO
     handle = speak(climbing, "../../Common/Querys", true);
     EXPECT_FALSE(handle.running());
     EXPECT_TRUE(manager->transmissionLog().empty());
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
+}
+
+TEST_F(ScenarioScene, AMissingClipThatDoesNotHoldItsStepStillLetsTheNextStepGoOn)
+{
+    // The shape of every shipped voice: the voice ends its step, the next step waits for its end.
+    // A clip that is not there ends at once, before its own step has handed over: the step after
+    // it hears of the end all the same, and the exercise goes on with the countdown running.
+    auto built = std::make_unique<Simulation::Scenario::Scenario>();
+    built->timeLeft = 90;
+    auto& first = *built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>());
+    first._approvalConditions.push_back(std::make_unique<ButtonStartPressedCondition>());
+    auto voice = std::make_unique<TransmitComunication>();
+    voice->fileName = "NoSuchClip";
+    voice->stationName = "Coast Radio";
+    voice->frequency = 156800000;
+    voice->txPower = 44;
+    voice->isBlockCom = false;
+    first._actions.push_back(std::move(voice));
+    built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>())->_approvalConditions.push_back(std::make_unique<FinishedCommunicationCondition>());
+    auto channel = std::make_unique<CurrentChannelCondition>();
+    channel->channelNumber = "06";
+    built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>())->_approvalConditions.push_back(std::move(channel));
+    built->idScenario(5);
+    manager->runScenario(std::move(built));
+    manager->scenarioStart();
+    runner.advance(4);
+    EXPECT_EQ(manager->scenario->stepIndex, 2) << "the step waiting for the voice went on";
+    EXPECT_TRUE(timer->running());
     EXPECT_EQ(manager->status(), ScenarioManager::Status::Running);
 }
 
