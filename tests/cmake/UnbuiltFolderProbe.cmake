@@ -13,17 +13,16 @@ file(GLOB tops LIST_DIRECTORIES true RELATIVE "${SOURCE}" "${SOURCE}/*")
 get_filename_component(binary "${BINARY}" REALPATH)
 foreach(top IN LISTS tops)
     # The resources are not read at configure time but for the shipped database's SQL sources.
-    # Build trees (build/, or any folder a build was configured in, such as out/) are not copied:
-    # the copy would take every object file along, and this probe's own build folder with it.
-    if(top MATCHES "^(build.*|\\..*|resources)$" OR EXISTS "${SOURCE}/${top}/CMakeCache.txt")
+    if(top MATCHES "^(build.*|\\..*|resources)$")
         continue()
     endif()
     if(NOT IS_DIRECTORY "${SOURCE}/${top}")
         file(COPY "${SOURCE}/${top}" DESTINATION "${WORK}")
         continue()
     endif()
-    # Build trees are never copied: the build folder may be in the tree (out/, or deeper), and this
-    # copy is inside it; another build tree is any folder holding a CMakeCache.txt.
+    # Build trees are never copied (the copy would take every object file along): the build folder
+    # may be in the tree (out/, or deeper) with this copy inside it, and any folder holding a
+    # CMakeCache.txt is another.
     get_filename_component(path "${SOURCE}/${top}" REALPATH)
     if(path STREQUAL binary OR EXISTS "${path}/CMakeCache.txt")
         continue()
