@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -327,13 +326,16 @@ void GameDBM::prepareFiles()
     removeSideFiles(salvagePath);
 
     LiveState live = inspectLive(m_dbPath);
-    std::optional<std::filesystem::path> damaged;
+    if (live.kind == LiveState::Damaged && salvageable(m_dbPath)) {
+        // Damaged, but an SQLite file: what progress can still be read is carried into a fresh
+        // copy before the damaged file is set aside, as a repair does.
+        rebuildFromDamaged(live.why);
+        return;
+    }
     if (live.kind == LiveState::NotAFile || live.kind == LiveState::Damaged) {
-        // A live file that is no database (cut short by a copy of an older build, damaged, or
-        // something else in its place) would break every start; the trainee starts afresh.
-        std::filesystem::path aside = setAside(m_dbPath, live.why);
-        if (live.kind == LiveState::Damaged)
-            damaged = aside;
+        // A live file that is no database (cut short by a copy of an older build, or something
+        // else in its place) would break every start; the trainee starts afresh.
+        setAside(m_dbPath, live.why);
         Engine::Log::error("GameDBM: starting from the shipped database");
         live.kind = LiveState::Missing;
     }
@@ -356,8 +358,6 @@ void GameDBM::prepareFiles()
     removeSideFiles(m_dbPath);
     persistDB(m_dbPath, m_strPath);
     m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
-    if (damaged)
-        salvage(*damaged);
 }
 
 std::string GameDBM::misfit()
@@ -397,13 +397,39 @@ std::string GameDBM::misfit()
     return why;
 }
 
-void GameDBM::salvage(std::filesystem::path const& damaged)
+namespace {
+
+constexpr char kSQLiteMagic[] = "SQLite format 3";
+
+}
+
+bool GameDBM::salvageable(std::filesystem::path const& damaged)
 {
     std::string why;
     auto bytes = Engine::DataFile::read(damaged, why);
-    // Only an SQLite file can hold anything to carry over.
-    static constexpr char kMagic[] = "SQLite format 3";
-    if (!bytes || bytes->size() < 100 || std::memcmp(bytes->data(), kMagic, sizeof kMagic) != 0)
+    return bytes && bytes->size() >= 100 && std::memcmp(bytes->data(), kSQLiteMagic, sizeof kSQLiteMagic) == 0;
+}
+
+void GameDBM::rebuildFromDamaged(std::string const& why)
+{
+    persistDB(m_dbAuxPath, m_strPath);
+    m_dbconnNew = std::make_unique<DBConnection>(m_dbAuxPath);
+    salvage(m_dbPath, *m_dbconnNew);
+    m_dbconnNew.reset();
+    fault(FilePhase::UpgradeFilled);
+    std::filesystem::path aside = setAside(m_dbPath, why);
+    removeSideFiles(m_dbPath);
+    renameInto(m_dbAuxPath, m_dbPath);
+    m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
+    Engine::Log::error("GameDBM: started " + m_dbPath.string() + " from the shipped database with the progress that could be read from "
+        + aside.string());
+}
+
+void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
+{
+    std::string why;
+    auto bytes = Engine::DataFile::read(damaged, why);
+    if (!bytes || bytes->size() < 100)
         return;
     // Bytes 44 to 47: the schema format, 1 to 4. Any other value makes the whole file unreadable,
     // though its pages are sound.
@@ -416,12 +442,11 @@ void GameDBM::salvage(std::filesystem::path const& damaged)
     try {
         writeDurably(scratch, *bytes, bytes->size(), [] {});
         DBConnection old(scratch);
-        copyProgress(old, *m_dbconnCurrent, true);
-        Engine::Log::error("GameDBM: carried over the progress that could be read from " + damaged.string());
+        copyProgress(old, into, true);
     } catch (std::exception const& e) {
         Engine::Log::error(std::string("GameDBM: no progress could be carried over from ") + damaged.string() + ": " + e.what());
     }
-    m_dbconnCurrent->close();
+    into.close();
     std::error_code ec;
     std::filesystem::remove(scratch, ec);
     removeSideFiles(scratch);

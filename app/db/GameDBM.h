@@ -127,9 +127,14 @@ private:
     // Carries the trainee's row and progress from one connection to the other; `bestEffort`
     // skips what cannot be read (a repair) instead of failing (an upgrade).
     void copyProgress(DBConnection& from, DBConnection& to, bool bestEffort);
-    // Carries what can still be read from a damaged file that was set aside into the fresh live
-    // file, through a scratch copy whose header's schema format is mended when it is out of range.
-    void salvage(std::filesystem::path const& damaged);
+    // Whether a damaged file is an SQLite file at all (and may hold progress to carry over).
+    static bool salvageable(std::filesystem::path const& damaged);
+    // Builds a fresh live file from a shipped copy with what can still be read of the damaged
+    // one, which is set aside.
+    void rebuildFromDamaged(std::string const& why);
+    // Carries what can still be read from a damaged file into `into`, through a scratch copy
+    // whose header's schema format is mended when it is out of range.
+    void salvage(std::filesystem::path const& damaged, DBConnection& into);
     // Why the live file of this build's version does not fit the queries the trainer runs (a
     // table or column missing or renamed), or empty when it fits.
     std::string misfit();
