@@ -346,11 +346,11 @@ void GameDBM::prepareFiles()
     }
     if (live.kind == LiveState::Usable) {
         m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
-        if (std::string why = misfit(); !why.empty()) {
+        int version = 0;
+        if (std::string why = misfit(version); !why.empty()) {
             repair(why);
             return;
         }
-        int version = checkDBVersion(*m_dbconnCurrent);
         if (version < m_setup.versionToCheck)
             upgrade();
         return;
@@ -360,34 +360,43 @@ void GameDBM::prepareFiles()
     m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
 }
 
-std::string GameDBM::misfit()
+std::string GameDBM::misfit(int& version)
 {
     DBConnection& conn = *m_dbconnCurrent;
-    int version = 0;
-    try {
-        version = checkDBVersion(conn);
-    } catch (SQLite::Exception const& e) {
-        conn.close();
-        return std::string("its version cannot be read (") + e.what() + ")";
-    }
-    // An older file is brought up to date by the upgrade, which reads only the progress.
-    if (version < m_setup.versionToCheck)
-        return {};
     std::string why;
     try {
-        conn.open();
+        // The query resource is read once for the version and the fit.
         pugi::xml_document doc = loadQueryDocument();
-        for (auto node : doc.child("Querys").children("Query")) {
+        auto sqlOf = [](pugi::xml_node node) {
             std::string sql;
             appendText(node, sql);
-            sqlite3_stmt* statement = nullptr;
-            // Preparing names every table and column the query uses; nothing runs.
-            int code = sqlite3_prepare_v2(conn.database().getHandle(), sql.c_str(), -1, &statement, nullptr);
-            sqlite3_finalize(statement);
-            if (code != SQLITE_OK) {
-                why = std::string("it does not fit the query ") + node.attribute("id").value() + " ("
-                    + sqlite3_errmsg(conn.database().getHandle()) + ")";
-                break;
+            return sql;
+        };
+        conn.open();
+        sqlite3* handle = conn.database().getHandle();
+        try {
+            SQLite::Statement check(conn.database(), sqlOf(doc.child("Querys").find_child_by_attribute("Query", "id", "QueryCheckDBVersion")));
+            if (!check.executeStep()) {
+                conn.close();
+                return "it reports no version";
+            }
+            version = check.getColumn(0).getInt();
+        } catch (SQLite::Exception const& e) {
+            conn.close();
+            return std::string("its version cannot be read (") + e.what() + ")";
+        }
+        // An older file is brought up to date by the upgrade, which reads only the progress.
+        if (version >= m_setup.versionToCheck) {
+            for (auto node : doc.child("Querys").children("Query")) {
+                std::string sql = sqlOf(node);
+                sqlite3_stmt* statement = nullptr;
+                // Preparing names every table and column the query uses; nothing runs.
+                int code = sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+                sqlite3_finalize(statement);
+                if (code != SQLITE_OK) {
+                    why = std::string("it does not fit the query ") + node.attribute("id").value() + " (" + sqlite3_errmsg(handle) + ")";
+                    break;
+                }
             }
         }
     } catch (SQLite::Exception const& e) {

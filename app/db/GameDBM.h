@@ -135,9 +135,10 @@ private:
     // Carries what can still be read from a damaged file into `into`, through a scratch copy
     // whose header's schema format is mended when it is out of range.
     void salvage(std::filesystem::path const& damaged, DBConnection& into);
-    // Why the live file of this build's version does not fit the queries the trainer runs (a
-    // table or column missing or renamed), or empty when it fits.
-    std::string misfit();
+    // Reads the live file's version into `version`; why the file cannot serve (its version
+    // unreadable or, at this build's version, a table or column a query names missing or
+    // renamed), or empty when it can.
+    std::string misfit(int& version);
     void upgrade();
     void fault(FilePhase phase);
 
