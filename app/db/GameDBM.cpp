@@ -117,19 +117,6 @@ struct LiveState {
     std::string why;
 };
 
-char const* fileKindName(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISLNK(mode))
-        return "a link";
-    if (S_ISFIFO(mode))
-        return "a pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "a device";
-}
-
 // Tables the trainer reads at every start, and those that must hold a row.
 constexpr char const* kRequiredTables[] = { "DBVersion", "User", "Languages", "Labels", "Scenarios", "Questions", "Chapters" };
 constexpr char const* kTablesWithARow[] = { "DBVersion", "User", "Languages" };
@@ -146,7 +133,7 @@ LiveState inspectLive(std::filesystem::path const& path)
         throwErrno("cannot look at", path);
     }
     if (!S_ISREG(info.st_mode))
-        return { LiveState::NotAFile, std::string("it is ") + fileKindName(info.st_mode) + ", not a database file" };
+        return { LiveState::NotAFile, std::string("it is ") + Engine::DataFile::kindName(info.st_mode) + ", not a database file" };
     // A second name may lie outside the data folder: the progress in it is read into a fresh copy
     // and this name is set aside, so the trainer never writes through to the other file.
     if (auto refused = Engine::DataFile::refusal(path))
@@ -296,7 +283,7 @@ void GameDBM::clearLeftover(std::filesystem::path const& leftover) const
             throw Unavailable("The leftover file " + leftover.string() + " cannot be removed (" + ec.message() + "). Make the data folder writable.");
         return;
     }
-    setAside(leftover, std::string("it is ") + fileKindName(info.st_mode) + " in the place of a temporary file");
+    setAside(leftover, std::string("it is ") + Engine::DataFile::kindName(info.st_mode) + " in the place of a temporary file");
 }
 
 std::filesystem::path GameDBM::setAside(std::filesystem::path const& path, std::string const& why) const

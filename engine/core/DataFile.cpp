@@ -10,29 +10,29 @@ namespace Engine {
 
 namespace {
 
-    char const* kindName(mode_t mode)
-    {
-        if (S_ISDIR(mode))
-            return "a folder";
-        if (S_ISLNK(mode))
-            return "a link";
-        if (S_ISFIFO(mode))
-            return "a pipe";
-        if (S_ISSOCK(mode))
-            return "a socket";
-        return "a device";
-    }
-
     // Why a file with this status is not opened, or nothing.
     std::optional<std::string> refusalOf(struct stat const& info)
     {
         if (!S_ISREG(info.st_mode))
-            return std::string("it is ") + kindName(info.st_mode) + ", not a plain file";
+            return std::string("it is ") + DataFile::kindName(info.st_mode) + ", not a plain file";
         if (info.st_nlink > 1)
             return "it has " + std::to_string(info.st_nlink) + " names (a hard link to a file that may lie outside the data folder)";
         return std::nullopt;
     }
 
+}
+
+char const* DataFile::kindName(unsigned mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISLNK(mode))
+        return "a link";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a device";
 }
 
 DataFile::Handle::~Handle()
