@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
 #include "engine/services/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +89,26 @@ void GameManager::showStartupProblem()
     bodyText.color = { 0.88f, 0.92f, 0.97f, 1 };
     bodyText.richText = false;
     bodyText.raycastTarget = false;
+
+    // The one way on from here: the trainer closes, to be started again on a folder that works.
+    Engine::GameObject& exit = panel.createChild("StartupExitButton");
+    auto& exitRect = exit.addComponent<Engine::RectTransform>();
+    exitRect.anchoredPosition = { 0, -250 };
+    exitRect.sizeDelta = { 220, 56 };
+    exit.addComponent<Engine::Image>().color = { 0.93f, 0.42f, 0.34f, 1.0f };
+    exit.addComponent<Engine::Button>().onClick.addListener([] { Engine::Application::quit(); });
+    Engine::GameObject& exitLabel = exit.createChild("Label");
+    auto& exitLabelRect = exitLabel.addComponent<Engine::RectTransform>();
+    exitLabelRect.anchorMin = { 0, 0 };
+    exitLabelRect.anchorMax = { 1, 1 };
+    exitLabelRect.sizeDelta = { 0, 0 };
+    auto& exitText = exitLabel.addComponent<Engine::Text>();
+    exitText.text = spanish ? "Salir" : "Exit";
+    exitText.font = "DejaVuSans-Bold";
+    exitText.fontSize = 22;
+    exitText.alignment = Engine::Alignment::MiddleCenter;
+    exitText.color = { 0.05f, 0.1f, 0.17f, 1 };
+    exitText.raycastTarget = false;
 }
 
 void GameManager::onStart()

@@ -254,6 +254,9 @@ void MainMenuController::checkSchoolRecomendationStatus()
 {
     if (!nauticSchoolController)
         return;
+    // Without its database the trainer shows why and asks nothing more.
+    if (GameManager* gm = GameManager::instance(); gm && !gm->startupProblem.empty())
+        return;
     bool answered = false;
     {
         DBSession session(GameDBM::Instance());
@@ -430,5 +433,8 @@ void MainMenuController::describe(Engine::Description& out) const
     out.emplace_back("highButton", colour(m_high));
     out.emplace_back("mediumButton", colour(m_medium));
     out.emplace_back("lowButton", colour(m_low));
-    out.emplace_back("banner", Engine::Advertising::bannerVisible() ? "shown" : "none");
+    // The advertising layer is a stand-in that draws nothing: the screen holds no banner, whatever
+    // was asked of it; what was asked is said apart.
+    out.emplace_back("banner", "none on screen");
+    out.emplace_back("bannerRequest", Engine::Advertising::bannerVisible() ? "shown" : "removed");
 }
