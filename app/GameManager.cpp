@@ -93,7 +93,7 @@ void GameManager::showStartupProblem()
     // The one way on from here: the trainer closes, to be started again on a folder that works.
     Engine::GameObject& exit = panel.createChild("StartupExitButton");
     auto& exitRect = exit.addComponent<Engine::RectTransform>();
-    exitRect.anchoredPosition = { 0, -250 };
+    exitRect.anchoredPosition = { 0, -200 };
     exitRect.sizeDelta = { 220, 56 };
     exit.addComponent<Engine::Image>().color = { 0.93f, 0.42f, 0.34f, 1.0f };
     exit.addComponent<Engine::Button>().onClick.addListener([] { Engine::Application::quit(); });

@@ -348,6 +348,23 @@ void MainMenuController::showConf(bool value)
     if (value)
         tap();
     setActive(panelConf, value);
+    showSoftwareNote(value);
+}
+
+void MainMenuController::showSoftwareNote(bool panelShown)
+{
+    Engine::GameObject* note = panelConf ? FindTransform(panelConf.get(), "SoftwareNote") : nullptr;
+    if (!note)
+        return;
+    GameManager* gm = GameManager::instance();
+    // Said once: the first time the settings open in the launch that chose Low for a window
+    // drawn in software.
+    bool show = panelShown && gm && gm->quality && gm->quality->takeSoftwareDrawingNote();
+    if (show) {
+        if (auto* text = note->getComponent<Engine::Text>())
+            text->setText(gm->label("SoftwareLowNotelbl"));
+    }
+    note->setActive(show);
 }
 
 void MainMenuController::showLanguage(bool value)

@@ -15,6 +15,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
+#include "engine/services/Application.h"
 #include "engine/services/QualitySettings.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Button.h"
@@ -179,6 +180,7 @@ TEST_F(GameManagerStartup, TheStoredQualityDecidesWhatIsAppliedAndStored)
 {
     struct Case {
         int storedLevel;
+        bool software; // the window drawn in software
         QualitySetting applied;
         int textureLimit;
         int antiAliasing;
@@ -187,13 +189,18 @@ TEST_F(GameManagerStartup, TheStoredQualityDecidesWhatIsAppliedAndStored)
         WaterQuality water;
         int updates; // "QueryUpdateQuality" runs
     } const cases[] = {
-        { -1, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 1 },
-        { 0, QualitySetting::Low, 1, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Low, WaterQuality::Low, 0 },
-        { 1, QualitySetting::Medium, 0, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Medium, WaterQuality::Medium, 0 },
-        { 2, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 0 },
+        { -1, false, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 1 },
+        { 0, false, QualitySetting::Low, 1, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Low, WaterQuality::Low, 0 },
+        { 1, false, QualitySetting::Medium, 0, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Medium, WaterQuality::Medium, 0 },
+        { 2, false, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 0 },
+        // Drawn in software, a first run starts at Low and stores it; a stored choice is kept.
+        { -1, true, QualitySetting::Low, 1, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Low, WaterQuality::Low, 1 },
+        { 2, true, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 0 },
+        { 1, true, QualitySetting::Medium, 0, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Medium, WaterQuality::Medium, 0 },
     };
     for (auto const& c : cases) {
-        SCOPED_TRACE(c.storedLevel);
+        SCOPED_TRACE(std::to_string(c.storedLevel) + (c.software ? " in software" : ""));
+        Engine::Application::setDrawnInSoftware(c.software);
         std::filesystem::remove(data.path() / GameDBM::dbName);
         Engine::QualitySettings::reset();
         // Start from settings that no level sets, so that each one is seen to be applied.
@@ -210,7 +217,9 @@ TEST_F(GameManagerStartup, TheStoredQualityDecidesWhatIsAppliedAndStored)
         EXPECT_EQ(gm->quality->WaterQuality, c.water);
         EXPECT_EQ(count("QueryUpdateQuality"), c.updates);
         EXPECT_EQ(stored("QualitySettings"), static_cast<int>(c.applied));
+        EXPECT_EQ(gm->quality->chosenForSoftwareDrawing(), c.software && c.storedLevel == -1);
     }
+    Engine::Application::setDrawnInSoftware(false);
 }
 
 TEST_F(GameManagerStartup, SetQualityStoresOnlyAChange)
