@@ -255,7 +255,7 @@ void MainMenuController::checkSchoolRecomendationStatus()
     if (!nauticSchoolController)
         return;
     // Without its database the trainer shows why and asks nothing more.
-    if (GameManager* gm = GameManager::instance(); gm && !gm->startupProblem.empty())
+    if (GameManager* gm = GameManager::instance(); gm && !gm->hasDatabase())
         return;
     bool answered = false;
     {
