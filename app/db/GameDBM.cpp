@@ -256,10 +256,22 @@ void GameDBM::fault(FilePhase phase)
 void GameDBM::checkDataFolder() const
 {
     std::filesystem::path const& folder = m_setup.dataFolder;
-    std::string const what = " Make it a folder you can read and write, or start the trainer with VHF_TRAINER_DATA set to one.";
+    std::string const what = " Make it a folder you can read and write, or start the trainer with VHF_TRAINER_DATA naming one"
+                             " (VHF_TRAINER_DATA=/path/to/folder vhf-trainer).";
     struct stat info { };
-    if (::stat(folder.c_str(), &info) != 0)
-        throw Unavailable("The data folder " + folder.string() + " cannot be used: " + std::strerror(errno) + "." + what);
+    if (::stat(folder.c_str(), &info) != 0) {
+        int const missing = errno;
+        // A folder that is not there is made here, and the reason it cannot be made (a read-only
+        // file system, no permission, a file in the way) is the one the trainee needs to read.
+        std::error_code ec;
+        if (missing == ENOENT) {
+            std::filesystem::create_directories(folder, ec);
+            if (ec)
+                throw Unavailable("The data folder " + folder.string() + " cannot be made: " + ec.message() + "." + what);
+        }
+        if (missing != ENOENT || ::stat(folder.c_str(), &info) != 0)
+            throw Unavailable("The data folder " + folder.string() + " cannot be used: " + std::strerror(missing) + "." + what);
+    }
     if (!S_ISDIR(info.st_mode))
         throw Unavailable("The data folder " + folder.string() + " is a file, not a folder." + what);
     if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)

@@ -398,7 +398,7 @@ TEST(GameDBMFiles, ADataFolderThatCannotBeUsedIsReportedWithWhatToDo)
         char const* says;
     } const cases[] = {
         { "a file", data.path() / "afile", "is a file, not a folder" },
-        { "missing", data.path() / "none" / "deeper", "cannot be used" },
+        { "below a file", data.path() / "afile" / "deeper", "cannot be used: Not a directory" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,6 +410,9 @@ TEST(GameDBMFiles, ADataFolderThatCannotBeUsedIsReportedWithWhatToDo)
             EXPECT_NE(std::string(e.what()).find("VHF_TRAINER_DATA"), std::string::npos) << e.what();
         }
     }
+    // A folder that is only missing is made, with its parents.
+    GameDBM db(setupFor(data.path() / "none" / "deeper"));
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "none" / "deeper" / GameDBM::dbName));
 }
 
 TEST(GameDBMFiles, AReadOnlyFolderIsReportedBeforeAnythingIsMoved)
