@@ -10,13 +10,33 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
 #include "engine/services/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <limits>
 #include <stdexcept>
+
+namespace {
+
+// A plain text of the start-up problem screen: read, never pressed, never rich text.
+void addProblemText(Engine::GameObject& object, std::string text, char const* font, int fontSize, Engine::Alignment alignment, Engine::Color colour)
+{
+    auto& t = object.addComponent<Engine::Text>();
+    t.text = std::move(text);
+    if (font)
+        t.font = font;
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.color = colour;
+    t.richText = false;
+    t.raycastTarget = false;
+}
+
+}
 
 GameManager* GameManager::instance()
 {
@@ -79,26 +99,30 @@ void GameManager::showStartupProblem()
     auto& titleRect = title.addComponent<Engine::RectTransform>();
     titleRect.anchoredPosition = { 0, 120 };
     titleRect.sizeDelta = { 900, 60 };
-    auto& titleText = title.addComponent<Engine::Text>();
-    titleText.text = spanish ? "El entrenador no puede arrancar" : "The trainer cannot start";
-    titleText.font = "DejaVuSans-Bold";
-    titleText.fontSize = 34;
-    titleText.alignment = Engine::Alignment::MiddleCenter;
-    titleText.color = { 1, 1, 1, 1 };
-    titleText.raycastTarget = false;
+    addProblemText(title, spanish ? "El entrenador no puede arrancar" : "The trainer cannot start", "DejaVuSans-Bold", 34,
+        Engine::Alignment::MiddleCenter, { 1, 1, 1, 1 });
 
     Engine::GameObject& body = panel.createChild("Message");
     auto& bodyRect = body.addComponent<Engine::RectTransform>();
     bodyRect.anchoredPosition = { 0, -40 };
     bodyRect.sizeDelta = { 900, 240 };
-    auto& bodyText = body.addComponent<Engine::Text>();
     // The reason comes from the system in English; the frame around it in the trainee's language.
-    bodyText.text = (spanish ? "Motivo (en inglés): " : "") + startupProblem;
-    bodyText.fontSize = 20;
-    bodyText.alignment = Engine::Alignment::UpperCenter;
-    bodyText.color = { 0.88f, 0.92f, 0.97f, 1 };
-    bodyText.richText = false;
-    bodyText.raycastTarget = false;
+    addProblemText(body, (spanish ? "Motivo (en inglés): " : "") + startupProblem, nullptr, 20, Engine::Alignment::UpperCenter,
+        { 0.88f, 0.92f, 0.97f, 1 });
+
+    // The one way on from here: the trainer closes, to be started again on a folder that works.
+    Engine::GameObject& exit = panel.createChild("StartupExitButton");
+    auto& exitRect = exit.addComponent<Engine::RectTransform>();
+    exitRect.anchoredPosition = { 0, -200 };
+    exitRect.sizeDelta = { 220, 56 };
+    exit.addComponent<Engine::Image>().color = { 0.93f, 0.42f, 0.34f, 1.0f };
+    exit.addComponent<Engine::Button>().onClick.addListener([] { Engine::Application::quit(); });
+    Engine::GameObject& exitLabel = exit.createChild("Label");
+    auto& exitLabelRect = exitLabel.addComponent<Engine::RectTransform>();
+    exitLabelRect.anchorMin = { 0, 0 };
+    exitLabelRect.anchorMax = { 1, 1 };
+    exitLabelRect.sizeDelta = { 0, 0 };
+    addProblemText(exitLabel, spanish ? "Salir" : "Exit", "DejaVuSans-Bold", 22, Engine::Alignment::MiddleCenter, { 0.05f, 0.1f, 0.17f, 1 });
 }
 
 void GameManager::onStart()

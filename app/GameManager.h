@@ -54,6 +54,9 @@ public:
     // Why the trainer's state could not be loaded at start-up, with what the trainee can do;
     // empty when all went well. It is shown over the screen and written to the log.
     std::string startupProblem;
+    // False when the start-up problem above left the trainer without its database: screens then
+    // read nothing from it (the problem screen says why).
+    bool hasDatabase() const { return startupProblem.empty(); }
 
     // The advertisement counter: counts one occasion and returns the new value (1 at the first
     // read of a launch).

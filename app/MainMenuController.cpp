@@ -254,6 +254,9 @@ void MainMenuController::checkSchoolRecomendationStatus()
 {
     if (!nauticSchoolController)
         return;
+    // Without its database the trainer shows why and asks nothing more.
+    if (GameManager* gm = GameManager::instance(); gm && !gm->hasDatabase())
+        return;
     bool answered = false;
     {
         DBSession session(GameDBM::Instance());
@@ -345,6 +348,23 @@ void MainMenuController::showConf(bool value)
     if (value)
         tap();
     setActive(panelConf, value);
+    showSoftwareNote(value);
+}
+
+void MainMenuController::showSoftwareNote(bool panelShown)
+{
+    Engine::GameObject* note = panelConf ? FindTransform(panelConf.get(), "SoftwareNote") : nullptr;
+    if (!note)
+        return;
+    GameManager* gm = GameManager::instance();
+    // Said once: the first time the settings open in the launch that chose Low for a window
+    // drawn in software.
+    bool show = panelShown && gm && gm->quality && gm->quality->takeSoftwareDrawingNote();
+    if (show) {
+        if (auto* text = note->getComponent<Engine::Text>())
+            text->setText(gm->label("SoftwareLowNotelbl"));
+    }
+    note->setActive(show);
 }
 
 void MainMenuController::showLanguage(bool value)
@@ -430,5 +450,8 @@ void MainMenuController::describe(Engine::Description& out) const
     out.emplace_back("highButton", colour(m_high));
     out.emplace_back("mediumButton", colour(m_medium));
     out.emplace_back("lowButton", colour(m_low));
-    out.emplace_back("banner", Engine::Advertising::bannerVisible() ? "shown" : "none");
+    // The advertising layer is a stand-in that draws nothing: the screen holds no banner, whatever
+    // was asked of it; what was asked is said apart.
+    out.emplace_back("banner", "none on screen");
+    out.emplace_back("bannerRequest", Engine::Advertising::bannerVisible() ? "shown" : "removed");
 }

@@ -86,6 +86,9 @@ private:
     void bind(std::string const& buttonName, std::function<void()> handler);
     // Loads a mode's scene when it is part of the build; otherwise says so and stays.
     void openMode(std::string const& scene, std::string const& mode);
+    // Shows the note on the Low quality a window drawn in software starts at, the first time the
+    // settings open; hides it otherwise.
+    void showSoftwareNote(bool panelShown);
 
     Engine::WeakRef<API::Rest> m_rest;
     Engine::WeakRef<Splash> m_splash;

@@ -18,6 +18,14 @@ Quality::Quality(int storedLevel)
             Engine::Screen::setResolution(modes.back().width, modes.back().height, Engine::FullScreenMode::FullScreen);
     }
     if (storedLevel == static_cast<int>(QualitySetting::None)) {
+        if (Engine::Application::drawnInSoftware()) {
+            // High draws the sea scene at a few frames a second on one software thread.
+            m_setting = QualitySetting::Low;
+            m_chosenForSoftware = true;
+            setLow();
+            saveToDB();
+            return;
+        }
         setDefault();
         return;
     }

@@ -32,10 +32,20 @@ class Quality {
 public:
     // Takes the level stored in the database (-1 when none is stored). On a desktop it first
     // sets the largest screen resolution, full screen. With none stored it chooses High and
-    // stores it; otherwise it applies the stored level without storing it again.
+    // stores it, or Low when the window is drawn in software (no graphics card); otherwise it
+    // applies the stored level without storing it again.
     explicit Quality(int storedLevel);
 
     QualitySetting Setting() const { return m_setting; }
+    // True when this launch chose Low because the window is drawn in software.
+    bool chosenForSoftwareDrawing() const { return m_chosenForSoftware; }
+    // True the first time it is asked in such a launch, false ever after: the trainee is told once.
+    bool takeSoftwareDrawingNote()
+    {
+        bool take = m_chosenForSoftware && !m_softwareNoteTaken;
+        m_softwareNoteTaken = m_softwareNoteTaken || take;
+        return take;
+    }
 
     // False when `setting` is the current level. Otherwise makes it current, applies it (a value
     // outside Low..High is kept but applies nothing) and returns true. Nothing is stored.
@@ -55,4 +65,6 @@ private:
     void apply();
 
     QualitySetting m_setting { QualitySetting::Low };
+    bool m_chosenForSoftware { false };
+    bool m_softwareNoteTaken { false };
 };

@@ -61,6 +61,9 @@ void EvaluationGradeGUIManager::onStart()
     if (gm)
         Engine::applyLabelsByKeys(gameObject().runtime(), gm->labels,
             { std::string(Constants::BACK_LBL), std::string(Constants::NEW_TEST_LBL), std::string(Constants::GRADE_LBL) });
+    // Without its database the trainer grades nothing (the start-up problem screen says why).
+    if (gm && !gm->hasDatabase())
+        return;
     Calculate();
     if (gm)
         gm->showAdvertisement();

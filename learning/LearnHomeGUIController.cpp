@@ -79,6 +79,8 @@ void LearnHomeGUIController::onStart()
         Engine::Log::error("LearnHome: no LearnController in the scene; the course cannot be shown");
         return;
     }
+    if (GameManager* gm = GameManager::instance(); gm && !gm->hasDatabase())
+        return;
     m_controller->InitializeController();
     panelChapterList.clear();
     changeLabels();

@@ -46,7 +46,7 @@ namespace {
 
     void logAnalytics(std::string_view event, Engine::AnalyticsResult result)
     {
-        Engine::Log::info("ScenarioManager: analytics \"" + std::string(event) + "\": " + std::string(Engine::Analytics::resultName(result)));
+        Engine::Log::debug("ScenarioManager: analytics \"" + std::string(event) + "\": " + std::string(Engine::Analytics::resultName(result)));
     }
 }
 
@@ -177,7 +177,7 @@ void ScenarioManager::onStart()
         gm->scenarioid = -1;
         loadScenario(chosen);
     }
-    Engine::Log::info("======================= ScenarioManager: FETCH AD ===========================");
+    Engine::Log::debug("ScenarioManager: fetching a rewarded advertisement");
     Engine::Advertising::fetchRewarded();
 }
 
@@ -455,15 +455,15 @@ void ScenarioManager::scenarioFailed()
 void ScenarioManager::endScenario()
 {
     stopRoutines();
-    Engine::Log::info("======================= ScenarioManager: SHOW AD ===========================");
+    Engine::Log::debug("ScenarioManager: an advertisement occasion");
     if (GameManager* gm = GameManager::instance()) {
         int count = gm->adsShowed();
         if (count % 3 != 0) {
             Engine::Advertising::showInterstitial();
-            Engine::Log::info("======================= ScenarioManager: INTERSTITIAL SHOWN ===========================");
+            Engine::Log::debug("ScenarioManager: interstitial advertisement shown");
         } else if (Engine::Advertising::isRewardedReady()) {
             Engine::Advertising::showRewarded();
-            Engine::Log::info("======================= ScenarioManager: INCETIVIZED SHOWN ===========================");
+            Engine::Log::debug("ScenarioManager: rewarded advertisement shown");
         }
     }
     gameObject().runtime().scenes().loadScene(kSimulationScene);

@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/GameManager.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/script/ScriptDriver.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace Simulation::Scenario {
@@ -83,7 +85,11 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
         ctx.out << "random draws seeded with " << seed << '\n';
     });
     driver.addCommand("analytics", "usage: analytics", [](Engine::ScriptDriver::Context& ctx) {
-        std::ifstream events(Engine::Analytics::eventFile());
+        std::string why;
+        auto bytes = Engine::DataFile::read(Engine::Analytics::eventFile(), why);
+        if (!why.empty())
+            throw Engine::ScriptError("analytics: the event file is not read: " + why);
+        std::istringstream events(bytes ? std::string(bytes->begin(), bytes->end()) : std::string());
         std::string line;
         int count = 0;
         while (std::getline(events, line))

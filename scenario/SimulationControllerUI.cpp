@@ -248,6 +248,8 @@ void SimulationControllerUI::fillSituations()
     Engine::GameObject* list = panelListSituations.get();
     if (!list)
         return;
+    if (GameManager* gm = GameManager::instance(); gm && !gm->hasDatabase())
+        return;
     float y = 0.0f;
     float rowHeight = 0.0f;
     int skipped = 0;

@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,19 +118,6 @@ struct LiveState {
     std::string why;
 };
 
-char const* fileKindName(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISLNK(mode))
-        return "a link";
-    if (S_ISFIFO(mode))
-        return "a pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "a device";
-}
-
 // Tables the trainer reads at every start, and those that must hold a row.
 constexpr char const* kRequiredTables[] = { "DBVersion", "User", "Languages", "Labels", "Scenarios", "Questions", "Chapters" };
 constexpr char const* kTablesWithARow[] = { "DBVersion", "User", "Languages" };
@@ -148,7 +134,7 @@ LiveState inspectLive(std::filesystem::path const& path)
         throwErrno("cannot look at", path);
     }
     if (!S_ISREG(info.st_mode))
-        return { LiveState::NotAFile, std::string("it is ") + fileKindName(info.st_mode) + ", not a database file" };
+        return { LiveState::NotAFile, std::string("it is ") + Engine::DataFile::kindName(info.st_mode) + ", not a database file" };
     // A second name may lie outside the data folder: the progress in it is read into a fresh copy
     // and this name is set aside, so the trainer never writes through to the other file.
     if (auto refused = Engine::DataFile::refusal(path))
@@ -270,10 +256,22 @@ void GameDBM::fault(FilePhase phase)
 void GameDBM::checkDataFolder() const
 {
     std::filesystem::path const& folder = m_setup.dataFolder;
-    std::string const what = " Make it a folder you can read and write, or start the trainer with VHF_TRAINER_DATA set to one.";
+    std::string const what = " Make it a folder you can read and write, or start the trainer with VHF_TRAINER_DATA naming one"
+                             " (VHF_TRAINER_DATA=/path/to/folder vhf-trainer).";
     struct stat info { };
-    if (::stat(folder.c_str(), &info) != 0)
-        throw Unavailable("The data folder " + folder.string() + " cannot be used: " + std::strerror(errno) + "." + what);
+    if (::stat(folder.c_str(), &info) != 0) {
+        int const missing = errno;
+        // A folder that is not there is made here, and the reason it cannot be made (a read-only
+        // file system, no permission, a file in the way) is the one the trainee needs to read.
+        std::error_code ec;
+        if (missing == ENOENT) {
+            std::filesystem::create_directories(folder, ec);
+            if (ec)
+                throw Unavailable("The data folder " + folder.string() + " cannot be made: " + ec.message() + "." + what);
+        }
+        if (missing != ENOENT || ::stat(folder.c_str(), &info) != 0)
+            throw Unavailable("The data folder " + folder.string() + " cannot be used: " + std::strerror(missing) + "." + what);
+    }
     if (!S_ISDIR(info.st_mode))
         throw Unavailable("The data folder " + folder.string() + " is a file, not a folder." + what);
     if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
@@ -296,7 +294,7 @@ void GameDBM::clearLeftover(std::filesystem::path const& leftover) const
             throw Unavailable("The leftover file " + leftover.string() + " cannot be removed (" + ec.message() + "). Make the data folder writable.");
         return;
     }
-    setAside(leftover, std::string("it is ") + fileKindName(info.st_mode) + " in the place of a temporary file");
+    setAside(leftover, std::string("it is ") + Engine::DataFile::kindName(info.st_mode) + " in the place of a temporary file");
 }
 
 std::filesystem::path GameDBM::setAside(std::filesystem::path const& path, std::string const& why) const
@@ -326,13 +324,16 @@ void GameDBM::prepareFiles()
     removeSideFiles(salvagePath);
 
     LiveState live = inspectLive(m_dbPath);
-    std::optional<std::filesystem::path> damaged;
+    if (live.kind == LiveState::Damaged && salvageable(m_dbPath)) {
+        // Damaged, but an SQLite file: what progress can still be read is carried into a fresh
+        // copy before the damaged file is set aside, as a repair does.
+        rebuildFromDamaged(live.why);
+        return;
+    }
     if (live.kind == LiveState::NotAFile || live.kind == LiveState::Damaged) {
-        // A live file that is no database (cut short by a copy of an older build, damaged, or
-        // something else in its place) would break every start; the trainee starts afresh.
-        std::filesystem::path aside = setAside(m_dbPath, live.why);
-        if (live.kind == LiveState::Damaged)
-            damaged = aside;
+        // A live file that is no database (cut short by a copy of an older build, or something
+        // else in its place) would break every start; the trainee starts afresh.
+        setAside(m_dbPath, live.why);
         Engine::Log::error("GameDBM: starting from the shipped database");
         live.kind = LiveState::Missing;
     }
@@ -343,11 +344,11 @@ void GameDBM::prepareFiles()
     }
     if (live.kind == LiveState::Usable) {
         m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
-        if (std::string why = misfit(); !why.empty()) {
+        int version = 0;
+        if (std::string why = misfit(version); !why.empty()) {
             repair(why);
             return;
         }
-        int version = checkDBVersion(*m_dbconnCurrent);
         if (version < m_setup.versionToCheck)
             upgrade();
         return;
@@ -355,38 +356,45 @@ void GameDBM::prepareFiles()
     removeSideFiles(m_dbPath);
     persistDB(m_dbPath, m_strPath);
     m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
-    if (damaged)
-        salvage(*damaged);
 }
 
-std::string GameDBM::misfit()
+std::string GameDBM::misfit(int& version)
 {
     DBConnection& conn = *m_dbconnCurrent;
-    int version = 0;
-    try {
-        version = checkDBVersion(conn);
-    } catch (SQLite::Exception const& e) {
-        conn.close();
-        return std::string("its version cannot be read (") + e.what() + ")";
-    }
-    // An older file is brought up to date by the upgrade, which reads only the progress.
-    if (version < m_setup.versionToCheck)
-        return {};
     std::string why;
     try {
-        conn.open();
+        // The query resource is read once for the version and the fit.
         pugi::xml_document doc = loadQueryDocument();
-        for (auto node : doc.child("Querys").children("Query")) {
+        auto sqlOf = [](pugi::xml_node node) {
             std::string sql;
             appendText(node, sql);
-            sqlite3_stmt* statement = nullptr;
-            // Preparing names every table and column the query uses; nothing runs.
-            int code = sqlite3_prepare_v2(conn.database().getHandle(), sql.c_str(), -1, &statement, nullptr);
-            sqlite3_finalize(statement);
-            if (code != SQLITE_OK) {
-                why = std::string("it does not fit the query ") + node.attribute("id").value() + " ("
-                    + sqlite3_errmsg(conn.database().getHandle()) + ")";
-                break;
+            return sql;
+        };
+        conn.open();
+        sqlite3* handle = conn.database().getHandle();
+        try {
+            SQLite::Statement check(conn.database(), sqlOf(doc.child("Querys").find_child_by_attribute("Query", "id", "QueryCheckDBVersion")));
+            if (!check.executeStep()) {
+                conn.close();
+                return "it reports no version";
+            }
+            version = check.getColumn(0).getInt();
+        } catch (SQLite::Exception const& e) {
+            conn.close();
+            return std::string("its version cannot be read (") + e.what() + ")";
+        }
+        // An older file is brought up to date by the upgrade, which reads only the progress.
+        if (version >= m_setup.versionToCheck) {
+            for (auto node : doc.child("Querys").children("Query")) {
+                std::string sql = sqlOf(node);
+                sqlite3_stmt* statement = nullptr;
+                // Preparing names every table and column the query uses; nothing runs.
+                int code = sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+                sqlite3_finalize(statement);
+                if (code != SQLITE_OK) {
+                    why = std::string("it does not fit the query ") + node.attribute("id").value() + " (" + sqlite3_errmsg(handle) + ")";
+                    break;
+                }
             }
         }
     } catch (SQLite::Exception const& e) {
@@ -396,13 +404,39 @@ std::string GameDBM::misfit()
     return why;
 }
 
-void GameDBM::salvage(std::filesystem::path const& damaged)
+namespace {
+
+constexpr char kSQLiteMagic[] = "SQLite format 3";
+
+}
+
+bool GameDBM::salvageable(std::filesystem::path const& damaged)
 {
     std::string why;
     auto bytes = Engine::DataFile::read(damaged, why);
-    // Only an SQLite file can hold anything to carry over.
-    static constexpr char kMagic[] = "SQLite format 3";
-    if (!bytes || bytes->size() < 100 || std::memcmp(bytes->data(), kMagic, sizeof kMagic) != 0)
+    return bytes && bytes->size() >= 100 && std::memcmp(bytes->data(), kSQLiteMagic, sizeof kSQLiteMagic) == 0;
+}
+
+void GameDBM::rebuildFromDamaged(std::string const& why)
+{
+    persistDB(m_dbAuxPath, m_strPath);
+    m_dbconnNew = std::make_unique<DBConnection>(m_dbAuxPath);
+    salvage(m_dbPath, *m_dbconnNew);
+    m_dbconnNew.reset();
+    fault(FilePhase::UpgradeFilled);
+    std::filesystem::path aside = setAside(m_dbPath, why);
+    removeSideFiles(m_dbPath);
+    renameInto(m_dbAuxPath, m_dbPath);
+    m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
+    Engine::Log::error("GameDBM: started " + m_dbPath.string() + " from the shipped database with the progress that could be read from "
+        + aside.string());
+}
+
+void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
+{
+    std::string why;
+    auto bytes = Engine::DataFile::read(damaged, why);
+    if (!bytes || bytes->size() < 100)
         return;
     // Bytes 44 to 47: the schema format, 1 to 4. Any other value makes the whole file unreadable,
     // though its pages are sound.
@@ -415,12 +449,11 @@ void GameDBM::salvage(std::filesystem::path const& damaged)
     try {
         writeDurably(scratch, *bytes, bytes->size(), [] {});
         DBConnection old(scratch);
-        copyProgress(old, *m_dbconnCurrent, true);
-        Engine::Log::error("GameDBM: carried over the progress that could be read from " + damaged.string());
+        copyProgress(old, into, true);
     } catch (std::exception const& e) {
         Engine::Log::error(std::string("GameDBM: no progress could be carried over from ") + damaged.string() + ": " + e.what());
     }
-    m_dbconnCurrent->close();
+    into.close();
     std::error_code ec;
     std::filesystem::remove(scratch, ec);
     removeSideFiles(scratch);

@@ -127,12 +127,18 @@ private:
     // Carries the trainee's row and progress from one connection to the other; `bestEffort`
     // skips what cannot be read (a repair) instead of failing (an upgrade).
     void copyProgress(DBConnection& from, DBConnection& to, bool bestEffort);
-    // Carries what can still be read from a damaged file that was set aside into the fresh live
-    // file, through a scratch copy whose header's schema format is mended when it is out of range.
-    void salvage(std::filesystem::path const& damaged);
-    // Why the live file of this build's version does not fit the queries the trainer runs (a
-    // table or column missing or renamed), or empty when it fits.
-    std::string misfit();
+    // Whether a damaged file is an SQLite file at all (and may hold progress to carry over).
+    static bool salvageable(std::filesystem::path const& damaged);
+    // Builds a fresh live file from a shipped copy with what can still be read of the damaged
+    // one, which is set aside.
+    void rebuildFromDamaged(std::string const& why);
+    // Carries what can still be read from a damaged file into `into`, through a scratch copy
+    // whose header's schema format is mended when it is out of range.
+    void salvage(std::filesystem::path const& damaged, DBConnection& into);
+    // Reads the live file's version into `version`; why the file cannot serve (its version
+    // unreadable or, at this build's version, a table or column a query names missing or
+    // renamed), or empty when it can.
+    std::string misfit(int& version);
     void upgrade();
     void fault(FilePhase phase);
 

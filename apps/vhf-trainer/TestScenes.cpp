@@ -96,6 +96,12 @@ protected:
 
 }
 
+std::vector<std::string_view> const& testSceneNames()
+{
+    static std::vector<std::string_view> const names { "EngineTest", "RatingPromptTest", "RenderTest", "UiTest" };
+    return names;
+}
+
 void registerTestScenes(Engine::Runtime& runtime)
 {
     // A small interface read from a scene file, for driving the UI by script.

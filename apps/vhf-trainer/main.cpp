@@ -1,6 +1,7 @@
 // The trainer's entry point: the desktop window, or a headless run driven by a script.
 
 #include "apps/vhf-trainer/Scenes.h"
+#include "apps/vhf-trainer/TestScenes.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioScriptCommands.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/services/Application.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/HttpScriptCommands.h"
 #include "learning/QuizScriptCommands.h"
@@ -21,6 +23,7 @@
 #include "platform/desktop/DesktopMain.h"
 #endif
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -38,6 +41,7 @@ struct Options {
     std::string screenshot;
     int frames { 0 };
     bool help { false };
+    bool version { false };
     bool checkScenarios { false };
     std::optional<std::string> checkFile; // none: the shipped documents
 };
@@ -47,18 +51,23 @@ void printUsage(std::ostream& out)
     out << "usage: vhf-trainer [--scene NAME] [--screenshot FILE --frames N]\n"
            "       vhf-trainer --headless --script FILE   (FILE may be - for standard input)\n"
            "       vhf-trainer --window --script FILE     (a script with a window: adds screenshot FILE)\n"
-           "       vhf-trainer --check-scenarios [FILE]   (checks FILE or the shipped scenarios and dialogs)\n";
+           "       vhf-trainer --check-scenarios [FILE]   (checks FILE or the shipped scenarios and dialogs)\n"
+           "       vhf-trainer --version | --help\n"
+           "environment: VHF_TRAINER_DATA=FOLDER keeps the trainee's files there (made when missing)\n";
 }
 
-// The scenes --scene and a script's `scene` line can open, one line of the help.
+// The scenes --scene and a script's `scene` line can open: the trainee's on one line of the help,
+// the small ones made for testing the engine and the driver on another.
 void printScenes(std::ostream& out)
 {
     Engine::Runtime runtime;
     registerScenes(runtime);
-    out << "scenes:";
+    auto const& forTesting = testSceneNames();
+    std::string trainee, testing;
     for (std::string const& name : runtime.scenes().sceneNames())
-        out << ' ' << name;
-    out << "\n";
+        (std::find(forTesting.begin(), forTesting.end(), name) == forTesting.end() ? trainee : testing) += ' ' + name;
+    out << "scenes:" << trainee << "\n";
+    out << "scenes for testing:" << testing << "\n";
 }
 
 bool parse(int argc, char** argv, Options& options, std::string& error)
@@ -101,6 +110,8 @@ bool parse(int argc, char** argv, Options& options, std::string& error)
                 options.checkFile = argv[++i];
         } else if (arg == "--help" || arg == "-h")
             options.help = true;
+        else if (arg == "--version")
+            options.version = true;
         else {
             error = "unknown option " + arg;
             return false;
@@ -178,6 +189,10 @@ int main(int argc, char** argv)
     if (options.help) {
         printUsage(std::cout);
         printScenes(std::cout);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "vhf-trainer " << Engine::Application::version() << "\n";
         return 0;
     }
     if (options.checkScenarios)

@@ -10,29 +10,29 @@ namespace Engine {
 
 namespace {
 
-    char const* kindName(mode_t mode)
-    {
-        if (S_ISDIR(mode))
-            return "a folder";
-        if (S_ISLNK(mode))
-            return "a link";
-        if (S_ISFIFO(mode))
-            return "a pipe";
-        if (S_ISSOCK(mode))
-            return "a socket";
-        return "a device";
-    }
-
     // Why a file with this status is not opened, or nothing.
     std::optional<std::string> refusalOf(struct stat const& info)
     {
         if (!S_ISREG(info.st_mode))
-            return std::string("it is ") + kindName(info.st_mode) + ", not a plain file";
+            return std::string("it is ") + DataFile::kindName(info.st_mode) + ", not a plain file";
         if (info.st_nlink > 1)
             return "it has " + std::to_string(info.st_nlink) + " names (a hard link to a file that may lie outside the data folder)";
         return std::nullopt;
     }
 
+}
+
+char const* DataFile::kindName(unsigned mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISLNK(mode))
+        return "a link";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a device";
 }
 
 DataFile::Handle::~Handle()
@@ -54,8 +54,10 @@ DataFile::Handle& DataFile::Handle::operator=(Handle&& other) noexcept
 DataFile::Handle DataFile::open(std::filesystem::path const& path, int flags, std::string& why, unsigned mode)
 {
     why.clear();
-    // Not blocking: a pipe with no one at its other end would hold the open for ever.
-    int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    // Not blocking: a pipe with no one at its other end would hold the open for ever. Not
+    // truncating either until the file has passed: a second name would be emptied first.
+    bool truncate = (flags & O_TRUNC) != 0;
+    int fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         int error = errno;
         struct stat info { };
@@ -77,6 +79,10 @@ DataFile::Handle DataFile::open(std::filesystem::path const& path, int flags, st
     }
     // A plain file: reads and writes wait for the disk as usual.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (truncate && ::ftruncate(fd, 0) != 0) {
+        why = std::strerror(errno);
+        return {};
+    }
     return handle;
 }
 

@@ -54,6 +54,10 @@ public:
     // file with one name or absent: for files another library opens by name (the database).
     static std::optional<std::string> refusal(std::filesystem::path const& path);
 
+    // "a folder", "a link", "a pipe", "a socket" or "a device": what a file of this st_mode is
+    // when it is not a plain file.
+    static char const* kindName(unsigned mode);
+
     // The whole of a file of the data folder; nothing when it is absent, refused or unreadable
     // (`why` says which; empty when absent).
     static std::optional<std::vector<std::uint8_t>> read(std::filesystem::path const& path, std::string& why);

@@ -26,6 +26,7 @@ namespace Engine {
 namespace {
 
     UrlOpenMode s_urlMode = UrlOpenMode::Record;
+    bool s_drawnInSoftware = false;
 
     std::vector<std::string>& urlLog()
     {
@@ -193,6 +194,9 @@ void Application::setUrlOpenMode(UrlOpenMode mode) { s_urlMode = mode; }
 UrlOpenMode Application::urlOpenMode() { return s_urlMode; }
 std::vector<std::string> const& Application::openedUrls() { return urlLog(); }
 void Application::clearOpenedUrls() { urlLog().clear(); }
+
+bool Application::drawnInSoftware() { return s_drawnInSoftware; }
+void Application::setDrawnInSoftware(bool software) { s_drawnInSoftware = software; }
 
 void Application::quit()
 {

@@ -53,6 +53,11 @@ public:
 
     // Asks the running runtime to end after the current frame.
     static void quit();
+
+    // Whether the window is drawn in software (no graphics card): the desktop front end says so
+    // when it opens the window; false headless.
+    static bool drawnInSoftware();
+    static void setDrawnInSoftware(bool software);
 };
 
 }

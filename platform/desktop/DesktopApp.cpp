@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/services/Application.h"
 #include "engine/services/QualitySettings.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -141,8 +142,12 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
     SDL_GL_MakeCurrent(m_window, m_context);
     std::string renderer = reinterpret_cast<char const*>(glGetString(GL_RENDERER));
     Engine::Log::info(std::string("window: OpenGL ") + reinterpret_cast<char const*>(glGetString(GL_VERSION)) + " on " + renderer);
-    // Without a graphics card the sea scene is smooth only at the lowest quality; say where it is.
-    if (renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos)
+    // Without a graphics card the sea scene is smooth only at the lowest quality: a first run
+    // starts there (and says so in the settings), a stored choice is kept.
+    bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos
+        || renderer.find("swrast") != std::string::npos;
+    Engine::Application::setDrawnInSoftware(software);
+    if (software)
         Engine::Log::info("window: drawn in software; the sea scene runs smoothest at the Low graphics quality (main menu, settings)");
 
     IMGUI_CHECKVERSION();

@@ -194,4 +194,7 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('Exitlbl', 1, 'Exit'),
     ('Exitlbl', 2, 'Salir'),
     ('MenuTaglinelbl', 1, 'Marine VHF radio and DSC practice'),
-    ('MenuTaglinelbl', 2, 'Práctica de radio VHF marina y LSD');
+    ('MenuTaglinelbl', 2, 'Práctica de radio VHF marina y LSD'),
+    -- The settings' note in the first launch on a computer that draws the window in software
+    ('SoftwareLowNotelbl', 1, 'Low was chosen for you: this computer draws the picture in software, without a graphics card. Choose another level if the sea scene runs smoothly.'),
+    ('SoftwareLowNotelbl', 2, 'Se ha elegido Baja: este ordenador dibuja la imagen por software, sin tarjeta gráfica. Elige otro nivel si la escena del mar va fluida.');

@@ -456,7 +456,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The exercise failed. A danger to navigation is announced with an all-ships call of safety priority.'),
     (20, 2, 'Contenedor a la deriva: tu llamada de seguridad',
         'Avisa a todos los buques de un peligro para la navegación que has avistado.',
-        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad que anuncie el canal 13, el de seguridad de la navegación entre buques, y da después el aviso a voz en el canal 13: SEGURIDAD tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto.',
+        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad que anuncie el canal 13, el de seguridad de la navegación entre buques, y da después el aviso a voz en el canal 13: SECURITE tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto.',
         'Bien hecho: los demás buques saben ya dónde está el contenedor.',
         'El ejercicio no se ha superado. Un peligro para la navegación se anuncia con una llamada a todos los buques de prioridad seguridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
@@ -467,7 +467,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (20, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
     (20, 1, 0, 2, 'Envía una llamada de seguridad a todos los buques para el canal 13'),
     (20, 2, 0, 2, 'Pasa al canal 13'),
-    (20, 2, 1, 2, 'Da el aviso de SEGURIDAD a voz');
+    (20, 2, 1, 2, 'Da el aviso SECURITE a voz');
 
 -- Scenario 21: Urgency: engine failure.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES

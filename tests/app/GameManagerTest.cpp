@@ -11,22 +11,28 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
+#include "engine/services/Application.h"
 #include "engine/services/QualitySettings.h"
 #include "engine/services/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Labels.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace AppTest;
 
@@ -174,6 +180,7 @@ TEST_F(GameManagerStartup, TheStoredQualityDecidesWhatIsAppliedAndStored)
 {
     struct Case {
         int storedLevel;
+        bool software; // the window drawn in software
         QualitySetting applied;
         int textureLimit;
         int antiAliasing;
@@ -182,13 +189,18 @@ TEST_F(GameManagerStartup, TheStoredQualityDecidesWhatIsAppliedAndStored)
         WaterQuality water;
         int updates; // "QueryUpdateQuality" runs
     } const cases[] = {
-        { -1, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 1 },
-        { 0, QualitySetting::Low, 1, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Low, WaterQuality::Low, 0 },
-        { 1, QualitySetting::Medium, 0, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Medium, WaterQuality::Medium, 0 },
-        { 2, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 0 },
+        { -1, false, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 1 },
+        { 0, false, QualitySetting::Low, 1, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Low, WaterQuality::Low, 0 },
+        { 1, false, QualitySetting::Medium, 0, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Medium, WaterQuality::Medium, 0 },
+        { 2, false, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 0 },
+        // Drawn in software, a first run starts at Low and stores it; a stored choice is kept.
+        { -1, true, QualitySetting::Low, 1, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Low, WaterQuality::Low, 1 },
+        { 2, true, QualitySetting::High, 0, 1, Engine::AnisotropicFiltering::Enable, TrailsQuality::High, WaterQuality::High, 0 },
+        { 1, true, QualitySetting::Medium, 0, 0, Engine::AnisotropicFiltering::Disable, TrailsQuality::Medium, WaterQuality::Medium, 0 },
     };
     for (auto const& c : cases) {
-        SCOPED_TRACE(c.storedLevel);
+        SCOPED_TRACE(std::to_string(c.storedLevel) + (c.software ? " in software" : ""));
+        Engine::Application::setDrawnInSoftware(c.software);
         std::filesystem::remove(data.path() / GameDBM::dbName);
         Engine::QualitySettings::reset();
         // Start from settings that no level sets, so that each one is seen to be applied.
@@ -205,7 +217,9 @@ TEST_F(GameManagerStartup, TheStoredQualityDecidesWhatIsAppliedAndStored)
         EXPECT_EQ(gm->quality->WaterQuality, c.water);
         EXPECT_EQ(count("QueryUpdateQuality"), c.updates);
         EXPECT_EQ(stored("QualitySettings"), static_cast<int>(c.applied));
+        EXPECT_EQ(gm->quality->chosenForSoftwareDrawing(), c.software && c.storedLevel == -1);
     }
+    Engine::Application::setDrawnInSoftware(false);
 }
 
 TEST_F(GameManagerStartup, SetQualityStoresOnlyAChange)
@@ -447,4 +461,67 @@ TEST_F(GameManagerStartup, ADataFolderThatCannotBeUsedIsShownOverTheMenuAndLogge
     auto* message = shown->directChild("Message")->getComponent<Engine::Text>();
     ASSERT_NE(message, nullptr);
     EXPECT_NE(message->text.find("VHF_TRAINER_DATA"), std::string::npos) << message->text;
+}
+
+// A data folder that cannot be made says why (the system's own reason, not a later one), where to
+// name another (VHF_TRAINER_DATA), logs that one error and nothing after it, and closes the trainer
+// from its Exit button.
+TEST_F(GameManagerStartup, AFolderThatCannotBeMadeSaysWhyAndOffersExit)
+{
+    struct Case {
+        char const* what;
+        std::function<std::filesystem::path()> folder;
+        std::string reason;
+        bool needsNonRoot;
+    };
+    std::ofstream(data.path() / "aFile") << "x";
+    std::filesystem::create_directory(data.path() / "readOnly");
+    std::filesystem::permissions(data.path() / "readOnly", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::vector<Case> const cases {
+        { "below a file", [&] { return data.path() / "aFile" / "data"; }, "cannot be used: Not a directory", false },
+        { "in a folder without write permission", [&] { return data.path() / "readOnly" / "data"; }, "cannot be made: Permission denied", true },
+        { "missing with its parents", [&] { return data.path() / "new" / "data"; }, "", false },
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsNonRoot && ::geteuid() == 0)
+            continue; // permissions do not bind the super-user
+        GameDBM::resetInstance();
+        Engine::Paths::setDataFolder(c.folder());
+        std::vector<std::string> errors;
+        int observer = Engine::Log::addObserver(
+            [](void* self, Engine::LogLevel level, std::string_view message) {
+                if (level >= Engine::LogLevel::Error)
+                    static_cast<std::vector<std::string>*>(self)->emplace_back(message);
+            },
+            &errors);
+        runner.reset();
+        runtime = std::make_unique<Engine::Runtime>();
+        runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
+        registerMainMenuScene(*runtime);
+        runtime->scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
+        // Past the splash, when the menu would ask for the recommending school.
+        runner->runFrames(60 * 6);
+        Engine::Log::removeObserver(observer);
+        gm = GameManager::instance();
+        ASSERT_NE(gm, nullptr);
+        if (c.reason.empty()) {
+            // A folder that is only missing is made, parents and all.
+            EXPECT_TRUE(gm->startupProblem.empty()) << gm->startupProblem;
+            EXPECT_TRUE(std::filesystem::is_directory(c.folder()));
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            continue;
+        }
+        EXPECT_NE(gm->startupProblem.find(c.reason), std::string::npos) << gm->startupProblem;
+        EXPECT_NE(gm->startupProblem.find("VHF_TRAINER_DATA"), std::string::npos) << gm->startupProblem;
+        ASSERT_EQ(errors.size(), 1u) << "one error, the reason, and nothing after it: " << errors.back();
+        EXPECT_NE(errors.front().find(c.reason), std::string::npos);
+        Engine::GameObject* exit = runtime->find("StartupExitButton");
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(exit->directChild("Label")->getComponent<Engine::Text>()->text, "Exit");
+        EXPECT_FALSE(runtime->quitRequested());
+        exit->getComponent<Engine::Button>()->click();
+        EXPECT_TRUE(runtime->quitRequested());
+    }
+    std::filesystem::permissions(data.path() / "readOnly", std::filesystem::perms::owner_all);
 }

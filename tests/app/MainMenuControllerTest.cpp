@@ -174,3 +174,31 @@ TEST_F(MainMenu, ExitRecordsTheTimeOfUseAndQuits)
     EXPECT_NE(events.back().find("\"Application.Quit\""), std::string::npos);
     EXPECT_NE(events.back().find("\"Uso en segundos\":3"), std::string::npos) << events.back();
 }
+
+// A first run in a window drawn in software starts at Low and says so once, in the settings, in
+// the trainee's language; a reloaded menu (another language) does not say it again.
+TEST_F(MainMenu, LowChosenForSoftwareDrawingIsSaidOnceInTheSettings)
+{
+    Engine::Application::setDrawnInSoftware(true);
+    launch("UPDATE User SET Language = 2, QualitySettings = -1");
+    finishSplash();
+    EXPECT_EQ(stored("QualitySettings"), 0);
+    auto note = [&] { return runtime->find("SoftwareNote", true); };
+    ASSERT_NE(note(), nullptr);
+    EXPECT_FALSE(note()->activeInHierarchy()) << "nothing is said before the settings open";
+    click("ConfButton");
+    EXPECT_TRUE(note()->activeInHierarchy());
+    EXPECT_EQ(note()->getComponent<Engine::Text>()->text.rfind("Se ha elegido Baja", 0), 0u) << note()->getComponent<Engine::Text>()->text;
+    EXPECT_EQ(colour("LowButton"), MainMenuController::kSelected);
+    click("CloseConfButton");
+    click("ConfButton");
+    EXPECT_FALSE(note()->activeInHierarchy()) << "said once";
+    click("CloseConfButton");
+    click("LanguageButton");
+    click("HighButtonLanguage");
+    runner->runFrames(3);
+    click("CloseLanguageButton");
+    click("ConfButton");
+    EXPECT_FALSE(note()->activeInHierarchy()) << "not again after the menu reloads";
+    Engine::Application::setDrawnInSoftware(false);
+}

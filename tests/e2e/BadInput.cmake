@@ -46,6 +46,12 @@ expect("a misspelt scene in a script" 2 "script:1: no scene named 'radiobench'; 
     COMMAND --headless --script "${WORK}/misspelt.script")
 expect("the help lists the scenes" 0 "^$" OUT "usage: vhf-trainer.*\nscenes: [^\n]*MainMenu[^\n]*RadioBench"
     COMMAND --help)
+# The trainee's scenes on one line, the scenes for testing apart on the next.
+expect("the help lists the scenes for testing apart" 0 "^$"
+    OUT "\nscenes: Evaluation EvaluationEnd LearnHome Lesson MainMenu RadioBench Simulation SimulationHome\nscenes for testing: EngineTest RatingPromptTest RenderTest UiTest\n"
+    COMMAND --help)
+expect("the version" 0 "^$" OUT "^vhf-trainer [0-9]+\\.[0-9]+\\.[0-9]+\n$"
+    COMMAND --version)
 # A window script run headless: its screenshot says what it needs, and nothing is written.
 file(WRITE "${WORK}/shot.script" "scene RadioBench\nscreenshot ${WORK}/shot.png\n")
 expect("a screenshot in a headless script" 2 "script:2: screenshot needs a window: run the script with --window"

@@ -373,7 +373,7 @@ TEST_F(ChartMarks, MarksMoveOnlyWhileTheChartIsDrawnAndStandOverTheirShipsAsItCo
             EXPECT_NEAR(icon.transform().eulerAngles().x, 90, 1e-2f);
             if (m.label) {
                 auto* follow = object(m.label).getComponent<NPCLabelFollowTarget>();
-                EXPECT_LT(glm::distance(object(m.label).transform().position(), ship.transform().position() + follow->offset), 1e-3f);
+                EXPECT_LT(glm::distance(object(m.label).transform().position(), ship.transform().position() + follow->offset + follow->clearance), 1e-3f);
             }
         }
     }

@@ -398,7 +398,7 @@ TEST(GameDBMFiles, ADataFolderThatCannotBeUsedIsReportedWithWhatToDo)
         char const* says;
     } const cases[] = {
         { "a file", data.path() / "afile", "is a file, not a folder" },
-        { "missing", data.path() / "none" / "deeper", "cannot be used" },
+        { "below a file", data.path() / "afile" / "deeper", "cannot be used: Not a directory" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,6 +410,9 @@ TEST(GameDBMFiles, ADataFolderThatCannotBeUsedIsReportedWithWhatToDo)
             EXPECT_NE(std::string(e.what()).find("VHF_TRAINER_DATA"), std::string::npos) << e.what();
         }
     }
+    // A folder that is only missing is made, with its parents.
+    GameDBM db(setupFor(data.path() / "none" / "deeper"));
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "none" / "deeper" / GameDBM::dbName));
 }
 
 TEST(GameDBMFiles, AReadOnlyFolderIsReportedBeforeAnythingIsMoved)
@@ -474,4 +477,33 @@ TEST(GameDBMFiles, ADamagedFileOfThisVersionIsSetAsideWithWhatProgressCanStillBe
         EXPECT_EQ(again.text, "");
         EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
     }
+}
+
+TEST(GameDBMFiles, AProcessKilledWhileADamagedFileIsRebuiltKeepsTheDamagedFileForTheNextStart)
+{
+    // Until the fresh copy holds the progress, the damaged file stays where it was: the next
+    // start finds it again and carries its progress over.
+    TempFolder data;
+    std::filesystem::path live = data.path() / "BRIMDATA";
+    std::filesystem::copy_file(shippedDatabase(), live);
+    exec(live, "UPDATE User SET Language = 2, RunQty = 9;");
+    {
+        std::fstream out(live, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(47);
+        out.put(static_cast<char>(0xff));
+    }
+    auto damaged = bytesOf(live);
+    for (auto phase : { FilePhase::CopyHalfWritten, FilePhase::CopyWritten, FilePhase::UpgradeUserSaved, FilePhase::UpgradeFilled }) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        auto killed = setupFor(data.path());
+        killed.faultHook = [phase](FilePhase now) {
+            if (now == phase)
+                std::raise(SIGKILL);
+        };
+        EXPECT_EXIT({ GameDBM db(killed); std::_Exit(0); }, ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(bytesOf(live), damaged);
+    }
+    GameDBM db(setupFor(data.path()));
+    EXPECT_EQ(queryInt(live, "SELECT RunQty FROM User"), 9);
+    EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
 }

@@ -369,3 +369,71 @@ TEST_F(DSCCallLog, EveryTextIsALabelInBothLanguages)
     }
     EXPECT_EQ(screenLabel("DSCLogNewMessagelbl"), "NUEVA");
 }
+
+// On a Spanish radio each log entry names its kind of call in Spanish, as the received-call screen
+// does; the calls themselves keep their English names for the records.
+TEST_F(DSCCallLog, OnASpanishRadioEveryKindOfCallReadsInSpanish)
+{
+    Engine::publishLabels(shippedLabels(2));
+    struct Case {
+        char const* what;
+        bool sent;
+        bool distressLog;
+        std::vector<std::string> call;
+        std::string callType;
+        std::string category; // empty: the category line is hidden or not checked
+    };
+    std::vector<Case> const cases {
+        { "received individual routine call", false, false, { "DSCMessage", "224123456", "channel=72" }, "INDIVIDUAL", "rutina" },
+        { "received all-ships safety call", false, false, { "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=16" }, "TODOS LOS BUQUES", "seguridad" },
+        { "received group call", false, false, { "DSCMessage", "224123456", "to=group:022400001", "channel=08" }, "GRUPO", "rutina" },
+        { "received test call", false, false, { "TestMessage", "002241022" }, "LLAMADA DE PRUEBA", "" },
+        { "received position request", false, false, { "PositionRequestMessage", "224123456" }, "PETICIÓN DE POSICIÓN", "" },
+        { "received acknowledgement", false, false, { "ACKDSCMessage", "224123456", "able=true", "channel=72" }, "INDIVIDUAL", "acuse de rutina puedo cumplir" },
+        { "received distress alert", false, true, { "DistressMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }, "SOCORRO", "inundación" },
+        { "received distress cancel", false, true, { "DistressCancelMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }, "ANULACIÓN DE SOCORRO", "" },
+        { "received distress relay", false, true, { "DistressRelayMessage", "002241022", "to=all", "ship=224654321", "nature=SINKING", "channel=16" }, "RETRANSMISIÓN DE SOCORRO", "" },
+        { "received distress acknowledgement", false, true, { "ACKDistressMessage", "002241022", "to=224000001", "nature=FIREEXPLOSION", "channel=16" }, "ACUSE DE SOCORRO", "acuse de socorro incendio, explosión" },
+        { "sent test call", true, false, { "TestMessage", "224000001", "to=002241022" }, "LLAMADA DE PRUEBA", "" },
+        { "sent test acknowledgement", true, false, { "ACKTestMessage", "224000001", "to=002241022" }, "ACUSE DE PRUEBA", "" },
+        { "sent distress alert", true, true, { "DistressMessage", "224000001", "to=all", "nature=SINKING", "channel=16" }, "SOCORRO", "hundimiento" },
+        { "sent distress cancel", true, true, { "DistressCancelMessage", "224000001", "to=all", "channel=16" }, "Anulación de socorro", "" },
+        { "sent urgency call", true, false, { "DSCMessage", "224000001", "to=224123456", "category=URGENCY", "channel=72" }, "INDIVIDUAL", "urgencia" },
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto message = call(c.call);
+        ASSERT_TRUE(message);
+        std::vector<VHFMessageContainer> log;
+        log.emplace_back(message);
+        auto const& book = vhf->MMSIAgenda().getAgenda();
+        auto show = [&](auto& view) {
+            view.currentIndex = 0;
+            if (c.distressLog)
+                view.loadDisplayDistress(log, book);
+            else
+                view.loadDisplayOthers(log, book);
+            EXPECT_EQ(textOf(view.LabelCallType), c.callType);
+            if (!c.category.empty()) {
+                EXPECT_EQ(shownText(view.LabelCategory), c.category);
+            }
+        };
+        if (c.sent)
+            show(sentView());
+        else
+            show(receivedView());
+    }
+    // The position report reply names the kind in Spanish too.
+    auto position = std::make_shared<ACKPosRequestMessage>();
+    position->mmsiEmitter("224000001");
+    position->addressee().addressee("224123456");
+    std::vector<VHFMessageContainer> log;
+    log.emplace_back(position);
+    sentView().currentIndex = 0;
+    sentView().loadDisplayOthers(log, vhf->MMSIAgenda().getAgenda());
+    EXPECT_EQ(textOf(sentView().LabelCallType), "RESPUESTA DE POSICIÓN");
+
+    // The records keep their English texts.
+    auto ack = call({ "ACKDSCMessage", "224123456", "able=true", "channel=72" });
+    EXPECT_EQ(static_cast<ACKDSCMessage const&>(*ack).setAbleCategory(), "ack routine able to comply");
+}

@@ -65,6 +65,18 @@ TEST(DataFile, OpensOnlyAPlainFileWithOneNameOrMakesANewOne)
             }
         }
     }
+    // A second name is refused before anything is cut: the other file keeps its bytes.
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(root / "outside") << "keep";
+    fs::create_hard_link(root / "outside", root / "device-id.tmp");
+    std::string refused;
+    EXPECT_FALSE(Engine::DataFile::open(root / "device-id.tmp", O_WRONLY | O_CREAT | O_TRUNC, refused));
+    EXPECT_EQ(fs::file_size(root / "outside"), 4u);
+    std::ofstream(root / "plain") << "old";
+    EXPECT_TRUE(Engine::DataFile::open(root / "plain", O_WRONLY | O_TRUNC, refused));
+    EXPECT_EQ(fs::file_size(root / "plain"), 0u) << "a plain file is cut as asked";
+
     // Absent is no refusal: the reader hands back nothing and says nothing.
     fs::remove_all(root);
     fs::create_directories(root);

@@ -1,0 +1,70 @@
+#include "scenario/ScenarioSceneTypes.h"
+#include "scenario/SimulationScreens.h"
+
+#include "app/GameManager.h"
+#include "app/MainMenuScene.h"
+#include "app/db/GameDBM.h"
+#include "learning/LearningScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Advertising.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A scene opened directly (--scene NAME) on a data folder the trainer cannot use: the start-up
+// problem screen comes up over it, and the log holds that one error and nothing that follows from it.
+TEST(DirectScenes, OnAnUnusableDataFolderEachSaysOnlyWhy)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vhf-direct-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    ASSERT_NE(::mkdtemp(buffer.data()), nullptr);
+    std::filesystem::path temp = buffer.data();
+    std::ofstream(temp / "aFile") << "x";
+    Engine::Paths::setDataFolder(temp / "aFile" / "data");
+    std::vector<std::string> errors;
+    int observer = Engine::Log::addObserver(
+        [](void* self, Engine::LogLevel level, std::string_view message) {
+            if (level >= Engine::LogLevel::Error)
+                static_cast<std::vector<std::string>*>(self)->emplace_back(message);
+        },
+        &errors);
+    for (char const* scene : { "Simulation", "SimulationHome", "LearnHome", "EvaluationEnd" }) {
+        SCOPED_TRACE(scene);
+        GameDBM::resetInstance();
+        Engine::Advertising::reset();
+        errors.clear();
+        {
+            Engine::Runtime runtime;
+            Engine::HeadlessRunner runner(runtime);
+            registerMainMenuScene(runtime);
+            registerLearningScenes(runtime);
+            Simulation::Scenario::registerScenarioScenes(runtime);
+            registerSimulationHomeScene(runtime);
+            ASSERT_TRUE(runtime.scenes().loadSceneNow(scene)) << runtime.scenes().lastLoadError();
+            runner.runFrames(120);
+            EXPECT_NE(runtime.find("StartupProblem"), nullptr);
+            ASSERT_EQ(errors.size(), 1u) << errors.back();
+            EXPECT_NE(errors.front().find("cannot be used: Not a directory"), std::string::npos) << errors.front();
+        }
+    }
+    Engine::Log::removeObserver(observer);
+    GameDBM::resetInstance();
+    Engine::Paths::setDataFolder({});
+    std::error_code ec;
+    std::filesystem::remove_all(temp, ec);
+}
+
+}
