@@ -142,7 +142,8 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
     std::string renderer = reinterpret_cast<char const*>(glGetString(GL_RENDERER));
     Engine::Log::info(std::string("window: OpenGL ") + reinterpret_cast<char const*>(glGetString(GL_VERSION)) + " on " + renderer);
     // Without a graphics card the sea scene is smooth only at the lowest quality; say where it is.
-    if (renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos)
+    m_software = drawsInSoftware(renderer.c_str());
+    if (m_software)
         Engine::Log::info("window: drawn in software; the sea scene runs smoothest at the Low graphics quality (main menu, settings)");
 
     IMGUI_CHECKVERSION();
@@ -210,8 +211,10 @@ void DesktopApp::applyQuality()
     m_textures->applyQuality(Engine::QualitySettings::masterTextureLimit(), anisotropic ? 16.0f : 1.0f);
     m_scene->setSamples(Engine::QualitySettings::antiAliasing());
     // The lowest quality, which halves the textures, draws the 3D picture at half the window's
-    // resolution too: on a machine without a graphics card shading is what a frame costs.
-    m_scene->setPictureScale(Engine::QualitySettings::masterTextureLimit() >= 1 ? 0.5f : 1.0f);
+    // resolution too; in software the higher ones draw it reduced and stretched smooth.
+    PictureScale scale = pictureScaleFor(Engine::QualitySettings::masterTextureLimit() >= 1, m_software);
+    m_scene->setPictureScale(scale.screen, scale.smooth, scale.onlyWithDetailedWater);
+    m_scene->setTargetScale(scale.targets);
 
     bool wantVsync = m_settings.vsync && Engine::QualitySettings::vSyncCount() > 0;
     m_paced = wantVsync;

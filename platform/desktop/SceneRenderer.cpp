@@ -193,6 +193,10 @@ void main()
     // The picture of a target no camera has drawn into: cleared when it was made.
     constexpr std::uint64_t kBlankPicture = 2;
 
+    // The share of the window's width and height the higher qualities' 3D picture is drawn at in
+    // software.
+    constexpr float kSoftwareDetailedScale = 0.5f;
+
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -222,6 +226,8 @@ SceneRenderer::~SceneRenderer()
         release(mesh);
     glDeleteVertexArrays(1, &m_emptyVao);
     glDeleteSamplers(1, &m_squareOnSampler);
+    if (m_smoothSampler)
+        glDeleteSamplers(1, &m_smoothSampler);
     for (MeshProgram& p : m_meshPrograms)
         glDeleteProgram(p.id);
     glDeleteProgram(m_skyProgram);
@@ -255,7 +261,29 @@ SceneRenderer::MeshProgram& SceneRenderer::meshProgram(bool lit, bool textured)
     return p;
 }
 
-void SceneRenderer::setPictureScale(float scale) { m_pictureScale = std::clamp(scale, 0.25f, 1.0f); }
+bool drawsInSoftware(char const* renderer)
+{
+    std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
+
+PictureScale pictureScaleFor(bool lowestQuality, bool software)
+{
+    if (lowestQuality)
+        return { 0.5f, false, 0.5f };
+    if (software)
+        return { kSoftwareDetailedScale, true, 1.0f, true };
+    return {};
+}
+
+void SceneRenderer::setPictureScale(float scale, bool smooth, bool onlyWithDetailedWater)
+{
+    m_pictureScale = std::clamp(scale, 0.25f, 1.0f);
+    m_pictureSmooth = smooth;
+    m_scaleOnlyWithDetailedWater = onlyWithDetailedWater;
+}
+
+void SceneRenderer::setTargetScale(float scale) { m_targetScale = std::clamp(scale, 0.25f, 1.0f); }
 
 void SceneRenderer::setSamples(int samples)
 {
@@ -544,10 +572,8 @@ std::optional<std::uint64_t> SceneRenderer::pictureKey(Engine::Runtime& runtime,
 
 void SceneRenderer::renderTargets(Engine::Runtime& runtime)
 {
-    // A reduced picture scale draws the cameras' textures at that scale too, as the lowest
-    // quality halves the pictures of the materials.
     auto sizeOf = [&](Engine::Camera const& camera) {
-        return glm::max(glm::ivec2(glm::vec2(camera.targetSize) * m_pictureScale + 0.5f), glm::ivec2(1));
+        return glm::max(glm::ivec2(glm::vec2(camera.targetSize) * m_targetScale + 0.5f), glm::ivec2(1));
     };
     // A switched-off camera's texture exists too, blank, so that what shows it (the plotter's
     // chart while the plotter starts up) shows nothing rather than asking for a picture file.
@@ -627,6 +653,18 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
     // A reduced picture scale draws the screen's cameras into a smaller copy, stretched over the
     // window (texel by nearest texel) when it is copied there.
     bool scaled = framebuffer == 0 && m_pictureScale < 1.0f && m_samples <= 1;
+    if (scaled && m_scaleOnlyWithDetailedWater) {
+        bool detailedWater = false;
+        for (Engine::WaterSurface* w : runtime.findObjectsOfType<Engine::WaterSurface>()) {
+            if (!w->isActiveAndEnabled() || w->waterMode == Engine::WaterSurface::WaterMode::Simple)
+                continue;
+            auto* r = w->getComponent<Engine::MeshRenderer>();
+            if (r && r->isActiveAndEnabled())
+                for (Engine::Camera const* camera : list)
+                    detailedWater = detailedWater || camera->seesLayer(r->layer);
+        }
+        scaled = detailedWater;
+    }
     glm::ivec2 drawSize = targetSize;
     if (scaled)
         drawSize = glm::max(glm::ivec2(glm::vec2(targetSize) * m_pictureScale + 0.5f), glm::ivec2(1));
@@ -688,9 +726,18 @@ void SceneRenderer::drawPicture(GLuint texture, glm::ivec2 textureSize, glm::ive
         static_cast<float>(from.w) / size.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindSampler(0, 0);
+    bool smooth = m_pictureSmooth && (from.z != to.z || from.w != to.w);
+    if (smooth && !m_smoothSampler) {
+        glGenSamplers(1, &m_smoothSampler);
+        glSamplerParameteri(m_smoothSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(m_smoothSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(m_smoothSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(m_smoothSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindSampler(0, smooth ? m_smoothSampler : 0);
     glBindVertexArray(m_emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
 }
 
