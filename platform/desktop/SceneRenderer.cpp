@@ -196,6 +196,8 @@ void main()
     // The share of the window's width and height the higher qualities' 3D picture is drawn at in
     // software.
     constexpr float kSoftwareDetailedScale = 0.5f;
+    // The least share of the picture that water must cover for it to be drawn reduced.
+    constexpr double kDetailedWaterShare = 0.04;
 
 }
 
@@ -228,6 +230,8 @@ SceneRenderer::~SceneRenderer()
     glDeleteSamplers(1, &m_squareOnSampler);
     if (m_smoothSampler)
         glDeleteSamplers(1, &m_smoothSampler);
+    if (!m_waterQueries.empty())
+        glDeleteQueries(static_cast<GLsizei>(m_waterQueries.size()), m_waterQueries.data());
     for (MeshProgram& p : m_meshPrograms)
         glDeleteProgram(p.id);
     glDeleteProgram(m_skyProgram);
@@ -653,7 +657,7 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
     // A reduced picture scale draws the screen's cameras into a smaller copy, stretched over the
     // window (texel by nearest texel) when it is copied there.
     bool scaled = framebuffer == 0 && m_pictureScale < 1.0f && m_samples <= 1;
-    if (scaled && m_scaleOnlyWithDetailedWater) {
+    if (framebuffer == 0 && m_scaleOnlyWithDetailedWater) {
         bool detailedWater = false;
         for (Engine::WaterSurface* w : runtime.findObjectsOfType<Engine::WaterSurface>()) {
             if (!w->isActiveAndEnabled() || w->waterMode == Engine::WaterSurface::WaterMode::Simple)
@@ -663,7 +667,23 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
                 for (Engine::Camera const* camera : list)
                     detailedWater = detailedWater || camera->seesLayer(r->layer);
         }
-        scaled = detailedWater;
+        // How much of the last screen picture that water covered (its pixels that passed the
+        // depth test): in the radio's and the plotter's close views the dashboard hides it, and
+        // their screens' text keeps the window's resolution.
+        double share = 1.0;
+        if (m_waterCounted) {
+            std::uint64_t passed = 0;
+            for (std::size_t i = 0; i < m_waterQueriesUsed; ++i) {
+                GLuint samples = 0;
+                glGetQueryObjectuiv(m_waterQueries[i], GL_QUERY_RESULT, &samples);
+                passed += samples;
+            }
+            share = static_cast<double>(passed) / static_cast<double>(std::max<std::uint64_t>(m_waterQueryArea, 1));
+        }
+        scaled = scaled && detailedWater && share >= kDetailedWaterShare;
+        m_waterCounted = m_countWater = detailedWater && m_pictureScale < 1.0f && m_samples <= 1;
+        m_waterQueriesUsed = 0;
+        m_waterQueryArea = 0;
     }
     glm::ivec2 drawSize = targetSize;
     if (scaled)
@@ -688,6 +708,8 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
             drawPixels = pixels;
         glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : framebuffer);
         drawStack(runtime, stack, drawPixels, keepPicture);
+        if (m_countWater)
+            m_waterQueryArea += static_cast<std::uint64_t>(drawPixels.z) * static_cast<std::uint64_t>(drawPixels.w);
         if (copy && copy->colorTexture) {
             drawPicture(copy->colorTexture, drawSize, drawPixels, framebuffer, pixels);
         } else if (copy) {
@@ -700,6 +722,7 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         }
     }
+    m_countWater = false;
 }
 
 void SceneRenderer::drawPicture(GLuint texture, glm::ivec2 textureSize, glm::ivec4 from, GLuint framebuffer, glm::ivec4 to)
@@ -973,8 +996,18 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
         drawMeshes(view, view.opaque, false);
         for (View::Water const& w : view.waters) {
             auto const& gpu = upload(w.renderer->mesh);
+            bool counted = m_countWater && w.surface->waterMode != Engine::WaterSurface::WaterMode::Simple;
+            if (counted) {
+                if (m_waterQueriesUsed == m_waterQueries.size()) {
+                    m_waterQueries.push_back(0);
+                    glGenQueries(1, &m_waterQueries.back());
+                }
+                glBeginQuery(GL_SAMPLES_PASSED, m_waterQueries[m_waterQueriesUsed++]);
+            }
             m_sea->drawWater(*w.surface, *w.renderer->material, *w.renderer->mesh, w.surface->gameObject().transform().localToWorld(), gpu.vao, gpu.indexCount,
                 seaLighting(view));
+            if (counted)
+                glEndQuery(GL_SAMPLES_PASSED);
         }
     }
     // The sky where no camera drew, at the far end of the back camera's range.

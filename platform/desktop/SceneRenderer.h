@@ -34,7 +34,8 @@ bool drawsInSoftware(char const* renderer);
 // qualities, shaded pixel by pixel, cannot fill the whole window sixty times a second, so a
 // picture showing such water is drawn at a reduced scale and stretched smooth over the window
 // (the UI keeps its resolution), while the cameras' textures (the plotter's chart) keep their
-// full size and pictures without that water their full resolution.
+// full size and pictures where that water does not show (the radio's and the plotter's close
+// views, the dashboard hiding the sea) their full resolution.
 struct PictureScale {
     float screen { 1.0f };
     bool smooth { false };
@@ -78,8 +79,9 @@ public:
     // where every shaded pixel counts. Only the 3D picture: the UI keeps the window's resolution.
     // Stretched smooth, each window pixel blends the copy's four nearest; otherwise it takes the
     // nearest (about 2 ms a frame less in software at half size, edges stepping by the scale).
-    // With `onlyWithDetailedWater` the scale applies only while a screen camera sees water shaded
-    // pixel by pixel; other pictures are drawn at the window's resolution.
+    // With `onlyWithDetailedWater` the scale applies only while water shaded pixel by pixel shows
+    // on the screen (a twenty-fifth of the picture or more at the last frame); other pictures are
+    // drawn at the window's resolution.
     void setPictureScale(float scale, bool smooth = false, bool onlyWithDetailedWater = false);
     float pictureScale() const { return m_pictureScale; }
     bool pictureSmooth() const { return m_pictureSmooth; }
@@ -166,6 +168,13 @@ private:
     bool m_scaleOnlyWithDetailedWater { false };
     float m_targetScale { 1.0f };
     GLuint m_smoothSampler { 0 };
+    // The detailed water's pixels on the screen, counted as it is drawn (one query a draw) and
+    // read at the next frame, against the area of the pictures drawn.
+    std::vector<GLuint> m_waterQueries;
+    std::size_t m_waterQueriesUsed { 0 };
+    std::uint64_t m_waterQueryArea { 0 };
+    bool m_countWater { false };
+    bool m_waterCounted { false };
     std::map<std::pair<int, int>, Multisampled> m_multisampled;
     // The window's own framebuffer has a depth buffer (it has none when only the UI needs it).
     bool m_screenDepth { true };

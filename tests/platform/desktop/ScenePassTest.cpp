@@ -154,8 +154,9 @@ TEST(ScenePicture, OnlyASoftwareRendererDrawsTheHigherQualitiesReduced)
 
 // In software, at the higher qualities, a picture showing the detailed water is drawn at half
 // the window's resolution and stretched smooth: a box's edges blend into what lies behind, the
-// water still reaches the window's corners. With the simple water the picture keeps the window's
-// resolution, its edges sharp.
+// water still reaches the window's corners. With the simple water, or with the detailed water
+// hidden behind a wall (as the dashboard hides it in the radio's close view), the picture keeps
+// the window's resolution, its edges sharp.
 TEST_F(ScenePass, InSoftwareDetailedWaterIsDrawnReducedAndStretchedSmooth)
 {
     if (!Desktop::drawsInSoftware(reinterpret_cast<char const*>(glGetString(GL_RENDERER))))
@@ -163,10 +164,12 @@ TEST_F(ScenePass, InSoftwareDetailedWaterIsDrawnReducedAndStretchedSmooth)
     using Mode = Engine::WaterSurface::WaterMode;
     struct Case {
         Mode mode;
+        bool hidden;
         bool smooth;
     };
-    for (Case c : { Case { Mode::Reflective, true }, Case { Mode::Refractive, true }, Case { Mode::Simple, false } }) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
+    for (Case c : { Case { Mode::Reflective, false, true }, Case { Mode::Refractive, false, true }, Case { Mode::Simple, false, false },
+             Case { Mode::Refractive, true, false } }) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.hidden ? " hidden" : ""));
         open([c](Engine::Runtime& rt) {
             auto* cam = camera(rt).getComponent<Engine::Camera>();
             cam->clearSky = false;
@@ -183,13 +186,26 @@ TEST_F(ScenePass, InSoftwareDetailedWaterIsDrawnReducedAndStretchedSmooth)
             sea.addComponent<Engine::MeshRenderer>(Engine::Mesh::plane(200, 200, 8), Engine::Material::make({ 0, 0, 1, 1 }));
             sea.addComponent<Engine::WaterSurface>().waterMode = c.mode;
             sea.transform().setPosition({ 0, -3, 100 });
+            if (c.hidden) {
+                // A dark wall 5 m ahead, from the horizon down.
+                auto dark = Engine::Material::make({ 0, 0, 0, 1 });
+                dark->unlit = true;
+                auto& wall = rt.createObject("Wall");
+                wall.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 40, 6, 1 }), dark);
+                wall.transform().setPosition({ 0, -3, 5 });
+            }
         });
+        // The second frame: what showed of the water is counted as it is drawn.
+        frame();
         Desktop::Picture p = frame();
-        keep(p, "software-water-" + std::to_string(static_cast<int>(c.mode)));
+        keep(p, "software-water-" + std::to_string(static_cast<int>(c.mode)) + (c.hidden ? "-hidden" : ""));
         // The box stands some 140 pixels above the horizon, against the black clear colour.
         ASSERT_GT(p.at(kWidth / 2, kHeight / 2 - 140).r, 250) << "the box is drawn";
-        for (glm::ivec2 at : { glm::ivec2(1, kHeight - 2), glm::ivec2(kWidth - 2, kHeight - 2), glm::ivec2(kWidth / 2, kHeight - 2) })
-            EXPECT_GT(p.at(at.x, at.y).b, 40) << "water at " << at.x << "," << at.y;
+        if (!c.hidden) {
+            for (glm::ivec2 at : { glm::ivec2(1, kHeight - 2), glm::ivec2(kWidth - 2, kHeight - 2), glm::ivec2(kWidth / 2, kHeight - 2) }) {
+                EXPECT_GT(p.at(at.x, at.y).b, 40) << "water at " << at.x << "," << at.y;
+            }
+        }
         auto blended = [](glm::u8vec4 pixel) { return pixel.r > 24 && pixel.r < 232; };
         int greys = countPixels(p, kWidth / 2 - 200, 60, 400, kHeight / 2 - 80, blended);
         if (c.smooth)
