@@ -144,10 +144,9 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
     Engine::Log::info(std::string("window: OpenGL ") + reinterpret_cast<char const*>(glGetString(GL_VERSION)) + " on " + renderer);
     // Without a graphics card the sea scene is smooth only at the lowest quality: a first run
     // starts there (and says so in the settings), a stored choice is kept.
-    bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos
-        || renderer.find("swrast") != std::string::npos;
-    Engine::Application::setDrawnInSoftware(software);
-    if (software)
+    m_software = drawsInSoftware(renderer.c_str());
+    Engine::Application::setDrawnInSoftware(m_software);
+    if (m_software)
         Engine::Log::info("window: drawn in software; the sea scene runs smoothest at the Low graphics quality (main menu, settings)");
 
     IMGUI_CHECKVERSION();
@@ -215,8 +214,10 @@ void DesktopApp::applyQuality()
     m_textures->applyQuality(Engine::QualitySettings::masterTextureLimit(), anisotropic ? 16.0f : 1.0f);
     m_scene->setSamples(Engine::QualitySettings::antiAliasing());
     // The lowest quality, which halves the textures, draws the 3D picture at half the window's
-    // resolution too: on a machine without a graphics card shading is what a frame costs.
-    m_scene->setPictureScale(Engine::QualitySettings::masterTextureLimit() >= 1 ? 0.5f : 1.0f);
+    // resolution too; in software the higher ones draw it reduced and stretched smooth.
+    PictureScale scale = pictureScaleFor(Engine::QualitySettings::masterTextureLimit() >= 1, m_software);
+    m_scene->setPictureScale(scale.screen, scale.smooth, scale.onlyWithDetailedWater);
+    m_scene->setTargetScale(scale.targets);
 
     bool wantVsync = m_settings.vsync && Engine::QualitySettings::vSyncCount() > 0;
     m_paced = wantVsync;

@@ -114,6 +114,8 @@ private:
     bool m_vsync { false };
     bool m_paced { false };
     bool m_qualityApplied { false };
+    // The window is drawn by a software renderer (no graphics card).
+    bool m_software { false };
     std::uint64_t m_qualityRevision { 0 };
     double m_lastFrameTime { 0 };
     std::unique_ptr<TextureCache> m_textures;

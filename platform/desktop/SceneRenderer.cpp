@@ -193,6 +193,12 @@ void main()
     // The picture of a target no camera has drawn into: cleared when it was made.
     constexpr std::uint64_t kBlankPicture = 2;
 
+    // The share of the window's width and height the higher qualities' 3D picture is drawn at in
+    // software.
+    constexpr float kSoftwareDetailedScale = 0.5f;
+    // The least share of the picture that water must cover for it to be drawn reduced.
+    constexpr double kDetailedWaterShare = 0.04;
+
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -222,6 +228,10 @@ SceneRenderer::~SceneRenderer()
         release(mesh);
     glDeleteVertexArrays(1, &m_emptyVao);
     glDeleteSamplers(1, &m_squareOnSampler);
+    if (m_smoothSampler)
+        glDeleteSamplers(1, &m_smoothSampler);
+    if (!m_waterQueries.empty())
+        glDeleteQueries(static_cast<GLsizei>(m_waterQueries.size()), m_waterQueries.data());
     for (MeshProgram& p : m_meshPrograms)
         glDeleteProgram(p.id);
     glDeleteProgram(m_skyProgram);
@@ -255,7 +265,30 @@ SceneRenderer::MeshProgram& SceneRenderer::meshProgram(bool lit, bool textured)
     return p;
 }
 
-void SceneRenderer::setPictureScale(float scale) { m_pictureScale = std::clamp(scale, 0.25f, 1.0f); }
+bool drawsInSoftware(char const* renderer)
+{
+    std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos
+        || name.find("swrast") != std::string::npos;
+}
+
+PictureScale pictureScaleFor(bool lowestQuality, bool software)
+{
+    if (lowestQuality)
+        return { 0.5f, false, 0.5f };
+    if (software)
+        return { kSoftwareDetailedScale, true, 1.0f, true };
+    return {};
+}
+
+void SceneRenderer::setPictureScale(float scale, bool smooth, bool onlyWithDetailedWater)
+{
+    m_pictureScale = std::clamp(scale, 0.25f, 1.0f);
+    m_pictureSmooth = smooth;
+    m_scaleOnlyWithDetailedWater = onlyWithDetailedWater;
+}
+
+void SceneRenderer::setTargetScale(float scale) { m_targetScale = std::clamp(scale, 0.25f, 1.0f); }
 
 void SceneRenderer::setSamples(int samples)
 {
@@ -544,10 +577,8 @@ std::optional<std::uint64_t> SceneRenderer::pictureKey(Engine::Runtime& runtime,
 
 void SceneRenderer::renderTargets(Engine::Runtime& runtime)
 {
-    // A reduced picture scale draws the cameras' textures at that scale too, as the lowest
-    // quality halves the pictures of the materials.
     auto sizeOf = [&](Engine::Camera const& camera) {
-        return glm::max(glm::ivec2(glm::vec2(camera.targetSize) * m_pictureScale + 0.5f), glm::ivec2(1));
+        return glm::max(glm::ivec2(glm::vec2(camera.targetSize) * m_targetScale + 0.5f), glm::ivec2(1));
     };
     // A switched-off camera's texture exists too, blank, so that what shows it (the plotter's
     // chart while the plotter starts up) shows nothing rather than asking for a picture file.
@@ -627,6 +658,34 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
     // A reduced picture scale draws the screen's cameras into a smaller copy, stretched over the
     // window (texel by nearest texel) when it is copied there.
     bool scaled = framebuffer == 0 && m_pictureScale < 1.0f && m_samples <= 1;
+    if (framebuffer == 0 && m_scaleOnlyWithDetailedWater) {
+        bool detailedWater = false;
+        for (Engine::WaterSurface* w : runtime.findObjectsOfType<Engine::WaterSurface>()) {
+            if (!w->isActiveAndEnabled() || w->waterMode == Engine::WaterSurface::WaterMode::Simple)
+                continue;
+            auto* r = w->getComponent<Engine::MeshRenderer>();
+            if (r && r->isActiveAndEnabled())
+                for (Engine::Camera const* camera : list)
+                    detailedWater = detailedWater || camera->seesLayer(r->layer);
+        }
+        // How much of the last screen picture that water covered (its pixels that passed the
+        // depth test): in the radio's and the plotter's close views the dashboard hides it, and
+        // their screens' text keeps the window's resolution.
+        double share = 1.0;
+        if (m_waterCounted) {
+            std::uint64_t passed = 0;
+            for (std::size_t i = 0; i < m_waterQueriesUsed; ++i) {
+                GLuint samples = 0;
+                glGetQueryObjectuiv(m_waterQueries[i], GL_QUERY_RESULT, &samples);
+                passed += samples;
+            }
+            share = static_cast<double>(passed) / static_cast<double>(std::max<std::uint64_t>(m_waterQueryArea, 1));
+        }
+        scaled = scaled && detailedWater && share >= kDetailedWaterShare;
+        m_waterCounted = m_countWater = detailedWater && m_pictureScale < 1.0f && m_samples <= 1;
+        m_waterQueriesUsed = 0;
+        m_waterQueryArea = 0;
+    }
     glm::ivec2 drawSize = targetSize;
     if (scaled)
         drawSize = glm::max(glm::ivec2(glm::vec2(targetSize) * m_pictureScale + 0.5f), glm::ivec2(1));
@@ -650,6 +709,8 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
             drawPixels = pixels;
         glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : framebuffer);
         drawStack(runtime, stack, drawPixels, keepPicture);
+        if (m_countWater)
+            m_waterQueryArea += static_cast<std::uint64_t>(drawPixels.z) * static_cast<std::uint64_t>(drawPixels.w);
         if (copy && copy->colorTexture) {
             drawPicture(copy->colorTexture, drawSize, drawPixels, framebuffer, pixels);
         } else if (copy) {
@@ -662,6 +723,7 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         }
     }
+    m_countWater = false;
 }
 
 void SceneRenderer::drawPicture(GLuint texture, glm::ivec2 textureSize, glm::ivec4 from, GLuint framebuffer, glm::ivec4 to)
@@ -688,9 +750,18 @@ void SceneRenderer::drawPicture(GLuint texture, glm::ivec2 textureSize, glm::ive
         static_cast<float>(from.w) / size.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindSampler(0, 0);
+    bool smooth = m_pictureSmooth && (from.z != to.z || from.w != to.w);
+    if (smooth && !m_smoothSampler) {
+        glGenSamplers(1, &m_smoothSampler);
+        glSamplerParameteri(m_smoothSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(m_smoothSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(m_smoothSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(m_smoothSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindSampler(0, smooth ? m_smoothSampler : 0);
     glBindVertexArray(m_emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
 }
 
@@ -926,8 +997,18 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
         drawMeshes(view, view.opaque, false);
         for (View::Water const& w : view.waters) {
             auto const& gpu = upload(w.renderer->mesh);
+            bool counted = m_countWater && w.surface->waterMode != Engine::WaterSurface::WaterMode::Simple;
+            if (counted) {
+                if (m_waterQueriesUsed == m_waterQueries.size()) {
+                    m_waterQueries.push_back(0);
+                    glGenQueries(1, &m_waterQueries.back());
+                }
+                glBeginQuery(GL_SAMPLES_PASSED, m_waterQueries[m_waterQueriesUsed++]);
+            }
             m_sea->drawWater(*w.surface, *w.renderer->material, *w.renderer->mesh, w.surface->gameObject().transform().localToWorld(), gpu.vao, gpu.indexCount,
                 seaLighting(view));
+            if (counted)
+                glEndQuery(GL_SAMPLES_PASSED);
         }
     }
     // The sky where no camera drew, at the far end of the back camera's range.

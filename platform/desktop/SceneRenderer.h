@@ -24,6 +24,26 @@ namespace Desktop {
 
 class TextureCache;
 
+// Whether the OpenGL renderer of that name (GL_RENDERER) draws on the processor, with no
+// graphics card: Mesa's llvmpipe and softpipe.
+bool drawsInSoftware(char const* renderer);
+
+// How the 3D pass draws at a graphics quality. On a graphics card the cameras draw at the
+// window's resolution, except at the lowest quality, which halves it with the materials'
+// textures. On the processor every shaded pixel counts: the detailed water of the higher
+// qualities, shaded pixel by pixel, cannot fill the whole window sixty times a second, so a
+// picture showing such water is drawn at a reduced scale and stretched smooth over the window
+// (the UI keeps its resolution), while the cameras' textures (the plotter's chart) keep their
+// full size and pictures where that water does not show (the radio's and the plotter's close
+// views, the dashboard hiding the sea) their full resolution.
+struct PictureScale {
+    float screen { 1.0f };
+    bool smooth { false };
+    float targets { 1.0f };
+    bool onlyWithDetailedWater { false };
+};
+PictureScale pictureScaleFor(bool lowestQuality, bool software);
+
 // The 3D pass: every active camera draws the sky (or its clear colour) and every mesh renderer
 // with a simple lit material: base colour × texture, lit by the flat ambient light and the sun,
 // plus emission; water surfaces and wake trails are drawn by the sea's own pass (SeaRenderer).
@@ -57,8 +77,17 @@ public:
     // The share of the window's width and height the screen cameras draw at (1 by default): below
     // 1 they draw into a copy that much smaller, stretched over the window, for a slow machine
     // where every shaded pixel counts. Only the 3D picture: the UI keeps the window's resolution.
-    void setPictureScale(float scale);
+    // Stretched smooth, each window pixel blends the copy's four nearest; otherwise it takes the
+    // nearest (about 2 ms a frame less in software at half size, edges stepping by the scale).
+    // With `onlyWithDetailedWater` the scale applies only while water shaded pixel by pixel shows
+    // on the screen (a twenty-fifth of the picture or more at the last frame); other pictures are
+    // drawn at the window's resolution.
+    void setPictureScale(float scale, bool smooth = false, bool onlyWithDetailedWater = false);
     float pictureScale() const { return m_pictureScale; }
+    bool pictureSmooth() const { return m_pictureSmooth; }
+    // The share of their own size the cameras drawing into textures (the plotter's chart) draw
+    // at (1 by default).
+    void setTargetScale(float scale);
 
     // Meshes uploaded and still alive (tests, statistics).
     std::size_t meshesOnGpu() const { return m_meshes.size(); }
@@ -135,6 +164,17 @@ private:
     std::map<Engine::Mesh const*, GpuMesh> m_meshes;
     int m_samples { 0 };
     float m_pictureScale { 1.0f };
+    bool m_pictureSmooth { false };
+    bool m_scaleOnlyWithDetailedWater { false };
+    float m_targetScale { 1.0f };
+    GLuint m_smoothSampler { 0 };
+    // The detailed water's pixels on the screen, counted as it is drawn (one query a draw) and
+    // read at the next frame, against the area of the pictures drawn.
+    std::vector<GLuint> m_waterQueries;
+    std::size_t m_waterQueriesUsed { 0 };
+    std::uint64_t m_waterQueryArea { 0 };
+    bool m_countWater { false };
+    bool m_waterCounted { false };
     std::map<std::pair<int, int>, Multisampled> m_multisampled;
     // The window's own framebuffer has a depth buffer (it has none when only the UI needs it).
     bool m_screenDepth { true };

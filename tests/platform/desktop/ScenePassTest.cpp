@@ -11,8 +11,10 @@
 #include "engine/services/Application.h"
 #include "engine/services/QualitySettings.h"
 #include "platform/desktop/DesktopMain.h"
+#include "platform/desktop/SceneRenderer.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <stb_image.h>
 
@@ -117,6 +119,100 @@ TEST_F(ScenePass, LowQualityDrawsTheSamePictureAtHalfResolution)
     for (glm::ivec2 at : { glm::ivec2(1, midY), glm::ivec2(kWidth - 2, midY) })
         EXPECT_TRUE(near(p.at(at.x, at.y), { 128, 128, 128, 255 }, 16)) << at.x << "," << at.y;
     EXPECT_GT(p.at(kWidth / 2, 2).b, p.at(kWidth / 2, midY).b);
+}
+
+// A graphics card draws the higher qualities at the window's resolution; the processor draws a
+// picture with water shaded pixel by pixel at half of it, and the lowest quality is halved anywhere.
+TEST(ScenePicture, OnlyASoftwareRendererDrawsTheHigherQualitiesReduced)
+{
+    struct Case {
+        char const* renderer;
+        bool software;
+    } const cases[] = {
+        { "llvmpipe (LLVM 15.0.6, 256 bits)", true },
+        { "softpipe", true },
+        { "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false },
+        { "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false },
+        { "NVIDIA GeForce GTX 1060/PCIe/SSE2", false },
+        { nullptr, false },
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.renderer ? c.renderer : "(none)");
+        EXPECT_EQ(Desktop::drawsInSoftware(c.renderer), c.software);
+        Desktop::PictureScale higher = Desktop::pictureScaleFor(false, c.software);
+        EXPECT_EQ(higher.screen < 1.0f, c.software);
+        EXPECT_EQ(higher.smooth, c.software);
+        EXPECT_EQ(higher.onlyWithDetailedWater, c.software);
+        EXPECT_EQ(higher.targets, 1.0f) << "the plotter's chart keeps its size";
+        Desktop::PictureScale low = Desktop::pictureScaleFor(true, c.software);
+        EXPECT_EQ(low.screen, 0.5f);
+        EXPECT_FALSE(low.smooth);
+        EXPECT_FALSE(low.onlyWithDetailedWater);
+        EXPECT_EQ(low.targets, 0.5f);
+    }
+}
+
+// In software, at the higher qualities, a picture showing the detailed water is drawn at half
+// the window's resolution and stretched smooth: a box's edges blend into what lies behind, the
+// water still reaches the window's corners. With the simple water, or with the detailed water
+// hidden behind a wall (as the dashboard hides it in the radio's close view), the picture keeps
+// the window's resolution, its edges sharp.
+TEST_F(ScenePass, InSoftwareDetailedWaterIsDrawnReducedAndStretchedSmooth)
+{
+    if (!Desktop::drawsInSoftware(reinterpret_cast<char const*>(glGetString(GL_RENDERER))))
+        GTEST_SKIP() << "a graphics card draws the higher qualities at the window's resolution";
+    using Mode = Engine::WaterSurface::WaterMode;
+    struct Case {
+        Mode mode;
+        bool hidden;
+        bool smooth;
+    };
+    for (Case c : { Case { Mode::Reflective, false, true }, Case { Mode::Refractive, false, true }, Case { Mode::Simple, false, false },
+             Case { Mode::Refractive, true, false } }) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.hidden ? " hidden" : ""));
+        open([c](Engine::Runtime& rt) {
+            auto* cam = camera(rt).getComponent<Engine::Camera>();
+            cam->clearSky = false;
+            cam->clearColor = { 0, 0, 0, 1 };
+            rt.createObject("Environment").addComponent<Engine::Environment>().ambientColor = glm::vec3(1.0f);
+            auto white = Engine::Material::make({ 1, 1, 1, 1 });
+            white->unlit = true;
+            auto& box = rt.createObject("Box");
+            box.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 2 }), white);
+            box.transform().setPosition({ 0, 2, 10 });
+            box.transform().setEulerAngles({ 0, 0, 20 });
+            // The sea 3 m below the eye, from under it to 200 m ahead.
+            auto& sea = rt.createObject("Sea");
+            sea.addComponent<Engine::MeshRenderer>(Engine::Mesh::plane(200, 200, 8), Engine::Material::make({ 0, 0, 1, 1 }));
+            sea.addComponent<Engine::WaterSurface>().waterMode = c.mode;
+            sea.transform().setPosition({ 0, -3, 100 });
+            if (c.hidden) {
+                // A dark wall 5 m ahead, from the horizon down.
+                auto dark = Engine::Material::make({ 0, 0, 0, 1 });
+                dark->unlit = true;
+                auto& wall = rt.createObject("Wall");
+                wall.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 40, 6, 1 }), dark);
+                wall.transform().setPosition({ 0, -3, 5 });
+            }
+        });
+        // The second frame: what showed of the water is counted as it is drawn.
+        frame();
+        Desktop::Picture p = frame();
+        keep(p, "software-water-" + std::to_string(static_cast<int>(c.mode)) + (c.hidden ? "-hidden" : ""));
+        // The box stands some 140 pixels above the horizon, against the black clear colour.
+        ASSERT_GT(p.at(kWidth / 2, kHeight / 2 - 140).r, 250) << "the box is drawn";
+        if (!c.hidden) {
+            for (glm::ivec2 at : { glm::ivec2(1, kHeight - 2), glm::ivec2(kWidth - 2, kHeight - 2), glm::ivec2(kWidth / 2, kHeight - 2) }) {
+                EXPECT_GT(p.at(at.x, at.y).b, 40) << "water at " << at.x << "," << at.y;
+            }
+        }
+        auto blended = [](glm::u8vec4 pixel) { return pixel.r > 24 && pixel.r < 232; };
+        int greys = countPixels(p, kWidth / 2 - 200, 60, 400, kHeight / 2 - 80, blended);
+        if (c.smooth)
+            EXPECT_GT(greys, 100);
+        else
+            EXPECT_EQ(greys, 0);
+    }
 }
 
 // What the trainee sees is what the pointer picks: a click on the box drawn on the right reaches
