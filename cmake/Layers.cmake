@@ -7,6 +7,10 @@
 #       new folder is a decision. Every library gets the source root as its include path and the
 #       project's warnings. Link PRIVATE what only the .cpp files use, PUBLIC what the headers use.
 #
+#       With VHF_CHECK_HEADERS (on in the ci preset), every header of the listed folders is also
+#       compiled on its own, as the only include of a generated source (target <name>_headers), so
+#       that a header that does not include what it uses fails the build.
+#
 #   vhf_check_every_source_built()
 #       Called once at the end of the top-level CMakeLists.txt. Fails the configure, naming the
 #       folder, when a folder holds a .cpp that no target builds, and when a folder's sources are
@@ -43,6 +47,41 @@ function(vhf_add_layer name)
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
         target_link_libraries(${name} INTERFACE vhf_project_options ${ARG_PUBLIC})
+    endif()
+    if(VHF_CHECK_HEADERS)
+        _vhf_check_headers(${name} ${ARG_DIRS})
+        if(ARG_PRIVATE)
+            target_link_libraries(${name}_headers PRIVATE ${ARG_PRIVATE})
+        endif()
+    endif()
+endfunction()
+
+# Every header of the folders `dirs` compiled alone: one generated source per header, holding only
+# its include, built with the target's own flags and include paths.
+function(_vhf_check_headers name)
+    set(sources "")
+    foreach(dir IN LISTS ARGN)
+        get_filename_component(path "${dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        file(GLOB headers CONFIGURE_DEPENDS "${path}/*.h")
+        foreach(header IN LISTS headers)
+            file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}" "${header}")
+            set(source "${CMAKE_BINARY_DIR}/header-check/${relative}.cpp")
+            set(text "#include \"${relative}\"\n")
+            # Written only when it changes, so that a configure does not rebuild them all.
+            if(EXISTS "${source}")
+                file(READ "${source}" old)
+            else()
+                set(old "")
+            endif()
+            if(NOT old STREQUAL text)
+                file(WRITE "${source}" "${text}")
+            endif()
+            list(APPEND sources "${source}")
+        endforeach()
+    endforeach()
+    if(sources)
+        add_library(${name}_headers OBJECT ${sources})
+        target_link_libraries(${name}_headers PRIVATE ${name})
     endif()
 endfunction()
 
@@ -126,7 +165,9 @@ function(vhf_check_every_source_built)
             endif()
             get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${dir}")
             file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}" "${path}")
-            if(relative MATCHES "^\\.\\.")
+            file(RELATIVE_PATH inBuild "${CMAKE_BINARY_DIR}" "${path}")
+            # Sources outside the tree, or generated in the build folder, are no folder of ours.
+            if(relative MATCHES "^\\.\\." OR (NOT inBuild MATCHES "^\\.\\." AND NOT CMAKE_BINARY_DIR STREQUAL CMAKE_SOURCE_DIR))
                 continue()
             endif()
             list(APPEND built "${relative}")

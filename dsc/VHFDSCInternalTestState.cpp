@@ -18,11 +18,29 @@ namespace {
     enum StartOption { Start = 1,
         StartPrevious };
 
-    template <class Hook>
-    void report(Hook const& hook)
-    {
-        if (hook)
-            hook(true);
+}
+
+template <class Hook>
+void VHFDSCInternalTestState::finishTest(Hook const& report)
+{
+    onPrevPageClick(_device()->displaySetupInternalTest.display());
+    if (report)
+        report(true);
+}
+
+template <class Running>
+void VHFDSCInternalTestState::startOrLeave(Display& startScreen, Display* runningScreen, Running&& running)
+{
+    switch (startScreen.currentOption()) {
+    case Start:
+        _device()->setDisplay(runningScreen);
+        running();
+        break;
+    case StartPrevious:
+        onPrevPageClick(_device()->displaySetupInternalTest.display());
+        break;
+    default:
+        break;
     }
 }
 
@@ -122,24 +140,17 @@ void VHFDSCInternalTestState::analizeDisplayDSCSelfTest()
     if (!vhf.displaySelfTest->canFinish())
         return;
     vhf.setDisplay(vhf.displaySetupInternalTest.display());
-    report(vhf.selfTestDLG);
+    if (vhf.selfTestDLG)
+        vhf.selfTestDLG(true);
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCDisplayTest()
 {
     auto& vhf = *_device();
-    switch (vhf.displayDisplayTest.display()->currentOption()) {
-    case Start:
-        vhf.setDisplay(vhf.displayDisplayTestInit.display());
+    startOrLeave(*vhf.displayDisplayTest.display(), vhf.displayDisplayTestInit.display(), [&] {
         vhf.displayDisplayTestInit->notifyDLG = [this] { entClickDisplayTestInit(); };
         vhf.displayDisplayTestInit->startTest();
-        break;
-    case StartPrevious:
-        onPrevPageClick(vhf.displaySetupInternalTest.display());
-        break;
-    default:
-        break;
-    }
+    });
 }
 
 void VHFDSCInternalTestState::entClickDisplayTestInit()
@@ -149,31 +160,18 @@ void VHFDSCInternalTestState::entClickDisplayTestInit()
     vhf.setDisplay(vhf.displayDisplayTestFinal.display());
 }
 
-void VHFDSCInternalTestState::analizeDisplayDSCDisplayTestFinal()
-{
-    auto& vhf = *_device();
-    onPrevPageClick(vhf.displaySetupInternalTest.display());
-    report(vhf.displayTestDLG);
-}
+void VHFDSCInternalTestState::analizeDisplayDSCDisplayTestFinal() { finishTest(_device()->displayTestDLG); }
 
 void VHFDSCInternalTestState::analizeDisplayDSCAlarmTest()
 {
     auto& vhf = *_device();
-    switch (vhf.displayAlarmTest.display()->currentOption()) {
-    case Start:
-        vhf.setDisplay(vhf.displayAlarmTestInit.display());
+    startOrLeave(*vhf.displayAlarmTest.display(), vhf.displayAlarmTestInit.display(), [&] {
         vhf.displayAlarmTestInit->startTest();
         if (auto const& alarm = vhf.audioSourceDSCDistress; alarm && alarm->isActiveAndEnabled()) {
             alarm->loop = true;
             alarm->play();
         }
-        break;
-    case StartPrevious:
-        onPrevPageClick(vhf.displaySetupInternalTest.display());
-        break;
-    default:
-        break;
-    }
+    });
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestInit()
@@ -185,20 +183,14 @@ void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestInit()
     vhf.setDisplay(vhf.displayAlarmTestFinal.display());
 }
 
-void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestFinal()
-{
-    auto& vhf = *_device();
-    onPrevPageClick(vhf.displaySetupInternalTest.display());
-    report(vhf.alarmAudioTestDLG);
-}
+void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestFinal() { finishTest(_device()->alarmAudioTestDLG); }
 
 void VHFDSCInternalTestState::analizeDisplayDSCLoopbackTest()
 {
     auto& vhf = *_device();
     if (!vhf.displayLoopbackTest->canPressEnt())
         return;
-    onPrevPageClick(vhf.displaySetupInternalTest.display());
-    report(vhf.loopbackTestDLG);
+    finishTest(vhf.loopbackTestDLG);
 }
 
 void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage)

@@ -36,6 +36,13 @@ public:
 
 private:
     void stopAlarm();
+    // A test taken to its end: back to the test list, the test reported to its hook.
+    template <class Hook>
+    void finishTest(Hook const& report);
+    // A test's start screen: START shows the test running (then `running` starts it), PREVIOUS goes
+    // back to the test list.
+    template <class Running>
+    void startOrLeave(Display& startScreen, Display* runningScreen, Running&& running);
 };
 
 }

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuLogRxACKState.h"
 
+#include "dsc/ChannelKeying.h"
 #include "dsc/VHFDSCMenuLogState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
@@ -80,32 +81,11 @@ void VHFDSCMenuLogRxACKState::DownClickDown()
         vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
 }
 
-void VHFDSCMenuLogRxACKState::startChannelKeying()
-{
-    if (auto* screen = _device()->displayRxMemoryACK.get())
-        screen->setBlinkPointer();
-    isModifyingCh = true;
-}
+void VHFDSCMenuLogRxACKState::startChannelKeying() { ChannelKeying::start(_device()->displayRxMemoryACK.get(), isModifyingCh); }
 
 void VHFDSCMenuLogRxACKState::keyChannelDigit()
 {
-    auto* screen = _device()->displayRxMemoryACK.get();
-    if (!screen)
-        return;
-    if (screen->stringPointer == 0) {
-        screen->stopPointerBlink();
-        screen->stringPointer = 1;
-        screen->setBlinkPointer();
-        return;
-    }
-    screen->stopPointerBlink();
-    screen->stringPointer = 0;
-    if (isValidChannel()) {
-        isModifyingCh = false;
-        return;
-    }
-    screen->invalidChannel();
-    screen->setBlinkPointer();
+    ChannelKeying::enter(_device()->displayRxMemoryACK.get(), isModifyingCh, [this] { return isValidChannel(); });
 }
 
 void VHFDSCMenuLogRxACKState::EntClickDown()

@@ -73,20 +73,24 @@ void VHFDSCMenuLogState::EntClickDown()
         analizeDisplayDSCRxMessage();
 }
 
+// Fills a log menu with the sizes and the unread counts of its two lists.
+template <class Screen>
+void VHFDSCMenuLogState::loadMemory(Screen* screen, MessageList const& others, MessageList const& distress)
+{
+    if (screen)
+        screen->loadDisplay(static_cast<int>(others.size()), static_cast<int>(distress.size()), getNewMessages(others), getNewMessages(distress));
+}
+
 void VHFDSCMenuLogState::loadTxMemory()
 {
     VHFDevice& vhf = *_device();
-    if (auto* screen = vhf.displayTxMemory.get())
-        screen->loadDisplay(static_cast<int>(vhf.txMemoryOthersMessages.size()), static_cast<int>(vhf.txMemoryDistressMessages.size()),
-            getNewMessages(vhf.txMemoryOthersMessages), getNewMessages(vhf.txMemoryDistressMessages));
+    loadMemory(vhf.displayTxMemory.get(), vhf.txMemoryOthersMessages, vhf.txMemoryDistressMessages);
 }
 
 void VHFDSCMenuLogState::loadRxMemory()
 {
     VHFDevice& vhf = *_device();
-    if (auto* screen = vhf.displayRxMemory.get())
-        screen->loadDisplay(static_cast<int>(vhf.rxMemoryOthersMessages.size()), static_cast<int>(vhf.rxMemoryDistressMessages.size()),
-            getNewMessages(vhf.rxMemoryOthersMessages), getNewMessages(vhf.rxMemoryDistressMessages));
+    loadMemory(vhf.displayRxMemory.get(), vhf.rxMemoryOthersMessages, vhf.rxMemoryDistressMessages);
 }
 
 void VHFDSCMenuLogState::showTxMemory()
@@ -141,69 +145,65 @@ bool VHFDSCMenuLogState::removeShown(MessageList& list, int& index)
     return true;
 }
 
+// Fills a message screen (sent or received) with the distress list or the other calls.
+template <class Screen>
+void VHFDSCMenuLogState::loadList(Screen& screen, MessageList const& list) const
+{
+    VHFDevice& vhf = *_device();
+    if (showDistressMsg)
+        screen.loadDisplayDistress(list, vhf.MMSIAgenda().getAgenda());
+    else
+        screen.loadDisplayOthers(list, vhf.MMSIAgenda().getAgenda());
+}
+
+template <class Screen>
+bool VHFDSCMenuLogState::openList(Screen* screen, MessageList& list, bool distress)
+{
+    if (list.empty() || !screen)
+        return false;
+    showDistressMsg = distress;
+    _device()->setDisplay(screen);
+    loadList(*screen, list);
+    return true;
+}
+
+void VHFDSCMenuLogState::leaveMemory(int option)
+{
+    VHFDevice& vhf = *_device();
+    if (option == MemoryPrevious) {
+        onPrevPageClick(vhf.displayDSCMenu.display());
+        vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
+    } else if (option == MemoryExit) {
+        onExitClick();
+    }
+}
+
 void VHFDSCMenuLogState::analizeDisplayDSCTxMemory()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCTxMessage* messages = vhf.displayTxMessage.get();
-    switch (vhf.displayTxMemory.display()->currentOption()) {
-    case MemoryDistress:
-        if (vhf.txMemoryDistressMessages.empty() || !messages)
-            return;
-        showDistressMsg = true;
-        vhf.setDisplay(messages);
-        messages->loadDisplayDistress(vhf.txMemoryDistressMessages, vhf.MMSIAgenda().getAgenda());
-        break;
-    case MemoryOthers:
-        if (vhf.txMemoryOthersMessages.empty() || !messages)
-            return;
-        showDistressMsg = false;
-        vhf.setDisplay(messages);
-        messages->loadDisplayOthers(vhf.txMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
-        break;
-    case MemoryPrevious:
-        onPrevPageClick(vhf.displayDSCMenu.display());
-        vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
-        break;
-    case MemoryExit:
-        onExitClick();
-        break;
-    default:
-        break;
-    }
+    int const option = vhf.displayTxMemory.display()->currentOption();
+    if (option == MemoryDistress)
+        openList(vhf.displayTxMessage.get(), vhf.txMemoryDistressMessages, true);
+    else if (option == MemoryOthers)
+        openList(vhf.displayTxMessage.get(), vhf.txMemoryOthersMessages, false);
+    else
+        leaveMemory(option);
 }
 
 void VHFDSCMenuLogState::analizeDisplayDSCRxMemory()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCRxMessage* messages = vhf.displayRxMessage.get();
-    switch (vhf.displayRxMemory.display()->currentOption()) {
-    case MemoryDistress:
-        if (vhf.rxMemoryDistressMessages.empty() || !messages)
-            return;
-        showDistressMsg = true;
-        vhf.setDisplay(messages);
-        messages->loadDisplayDistress(vhf.rxMemoryDistressMessages, vhf.MMSIAgenda().getAgenda());
-        vhf.checkPointer(messages->currentOption());
-        break;
-    case MemoryOthers:
-        if (vhf.rxMemoryOthersMessages.empty() || !messages)
-            return;
-        showDistressMsg = false;
-        vhf.setDisplay(messages);
-        messages->loadDisplayOthers(vhf.rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
-        // Filling moved the option tags.
-        vhf.checkPointer(messages->currentOption());
-        break;
-    case MemoryPrevious:
-        onPrevPageClick(vhf.displayDSCMenu.display());
-        vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
-        break;
-    case MemoryExit:
-        onExitClick();
-        break;
-    default:
-        break;
-    }
+    int const option = vhf.displayRxMemory.display()->currentOption();
+    bool opened = false;
+    if (option == MemoryDistress)
+        opened = openList(vhf.displayRxMessage.get(), vhf.rxMemoryDistressMessages, true);
+    else if (option == MemoryOthers)
+        opened = openList(vhf.displayRxMessage.get(), vhf.rxMemoryOthersMessages, false);
+    else
+        leaveMemory(option);
+    // Filling moved the option tags.
+    if (opened)
+        vhf.checkPointer(vhf.displayRxMessage->currentOption());
 }
 
 void VHFDSCMenuLogState::analizeDisplayDSCTxMessage()
@@ -219,24 +219,18 @@ void VHFDSCMenuLogState::analizeDisplayDSCTxMessage()
         return;
     }
     list[static_cast<std::size_t>(screen->currentIndex)].isRead(true);
-    auto reload = [&] {
-        if (showDistressMsg)
-            screen->loadDisplayDistress(list, vhf.MMSIAgenda().getAgenda());
-        else
-            screen->loadDisplayOthers(list, vhf.MMSIAgenda().getAgenda());
-    };
     switch (screen->currentOption()) {
     case MessageNext:
         step(screen->currentIndex, static_cast<int>(list.size()), Step::Next);
-        reload();
+        loadList(*screen, list);
         break;
     case MessagePrevious:
         step(screen->currentIndex, static_cast<int>(list.size()), Step::Previous);
-        reload();
+        loadList(*screen, list);
         break;
     case MessageDelete:
         if (removeShown(list, screen->currentIndex))
-            reload();
+            loadList(*screen, list);
         else
             showTxMemory();
         break;
@@ -252,10 +246,7 @@ void VHFDSCMenuLogState::reloadRx()
 {
     VHFDevice& vhf = *_device();
     DisplayDSCRxMessage* screen = vhf.displayRxMessage.get();
-    if (showDistressMsg)
-        screen->loadDisplayDistress(rxList(), vhf.MMSIAgenda().getAgenda());
-    else
-        screen->loadDisplayOthers(rxList(), vhf.MMSIAgenda().getAgenda());
+    loadList(*screen, rxList());
     // The number of options may change from one entry to the next.
     vhf.checkPointer(screen->currentOption());
 }
@@ -317,53 +308,34 @@ void VHFDSCMenuLogState::analizeDisplayDSCRxMessage()
     }
 }
 
-void VHFDSCMenuLogState::doNextDistress()
+void VHFDSCMenuLogState::stepRx(MessageList& list, Step direction)
 {
-    VHFDevice& vhf = *_device();
-    step(vhf.displayRxMessage->currentIndex, static_cast<int>(vhf.rxMemoryDistressMessages.size()), Step::Next);
+    step(_device()->displayRxMessage->currentIndex, static_cast<int>(list.size()), direction);
     reloadRx();
 }
 
-void VHFDSCMenuLogState::doPreviousDistress()
+void VHFDSCMenuLogState::deleteRx(MessageList& list)
 {
-    VHFDevice& vhf = *_device();
-    step(vhf.displayRxMessage->currentIndex, static_cast<int>(vhf.rxMemoryDistressMessages.size()), Step::Previous);
-    reloadRx();
-}
-
-void VHFDSCMenuLogState::doDeleteDistress()
-{
-    VHFDevice& vhf = *_device();
-    if (!vhf.displayRxMessage->showsEntryOf(vhf.rxMemoryDistressMessages) || !removeShown(vhf.rxMemoryDistressMessages, vhf.displayRxMessage->currentIndex))
+    DisplayDSCRxMessage& screen = *_device()->displayRxMessage;
+    if (!screen.showsEntryOf(list) || !removeShown(list, screen.currentIndex))
         showRxMemory();
     else
         reloadRx();
 }
+
+void VHFDSCMenuLogState::doNextDistress() { stepRx(_device()->rxMemoryDistressMessages, Step::Next); }
+
+void VHFDSCMenuLogState::doPreviousDistress() { stepRx(_device()->rxMemoryDistressMessages, Step::Previous); }
+
+void VHFDSCMenuLogState::doDeleteDistress() { deleteRx(_device()->rxMemoryDistressMessages); }
 
 void VHFDSCMenuLogState::doExitDistress() { showRxMemory(); }
 
-void VHFDSCMenuLogState::doNextOthers()
-{
-    VHFDevice& vhf = *_device();
-    step(vhf.displayRxMessage->currentIndex, static_cast<int>(vhf.rxMemoryOthersMessages.size()), Step::Next);
-    reloadRx();
-}
+void VHFDSCMenuLogState::doNextOthers() { stepRx(_device()->rxMemoryOthersMessages, Step::Next); }
 
-void VHFDSCMenuLogState::doPreviousOthers()
-{
-    VHFDevice& vhf = *_device();
-    step(vhf.displayRxMessage->currentIndex, static_cast<int>(vhf.rxMemoryOthersMessages.size()), Step::Previous);
-    reloadRx();
-}
+void VHFDSCMenuLogState::doPreviousOthers() { stepRx(_device()->rxMemoryOthersMessages, Step::Previous); }
 
-void VHFDSCMenuLogState::doDeleteOthers()
-{
-    VHFDevice& vhf = *_device();
-    if (!vhf.displayRxMessage->showsEntryOf(vhf.rxMemoryOthersMessages) || !removeShown(vhf.rxMemoryOthersMessages, vhf.displayRxMessage->currentIndex))
-        showRxMemory();
-    else
-        reloadRx();
-}
+void VHFDSCMenuLogState::doDeleteOthers() { deleteRx(_device()->rxMemoryOthersMessages); }
 
 void VHFDSCMenuLogState::doExitOthers() { showRxMemory(); }
 

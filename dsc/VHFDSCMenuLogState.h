@@ -80,6 +80,21 @@ private:
     std::shared_ptr<DSCMessages::DSCMessage> shownOther() const;
     // Reloads the received message screen from its list and puts the pointer back.
     void reloadRx();
+    // Steps the received message screen through `list`, or deletes its shown entry (the log menu
+    // again when none is left).
+    void stepRx(MessageList& list, Step direction);
+    void deleteRx(MessageList& list);
+    // Fills a message screen with `list`, as distress or other calls by showDistressMsg.
+    template <class Screen>
+    void loadList(Screen& screen, MessageList const& list) const;
+    // Shows a message screen on `list` (a distress list when `distress`); false when it is empty.
+    template <class Screen>
+    bool openList(Screen* screen, MessageList& list, bool distress);
+    // Fills a log menu with the sizes and unread counts of its two lists.
+    template <class Screen>
+    static void loadMemory(Screen* screen, MessageList const& others, MessageList const& distress);
+    // The log menu's previous and exit options.
+    void leaveMemory(int option);
 };
 
 }

@@ -22,13 +22,7 @@ void VHFDSCMenuPosTimeEditState::initState()
     isEditing = true;
 }
 
-void VHFDSCMenuPosTimeEditState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+DisplayDSCPosTimeEntry* VHFDSCMenuPosTimeEditState::entryScreen() const { return _device()->displayPosTimeEdit.get(); }
 
 void VHFDSCMenuPosTimeEditState::UpClickDown()
 {
@@ -55,10 +49,6 @@ void VHFDSCMenuPosTimeEditState::DownClickDown()
     screen.currentOption(screen.currentOption() >= n ? 1 : screen.currentOption() + 1);
     vhf.checkPointer(screen.currentOption());
 }
-
-bool VHFDSCMenuPosTimeEditState::isValidValue() { return PosTimeKeying::isValidValue(*_device()->displayPosTimeEdit); }
-
-void VHFDSCMenuPosTimeEditState::createNewPosTime() { keying.createNewPosTime(*_device()->displayPosTimeEdit); }
 
 void VHFDSCMenuPosTimeEditState::EntClickDown()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "dsc/VHFDSCPosTimeEntry.h"
-#include "radio/states/VHFActiveState.h"
+#include "dsc/VHFDSCPosTimeKeyingState.h"
 
 namespace Simulation::VHF {
 
@@ -12,22 +11,16 @@ class Display;
 // change the character under the cursor and ENT accepts it; once the fifteenth is accepted the
 // options follow: 1 confirm (the keyed record becomes the radio's manual position, and the manual
 // position its source), 2 type again, 3 back to setup, 4 exit.
-class VHFDSCMenuPosTimeEditState final : public VHFActiveState {
+class VHFDSCMenuPosTimeEditState final : public VHFDSCPosTimeKeyingState {
 public:
-    using VHFActiveState::VHFActiveState;
+    using VHFDSCPosTimeKeyingState::VHFDSCPosTimeKeyingState;
     std::string_view className() const override { return "VHFDSCMenuPosTimeEditState"; }
 
     void initState() override;
-    void MenuDSCClickDown() override;
     void EntClickDown() override;
-    void ScanClickDown() override { }
     void UpClickDown() override;
-    void UpClickUp() override { }
     void DownClickDown() override;
-    void DownClickUp() override { }
 
-    bool isValidValue();
-    void createNewPosTime();
     void analizeDisplayDSCPosTimeEdit();
     // The keyed position and time into the radio's manual record: the position object itself; the
     // keyed hour and minute on the record's own date, seconds 0; an unknown time only marks the
@@ -40,8 +33,10 @@ public:
     Engine::DateTime const& newTime() const { return keying.newTime; }
     bool isUnknownTime() const { return keying.isUnknownTime; }
 
-    PosTimeKeying keying;
     bool isEditing { false };
+
+protected:
+    DisplayDSCPosTimeEntry* entryScreen() const override;
 };
 
 }

@@ -15,13 +15,7 @@ void VHFDSCMenuTxPosTimeEditState::initState()
         screen->initEditing();
 }
 
-void VHFDSCMenuTxPosTimeEditState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+DisplayDSCPosTimeEntry* VHFDSCMenuTxPosTimeEditState::entryScreen() const { return _device()->displayPosTime.get(); }
 
 void VHFDSCMenuTxPosTimeEditState::UpClickDown()
 {
@@ -33,16 +27,6 @@ void VHFDSCMenuTxPosTimeEditState::DownClickDown()
 {
     if (auto& screen = _device()->displayPosTime)
         screen->onButtonDown();
-}
-
-bool VHFDSCMenuTxPosTimeEditState::isValidValue()
-{
-    return PosTimeKeying::isValidValue(*_device()->displayPosTime);
-}
-
-void VHFDSCMenuTxPosTimeEditState::createNewPosTime()
-{
-    keying.createNewPosTime(*_device()->displayPosTime);
 }
 
 void VHFDSCMenuTxPosTimeEditState::EntClickDown()

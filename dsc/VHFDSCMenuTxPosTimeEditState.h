@@ -1,7 +1,6 @@
 #pragma once
 
-#include "dsc/VHFDSCPosTimeEntry.h"
-#include "radio/states/VHFActiveState.h"
+#include "dsc/VHFDSCPosTimeKeyingState.h"
 
 namespace Simulation::VHF {
 
@@ -9,27 +8,18 @@ namespace Simulation::VHF {
 // DisplayDSCPosTime. UP and DOWN change the character under the cursor, ENT
 // accepts it; once the fifteenth is accepted the keyed values go back to the
 // composer, which carries on on the same screen. DSC/MENU abandons the alert.
-class VHFDSCMenuTxPosTimeEditState final : public VHFActiveState {
+class VHFDSCMenuTxPosTimeEditState final : public VHFDSCPosTimeKeyingState {
 public:
-    using VHFActiveState::VHFActiveState;
-    std::string_view className() const override
-    {
-        return "VHFDSCMenuTxPosTimeEditState";
-    }
+    using VHFDSCPosTimeKeyingState::VHFDSCPosTimeKeyingState;
+    std::string_view className() const override { return "VHFDSCMenuTxPosTimeEditState"; }
 
     void initState() override;
-    void MenuDSCClickDown() override;
     void EntClickDown() override;
-    void ScanClickDown() override { }
     void UpClickDown() override;
-    void UpClickUp() override { }
     void DownClickDown() override;
-    void DownClickUp() override { }
 
-    bool isValidValue();
-    void createNewPosTime();
-
-    PosTimeKeying keying;
+protected:
+    DisplayDSCPosTimeEntry* entryScreen() const override;
 };
 
 } // namespace Simulation::VHF

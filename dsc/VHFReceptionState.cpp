@@ -1,5 +1,6 @@
 #include "dsc/VHFReceptionState.h"
 
+#include "dsc/ChannelKeying.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/ACKDSCMessage.h"
 #include "radio/screens/DisplayMain.h"
@@ -138,32 +139,11 @@ void VHFReceptionState::EntClickDown()
         entRxACK();
 }
 
-void VHFReceptionState::startChannelKeying()
-{
-    if (auto* screen = _device()->displayRxAble.get())
-        screen->setBlinkPointer();
-    isModifyingCh = true;
-}
+void VHFReceptionState::startChannelKeying() { ChannelKeying::start(_device()->displayRxAble.get(), isModifyingCh); }
 
 void VHFReceptionState::keyChannelDigit()
 {
-    auto* screen = _device()->displayRxAble.get();
-    if (!screen)
-        return;
-    if (screen->stringPointer == 0) {
-        screen->stopPointerBlink();
-        screen->stringPointer = 1;
-        screen->setBlinkPointer();
-        return;
-    }
-    screen->stopPointerBlink();
-    screen->stringPointer = 0;
-    if (isValidChannel()) {
-        isModifyingCh = false;
-        return;
-    }
-    screen->invalidChannel();
-    screen->setBlinkPointer();
+    ChannelKeying::enter(_device()->displayRxAble.get(), isModifyingCh, [this] { return isValidChannel(); });
 }
 
 void VHFReceptionState::entRxAble()

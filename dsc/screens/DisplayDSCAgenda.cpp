@@ -1,5 +1,6 @@
 #include "dsc/screens/DisplayDSCAgenda.h"
 
+#include "dsc/screens/ScreenPaging.h"
 #include "dsc/screens/ScreenTexts.h"
 
 #include <array>
@@ -16,23 +17,6 @@ namespace {
         { "LabelPrev", "DSCPreviouslbl" },
         { "LabelExit", "DSCExitlbl" },
     } };
-
-    int tagNumber(LabelRef const& label)
-    {
-        if (!label)
-            return 0;
-        try {
-            return std::stoi(label->tag());
-        } catch (...) {
-            return 0;
-        }
-    }
-
-    void setTag(LabelRef const& label, int number)
-    {
-        if (label)
-            label->setTag(std::to_string(number));
-    }
 }
 
 DisplayDSCAgenda::DisplayDSCAgenda() { _numberOfOptions = kFullPageOptions; }
@@ -41,41 +25,23 @@ void DisplayDSCAgenda::describe(Engine::Description& out) const
 {
     Display::describe(out);
     out.emplace_back("page", std::to_string(_currentPage));
-    out.emplace_back("more", std::to_string(tagNumber(labelMore)));
-    out.emplace_back("previous", std::to_string(tagNumber(labelPrev)));
-    out.emplace_back("exit", std::to_string(tagNumber(labelExit)));
+    out.emplace_back("more", std::to_string(optionTag(labelMore)));
+    out.emplace_back("previous", std::to_string(optionTag(labelPrev)));
+    out.emplace_back("exit", std::to_string(optionTag(labelExit)));
 }
 
 void DisplayDSCAgenda::onEnable() { applyScreenTexts(gameObject(), kTexts); }
 
-void DisplayDSCAgenda::loadLabels()
-{
-    bool store = labels.empty();
-    for (int row = 1; row <= kRows; ++row) {
-        Engine::GameObject* object = screenObject(gameObject(), "LabelItem" + std::to_string(row));
-        if (!object)
-            continue;
-        if (store)
-            labels.push_back(object->ref());
-        object->setActive(false);
-    }
-}
+void DisplayDSCAgenda::loadLabels() { ScreenPaging::loadRows(*this, labels, { "LabelItem1", "LabelItem2", "LabelItem3" }); }
 
 void DisplayDSCAgenda::fillAgenda(ItemList const& menuItems)
 {
-    for (int row = 0; row < kRows; ++row) {
-        if (_currentIndex >= static_cast<int>(menuItems.size())) {
-            changeTags();
-            return;
-        }
-        if (row < static_cast<int>(labels.size())) {
-            auto const& item = menuItems[_currentIndex];
-            setLabelText(labels[row], item ? item->name() : std::string());
-            setLabelActive(labels[row], true);
-        }
-        ++_currentIndex;
-        ++_tagsOffset;
-    }
+    bool const full = ScreenPaging::fillPage(labels, kRows, static_cast<int>(menuItems.size()), _currentIndex, _tagsOffset, [&](int index) {
+        auto const& item = menuItems[static_cast<std::size_t>(index)];
+        return item ? item->name() : std::string();
+    });
+    if (!full)
+        changeTags();
 }
 
 void DisplayDSCAgenda::onMore(ItemList const& menuItems)
@@ -84,40 +50,27 @@ void DisplayDSCAgenda::onMore(ItemList const& menuItems)
     if (_currentIndex < count) {
         _tagsOffset = 0;
         ++_currentPage;
-        for (auto const& row : labels)
-            setLabelActive(row, false);
+        ScreenPaging::hideRows(labels);
         fillAgenda(menuItems);
-        _currentOption = tagNumber(labelMore);
+        _currentOption = optionTag(labelMore);
     } else if (_currentIndex == count) {
         // From the last page back to the first, the pointer still on more.
         resetTags();
         _currentIndex = 0;
         _tagsOffset = 0;
         _currentPage = 1;
-        for (auto const& row : labels)
-            setLabelActive(row, false);
+        ScreenPaging::hideRows(labels);
         fillAgenda(menuItems);
-        _currentOption = tagNumber(labelMore);
+        _currentOption = optionTag(labelMore);
     }
 }
 
 bool DisplayDSCAgenda::regularTags() const { return labelExit && labelExit->tag() == "7"; }
 
-void DisplayDSCAgenda::changeTags()
-{
-    setTag(labelMore, _tagsOffset + 2);
-    setTag(labelPrev, _tagsOffset + 3);
-    setTag(labelExit, _tagsOffset + 4);
-    _numberOfOptions = _tagsOffset + 4;
-}
+// Option 1 keys an MMSI, the names shown follow it.
+void DisplayDSCAgenda::changeTags() { _numberOfOptions = ScreenPaging::numberOptions(labelMore, labelPrev, labelExit, _tagsOffset + 2); }
 
-void DisplayDSCAgenda::resetTags()
-{
-    setTag(labelMore, 5);
-    setTag(labelPrev, 6);
-    setTag(labelExit, 7);
-    _numberOfOptions = kFullPageOptions;
-}
+void DisplayDSCAgenda::resetTags() { _numberOfOptions = ScreenPaging::numberOptions(labelMore, labelPrev, labelExit, kFullPageOptions - 2); }
 
 void DisplayDSCAgenda::resetCurrentOption()
 {

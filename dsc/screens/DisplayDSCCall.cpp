@@ -1,5 +1,6 @@
 #include "dsc/screens/DisplayDSCCall.h"
 
+#include "dsc/screens/DisplayDSCRxCall.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/model/Constants.h"
 #include "radio/model/DSCMessage.h"
@@ -25,20 +26,6 @@ namespace {
         { "LabelExit", "DSCExitlbl" },
     } };
 
-    std::string categoryText(DSCMessageCategory category)
-    {
-        switch (category) {
-        case DSCMessageCategory::ROUTINE:
-            return screenLabel("DSCCallRoutinelbl");
-        case DSCMessageCategory::SAFETY:
-            return screenLabel("DSCCallSafetylbl");
-        case DSCMessageCategory::URGENCY:
-            return screenLabel("DSCCallUrgencylbl");
-        case DSCMessageCategory::DISTRESS:
-            return screenLabel("DSCCallDistresslbl");
-        }
-        return {};
-    }
 }
 
 DisplayDSCCall::DisplayDSCCall() { _numberOfOptions = Constants::OPTIONS_DISPLAY_CALL; }
@@ -78,7 +65,7 @@ void DisplayDSCCall::loadCallInfo(MessagePtr const& aMessage, std::string const&
         else if (isGroupMessage(message))
             type = screenLabel("DSCCallGrouplbl");
         else
-            type = categoryText(message.category());
+            type = ReceivedCallTexts::category(message.category());
         setLabelText(LabelCallType, type);
         setLabelActive(LabelSetCallType, true);
         setLabelActive(LabelCallType, true);

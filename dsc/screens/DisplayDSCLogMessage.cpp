@@ -16,6 +16,15 @@ void DisplayDSCLogMessage::describe(Engine::Description& out) const
     out.emplace_back("unread", isLabelActive(labelNewMessage) ? "true" : "false");
 }
 
+void DisplayDSCLogMessage::showAsOrdinaryCall(DSCMessages::DSCMessage const& message)
+{
+    setLabelText(LabelChTraffic, ReceivedCallTexts::workingChannel(message));
+    showCategory(true);
+    showChannel(true);
+    showTime(false);
+    showPosition(false);
+}
+
 void DisplayDSCLogMessage::initDisplay()
 {
     _currentOption = 1;

@@ -69,6 +69,9 @@ protected:
     void setCategoryCaption(bool nature);
     // Nature, time, working channel and position of a distress-family call, all shown.
     void fillDistress(DSCMessages::DistressMessage const& message);
+    // A call filed in a distress list that is no distress alert (a scenario may file any call): its
+    // working channel and category shown, no time or position.
+    void showAsOrdinaryCall(DSCMessages::DSCMessage const& message);
     // The entry's place in the list and its unread mark.
     void commonEnding(MessageList const& list);
     // The entry at currentIndex, now the call shown; null when currentIndex names none.

@@ -86,12 +86,7 @@ void DisplayDSCRxMessage::loadDisplayDistress(MessageList const& list, ItemList 
     if (alert) {
         fillDistress(*alert);
     } else {
-        // Not a distress alert after all (a scenario may file any call): no time or position.
-        setLabelText(LabelChTraffic, ReceivedCallTexts::workingChannel(*message));
-        showCategory(true);
-        showChannel(true);
-        showTime(false);
-        showPosition(false);
+        showAsOrdinaryCall(*message);
     }
     commonEnding(list);
 }

@@ -1,5 +1,6 @@
 #include "dsc/screens/DisplayDSCTrafficFreq.h"
 
+#include "dsc/screens/ScreenPaging.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/model/Constants.h"
 
@@ -14,23 +15,6 @@ namespace {
         { "LabelPrev", "DSCPreviouslbl" },
         { "LabelExit", "DSCExitlbl" },
     } };
-
-    int tagNumber(LabelRef const& label)
-    {
-        if (!label)
-            return 0;
-        try {
-            return std::stoi(label->tag());
-        } catch (...) {
-            return 0;
-        }
-    }
-
-    void setTag(LabelRef const& label, int number)
-    {
-        if (label)
-            label->setTag(std::to_string(number));
-    }
 
     // "channel 06"; the none channel, and a list entry with no channel at all, read "channel none".
     std::string channelRow(DisplayDSCTrafficFreq::ChannelPtr const& channel)
@@ -52,32 +36,18 @@ void DisplayDSCTrafficFreq::onEnable() { applyScreenTexts(gameObject(), kTexts);
 
 void DisplayDSCTrafficFreq::loadLabels()
 {
-    bool store = labels.empty();
-    for (int row = 0; row < kRows; ++row) {
-        std::string name = row == 0 ? std::string("LabelManualSet") : "LabelItem" + std::to_string(row);
-        Engine::GameObject* object = screenObject(gameObject(), name);
-        if (!object)
-            continue;
-        if (store)
-            labels.push_back(object->ref());
-        object->setActive(false);
-    }
+    std::vector<std::string> names { "LabelManualSet" };
+    for (int row = 1; row < kRows; ++row)
+        names.push_back("LabelItem" + std::to_string(row));
+    ScreenPaging::loadRows(*this, labels, names);
 }
 
 void DisplayDSCTrafficFreq::fillChannels(ChannelList const& channelsTable)
 {
-    for (int row = 0; row < kRows; ++row) {
-        if (_currentIndex >= static_cast<int>(channelsTable.size())) {
-            changeAllShipsTags();
-            return;
-        }
-        if (row < static_cast<int>(labels.size())) {
-            setLabelText(labels[row], channelRow(channelsTable[_currentIndex]));
-            setLabelActive(labels[row], true);
-        }
-        ++_currentIndex;
-        ++_tagsOffset;
-    }
+    bool const full = ScreenPaging::fillPage(labels, kRows, static_cast<int>(channelsTable.size()), _currentIndex, _tagsOffset,
+        [&](int index) { return channelRow(channelsTable[static_cast<std::size_t>(index)]); });
+    if (!full)
+        changeAllShipsTags();
 }
 
 void DisplayDSCTrafficFreq::onMore(ChannelList const& channelsTable)
@@ -86,10 +56,9 @@ void DisplayDSCTrafficFreq::onMore(ChannelList const& channelsTable)
     if (_currentIndex >= static_cast<int>(channelsTable.size()))
         return;
     _tagsOffset = 0;
-    for (auto const& row : labels)
-        setLabelActive(row, false);
+    ScreenPaging::hideRows(labels);
     fillChannels(channelsTable);
-    _currentOption = tagNumber(labelMore);
+    _currentOption = optionTag(labelMore);
     ++_currentPage;
 }
 
@@ -97,18 +66,12 @@ bool DisplayDSCTrafficFreq::regularTags() const { return labelExit && labelExit-
 
 void DisplayDSCTrafficFreq::changeAllShipsTags()
 {
-    setTag(labelMore, _tagsOffset + 1);
-    setTag(labelPrev, _tagsOffset + 2);
-    setTag(labelExit, _tagsOffset + 3);
-    _numberOfOptions = _tagsOffset + 3;
+    _numberOfOptions = ScreenPaging::numberOptions(labelMore, labelPrev, labelExit, _tagsOffset + 1);
 }
 
 void DisplayDSCTrafficFreq::resetTags()
 {
-    setTag(labelMore, 9);
-    setTag(labelPrev, 10);
-    setTag(labelExit, 11);
-    _numberOfOptions = Constants::OPTIONS_DISPLAY_TRAFFIC_FREQ;
+    _numberOfOptions = ScreenPaging::numberOptions(labelMore, labelPrev, labelExit, kRows + 1);
 }
 
 void DisplayDSCTrafficFreq::resetCurrentOption()

@@ -60,14 +60,10 @@ void DisplayDSCTxMessage::loadDisplayDistress(MessageList const& list, ItemList 
         showShipInDistress(false);
     }
     if (!DistressMessage::isDistressFamily(*message)) {
-        // Not a distress alert after all (a scenario may file any call): shown by its category.
+        // Shown by its category.
         setCategoryCaption(false);
         setLabelText(LabelCategory, ReceivedCallTexts::category(message->category()));
-        setLabelText(LabelChTraffic, ReceivedCallTexts::workingChannel(*message));
-        showCategory(true);
-        showChannel(true);
-        showTime(false);
-        showPosition(false);
+        showAsOrdinaryCall(*message);
         commonEnding(list);
         return;
     }

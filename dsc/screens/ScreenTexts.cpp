@@ -1,5 +1,6 @@
 #include "dsc/screens/ScreenTexts.h"
 
+#include "engine/core/TextParsing.h"
 #include "engine/ui/Labels.h"
 #include "engine/ui/Text.h"
 
@@ -35,14 +36,8 @@ int optionTag(LabelRef const& label)
 {
     if (!label)
         return 0;
-    std::string const& tag = label->tag();
-    int number = 0;
-    for (char c : tag) {
-        if (c < '0' || c > '9' || number > 1000)
-            return 0;
-        number = number * 10 + (c - '0');
-    }
-    return number;
+    std::optional<int> number = Engine::parseInt(label->tag());
+    return number && *number >= 0 ? *number : 0;
 }
 
 void setOptionTag(LabelRef const& label, int number)

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <any>
+#include <string>
 #include <variant>
 #include <vector>
 

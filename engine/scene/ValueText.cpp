@@ -1,5 +1,7 @@
 #include "engine/scene/ValueText.h"
 
+#include "engine/core/TextParsing.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,29 +12,14 @@ namespace Engine {
 
 namespace {
 
-    std::string_view trim(std::string_view s)
-    {
-        auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-        while (!s.empty() && isSpace(s.front()))
-            s.remove_prefix(1);
-        while (!s.empty() && isSpace(s.back()))
-            s.remove_suffix(1);
-        return s;
-    }
-
-    std::optional<int> parseInt(std::string_view s)
+    // A scene file's whole number may carry a "+".
+    std::optional<int> parseIntValue(std::string_view s)
     {
         if (!s.empty() && s.front() == '+')
             s.remove_prefix(1);
         if (s.empty() || s.front() == '+')
             return std::nullopt;
-        long long v = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || end != s.data() + s.size())
-            return std::nullopt;
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return static_cast<int>(v);
+        return parseInt(s);
     }
 
     // Plain decimal notation only: no "inf", "nan" or hexadecimal forms, which from_chars would take.
@@ -121,7 +108,7 @@ namespace {
 
 ParsedValue parseValueText(FieldKind kind, std::string_view text, FieldInfo const& field)
 {
-    std::string_view t = trim(text);
+    std::string_view t = trimSpaces(text);
     switch (kind) {
     case FieldKind::Bool:
         if (t == "true" || t == "1")
@@ -130,7 +117,7 @@ ParsedValue parseValueText(FieldKind kind, std::string_view text, FieldInfo cons
             return ok({ false });
         return fail(text, "true or false");
     case FieldKind::Int:
-        if (auto v = parseInt(t))
+        if (auto v = parseIntValue(t))
             return ok({ *v });
         return fail(text, "a whole number");
     case FieldKind::Float:

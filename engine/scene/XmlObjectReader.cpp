@@ -3,6 +3,8 @@
 #include "engine/scene/StrictXml.h"
 #include "engine/scene/ValueText.h"
 
+#include "engine/core/TextParsing.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -13,16 +15,6 @@ namespace Engine {
 namespace {
 
     constexpr char const* kSchemaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-
-    std::string_view trim(std::string_view s)
-    {
-        auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-        while (!s.empty() && isSpace(s.front()))
-            s.remove_prefix(1);
-        while (!s.empty() && isSpace(s.back()))
-            s.remove_suffix(1);
-        return s;
-    }
 
     // Message text from pieces; GCC 12 warns, wrongly, of an overlapping copy in long chains of
     // operator+ that start with a literal.
@@ -259,7 +251,7 @@ namespace {
             if (!found)
                 return true;
             named = true;
-            std::string_view className = trim(found.value());
+            std::string_view className = trimSpaces(found.value());
             TypeInfo const* t = m_schema.types().find(className);
             if (!t) {
                 error(n, path, "xsi:type names '" + std::string(className) + "', which is not a class of " + m_schema.documentName());

@@ -115,9 +115,10 @@ namespace {
     }
 }
 
-void addRadioCommands(Engine::ScriptDriver& driver)
-{
-    driver.addCommand("transmit", kUsage, [](Engine::ScriptDriver::Context& ctx) {
+namespace {
+
+    void transmitCommand(Engine::ScriptDriver::Context& ctx)
+    {
         auto const& args = ctx.args;
         if (args.size() < 6 || args.size() > 7 || (args[0] != "voice" && args[0] != "dsc") || (args[0] == "dsc" && args.size() == 7))
             throw Engine::ScriptError(kUsage);
@@ -147,11 +148,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             bool filed = transmitter->transmitDSC(station);
             ctx.out << "DSC call from " << station.id << (filed ? " received" : " not received") << '\n';
         }
-    });
+    }
 
     // Shows a DSC screen as the state that owns it would, prepared for a call being composed, so a
     // screen can be tried before (or apart from) the keys that lead to it.
-    driver.addCommand("show", kShowUsage, [](Engine::ScriptDriver::Context& ctx) {
+    void showCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (ctx.args.empty())
             throw Engine::ScriptError(kShowUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -201,10 +203,11 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         }
         radio->checkPointer(screen->currentOption());
         ctx.out << "showing " << ctx.args[0] << '\n';
-    });
+    }
 
     // The option more of the pick list shown: its next page, as the composer turns it.
-    driver.addCommand("more", "usage: more", [](Engine::ScriptDriver::Context& ctx) {
+    void moreCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (!ctx.args.empty())
             throw Engine::ScriptError("usage: more");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -218,10 +221,11 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             throw Engine::ScriptError("more: no pick list is shown");
         radio->checkPointer(radio->currentDisplay->currentOption());
         ctx.out << "more: option " << radio->currentDisplay->currentOption() << " of " << radio->currentDisplay->numberOfOptions() << '\n';
-    });
+    }
 
     // How the radio answers position requests, as its setup would set it.
-    driver.addCommand("posrequest", "usage: posrequest off|manual|auto", [](Engine::ScriptDriver::Context& ctx) {
+    void posRequestCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (ctx.args.size() != 1)
             throw Engine::ScriptError("usage: posrequest off|manual|auto");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -237,11 +241,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         else
             throw Engine::ScriptError("usage: posrequest off|manual|auto");
         ctx.out << "position requests: " << mode << '\n';
-    });
+    }
 
     // Puts the radio into the wait for the acknowledgement of a distress alert from the own MMSI to all
     // ships, with the distress circuit running, as a scenario's distress action does.
-    driver.addCommand("distresswait", "usage: distresswait [nature=NAME] [lat=DEG lon=DEG] [utc=HH:mm]", [](Engine::ScriptDriver::Context& ctx) {
+    void distressWaitCommand(Engine::ScriptDriver::Context& ctx)
+    {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio || !radio->currentChannelsTable())
             throw Engine::ScriptError("distresswait: no radio set up in the scene");
@@ -260,10 +265,11 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         radio->txMemoryDistressMessages.emplace_back(alert);
         radio->startDistressCircuit();
         ctx.out << "waiting for the acknowledgement of a distress alert\n";
-    });
+    }
 
     // An entry of the radio's address book, as the trainee's own book would hold it.
-    driver.addCommand("book", kBookUsage, [](Engine::ScriptDriver::Context& ctx) {
+    void bookCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (ctx.args.size() < 2 || !isMMSI(ctx.args[0]))
             throw Engine::ScriptError(kBookUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -274,11 +280,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             name += " " + ctx.args[i];
         radio->addElementToAgenda(name, ctx.args[0]);
         ctx.out << "book: " << ctx.args[0] << " " << name << " (" << radio->MMSIAgenda().getAgenda().back()->type() << ")\n";
-    });
+    }
 
     // Puts the radio into the wait for the acknowledgement of an individual (or test) call it has just
     // sent, as sending does: the call filed as sent, the waiting banner on the main screen.
-    driver.addCommand("callwait", kCallWaitUsage, [](Engine::ScriptDriver::Context& ctx) {
+    void callWaitCommand(Engine::ScriptDriver::Context& ctx)
+    {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio || !radio->currentChannelsTable())
             throw Engine::ScriptError("callwait: no radio set up in the scene");
@@ -303,11 +310,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         if (radio->displayMain)
             radio->displayMain->showWaitingIndiv(sentCall);
         ctx.out << "waiting for the acknowledgement of a call to " << sentCall->addressee().addressee() << '\n';
-    });
+    }
 
     // Reports the trainee's traffic choices on received calls, as a scenario's traffic condition hears
     // them.
-    driver.addCommand("traffichook", "usage: traffichook", [](Engine::ScriptDriver::Context& ctx) {
+    void trafficHookCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (!ctx.args.empty())
             throw Engine::ScriptError("usage: traffichook");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -316,10 +324,11 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         std::ostream* out = &ctx.out;
         radio->trafficConditionDLG = [out](bool selected) { *out << "traffic choice: " << (selected ? "true" : "false") << '\n'; };
         ctx.out << "traffic choices reported\n";
-    });
+    }
 
     // Reports each hand-keyed distress position, as a scenario's manual-position condition hears it.
-    driver.addCommand("manualposhook", "usage: manualposhook", [](Engine::ScriptDriver::Context& ctx) {
+    void manualPosHookCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (!ctx.args.empty())
             throw Engine::ScriptError("usage: manualposhook");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -328,11 +337,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         std::ostream* out = &ctx.out;
         radio->distressManualPosDLG = [out](bool done) { *out << "manual distress position: " << (done ? "true" : "false") << '\n'; };
         ctx.out << "manual distress positions reported\n";
-    });
+    }
 
     // The manual position and time entry opened as the setup menu opens it: the screen loaded with
     // the radio's current position/time record, keying from the first latitude digit.
-    driver.addCommand("posedit", "usage: posedit", [](Engine::ScriptDriver::Context& ctx) {
+    void posEditCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (!ctx.args.empty())
             throw Engine::ScriptError("usage: posedit");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -348,11 +358,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         radio->displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
         radio->changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
         ctx.out << "keying the manual position and time\n";
-    });
+    }
 
     // Keys characters into the position/time screen shown, through the radio's own keys: for each
     // character UP until it stands under the cursor, then ENT. Stops at the first refused field.
-    driver.addCommand("keyin", "usage: keyin CHARACTERS (digits, n s e w; spaces ignored; on the address-book entry screen _ for a blank)", [](Engine::ScriptDriver::Context& ctx) {
+    void keyInCommand(Engine::ScriptDriver::Context& ctx)
+    {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("keyin: no radio in the scene");
@@ -397,11 +408,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             ++accepted;
         }
         ctx.out << "keyed " << accepted << '\n';
-    });
+    }
 
     // The plotter feeding the radio a fix (on) or switched off (off: its record reset, position and
     // time unknown, the last time value kept).
-    driver.addCommand("gps", "usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off", [](Engine::ScriptDriver::Context& ctx) {
+    void gpsCommand(Engine::ScriptDriver::Context& ctx)
+    {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("gps: no radio in the scene");
@@ -426,19 +438,21 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         time.minute = std::stoi(alert->distressTime().substr(3, 2));
         radio->GPSUpdateDateTime(time);
         ctx.out << "plotter on\n";
-    });
+    }
 
     // Sets the radio's test and cancel hooks as a scenario would; `inspect RadioBench` lists their reports.
-    driver.addCommand("hooks", "usage: hooks", [](Engine::ScriptDriver::Context& ctx) {
+    void hooksCommand(Engine::ScriptDriver::Context& ctx)
+    {
         auto* bench = ctx.runtime.findObjectOfType<RadioBenchController>();
         if (!bench || !bench->radio)
             throw Engine::ScriptError("hooks: no radio bench in the scene");
         bench->watchHooks();
         ctx.out << "hooks watched\n";
-    });
+    }
 
     // Opens the DSC setup menu as the DSC menu's setup option does.
-    driver.addCommand("dscsetup", "usage: dscsetup", [](Engine::ScriptDriver::Context& ctx) {
+    void dscSetupCommand(Engine::ScriptDriver::Context& ctx)
+    {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio || !radio->currentChannelsTable())
             throw Engine::ScriptError("dscsetup: no radio set up in the scene");
@@ -451,11 +465,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             radio->displayMainFixed->hideChannelLabels();
         radio->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         ctx.out << "DSC setup\n";
-    });
+    }
 
     // Cancels the distress alert being waited for, as the wait's cancel question does when the
     // trainee confirms it: the sending pause starts and the cancel state is given the alert.
-    driver.addCommand("distresscancel", "usage: distresscancel", [](Engine::ScriptDriver::Context& ctx) {
+    void distressCancelCommand(Engine::ScriptDriver::Context& ctx)
+    {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("distresscancel: no radio in the scene");
@@ -472,11 +487,12 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             throw Engine::ScriptError("distresscancel: the radio has no distress cancel");
         static_cast<VHFDSCSendingCancelDistressState*>(cancel)->distressMessage = std::dynamic_pointer_cast<DSCMessages::DistressMessage>(alert);
         ctx.out << "cancelling the distress alert\n";
-    });
+    }
 
     // Files a call in one of the radio's logs as a new unread entry, as a scenario's log actions do:
     // tx and rx the other calls, txdistress and rxdistress the distress lists.
-    driver.addCommand("logentry", kLogEntryUsage, [](Engine::ScriptDriver::Context& ctx) {
+    void logEntryCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (ctx.args.size() < 3)
             throw Engine::ScriptError(kLogEntryUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -489,10 +505,11 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         auto message = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
         log->emplace_back(message);
         ctx.out << "logged " << message->className() << " in " << ctx.args[0] << ": " << log->size() << '\n';
-    });
+    }
 
     // Empties the radio's sent (tx) or received (rx) logs, as a scenario's clear actions do.
-    driver.addCommand("logclear", "usage: logclear tx|rx", [](Engine::ScriptDriver::Context& ctx) {
+    void logClearCommand(Engine::ScriptDriver::Context& ctx)
+    {
         if (ctx.args.size() != 1 || (ctx.args[0] != "tx" && ctx.args[0] != "rx"))
             throw Engine::ScriptError("usage: logclear tx|rx");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
@@ -506,10 +523,11 @@ void addRadioCommands(Engine::ScriptDriver& driver)
             radio->rxMemoryDistressMessages.clear();
         }
         ctx.out << "cleared the " << (ctx.args[0] == "tx" ? "sent" : "received") << " logs\n";
-    });
+    }
 
     // A received DSC call handed to the radio as its receiver would: only a radio that is on hears it.
-    driver.addCommand("call", DSCCallScript::kUsage, [](Engine::ScriptDriver::Context& ctx) {
+    void callCommand(Engine::ScriptDriver::Context& ctx)
+    {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("call: no radio in the scene");
@@ -526,7 +544,30 @@ void addRadioCommands(Engine::ScriptDriver& driver)
         auto before = filed();
         radio->onDSCMessageRx(message);
         ctx.out << heading << (filed() > before ? ": filed" : ": dropped") << '\n';
-    });
+    }
+
+}
+
+void addRadioCommands(Engine::ScriptDriver& driver)
+{
+    driver.addCommand("transmit", kUsage, transmitCommand);
+    driver.addCommand("show", kShowUsage, showCommand);
+    driver.addCommand("more", "usage: more", moreCommand);
+    driver.addCommand("posrequest", "usage: posrequest off|manual|auto", posRequestCommand);
+    driver.addCommand("distresswait", "usage: distresswait [nature=NAME] [lat=DEG lon=DEG] [utc=HH:mm]", distressWaitCommand);
+    driver.addCommand("book", kBookUsage, bookCommand);
+    driver.addCommand("callwait", kCallWaitUsage, callWaitCommand);
+    driver.addCommand("traffichook", "usage: traffichook", trafficHookCommand);
+    driver.addCommand("manualposhook", "usage: manualposhook", manualPosHookCommand);
+    driver.addCommand("posedit", "usage: posedit", posEditCommand);
+    driver.addCommand("keyin", "usage: keyin CHARACTERS (digits, n s e w; spaces ignored; on the address-book entry screen _ for a blank)", keyInCommand);
+    driver.addCommand("gps", "usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off", gpsCommand);
+    driver.addCommand("hooks", "usage: hooks", hooksCommand);
+    driver.addCommand("dscsetup", "usage: dscsetup", dscSetupCommand);
+    driver.addCommand("distresscancel", "usage: distresscancel", distressCancelCommand);
+    driver.addCommand("logentry", kLogEntryUsage, logEntryCommand);
+    driver.addCommand("logclear", "usage: logclear tx|rx", logClearCommand);
+    driver.addCommand("call", DSCCallScript::kUsage, callCommand);
 }
 
 }

@@ -4,20 +4,55 @@
 # the probe's own build folder (out/, inside the copy) and another build tree there (tools/old/,
 # holding a CMakeCache.txt), both full of CMake's compiler-check sources.
 #
-#   cmake -DSOURCE=<source root> -DWORK=<scratch folder> -DGENERATOR=<generator> -DDESKTOP=ON|OFF
-#         -P UnbuiltFolderProbe.cmake
+#   cmake -DSOURCE=<source root> -DBINARY=<build folder> -DWORK=<scratch folder> -DGENERATOR=<generator>
+#         -DDESKTOP=ON|OFF -P UnbuiltFolderProbe.cmake
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(GLOB tops LIST_DIRECTORIES true RELATIVE "${SOURCE}" "${SOURCE}/*")
+get_filename_component(binary "${BINARY}" REALPATH)
 foreach(top IN LISTS tops)
     # The resources are not read at configure time but for the shipped database's SQL sources.
-    # Build trees (build/, or any folder a build was configured in, such as out/) are not copied:
-    # the copy would take every object file along, and this probe's own build folder with it.
-    if(top MATCHES "^(build.*|\\..*|resources)$" OR EXISTS "${SOURCE}/${top}/CMakeCache.txt")
+    if(top MATCHES "^(build.*|\\..*|resources)$")
         continue()
     endif()
-    file(COPY "${SOURCE}/${top}" DESTINATION "${WORK}")
+    if(NOT IS_DIRECTORY "${SOURCE}/${top}")
+        file(COPY "${SOURCE}/${top}" DESTINATION "${WORK}")
+        continue()
+    endif()
+    # Build trees are never copied (the copy would take every object file along): the build folder
+    # may be in the tree (out/, or deeper) with this copy inside it, and any folder holding a
+    # CMakeCache.txt is another.
+    get_filename_component(path "${SOURCE}/${top}" REALPATH)
+    if(path STREQUAL binary OR EXISTS "${path}/CMakeCache.txt")
+        continue()
+    endif()
+    string(FIND "${binary}/" "${path}/" inside)
+    file(GLOB_RECURSE caches "${path}/*/CMakeCache.txt")
+    if(inside EQUAL -1 AND NOT caches)
+        file(COPY "${SOURCE}/${top}" DESTINATION "${WORK}")
+        continue()
+    endif()
+    set(trees "${binary}")
+    foreach(cache IN LISTS caches)
+        get_filename_component(tree "${cache}" DIRECTORY)
+        list(APPEND trees "${tree}")
+    endforeach()
+    file(GLOB_RECURSE files RELATIVE "${path}" "${path}/*")
+    foreach(file IN LISTS files)
+        set(keep TRUE)
+        foreach(tree IN LISTS trees)
+            string(FIND "${path}/${file}" "${tree}/" at)
+            if(at EQUAL 0)
+                set(keep FALSE)
+                break()
+            endif()
+        endforeach()
+        if(keep)
+            get_filename_component(folder "${WORK}/${top}/${file}" DIRECTORY)
+            file(COPY "${path}/${file}" DESTINATION "${folder}")
+        endif()
+    endforeach()
 endforeach()
 file(COPY "${SOURCE}/resources/db" DESTINATION "${WORK}/resources")
 

@@ -7,7 +7,7 @@
 //
 //   vhf-chart-art OUTPUT_FOLDER
 
-#include <stb/stb_image_write.h>
+#include "tools/art/ArtPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,15 +20,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-struct Rgba {
-    float r, g, b, a;
-};
-
-Rgba hex(unsigned rgb, float a = 1.0f)
-{
-    return { static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-        static_cast<float>(rgb & 0xFF) / 255.0f, a };
-}
+using Art::hex;
+using Art::Picture;
+using Art::Rgba;
 
 // Signed distance in pixels from a point to a shape: negative inside.
 using Shape = std::function<float(float x, float y)>;
@@ -79,66 +73,6 @@ Shape grown(Shape s, float by)
     return [=](float x, float y) { return s(x, y) - by; };
 }
 
-class Picture {
-public:
-    Picture(int w, int h, Rgba fill = { 0, 0, 0, 0 })
-        : m_w(w)
-        , m_h(h)
-        , m_px(static_cast<std::size_t>(w * h), fill)
-    {
-    }
-
-    // Paints `color` over the shape, its edge anti-aliased over a pixel.
-    void fill(Shape const& shape, Rgba color)
-    {
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x) {
-                float coverage = std::clamp(0.5f - shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
-                if (coverage > 0)
-                    over(x, y, color, coverage);
-            }
-    }
-    // Sets every pixel from a function of its centre.
-    void shade(std::function<Rgba(float, float)> const& f)
-    {
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x)
-                at(x, y) = f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-    }
-    bool save(std::string const& path) const
-    {
-        std::vector<unsigned char> bytes(m_px.size() * 4);
-        auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-        for (std::size_t i = 0; i < m_px.size(); ++i) {
-            bytes[i * 4 + 0] = byte(m_px[i].r);
-            bytes[i * 4 + 1] = byte(m_px[i].g);
-            bytes[i * 4 + 2] = byte(m_px[i].b);
-            bytes[i * 4 + 3] = byte(m_px[i].a);
-        }
-        return stbi_write_png(path.c_str(), m_w, m_h, 4, bytes.data(), m_w * 4) != 0;
-    }
-
-private:
-    Rgba& at(int x, int y) { return m_px[static_cast<std::size_t>(y * m_w + x)]; }
-    void over(int x, int y, Rgba c, float coverage)
-    {
-        Rgba& d = at(x, y);
-        float a = c.a * coverage;
-        float outA = a + d.a * (1 - a);
-        if (outA <= 0) {
-            d = { 0, 0, 0, 0 };
-            return;
-        }
-        d.r = (c.r * a + d.r * d.a * (1 - a)) / outA;
-        d.g = (c.g * a + d.g * d.a * (1 - a)) / outA;
-        d.b = (c.b * a + d.b * d.a * (1 - a)) / outA;
-        d.a = outA;
-    }
-
-    int m_w, m_h;
-    std::vector<Rgba> m_px;
-};
-
 std::string g_folder;
 bool g_failed = false;
 
@@ -163,7 +97,7 @@ void oceanTile()
     };
     Wave const waves[] = { { 2, 1, 0.45f, 0.3f }, { -1, 3, 0.35f, 1.7f }, { 3, -2, 0.25f, 4.1f }, { 5, 4, 0.15f, 2.2f }, { -6, 5, 0.1f, 5.0f } };
     Picture p(kSize, kSize);
-    p.shade([&](float x, float y) {
+    p.set([&](float x, float y) {
         float n = 0;
         for (Wave const& w : waves)
             n += w.amplitude * std::sin(2 * kPi * (static_cast<float>(w.kx) * x + static_cast<float>(w.ky) * y) / kSize + w.phase);
@@ -232,7 +166,7 @@ void onOffBackground()
 {
     constexpr int kW = 650, kH = 640;
     Picture p(kW, kH);
-    p.shade([&](float, float y) { return screenShade(y, kH); });
+    p.set([&](float, float y) { return screenShade(y, kH); });
     float cx = kW / 2.0f, cy = 190;
     Rgba line = hex(0x9CC6E4, 0.55f);
     p.fill([=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - 70) - 2.0f; }, line);
@@ -252,7 +186,7 @@ void dataBackground()
 {
     constexpr int kW = 650, kH = 640;
     Picture p(kW, kH);
-    p.shade([&](float, float y) { return screenShade(y, kH); });
+    p.set([&](float, float y) { return screenShade(y, kH); });
     p.fill(roundedBox(kW / 2.0f, 92, 250, 2, 2), hex(0x9CC6E4, 0.6f));
     for (float rowFromBottom : { 470.0f, 400.0f, 330.0f, 260.0f, 190.0f }) {
         float y = kH - rowFromBottom;

@@ -4,7 +4,7 @@
 //
 //   vhf-menu-art OUTPUT_FOLDER
 
-#include <stb/stb_image_write.h>
+#include "tools/art/ArtPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,15 +26,8 @@ V2 operator*(V2 a, float s) { return { a.x * s, a.y * s }; }
 float dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
 float len(V2 a) { return std::sqrt(dot(a, a)); }
 
-struct Rgba {
-    float r, g, b, a;
-};
-
-Rgba hex(unsigned rgb, float a = 1.0f)
-{
-    return { static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-        static_cast<float>(rgb & 0xFF) / 255.0f, a };
-}
+using Art::hex;
+using Art::Rgba;
 
 constexpr Rgba kWhite { 1, 1, 1, 1 };
 
@@ -114,69 +107,21 @@ Sdf intersect(Sdf a, Sdf b)
     return [=](V2 p) { return std::max(a(p), b(p)); };
 }
 
-class Picture {
+// The shared picture, its shapes and gradients given as functions of a point.
+class Picture : public Art::Picture {
 public:
-    Picture(int w, int h)
-        : m_w(w)
-        , m_h(h)
-        , m_px(static_cast<std::size_t>(w * h), Rgba { 0, 0, 0, 0 })
-    {
-    }
-    int w() const { return m_w; }
-    int h() const { return m_h; }
+    using Art::Picture::Picture;
 
     // Paints `color` where the shape is, its edge softened over `soft` pixels.
     void fill(Sdf const& shape, Rgba color, float soft = 1.0f)
     {
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x) {
-                float d = shape({ static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f });
-                float coverage = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
-                if (coverage > 0)
-                    over(x, y, color, coverage);
-            }
+        Art::Picture::fill([&shape](float x, float y) { return shape({ x, y }); }, color, soft);
     }
     // Paints by a function of the pixel centre (gradients).
     void shade(std::function<Rgba(V2)> const& f)
     {
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x) {
-                Rgba c = f({ static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f });
-                over(x, y, c, 1.0f);
-            }
+        Art::Picture::shade([&f](float x, float y) { return f({ x, y }); });
     }
-
-    bool save(std::string const& path) const
-    {
-        std::vector<unsigned char> bytes(static_cast<std::size_t>(m_w * m_h * 4));
-        for (std::size_t i = 0; i < m_px.size(); ++i) {
-            Rgba c = m_px[i];
-            bytes[i * 4 + 0] = static_cast<unsigned char>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
-            bytes[i * 4 + 1] = static_cast<unsigned char>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
-            bytes[i * 4 + 2] = static_cast<unsigned char>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));
-            bytes[i * 4 + 3] = static_cast<unsigned char>(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255));
-        }
-        return stbi_write_png(path.c_str(), m_w, m_h, 4, bytes.data(), m_w * 4) != 0;
-    }
-
-private:
-    void over(int x, int y, Rgba c, float coverage)
-    {
-        Rgba& d = m_px[static_cast<std::size_t>(y * m_w + x)];
-        float a = c.a * coverage;
-        float outA = a + d.a * (1 - a);
-        if (outA <= 0) {
-            d = { 0, 0, 0, 0 };
-            return;
-        }
-        d.r = (c.r * a + d.r * d.a * (1 - a)) / outA;
-        d.g = (c.g * a + d.g * d.a * (1 - a)) / outA;
-        d.b = (c.b * a + d.b * d.a * (1 - a)) / outA;
-        d.a = outA;
-    }
-
-    int m_w, m_h;
-    std::vector<Rgba> m_px;
 };
 
 std::string g_folder;

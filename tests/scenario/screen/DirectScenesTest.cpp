@@ -13,9 +13,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,11 +28,8 @@ namespace {
 // problem screen comes up over it, and the log holds that one error and nothing that follows from it.
 TEST(DirectScenes, OnAnUnusableDataFolderEachSaysOnlyWhy)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vhf-direct-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    ASSERT_NE(::mkdtemp(buffer.data()), nullptr);
-    std::filesystem::path temp = buffer.data();
+    TestSupport::TempFolder folder("vhf-direct-test");
+    std::filesystem::path const& temp = folder.path();
     std::ofstream(temp / "aFile") << "x";
     Engine::Paths::setDataFolder(temp / "aFile" / "data");
     std::vector<std::string> errors;
@@ -63,8 +61,6 @@ TEST(DirectScenes, OnAnUnusableDataFolderEachSaysOnlyWhy)
     Engine::Log::removeObserver(observer);
     GameDBM::resetInstance();
     Engine::Paths::setDataFolder({});
-    std::error_code ec;
-    std::filesystem::remove_all(temp, ec);
 }
 
 }
