@@ -4,6 +4,7 @@
 #include "engine/physics/Shapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Engine {
@@ -144,20 +145,46 @@ void PhysicsWorld::updateTriggers()
         m_solidShapes.push_back(s->worldShape());
         m_solidBounds.push_back(Shapes::looseBounds(m_solidShapes.back()));
     }
+    // Broad phase: the solids by the west edge of their boxes, so that each zone looks only at
+    // those whose boxes reach across its own from west to east. The ones found are then taken in
+    // hierarchy order, as if every solid had been tried.
+    m_solidsByWest.clear();
+    float widest = 0.0f;
+    for (std::size_t i = 0; i < m_solids.size(); ++i) {
+        Bounds const& b = m_solidBounds[i];
+        // A box with a NaN in it meets nothing.
+        if (glm::any(glm::isnan(b.min)) || glm::any(glm::isnan(b.max)))
+            continue;
+        m_solidsByWest.emplace_back(b.min.x, i);
+        float const width = b.max.x - b.min.x;
+        if (!(width <= widest))
+            widest = std::isnan(width) ? std::numeric_limits<float>::infinity() : width; // a box without end
+    }
+    std::sort(m_solidsByWest.begin(), m_solidsByWest.end());
+    // Beyond the rounding of the widths above at any distance on the chart: the box test below decides.
+    float const reachWest = widest * 1.001f + 1.0f;
+    if (m_zoneShapes.size() < m_zones.size())
+        m_zoneShapes.resize(m_zones.size());
 
     std::vector<Contact>& now = m_now;
     now.clear();
     // The pairs come in the same order every step, so last step's contact of a pair is mostly the
     // one after the last found.
     std::size_t next = 0;
-    for (Collider* zone : m_zones) {
-        WorldShape zoneShape = zone->worldShape();
+    for (std::size_t z = 0; z < m_zones.size(); ++z) {
+        Collider* zone = m_zones[z];
+        WorldShape& zoneShape = m_zoneShapes[z];
+        zone->writeWorldShape(zoneShape);
         Bounds zoneBounds = Shapes::looseBounds(zoneShape);
-        for (std::size_t i = 0; i < m_solids.size(); ++i) {
+        // Most hulls are far from most zones: boxes round both settle that before the exact test.
+        m_near.clear();
+        auto from = std::lower_bound(m_solidsByWest.begin(), m_solidsByWest.end(), std::pair { zoneBounds.min.x - reachWest, std::size_t { 0 } });
+        for (auto it = from; it != m_solidsByWest.end() && it->first <= zoneBounds.max.x; ++it)
+            if (zoneBounds.intersects(m_solidBounds[it->second]))
+                m_near.push_back(it->second);
+        std::sort(m_near.begin(), m_near.end());
+        for (std::size_t i : m_near) {
             Collider* other = m_solids[i];
-            // Most hulls are far from most zones: boxes round both settle that before the exact test.
-            if (!zoneBounds.intersects(m_solidBounds[i]))
-                continue;
             if (sameBody(zone->gameObject(), other->gameObject()))
                 continue;
             auto pair = [&](Contact const& c) { return c.zoneKey == zone && c.otherKey == other && c.zone && c.other; };
