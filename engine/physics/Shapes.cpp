@@ -92,20 +92,56 @@ namespace {
         }
     }
 
+    // The box round a polygon in the plane, grown far beyond what rounding can do to the tests
+    // below at sea-chart distances: a point or an edge clear of it can neither lie inside the
+    // polygon nor cross or touch any of its edges.
+    struct PlaneBox {
+        glm::vec2 lo { std::numeric_limits<float>::max() };
+        glm::vec2 hi { std::numeric_limits<float>::lowest() };
+        explicit PlaneBox(std::span<glm::vec2 const> polygon)
+        {
+            for (glm::vec2 p : polygon) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            float const margin = 1e-3f * (1.0f + std::max({ std::abs(lo.x), std::abs(lo.y), std::abs(hi.x), std::abs(hi.y) })) + kEpsilon;
+            if (!std::isfinite(margin)) {
+                // Corners without end: no box settles anything.
+                lo = glm::vec2(-std::numeric_limits<float>::infinity());
+                hi = glm::vec2(std::numeric_limits<float>::infinity());
+                return;
+            }
+            lo -= glm::vec2(margin);
+            hi += glm::vec2(margin);
+        }
+        bool holds(glm::vec2 p) const { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
+        bool meetsSegment(glm::vec2 a, glm::vec2 b) const
+        {
+            return std::max(a.x, b.x) >= lo.x && std::min(a.x, b.x) <= hi.x && std::max(a.y, b.y) >= lo.y && std::min(a.y, b.y) <= hi.y;
+        }
+    };
+
+    // A coastline of many corners against a hull's few: the coast's corners and edges far from
+    // the hull are passed over.
     bool polygonsOverlap(std::span<glm::vec2 const> a, std::span<glm::vec2 const> b)
     {
         if (a.empty() || b.empty())
             return false;
+        PlaneBox const boxA(a), boxB(b);
         for (glm::vec2 p : a)
-            if (pointInPolygon(p, b))
+            if (boxB.holds(p) && pointInPolygon(p, b))
                 return true;
         for (glm::vec2 p : b)
-            if (pointInPolygon(p, a))
+            if (boxA.holds(p) && pointInPolygon(p, a))
                 return true;
-        for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            glm::vec2 const from = a[i], to = a[(i + 1) % a.size()];
+            if (!boxB.meetsSegment(from, to))
+                continue;
             for (std::size_t j = 0; j < b.size(); ++j)
-                if (segmentsCross(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()]))
+                if (segmentsCross(from, to, b[j], b[(j + 1) % b.size()]))
                     return true;
+        }
         return false;
     }
 
