@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <tuple>
 
 namespace Engine {
 
@@ -17,6 +19,17 @@ namespace {
             if (o == &ancestor)
                 return true;
         return false;
+    }
+
+    // Contact keys (zone, other, index) in a total order: std::less orders any two pointers.
+    bool byKeys(std::tuple<Collider const*, Collider const*, std::size_t> const& a, std::tuple<Collider const*, Collider const*, std::size_t> const& b)
+    {
+        std::less<Collider const*> before;
+        if (std::get<0>(a) != std::get<0>(b))
+            return before(std::get<0>(a), std::get<0>(b));
+        if (std::get<1>(a) != std::get<1>(b))
+            return before(std::get<1>(a), std::get<1>(b));
+        return std::get<2>(a) < std::get<2>(b);
     }
 
     bool takesPart(Collider const& c) { return !c.isDestroyed() && c.isActiveAndEnabled() && !c.gameObject().isDestroyed(); }
@@ -166,6 +179,12 @@ void PhysicsWorld::updateTriggers()
     if (m_zoneShapes.size() < m_zones.size())
         m_zoneShapes.resize(m_zones.size());
 
+    // Last step's contacts by their keys, for the pairs that do not come in the same order.
+    m_contactKeys.clear();
+    for (std::size_t k = 0; k < m_contacts.size(); ++k)
+        m_contactKeys.emplace_back(m_contacts[k].zoneKey, m_contacts[k].otherKey, k);
+    std::sort(m_contactKeys.begin(), m_contactKeys.end(), byKeys);
+
     std::vector<Contact>& now = m_now;
     now.clear();
     // The pairs come in the same order every step, so last step's contact of a pair is mostly the
@@ -191,9 +210,16 @@ void PhysicsWorld::updateTriggers()
             Contact* last = nullptr;
             if (next < m_contacts.size() && pair(m_contacts[next]))
                 last = &m_contacts[next++];
-            else if (auto it = std::find_if(m_contacts.begin(), m_contacts.end(), pair); it != m_contacts.end()) {
-                last = &*it;
-                next = static_cast<std::size_t>(it - m_contacts.begin()) + 1;
+            else {
+                // The first of last step's contacts of the pair, found by its keys.
+                auto key = std::tuple { static_cast<Collider const*>(zone), static_cast<Collider const*>(other), std::size_t { 0 } };
+                for (auto it = std::lower_bound(m_contactKeys.begin(), m_contactKeys.end(), key, byKeys);
+                     it != m_contactKeys.end() && std::get<0>(*it) == zone && std::get<1>(*it) == other; ++it)
+                    if (std::size_t const k = std::get<2>(*it); pair(m_contacts[k])) {
+                        last = &m_contacts[k];
+                        next = k + 1;
+                        break;
+                    }
             }
             WorldShape const& body = m_solidShapes[i];
             // A hull that was well inside a zone that stays put (the area limits) and has not gone far
