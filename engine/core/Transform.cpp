@@ -57,17 +57,33 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(fromEu
 void Transform::moved()
 {
     // Without recursion, like the hierarchy's other walks: a tree made in code may be very deep.
-    if (!m_localToWorldKept)
+    // A hull moves every physics step, so the walk keeps its list between calls.
+    if (!keepsAnything())
         return;
-    std::vector<Transform*> pending { this };
-    while (!pending.empty()) {
+    auto forget = [](Transform& t) { t.m_localToWorldKept = t.m_worldToLocalKept = t.m_rotationKept = false; };
+    forget(*this);
+    thread_local std::vector<Transform*> pending;
+    std::size_t const base = pending.size(); // a walk never calls out, but stays correct if nested
+    for (auto const& child : m_owner->children())
+        if (child->transform().keepsAnything())
+            pending.push_back(&child->transform());
+    while (pending.size() > base) {
         Transform* t = pending.back();
         pending.pop_back();
-        t->m_localToWorldKept = false;
+        forget(*t);
         for (auto const& child : t->m_owner->children())
-            if (child->transform().m_localToWorldKept)
+            if (child->transform().keepsAnything())
                 pending.push_back(&child->transform());
     }
+}
+
+glm::mat4 const& Transform::worldToLocal() const
+{
+    if (!m_worldToLocalKept) {
+        m_worldToLocal = glm::inverse(localToWorld());
+        m_worldToLocalKept = true;
+    }
+    return m_worldToLocal;
 }
 
 glm::mat4 Transform::localToWorld() const
@@ -93,7 +109,7 @@ glm::vec3 Transform::position() const
 void Transform::setPosition(glm::vec3 world)
 {
     if (auto const* parent = parentTransform())
-        m_localPosition = glm::vec3(glm::inverse(parent->localToWorld()) * glm::vec4(world, 1.0f));
+        m_localPosition = glm::vec3(parent->worldToLocal() * glm::vec4(world, 1.0f));
     else
         m_localPosition = world;
     moved();
@@ -101,9 +117,12 @@ void Transform::setPosition(glm::vec3 world)
 
 glm::quat Transform::rotation() const
 {
-    if (auto const* parent = parentTransform())
-        return parent->rotation() * m_localRotation;
-    return m_localRotation;
+    if (m_rotationKept)
+        return m_rotation;
+    auto const* parent = parentTransform();
+    m_rotation = parent ? parent->rotation() * m_localRotation : m_localRotation;
+    m_rotationKept = true;
+    return m_rotation;
 }
 
 void Transform::setRotation(glm::quat world)

@@ -43,8 +43,8 @@ public:
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
 
-    // World values follow the parent chain. The matrix is kept until this object or one above it
-    // moves, turns, scales or changes parent.
+    // World values follow the parent chain. The matrix, its inverse and the world rotation are
+    // kept until this object or one above it moves, turns, scales or changes parent.
     glm::mat4 localToWorld() const;
     glm::vec3 position() const;
     void setPosition(glm::vec3 world);
@@ -73,10 +73,18 @@ private:
     glm::vec3 m_localPosition { 0.0f };
     glm::quat m_localRotation { 1.0f, 0.0f, 0.0f, 0.0f };
     glm::vec3 m_localScale { 1.0f };
-    // Kept world matrix. An object's is only ever kept while its parent's is too, so forgetting
-    // can stop at an object whose matrix is already forgotten.
+    // The inverse of localToWorld (kept like it), for placing children in world terms.
+    glm::mat4 const& worldToLocal() const;
+    bool keepsAnything() const { return m_localToWorldKept || m_worldToLocalKept || m_rotationKept; }
+
+    // Kept world values. Each is only ever kept while the parent's is too, so forgetting can stop
+    // at an object that keeps none of them.
     mutable glm::mat4 m_localToWorld { 1.0f };
+    mutable glm::mat4 m_worldToLocal { 1.0f };
+    mutable glm::quat m_rotation { 1.0f, 0.0f, 0.0f, 0.0f };
     mutable bool m_localToWorldKept { false };
+    mutable bool m_worldToLocalKept { false };
+    mutable bool m_rotationKept { false };
 };
 
 }

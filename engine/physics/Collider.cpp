@@ -137,4 +137,21 @@ WorldShape PolygonPrismCollider::worldShape() const
     return s;
 }
 
+void PolygonPrismCollider::writeWorldShape(WorldShape& out) const
+{
+    glm::mat4 const& m = gameObject().transform().localToWorld();
+    if (!m_kept || m_kept->localToWorld != m || m_kept->points != points || m_kept->center != center || m_kept->bottom != bottom
+        || m_kept->top != top) {
+        if (!m_kept)
+            m_kept.emplace();
+        m_kept->localToWorld = m;
+        m_kept->points = points;
+        m_kept->center = center;
+        m_kept->bottom = bottom;
+        m_kept->top = top;
+        m_kept->shape = worldShape();
+    }
+    out = m_kept->shape;
+}
+
 }

@@ -52,6 +52,9 @@ public:
 
     virtual Bounds bounds() const = 0;
     virtual WorldShape worldShape() const = 0;
+    // The same as worldShape, written over `out` (whose storage is reused) by the trigger pass
+    // every physics step.
+    virtual void writeWorldShape(WorldShape& out) const { out = worldShape(); }
     // The distance at which a pointer ray meets the collider's bounds. A ray that starts inside them
     // (a camera on the bridge, inside the yacht's hull) does not meet them.
     std::optional<float> raycast(Ray const& ray) const;
@@ -90,6 +93,20 @@ public:
     float top { 10.0f };
     Bounds bounds() const override;
     WorldShape worldShape() const override;
+    // A coastline stays put: its outline is turned into world terms again only when its object
+    // or its corners changed since the last time.
+    void writeWorldShape(WorldShape& out) const override;
+
+private:
+    struct Kept {
+        glm::mat4 localToWorld { 1.0f };
+        std::vector<glm::vec2> points;
+        glm::vec3 center { 0.0f };
+        float bottom { 0.0f };
+        float top { 0.0f };
+        WorldShape shape;
+    };
+    mutable std::optional<Kept> m_kept;
 };
 
 }

@@ -4,7 +4,10 @@
 #include "engine/physics/Shapes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <tuple>
 
 namespace Engine {
 
@@ -16,6 +19,17 @@ namespace {
             if (o == &ancestor)
                 return true;
         return false;
+    }
+
+    // Contact keys (zone, other, index) in a total order: std::less orders any two pointers.
+    bool byKeys(std::tuple<Collider const*, Collider const*, std::size_t> const& a, std::tuple<Collider const*, Collider const*, std::size_t> const& b)
+    {
+        std::less<Collider const*> before;
+        if (std::get<0>(a) != std::get<0>(b))
+            return before(std::get<0>(a), std::get<0>(b));
+        if (std::get<1>(a) != std::get<1>(b))
+            return before(std::get<1>(a), std::get<1>(b));
+        return std::get<2>(a) < std::get<2>(b);
     }
 
     bool takesPart(Collider const& c) { return !c.isDestroyed() && c.isActiveAndEnabled() && !c.gameObject().isDestroyed(); }
@@ -144,29 +158,68 @@ void PhysicsWorld::updateTriggers()
         m_solidShapes.push_back(s->worldShape());
         m_solidBounds.push_back(Shapes::looseBounds(m_solidShapes.back()));
     }
+    // Broad phase: the solids by the west edge of their boxes, so that each zone looks only at
+    // those whose boxes reach across its own from west to east. The ones found are then taken in
+    // hierarchy order, as if every solid had been tried.
+    m_solidsByWest.clear();
+    float widest = 0.0f;
+    for (std::size_t i = 0; i < m_solids.size(); ++i) {
+        Bounds const& b = m_solidBounds[i];
+        // A box with a NaN in it meets nothing.
+        if (glm::any(glm::isnan(b.min)) || glm::any(glm::isnan(b.max)))
+            continue;
+        m_solidsByWest.emplace_back(b.min.x, i);
+        float const width = b.max.x - b.min.x;
+        if (!(width <= widest))
+            widest = std::isnan(width) ? std::numeric_limits<float>::infinity() : width; // a box without end
+    }
+    std::sort(m_solidsByWest.begin(), m_solidsByWest.end());
+    // Beyond the rounding of the widths above at any distance on the chart: the box test below decides.
+    float const reachWest = widest * 1.001f + 1.0f;
+    if (m_zoneShapes.size() < m_zones.size())
+        m_zoneShapes.resize(m_zones.size());
+
+    // Last step's contacts by their keys, for the pairs that do not come in the same order.
+    m_contactKeys.clear();
+    for (std::size_t k = 0; k < m_contacts.size(); ++k)
+        m_contactKeys.emplace_back(m_contacts[k].zoneKey, m_contacts[k].otherKey, k);
+    std::sort(m_contactKeys.begin(), m_contactKeys.end(), byKeys);
 
     std::vector<Contact>& now = m_now;
     now.clear();
     // The pairs come in the same order every step, so last step's contact of a pair is mostly the
     // one after the last found.
     std::size_t next = 0;
-    for (Collider* zone : m_zones) {
-        WorldShape zoneShape = zone->worldShape();
+    for (std::size_t z = 0; z < m_zones.size(); ++z) {
+        Collider* zone = m_zones[z];
+        WorldShape& zoneShape = m_zoneShapes[z];
+        zone->writeWorldShape(zoneShape);
         Bounds zoneBounds = Shapes::looseBounds(zoneShape);
-        for (std::size_t i = 0; i < m_solids.size(); ++i) {
+        // Most hulls are far from most zones: boxes round both settle that before the exact test.
+        m_near.clear();
+        auto from = std::lower_bound(m_solidsByWest.begin(), m_solidsByWest.end(), std::pair { zoneBounds.min.x - reachWest, std::size_t { 0 } });
+        for (auto it = from; it != m_solidsByWest.end() && it->first <= zoneBounds.max.x; ++it)
+            if (zoneBounds.intersects(m_solidBounds[it->second]))
+                m_near.push_back(it->second);
+        std::sort(m_near.begin(), m_near.end());
+        for (std::size_t i : m_near) {
             Collider* other = m_solids[i];
-            // Most hulls are far from most zones: boxes round both settle that before the exact test.
-            if (!zoneBounds.intersects(m_solidBounds[i]))
-                continue;
             if (sameBody(zone->gameObject(), other->gameObject()))
                 continue;
             auto pair = [&](Contact const& c) { return c.zoneKey == zone && c.otherKey == other && c.zone && c.other; };
             Contact* last = nullptr;
             if (next < m_contacts.size() && pair(m_contacts[next]))
                 last = &m_contacts[next++];
-            else if (auto it = std::find_if(m_contacts.begin(), m_contacts.end(), pair); it != m_contacts.end()) {
-                last = &*it;
-                next = static_cast<std::size_t>(it - m_contacts.begin()) + 1;
+            else {
+                // The first of last step's contacts of the pair, found by its keys.
+                auto key = std::tuple { static_cast<Collider const*>(zone), static_cast<Collider const*>(other), std::size_t { 0 } };
+                for (auto it = std::lower_bound(m_contactKeys.begin(), m_contactKeys.end(), key, byKeys);
+                     it != m_contactKeys.end() && std::get<0>(*it) == zone && std::get<1>(*it) == other; ++it)
+                    if (std::size_t const k = std::get<2>(*it); pair(m_contacts[k])) {
+                        last = &m_contacts[k];
+                        next = k + 1;
+                        break;
+                    }
             }
             WorldShape const& body = m_solidShapes[i];
             // A hull that was well inside a zone that stays put (the area limits) and has not gone far

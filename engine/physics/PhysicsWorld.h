@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -94,6 +96,10 @@ private:
     std::vector<Collider*> m_solids;
     std::vector<WorldShape> m_solidShapes;
     std::vector<Bounds> m_solidBounds;
+    std::vector<std::pair<float, std::size_t>> m_solidsByWest; // west edge of the box, index in m_solids
+    std::vector<std::size_t> m_near;
+    std::vector<std::tuple<Collider const*, Collider const*, std::size_t>> m_contactKeys; // zone, other, index in m_contacts
+    std::vector<WorldShape> m_zoneShapes; // kept between steps, so that an outline's storage is reused
     std::vector<Collider*> m_colliders;
     std::uint64_t m_collidersVersion { 0 };
     bool m_collidersKnown { false };

@@ -1,8 +1,10 @@
 #include "engine/physics/Shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace Engine::Shapes {
 
@@ -13,58 +15,65 @@ namespace {
     float cross2(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
     // A box's corners.
-    std::vector<glm::vec3> corners(WorldShape const& box)
+    std::array<glm::vec3, 8> corners(WorldShape const& box)
     {
-        std::vector<glm::vec3> out;
-        out.reserve(8);
+        std::array<glm::vec3, 8> out;
         for (int i = 0; i < 8; ++i)
-            out.push_back(box.center + box.halfAxes[0] * ((i & 1) ? 1.0f : -1.0f) + box.halfAxes[1] * ((i & 2) ? 1.0f : -1.0f)
-                + box.halfAxes[2] * ((i & 4) ? 1.0f : -1.0f));
+            out[static_cast<std::size_t>(i)] = box.center + box.halfAxes[0] * ((i & 1) ? 1.0f : -1.0f)
+                + box.halfAxes[1] * ((i & 2) ? 1.0f : -1.0f) + box.halfAxes[2] * ((i & 4) ? 1.0f : -1.0f);
         return out;
     }
 
-    // Convex hull of points in the plane (monotone chain), counter-clockwise.
-    std::vector<glm::vec2> convexHull(std::vector<glm::vec2> points)
+    // Convex hull of the eight points in the plane (monotone chain), counter-clockwise, into
+    // `hull`; gives how many corners it has.
+    std::size_t convexHull(std::array<glm::vec2, 8> points, std::array<glm::vec2, 16>& hull)
     {
         std::sort(points.begin(), points.end(), [](glm::vec2 a, glm::vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-        points.erase(std::unique(points.begin(), points.end()), points.end());
-        if (points.size() < 3)
-            return points;
-        std::vector<glm::vec2> hull(points.size() * 2);
+        std::size_t const n = static_cast<std::size_t>(std::unique(points.begin(), points.end()) - points.begin());
+        if (n < 3) {
+            std::copy_n(points.begin(), n, hull.begin());
+            return n;
+        }
         std::size_t k = 0;
-        for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
             while (k >= 2 && cross2(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0)
                 --k;
             hull[k++] = points[i];
         }
-        for (std::size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+        for (std::size_t i = n - 1, t = k + 1; i > 0; --i) {
             while (k >= t && cross2(hull[k - 1] - hull[k - 2], points[i - 1] - hull[k - 2]) <= 0)
                 --k;
             hull[k++] = points[i - 1];
         }
-        hull.resize(k - 1);
-        return hull;
+        return k - 1;
     }
 
-    // The footprint of a shape on the x-z plane and its height range.
+    // The footprint of a shape on the x-z plane and its height range. A prism's is its outline
+    // as it stands (the footprint refers to the shape); a box's is kept in the footprint itself,
+    // which is therefore neither copied nor moved.
     struct Footprint {
-        std::vector<glm::vec2> polygon; // empty for a circle
+        Footprint() = default;
+        Footprint(Footprint const&) = delete;
+        Footprint& operator=(Footprint const&) = delete;
+
+        std::span<glm::vec2 const> polygon; // empty for a circle
+        std::array<glm::vec2, 16> own {};
         glm::vec2 circleCenter { 0.0f };
         float circleRadius { 0.0f };
         float low { 0.0f };
         float high { 0.0f };
     };
 
-    Footprint footprint(WorldShape const& s)
+    void footprint(WorldShape const& s, Footprint& f)
     {
-        Footprint f;
         switch (s.kind) {
         case WorldShape::Kind::Box: {
-            std::vector<glm::vec2> flat;
+            std::array<glm::vec2, 8> flat;
             float reach = std::abs(s.halfAxes[0].y) + std::abs(s.halfAxes[1].y) + std::abs(s.halfAxes[2].y);
-            for (glm::vec3 c : corners(s))
-                flat.emplace_back(c.x, c.z);
-            f.polygon = convexHull(std::move(flat));
+            auto const c = corners(s);
+            for (std::size_t i = 0; i < 8; ++i)
+                flat[i] = { c[i].x, c[i].z };
+            f.polygon = std::span<glm::vec2 const>(f.own.data(), convexHull(flat, f.own));
             f.low = s.center.y - reach;
             f.high = s.center.y + reach;
             break;
@@ -81,27 +90,62 @@ namespace {
             f.high = s.top;
             break;
         }
-        return f;
     }
 
-    bool polygonsOverlap(std::vector<glm::vec2> const& a, std::vector<glm::vec2> const& b)
+    // The box round a polygon in the plane, grown far beyond what rounding can do to the tests
+    // below at sea-chart distances: a point or an edge clear of it can neither lie inside the
+    // polygon nor cross or touch any of its edges.
+    struct PlaneBox {
+        glm::vec2 lo { std::numeric_limits<float>::max() };
+        glm::vec2 hi { std::numeric_limits<float>::lowest() };
+        explicit PlaneBox(std::span<glm::vec2 const> polygon)
+        {
+            for (glm::vec2 p : polygon) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            float const margin = 1e-3f * (1.0f + std::max({ std::abs(lo.x), std::abs(lo.y), std::abs(hi.x), std::abs(hi.y) })) + kEpsilon;
+            if (!std::isfinite(margin)) {
+                // Corners without end: no box settles anything.
+                lo = glm::vec2(-std::numeric_limits<float>::infinity());
+                hi = glm::vec2(std::numeric_limits<float>::infinity());
+                return;
+            }
+            lo -= glm::vec2(margin);
+            hi += glm::vec2(margin);
+        }
+        bool holds(glm::vec2 p) const { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
+        bool meetsSegment(glm::vec2 a, glm::vec2 b) const
+        {
+            return std::max(a.x, b.x) >= lo.x && std::min(a.x, b.x) <= hi.x && std::max(a.y, b.y) >= lo.y && std::min(a.y, b.y) <= hi.y;
+        }
+    };
+
+    // A coastline of many corners against a hull's few: the coast's corners and edges far from
+    // the hull are passed over.
+    bool polygonsOverlap(std::span<glm::vec2 const> a, std::span<glm::vec2 const> b)
     {
         if (a.empty() || b.empty())
             return false;
+        PlaneBox const boxA(a), boxB(b);
         for (glm::vec2 p : a)
-            if (pointInPolygon(p, b))
+            if (boxB.holds(p) && pointInPolygon(p, b))
                 return true;
         for (glm::vec2 p : b)
-            if (pointInPolygon(p, a))
+            if (boxA.holds(p) && pointInPolygon(p, a))
                 return true;
-        for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            glm::vec2 const from = a[i], to = a[(i + 1) % a.size()];
+            if (!boxB.meetsSegment(from, to))
+                continue;
             for (std::size_t j = 0; j < b.size(); ++j)
-                if (segmentsCross(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()]))
+                if (segmentsCross(from, to, b[j], b[(j + 1) % b.size()]))
                     return true;
+        }
         return false;
     }
 
-    bool circleOverlapsPolygon(glm::vec2 c, float r, std::vector<glm::vec2> const& polygon)
+    bool circleOverlapsPolygon(glm::vec2 c, float r, std::span<glm::vec2 const> polygon)
     {
         if (polygon.empty())
             return false;
@@ -262,7 +306,7 @@ namespace {
 
 }
 
-bool pointInPolygon(glm::vec2 point, std::vector<glm::vec2> const& polygon)
+bool pointInPolygon(glm::vec2 point, std::span<glm::vec2 const> polygon)
 {
     bool inside = false;
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
@@ -307,7 +351,9 @@ bool overlap(WorldShape const& a, WorldShape const& b)
     if (a.kind == Kind::Box && b.kind == Kind::Sphere)
         return overlap(b, a);
     // A prism against anything: by height, then by footprint.
-    Footprint fa = footprint(a), fb = footprint(b);
+    Footprint fa, fb;
+    footprint(a, fa);
+    footprint(b, fb);
     if (fa.high < fb.low || fb.high < fa.low)
         return false;
     if (fa.polygon.empty())

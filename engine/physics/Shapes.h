@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine::Shapes {
@@ -30,7 +31,7 @@ Bounds looseBounds(WorldShape const& shape);
 std::optional<float> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, WorldShape const& shape);
 
 // Plane helpers in the x-z plane (x, z as the two coordinates).
-bool pointInPolygon(glm::vec2 point, std::vector<glm::vec2> const& polygon);
+bool pointInPolygon(glm::vec2 point, std::span<glm::vec2 const> polygon);
 bool segmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d);
 float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b);
 

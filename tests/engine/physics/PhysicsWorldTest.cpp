@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Shapes.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,6 +163,159 @@ TEST_F(PhysicsWorldTest, AHullDeepInsideAnAreaLeavesItAtTheStepItsShapeDoes)
             outside += exact ? 0 : 1;
         }
         EXPECT_GT(outside, 0) << "the hull came out";
+    }
+}
+
+// Writes every notice of every zone into one list, in the order they come: "zone enter hull".
+class SharedZoneLog final : public Engine::Component, public Engine::TriggerReceiver {
+public:
+    std::vector<std::string>* events { nullptr };
+    void onTriggerEnter(Engine::Collider& other) override { events->push_back(gameObject().name() + " enter " + other.gameObject().name()); }
+    void onTriggerExit(Engine::Collider& other) override { events->push_back(gameObject().name() + " exit " + other.gameObject().name()); }
+};
+
+// Ships with their hulls and look-out zones, and zones standing alone, each zone writing into one list.
+struct Fleet {
+    Engine::Runtime& rt;
+    std::vector<std::string>& events;
+    std::vector<Engine::Collider*> zones;
+    std::vector<Engine::Collider*> hulls;
+    Engine::GameObject& ship(std::string const& name, glm::vec3 at, float heading, glm::vec3 hullSize, glm::vec3 lookOut)
+    {
+        auto& s = rt.createObject(name);
+        s.transform().setPosition(at);
+        s.transform().setEulerAngles({ 0, heading, 0 });
+        auto& h = s.addComponent<Engine::BoxCollider>();
+        h.size = hullSize;
+        hulls.push_back(&h);
+        if (lookOut.x > 0) {
+            auto& z = s.addComponent<Engine::BoxCollider>();
+            z.isTrigger = true;
+            z.size = lookOut;
+            zones.push_back(&z);
+            s.addComponent<SharedZoneLog>().events = &events;
+        }
+        return s;
+    }
+    template <class C>
+    C& zone(std::string const& name, glm::vec3 at)
+    {
+        auto& o = rt.createObject(name);
+        o.transform().setPosition(at);
+        auto& c = o.addComponent<C>();
+        c.isTrigger = true;
+        zones.push_back(&c);
+        o.addComponent<SharedZoneLog>().events = &events;
+        return c;
+    }
+};
+// The zones look only at the hulls whose boxes reach theirs. Whatever the fleet, every step gives
+// the pairs the exact test of every zone against every hull gives, and its notices in the order
+// of that all-pairs scan: every exit, then every enter, zone by zone in hierarchy order and hull
+// by hull in hierarchy order within each.
+TEST_F(PhysicsWorldTest, ZonesNoticeTheSamePairsInTheSameOrderAsTestingEveryHullAgainstEveryZone)
+{
+    // Ships sailing across one another on crossing courses at different speeds, through zones of
+    // every kind; each case changes what the broad phase has to get right.
+    struct Case {
+        char const* name;
+        std::function<void(Fleet&)> build;
+        std::function<void(Fleet&, int step)> change;
+    } cases[] = {
+        { "look-out zones of ships on crossing courses",
+            [](Fleet& f) {
+                for (int i = 0; i < 12; ++i)
+                    f.ship("Ship" + std::to_string(i), { -300.0f + 55.0f * static_cast<float>(i), 0, 40.0f * static_cast<float>(i % 3) },
+                        37.0f * static_cast<float>(i), { 6.5f, 6, 24 }, { 20, 14, 70 });
+            },
+            [](Fleet& f, int) {
+                for (std::size_t i = 0; i < f.hulls.size(); ++i) {
+                    auto& t = f.hulls[i]->gameObject().transform();
+                    t.translate(t.forward() * (1.0f + 0.7f * static_cast<float>(i % 4)));
+                    t.setEulerAngles({ 0, t.eulerAngles().y + static_cast<float>(i % 3), 0 });
+                }
+            } },
+        { "an area, a coast and a buoy's sphere, with a very wide hull among small ones",
+            [](Fleet& f) {
+                f.zone<Engine::BoxCollider>("Area", { 0, 0, 0 }).size = { 500, 40, 500 };
+                auto& coast = f.zone<Engine::PolygonPrismCollider>("Coast", { 0, 0, 150 });
+                coast.points = { { -200, -30 }, { -40, -30 }, { -40, 20 }, { 40, 20 }, { 40, -30 }, { 200, -30 }, { 200, 90 }, { -200, 90 } };
+                f.zone<Engine::SphereCollider>("Buoy", { 60, 0, 60 }).radius = 25;
+                f.ship("Tanker", { -400, 0, 100 }, 90, { 300, 20, 40 }, {});
+                for (int i = 0; i < 8; ++i)
+                    f.ship("Boat" + std::to_string(i), { -250.0f + 70.0f * static_cast<float>(i), 0, -200.0f + 25.0f * static_cast<float>(i) },
+                        10.0f + 20.0f * static_cast<float>(i), { 4, 4, 12 }, { 12, 8, 40 });
+            },
+            [](Fleet& f, int) {
+                for (auto* h : f.hulls) {
+                    auto& t = h->gameObject().transform();
+                    t.translate(t.forward() * 3.0f);
+                }
+            } },
+        { "a coast moved and reshaped under way",
+            [](Fleet& f) {
+                auto& coast = f.zone<Engine::PolygonPrismCollider>("Coast", { 0, 0, 0 });
+                coast.points = { { -100, -20 }, { 100, -20 }, { 100, 20 }, { -100, 20 } };
+                for (int i = 0; i < 6; ++i)
+                    f.ship("Boat" + std::to_string(i), { -150.0f + 60.0f * static_cast<float>(i), 0, 45 }, 180, { 4, 4, 12 }, {});
+            },
+            [](Fleet& f, int step) {
+                auto& coast = static_cast<Engine::PolygonPrismCollider&>(*f.zones[0]);
+                if (step == 20)
+                    coast.gameObject().transform().translate({ 0, 0, 15 });
+                if (step == 40)
+                    coast.points[2].y = 60; // a headland grows out to the north-east
+                if (step == 60)
+                    coast.gameObject().transform().setEulerAngles({ 0, 30, 0 });
+                if (step == 80)
+                    coast.points = { { -20, -5 }, { 20, -5 }, { 20, 5 }, { -20, 5 } };
+            } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime rt;
+        std::vector<std::string> events;
+        Fleet fleet { rt, events, {}, {} };
+        c.build(fleet);
+        auto& world = Engine::PhysicsWorld::of(rt);
+        // The pairs inside as the exact all-pairs scan finds them, in its order.
+        auto exactPairs = [&] {
+            std::vector<std::pair<Engine::Collider*, Engine::Collider*>> inside;
+            for (auto* z : fleet.zones)
+                for (auto* h : fleet.hulls)
+                    if (!Engine::sameBody(z->gameObject(), h->gameObject()) && Engine::Shapes::overlap(z->worldShape(), h->worldShape()))
+                        inside.emplace_back(z, h);
+            return inside;
+        };
+        std::vector<std::pair<Engine::Collider*, Engine::Collider*>> before;
+        int entered = 0, left = 0;
+        for (int step = 0; step < 100; ++step) {
+            if (step > 0)
+                c.change(fleet, step);
+            events.clear();
+            world.updateTriggers();
+            auto const now = exactPairs();
+            std::vector<std::string> expected;
+            auto name = [](std::pair<Engine::Collider*, Engine::Collider*> p, char const* what) {
+                return p.first->gameObject().name() + what + p.second->gameObject().name();
+            };
+            for (auto const& p : before)
+                if (std::find(now.begin(), now.end(), p) == now.end())
+                    expected.push_back(name(p, " exit "));
+            std::size_t const exits = expected.size();
+            for (auto const& p : now)
+                if (std::find(before.begin(), before.end(), p) == before.end())
+                    expected.push_back(name(p, " enter "));
+            left += static_cast<int>(exits);
+            entered += static_cast<int>(expected.size() - exits);
+            ASSERT_EQ(events, expected) << "step " << step;
+            for (auto* z : fleet.zones)
+                for (auto* h : fleet.hulls)
+                    ASSERT_EQ(world.isInside(*z, *h), std::find(now.begin(), now.end(), std::pair { z, h }) != now.end()) << "step " << step;
+            before = now;
+        }
+        EXPECT_GT(entered, 0) << "some pair came together";
+        EXPECT_GT(left, 0) << "some pair came apart";
     }
 }
 

@@ -120,3 +120,37 @@ TEST(Shapes, AHullLeavesAnAreaBoxWhenItIsClearOfItsSide)
 }
 
 }
+
+// A hull against a coast of many corners, far out on the chart where rounding is coarse: the
+// coast's corners and edges clear of the hull are passed over, and what is left decides as the
+// whole test would, touching included.
+TEST(Shapes, AHullMeetsACoastByItsNearestEdgesOnly)
+{
+    // A coast with a bay open to the south, 5 km east and 3 km north of the origin.
+    glm::vec2 const o(5000, 3000);
+    std::vector<glm::vec2> coast;
+    for (glm::vec2 p : std::vector<glm::vec2> { { -300, -100 }, { -100, -100 }, { -100, 200 }, { 100, 200 }, { 100, -100 }, { 300, -100 }, { 300, 400 }, { -300, 400 } })
+        coast.push_back(o + p);
+    WorldShape const land = prism(coast, -20, 300);
+    struct Case {
+        char const* name;
+        WorldShape hull;
+        bool meets;
+    } const cases[] = {
+        { "in the mouth of the bay, clear of both arms", box({ o.x, 0, o.y }, { 6, 4, 20 }), false },
+        { "side flush on the western arm's inner face", box({ o.x - 97, 0, o.y }, { 6, 4, 20 }), true },
+        { "a hair clear of the western arm's inner face", box({ o.x - 96.9f, 0, o.y }, { 6, 4, 20 }), false },
+        { "lying across the head of the bay", box({ o.x, 0, o.y + 198 }, { 6, 4, 20 }, { 0, 90, 0 }), true },
+        { "corner on a corner of the coast", box({ o.x - 103, 0, o.y - 110 }, { 6, 4, 20 }), true },
+        { "crossing the arm, no corner of either inside the other", box({ o.x - 100, 0, o.y + 50 }, { 40, 4, 2 }), true },
+        { "wholly ashore", box({ o.x, 0, o.y + 300 }, { 6, 4, 20 }), true },
+        { "far out at sea", box({ o.x - 2000, 0, o.y - 2000 }, { 6, 4, 20 }), false },
+        { "under the coast's bottom", box({ o.x, -40, o.y + 300 }, { 6, 4, 20 }), false },
+        { "a long tanker whose ends lie clear of a narrow arm it crosses", box({ o.x + 200, 0, o.y - 100 }, { 600, 4, 2 }, { 0, 0, 0 }), true },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Engine::Shapes::overlap(land, c.hull), c.meets);
+        EXPECT_EQ(Engine::Shapes::overlap(c.hull, land), c.meets);
+    }
+}
