@@ -2,6 +2,8 @@
 
 #include "platform/desktop/TextureCache.h"
 
+#include "platform/desktop/FontLibrary.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace Desktop {
 
@@ -142,6 +146,35 @@ namespace {
     // A quad is cut in at most this many pieces around what hides it; past that, the rest is drawn.
     constexpr std::size_t kMostPieces = 24;
 
+    // The render target that keeps the window's layer.
+    constexpr char const* kLayerTarget = "#window layer";
+    // More of the elements must stay the same for this many frames before the layer takes them in
+    // (a button lit for a moment would otherwise cost two repaints of the whole layer).
+    constexpr int kLayerGrowFrames = 8;
+
+    class Digest {
+    public:
+        void add(void const* data, std::size_t bytes)
+        {
+            auto const* p = static_cast<unsigned char const*>(data);
+            for (std::size_t i = 0; i < bytes; ++i) {
+                m_hash ^= p[i];
+                m_hash *= 0x100000001B3ull;
+            }
+        }
+        template <class T>
+        void add(T const& value) { add(&value, sizeof value); }
+        void add(std::string const& text)
+        {
+            add(std::hash<std::string_view> {}(text));
+            add(text.size());
+        }
+        std::uint64_t value() const { return m_hash; }
+
+    private:
+        std::uint64_t m_hash { 0xCBF29CE484222325ull };
+    };
+
 }
 
 UIRenderer::UIRenderer(FontLibrary& fonts, TextureCache& textures)
@@ -182,7 +215,7 @@ void UIRenderer::begin()
 
 void UIRenderer::end(ImDrawList& list)
 {
-    emit(list);
+    emit(list, 0, m_elements.size());
     setBlending(list, true);
     setNearest(list, false);
     m_elements.clear();
@@ -207,15 +240,158 @@ void UIRenderer::setNearest(ImDrawList& list, bool on)
 void UIRenderer::draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 screenSize)
 {
     m_stats = {};
+    m_layer = {};
     begin();
+    m_screen = glm::vec2(screenSize);
+    m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
     std::vector<Engine::Canvas*> canvases;
     for (Engine::Canvas* canvas : runtime.findObjectsOfType<Engine::Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->drawsToScreen() && isRootCanvas(*canvas))
             canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](auto const* a, auto const* b) { return a->sortingOrder < b->sortingOrder; });
     for (Engine::Canvas* canvas : canvases)
-        paintCanvas(*canvas, list, screenSize);
-    end(list);
+        collect(*canvas, screenSize);
+    std::size_t layered = chooseLayer();
+    if (m_layer.shown)
+        m_covers = true;
+    emit(list, layered, m_elements.size());
+    setBlending(list, true);
+    setNearest(list, false);
+    m_elements.clear();
+}
+
+void UIRenderer::layerPainted()
+{
+    if (!m_layer.toPaint)
+        return;
+    m_layer.toPaint = nullptr;
+    m_layerValid = true;
+}
+
+std::uint64_t UIRenderer::digestOf(Element const& e) const
+{
+    Digest d;
+    d.add(e.kind);
+    d.add(e.clip);
+    if (e.kind == Element::Kind::Text) {
+        Engine::Text const& t = *e.text;
+        d.add(t.text);
+        d.add(t.font);
+        d.add(t.fontSize);
+        d.add(t.color);
+        d.add(t.richText);
+        d.add(t.alignment);
+        d.add(t.wrap);
+        d.add(t.lineSpacing);
+        d.add(e.box.topLeft);
+        d.add(e.box.size);
+        d.add(e.box.alignment);
+        d.add(e.box.wrap);
+        d.add(e.box.lineSpacing);
+        d.add(e.box.scale);
+        return d.value();
+    }
+    d.add(e.p);
+    d.add(e.uv);
+    d.add(e.texture);
+    d.add(e.color);
+    d.add(e.tint);
+    d.add(e.rectangle.has_value());
+    d.add(e.rectangle.value_or(glm::vec4(0.0f)));
+    d.add(e.cover);
+    d.add(e.opaque);
+    d.add(e.exact);
+    return d.value();
+}
+
+std::size_t UIRenderer::chooseLayer()
+{
+    std::size_t n = m_elements.size();
+    if (m_paintEverything) {
+        m_layerValid = false;
+        m_lastDigests.clear();
+        return 0;
+    }
+    Digest base;
+    base.add(m_screen);
+    base.add(m_backdrop.has_value());
+    base.add(m_backdrop.value_or(glm::vec4(0.0f)));
+    base.add(m_textures.revision());
+    base.add(m_fonts.revision());
+    m_digests.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_digests[i] = digestOf(m_elements[i]);
+
+    // The elements that are as they were last frame, from the bottom up; another target's picture
+    // (a camera's, a canvas's) changes without its element changing and is never kept.
+    std::size_t stable = 0;
+    if (base.value() == m_lastBase) {
+        std::size_t most = std::min(n, m_lastDigests.size());
+        while (stable < most && m_digests[stable] == m_lastDigests[stable]
+            && !(m_elements[stable].kind == Element::Kind::Quad && m_textures.isRenderTargetTexture(m_elements[stable].texture)))
+            ++stable;
+    }
+    m_lastDigests.assign(m_digests.begin(), m_digests.end());
+    m_lastBase = base.value();
+
+    std::size_t kept = m_layerDigests.size();
+    bool valid = m_layerValid && base.value() == m_layerBase && kept <= n && std::equal(m_layerDigests.begin(), m_layerDigests.end(), m_digests.begin());
+    bool repaint = !valid;
+    if (valid && stable > kept)
+        repaint = ++m_layerGrowFrames >= kLayerGrowFrames;
+    else
+        m_layerGrowFrames = 0;
+
+    std::size_t count = valid ? kept : 0;
+    if (repaint) {
+        // The layer must paint every pixel of the window: its clear is the backdrop, or one of its
+        // elements covers the window.
+        std::size_t covering = m_backdrop ? 0 : n;
+        for (std::size_t i = 0; i < stable && covering == n; ++i)
+            if (contains(m_elements[i].cover, m_fullClip))
+                covering = i;
+        if (stable > 0 && covering < stable) {
+            count = stable;
+            m_layerDigests.assign(m_digests.begin(), m_digests.begin() + static_cast<std::ptrdiff_t>(count));
+            m_layerBase = base.value();
+            m_layerGrowFrames = 0;
+            // Valid once its picture is painted (a frame that is drawn again for a font's sake
+            // never paints it).
+            m_layerValid = false;
+            if (!m_layerList)
+                m_layerList = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+            ImDrawList& layer = *m_layerList;
+            layer._ResetForNewFrame();
+            layer.PushTextureID(ImGui::GetIO().Fonts->TexID);
+            layer.PushClipRect(ImVec2(0, 0), im(m_screen));
+            m_blending = true;
+            m_nearest = false;
+            emit(layer, 0, count);
+            setBlending(layer, true);
+            setNearest(layer, false);
+            layer.PopClipRect();
+            layer.PopTextureID();
+            if (layer.CmdBuffer.Size > 0 && layer.CmdBuffer.back().ElemCount == 0 && !layer.CmdBuffer.back().UserCallback)
+                layer.CmdBuffer.pop_back();
+            m_blending = true;
+            m_nearest = false;
+            m_layer.toPaint = &layer;
+            m_stats.layerRepainted = true;
+        } else if (!valid) {
+            m_layerValid = false;
+            m_layerDigests.clear();
+            return 0;
+        }
+    }
+    if (count == 0)
+        return 0;
+    auto const& target = m_textures.renderTarget(kLayerTarget, glm::ivec2(m_screen), TextureCache::Depth::Without);
+    m_layer.shown = true;
+    m_layer.texture = target.color;
+    glm::vec4 backdrop = m_backdrop.value_or(glm::vec4(0.0f));
+    m_layer.clear = glm::vec4(glm::vec3(backdrop), 1.0f);
+    m_stats.layerElements = static_cast<int>(count);
+    return count;
 }
 
 std::vector<Engine::Canvas*> UIRenderer::targetCanvases(Engine::Runtime& runtime) const
@@ -227,14 +403,35 @@ std::vector<Engine::Canvas*> UIRenderer::targetCanvases(Engine::Runtime& runtime
     return canvases;
 }
 
-void UIRenderer::drawCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize)
+std::optional<std::uint64_t> UIRenderer::collectCanvas(Engine::Canvas& canvas, glm::ivec2 targetSize)
 {
     begin();
-    paintCanvas(canvas, list, targetSize);
-    end(list);
+    collect(canvas, targetSize);
+    Digest d;
+    d.add(m_screen);
+    d.add(m_paintEverything);
+    d.add(m_backdrop.has_value());
+    d.add(m_backdrop.value_or(glm::vec4(0.0f)));
+    d.add(m_textures.revision());
+    d.add(m_fonts.revision());
+    bool live = false;
+    for (Element const& e : m_elements) {
+        d.add(digestOf(e));
+        // Another target's picture (the plotter's chart) counts by what that target holds.
+        if (e.kind == Element::Kind::Quad && m_textures.isRenderTargetTexture(e.texture)) {
+            std::uint64_t shown = m_textures.renderTargetKey(e.texture);
+            d.add(shown);
+            live = live || shown == 0;
+        }
+    }
+    if (live)
+        return std::nullopt;
+    return d.value() | 1;
 }
 
-void UIRenderer::paintCanvas(Engine::Canvas& canvas, ImDrawList&, glm::ivec2 targetSize)
+void UIRenderer::paintCanvas(ImDrawList& list) { end(list); }
+
+void UIRenderer::collect(Engine::Canvas& canvas, glm::ivec2 targetSize)
 {
     m_screen = glm::vec2(targetSize);
     m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
@@ -409,15 +606,15 @@ void UIRenderer::collectText(Engine::Text const& text, Engine::Canvas const& can
     ++m_stats.texts;
 }
 
-void UIRenderer::emit(ImDrawList& list)
+void UIRenderer::emit(ImDrawList& list, std::size_t first, std::size_t last)
 {
-    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+    for (std::size_t i = first; i < last; ++i) {
         Element const& e = m_elements[i];
         m_covers = m_covers || (!m_paintEverything && contains(e.cover, m_fullClip));
         switch (e.kind) {
         case Element::Kind::Fill: {
             bool hidden = false;
-            for (std::size_t j = i + 1; j < m_elements.size() && !hidden && !m_paintEverything; ++j)
+            for (std::size_t j = i + 1; j < last && !hidden && !m_paintEverything; ++j)
                 hidden = !isEmpty(m_elements[j].cover) && contains(m_elements[j].cover, e.cover);
             if (hidden || isEmpty(e.cover))
                 break;
@@ -436,13 +633,13 @@ void UIRenderer::emit(ImDrawList& list)
             list.PopClipRect();
             break;
         case Element::Kind::Quad:
-            emitQuad(i, list);
+            emitQuad(i, last, list);
             break;
         }
     }
 }
 
-void UIRenderer::emitQuad(std::size_t index, ImDrawList& list)
+void UIRenderer::emitQuad(std::size_t index, std::size_t last, ImDrawList& list)
 {
     Element const& e = m_elements[index];
     auto texture = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(e.texture));
@@ -465,7 +662,7 @@ void UIRenderer::emitQuad(std::size_t index, ImDrawList& list)
     glm::vec4 bounds = *e.rectangle;
     std::vector<glm::vec4> parts { bounds };
     std::vector<glm::vec4> next;
-    for (std::size_t j = index + 1; j < m_elements.size() && !parts.empty() && parts.size() < kMostPieces; ++j) {
+    for (std::size_t j = index + 1; j < last && !parts.empty() && parts.size() < kMostPieces; ++j) {
         glm::vec4 hole = m_elements[j].cover;
         if (area(intersection(bounds, hole)) < kHiddenArea)
             continue;
