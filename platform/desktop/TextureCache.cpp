@@ -135,6 +135,25 @@ GLuint TextureCache::texture(std::string const& name, bool material)
     return 0;
 }
 
+TextureCache::Facts TextureCache::facts(std::string const& name)
+{
+    Facts f;
+    f.texture = texture(name);
+    if (!f.texture)
+        return f;
+    if (auto target = m_targets.find(name); target != m_targets.end()) {
+        f.size = target->second.size;
+        return f;
+    }
+    if (auto it = m_textures.find(name); it != m_textures.end()) {
+        f.size = it->second.size;
+        f.baseLevel = it->second.baseLevel;
+        f.opaque = it->second.opaque;
+        f.core = it->second.core;
+    }
+    return f;
+}
+
 bool TextureCache::isOpaque(std::string const& name) const
 {
     auto it = m_textures.find(name);

@@ -244,7 +244,8 @@ void UIRenderer::draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 scr
     begin();
     m_screen = glm::vec2(screenSize);
     m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
-    std::vector<Engine::Canvas*> canvases;
+    std::vector<Engine::Canvas*>& canvases = m_canvases;
+    canvases.clear();
     for (Engine::Canvas* canvas : runtime.findObjectsOfType<Engine::Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->drawsToScreen() && isRootCanvas(*canvas))
             canvases.push_back(canvas);
@@ -436,7 +437,7 @@ void UIRenderer::collect(Engine::Canvas& canvas, glm::ivec2 targetSize)
     m_screen = glm::vec2(targetSize);
     m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
     ++m_stats.canvases;
-    collectTree(canvas.gameObject(), canvas);
+    collectTree(canvas);
 }
 
 glm::vec4 UIRenderer::clipOf(Engine::GameObject const& object, Engine::Canvas const& canvas) const
@@ -456,23 +457,74 @@ bool UIRenderer::coversTarget(glm::vec4 bounds, Engine::GameObject const& object
     return contains(clipOf(object, canvas), m_fullClip);
 }
 
-void UIRenderer::collectTree(Engine::GameObject& object, Engine::Canvas const& canvas)
+UIRenderer::Plan& UIRenderer::planOf(Engine::Canvas const& canvas)
 {
-    if (!object.activeSelf())
-        return;
-    for (auto const& component : object.components()) {
-        if (!component->enabled() || component->isDestroyed())
-            continue;
-        if (auto* image = dynamic_cast<Engine::Image const*>(component.get()))
-            collectImage(*image, canvas);
-        else if (auto* text = dynamic_cast<Engine::Text const*>(component.get()))
-            collectText(*text, canvas);
+    std::uint64_t version = canvas.gameObject().runtime().structureVersion();
+    Plan* spare = nullptr;
+    for (Plan& plan : m_plans) {
+        if (plan.canvas == &canvas && plan.version == version)
+            return plan;
+        if (plan.version != version && !spare)
+            spare = &plan;
     }
-    for (auto const& child : object.children()) {
-        // A canvas inside this one that draws into a texture is painted there, not here.
-        if (auto* inner = child->getComponent<Engine::Canvas>(); inner && !inner->drawsToScreen())
-            continue;
-        collectTree(*child, canvas);
+    Plan& plan = spare ? *spare : m_plans.emplace_back();
+    plan.canvas = &canvas;
+    plan.version = version;
+    plan.steps.clear();
+    // Objects in hierarchy order, each followed by its components and then its children; the
+    // kind of each component is found once, here.
+    auto add = [&](auto& self, Engine::GameObject const& object, bool root) -> void {
+        std::size_t at = plan.steps.size();
+        Step step;
+        step.object = &object;
+        if (!root)
+            step.canvas = object.getComponent<Engine::Canvas>();
+        plan.steps.push_back(step);
+        for (auto const& component : object.components()) {
+            Step c;
+            if (auto* image = dynamic_cast<Engine::Image const*>(component.get())) {
+                c.kind = Step::Kind::Image;
+                c.graphic = image;
+            } else if (auto* text = dynamic_cast<Engine::Text const*>(component.get())) {
+                c.kind = Step::Kind::Text;
+                c.graphic = text;
+            } else {
+                continue;
+            }
+            plan.steps.push_back(c);
+        }
+        for (auto const& child : object.children())
+            self(self, *child, false);
+        plan.steps[at].end = plan.steps.size();
+    };
+    add(add, canvas.gameObject(), true);
+    return plan;
+}
+
+void UIRenderer::collectTree(Engine::Canvas const& canvas)
+{
+    Plan const& plan = planOf(canvas);
+    std::size_t n = plan.steps.size();
+    for (std::size_t i = 0; i < n;) {
+        Step const& step = plan.steps[i];
+        switch (step.kind) {
+        case Step::Kind::Object:
+            // A canvas inside this one that draws into a texture is painted there, not here.
+            if (!step.object->activeSelf() || (step.canvas && !step.canvas->drawsToScreen())) {
+                i = step.end;
+                continue;
+            }
+            break;
+        case Step::Kind::Image:
+            if (step.graphic->enabled() && !step.graphic->isDestroyed())
+                collectImage(static_cast<Engine::Image const&>(*step.graphic), canvas);
+            break;
+        case Step::Kind::Text:
+            if (step.graphic->enabled() && !step.graphic->isDestroyed())
+                collectText(static_cast<Engine::Text const&>(*step.graphic), canvas);
+            break;
+        }
+        ++i;
     }
 }
 
@@ -486,14 +538,15 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
     if (shown.width <= 0.0f || shown.height <= 0.0f)
         return;
 
-    GLuint texture = image.sprite.empty() ? 0 : m_textures.texture(image.sprite);
+    TextureCache::Facts picture = image.sprite.empty() ? TextureCache::Facts {} : m_textures.facts(image.sprite);
+    GLuint texture = picture.texture;
 
     // Texture coordinates of the shown part, with v = 0 at the bottom as textures are stored.
     auto uvOf = [&](glm::vec2 local) {
         return glm::vec2(full.width > 0 ? (local.x - full.x) / full.width : 0.0f, full.height > 0 ? (local.y - full.y) / full.height : 0.0f);
     };
     Engine::Rect r = shown;
-    glm::ivec2 pictureSize = texture ? m_textures.size(image.sprite) : glm::ivec2(0);
+    glm::ivec2 pictureSize = texture ? picture.size : glm::ivec2(0);
     if (image.preserveAspect && pictureSize.x > 0 && pictureSize.y > 0 && image.type == Engine::Image::Type::Simple) {
         // The picture keeps its proportions, centred in the rectangle.
         float aspect = static_cast<float>(pictureSize.x) / static_cast<float>(pictureSize.y);
@@ -520,7 +573,7 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
     e.clip = clipOf(image.gameObject(), canvas);
     e.rectangle = rectangleOf(e.p);
     bool opaqueTint = image.color.a >= 1.0f;
-    e.opaque = opaqueTint && (!texture || m_textures.isOpaque(image.sprite));
+    e.opaque = opaqueTint && (!texture || picture.opaque);
     ++m_stats.images;
     if (!texture && e.opaque && e.rectangle) {
         if (m_elements.empty() && coversTarget(*e.rectangle, image.gameObject(), canvas)) {
@@ -536,7 +589,7 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
     }
     if (texture && e.rectangle) {
         // The picture as sampled: the quality setting may skip its largest levels.
-        int skipped = std::max(m_textures.baseLevel(image.sprite), 0);
+        int skipped = std::max(picture.baseLevel, 0);
         glm::ivec2 level = glm::max(pictureSize >> skipped, glm::ivec2(1));
         TextureMapping mapping(e.p, e.uv);
         if (mapping.valid) {
@@ -548,21 +601,22 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
                 && nearInteger(texelAtOrigin.x, kTolerance) && nearInteger(texelAtOrigin.y, kTolerance);
         }
         if (opaqueTint && skipped == 0)
-            e.cover = coverOf(e, image, pictureSize);
+            e.cover = coverOf(e, picture);
     }
     m_elements.push_back(e);
 }
 
-glm::vec4 UIRenderer::coverOf(Element const& e, Engine::Image const& image, glm::ivec2 size) const
+glm::vec4 UIRenderer::coverOf(Element const& e, TextureCache::Facts const& picture) const
 {
     TextureMapping mapping(e.p, e.uv);
-    glm::vec4 core = glm::vec4(m_textures.opaqueCore(image.sprite));
+    glm::ivec2 size = picture.size;
+    glm::vec4 core = glm::vec4(picture.core);
     if (!mapping.valid || isEmpty(core) || size.x <= 0 || size.y <= 0)
         return glm::vec4(0.0f);
     // Filtering mixes a texel with its neighbours, so only texels whose neighbours are opaque too
     // give opaque pixels; drawn one to one, each pixel shows one texel. A wholly opaque picture
     // has no edge to keep away from (its neighbours past the edge are its own far side).
-    if (!e.exact && !m_textures.isOpaque(image.sprite))
+    if (!e.exact && !picture.opaque)
         core += glm::vec4(1.0f, 1.0f, -1.0f, -1.0f);
     glm::vec2 uvMin = glm::min(glm::min(e.uv[0], e.uv[1]), glm::min(e.uv[2], e.uv[3]));
     glm::vec2 uvMax = glm::max(glm::max(e.uv[0], e.uv[1]), glm::max(e.uv[2], e.uv[3]));
@@ -660,8 +714,9 @@ void UIRenderer::emitQuad(std::size_t index, std::size_t last, ImDrawList& list)
 
     // What the opaque elements above it hide is left out.
     glm::vec4 bounds = *e.rectangle;
-    std::vector<glm::vec4> parts { bounds };
-    std::vector<glm::vec4> next;
+    std::vector<glm::vec4>& parts = m_parts;
+    std::vector<glm::vec4>& next = m_nextParts;
+    parts.assign(1, bounds);
     for (std::size_t j = index + 1; j < last && !parts.empty() && parts.size() < kMostPieces; ++j) {
         glm::vec4 hole = m_elements[j].cover;
         if (area(intersection(bounds, hole)) < kHiddenArea)
@@ -677,7 +732,10 @@ void UIRenderer::emitQuad(std::size_t index, std::size_t last, ImDrawList& list)
     }
 
     // Its own opaque part goes without blending, when large enough to be worth the change.
-    std::vector<glm::vec4> solid, blended;
+    std::vector<glm::vec4>& solid = m_solid;
+    std::vector<glm::vec4>& blended = m_blended;
+    solid.clear();
+    blended.clear();
     if (e.opaque) {
         float total = 0.0f;
         for (glm::vec4 const& part : parts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/TextPainter.h"
+#include "platform/desktop/TextureCache.h"
 
 #include <glm/glm.hpp>
 
@@ -15,6 +16,7 @@ struct ImDrawList;
 namespace Engine {
 class Canvas;
 class GameObject;
+class Graphic;
 class Image;
 class Runtime;
 class Text;
@@ -24,7 +26,6 @@ struct Rect;
 namespace Desktop {
 
 class FontLibrary;
-class TextureCache;
 
 // The UI pass: paints every active screen canvas over the 3D picture, lowest sorting order
 // first, each in hierarchy order (parents under their children, earlier siblings under later
@@ -150,11 +151,30 @@ private:
     void collect(Engine::Canvas& canvas, glm::ivec2 targetSize);
     // True when the rectangle `bounds` (window pixels) and the object's clip cover the whole target.
     bool coversTarget(glm::vec4 bounds, Engine::GameObject const& object, Engine::Canvas const& canvas) const;
-    void collectTree(Engine::GameObject& object, Engine::Canvas const& canvas);
+    // What a canvas's tree holds to paint, in painting order, kept while the scene's structure
+    // stays the same: an object (with the canvas on it, when it is not the root), and the
+    // pictures and texts among its components; `end` is the step past the object's subtree.
+    struct Step {
+        enum class Kind { Object,
+            Image,
+            Text };
+        Kind kind { Kind::Object };
+        Engine::GameObject const* object { nullptr };
+        Engine::Canvas const* canvas { nullptr };
+        Engine::Graphic const* graphic { nullptr };
+        std::size_t end { 0 };
+    };
+    struct Plan {
+        Engine::Canvas const* canvas { nullptr };
+        std::uint64_t version { 0 };
+        std::vector<Step> steps;
+    };
+    Plan& planOf(Engine::Canvas const& canvas);
+    void collectTree(Engine::Canvas const& canvas);
     void collectImage(Engine::Image const& image, Engine::Canvas const& canvas);
     void collectText(Engine::Text const& text, Engine::Canvas const& canvas);
     // The whole pixels of a picture's quad that its opaque texels paint, within its clip.
-    glm::vec4 coverOf(Element const& e, Engine::Image const& image, glm::ivec2 level) const;
+    glm::vec4 coverOf(Element const& e, TextureCache::Facts const& picture) const;
     // Paints elements [first, last); what hides them is looked for up to `last`.
     void emit(ImDrawList& list, std::size_t first, std::size_t last);
     void emitQuad(std::size_t index, std::size_t last, ImDrawList& list);
@@ -181,6 +201,10 @@ private:
     std::optional<glm::vec4> m_backdrop;
     std::deque<Fill> m_fills;
     std::vector<Element> m_elements;
+    // Kept from frame to frame, so that a frame allocates nothing once they have grown.
+    std::deque<Plan> m_plans;
+    std::vector<Engine::Canvas*> m_canvases;
+    std::vector<glm::vec4> m_parts, m_nextParts, m_solid, m_blended;
     // The elements' digests this frame and the last, what the layer's picture was painted from
     // (the window's size, backdrop and the textures' and fonts' revisions in `m_layerBase`),
     // and for how many frames more of the elements have stayed the same than the layer holds.
