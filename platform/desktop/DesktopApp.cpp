@@ -357,6 +357,11 @@ void DesktopApp::draw()
                 renderList(*layer.toPaint, target.framebuffer, size, layer.clear);
                 m_ui->layerPainted();
             }
+            // Drawn one texel a pixel from the nearest texel: the software renderer copies it
+            // tile by tile.
+            glBindTexture(GL_TEXTURE_2D, layer.texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             m_scene->drawPicture(layer.texture, size, { 0, 0, size.x, size.y }, 0, { 0, 0, size.x, size.y });
         }
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -151,6 +151,8 @@ namespace {
     // More of the elements must stay the same for this many frames before the layer takes them in
     // (a button lit for a moment would otherwise cost two repaints of the whole layer).
     constexpr int kLayerGrowFrames = 8;
+    // The layer is kept when its pictures cover at least this share of the window's pixels.
+    constexpr float kLayerWorth = 0.5f;
 
     class Digest {
     public:
@@ -351,7 +353,18 @@ std::size_t UIRenderer::chooseLayer()
         for (std::size_t i = 0; i < stable && covering == n; ++i)
             if (contains(m_elements[i].cover, m_fullClip))
                 covering = i;
-        if (stable > 0 && covering < stable) {
+        // Worth it when its pictures shade at least half as many pixels as the window has (a
+        // menu's artwork): pages of colour fills and texts paint faster than the window's copy.
+        double shaded = 0.0;
+        for (std::size_t i = 0; i < stable; ++i) {
+            Element const& e = m_elements[i];
+            if (e.kind != Element::Kind::Quad)
+                continue;
+            glm::vec4 b(std::min({ e.p[0].x, e.p[1].x, e.p[2].x, e.p[3].x }), std::min({ e.p[0].y, e.p[1].y, e.p[2].y, e.p[3].y }),
+                std::max({ e.p[0].x, e.p[1].x, e.p[2].x, e.p[3].x }), std::max({ e.p[0].y, e.p[1].y, e.p[2].y, e.p[3].y }));
+            shaded += area(intersection(intersection(b, e.clip), m_fullClip));
+        }
+        if (stable > 0 && covering < stable && shaded >= kLayerWorth * area(m_fullClip)) {
             count = stable;
             m_layerDigests.assign(m_digests.begin(), m_digests.begin() + static_cast<std::ptrdiff_t>(count));
             m_layerBase = base.value();

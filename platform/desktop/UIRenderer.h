@@ -44,8 +44,9 @@ class FontLibrary;
 //
 // The lower elements of a window that stay the same from frame to frame (a menu's backdrop and
 // artwork, a page's panels) are kept as one picture, the window's layer, when they cover the
-// window opaque: it is painted again only when one of them changes, and otherwise copied over the
-// window in one opaque draw before the elements above it.
+// window opaque and their pictures cover at least half of it: it is painted again only when one
+// of them changes, and otherwise copied over the window in one opaque draw from the nearest
+// texel before the elements above it.
 class UIRenderer {
 public:
     UIRenderer(FontLibrary& fonts, TextureCache& textures);

@@ -114,9 +114,10 @@ TEST_F(OpaquePass, LeavingOutHiddenPartsChangesNoPixel)
     EXPECT_LT(ui.stats().imagePixels, wholePixels - 5000.0);
 }
 
-// A window whose lower elements stay the same keeps them as one picture, painted again whenever
-// one of them changes: after each kind of change the very next frame shows it, pixel for pixel as
-// the whole drawing does, and once things settle the kept picture is used again.
+// A window whose lower elements (artwork over most of it) stay the same keeps them as one
+// picture, painted again whenever one of them changes: after each kind of change the very next
+// frame shows it, pixel for pixel as the whole drawing does, and once things settle the kept
+// picture is used again.
 TEST_F(OpaquePass, TheKeptLayerShowsEveryChangeAtOnce)
 {
     Engine::Image *backdrop = nullptr, *scene = nullptr, *card = nullptr, *blinker = nullptr;
@@ -125,7 +126,8 @@ TEST_F(OpaquePass, TheKeptLayerShowsEveryChangeAtOnce)
     open([&](Engine::Runtime& rt) {
         auto& c = canvas(rt);
         backdrop = &image(c, "Backdrop", { 0, 0, kWidth, kHeight }, { 0.1f, 0.2f, 0.3f, 1 });
-        scene = &sprite(c, "Scene", { 420.3f, 80.6f, 800, 500 }, "Scene");
+        // Artwork over most of the window, enlarged at a fraction of a pixel.
+        scene = &sprite(c, "Scene", { 140.3f, 50.6f, 1000, 700 }, "Scene");
         card = &sprite(c, "Card", { 100, 500, 96, 64 }, "Card");
         tile = &sprite(c, "Tile", { 800, 450, 92, 69 }, "Tile").gameObject();
         auto& text = element(c, "Caption", { 600, 180, 300, 60 }).addComponent<Engine::Text>();
