@@ -330,10 +330,21 @@ void DesktopApp::draw()
         for (Engine::Canvas* canvas : targetCanvases)
             drawCanvasToTexture(*canvas);
 
+        // When the UI let the cameras' pictures show last frame, they are drawn before the UI is
+        // collected and handed to the rasteriser, which draws them while this thread collects.
+        bool screenFirst = m_screenShowed;
+        if (screenFirst) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, size.x, size.y);
+            glDisable(GL_SCISSOR_TEST);
+            m_scene->renderScreen(m_runtime, size);
+            glFlush();
+        }
         m_ui->draw(m_runtime, *ImGui::GetBackgroundDrawList(), size);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_SCISSOR_TEST);
+        m_screenShowed = !m_ui->layer().shown && !m_ui->backdrop() && !m_ui->coversTarget();
         if (m_ui->layer().shown) {
             // The window's layer covers it opaque: it is copied over the window below.
         } else if (auto const& backdrop = m_ui->backdrop()) {
@@ -341,7 +352,7 @@ void DesktopApp::draw()
             // no camera's picture would show.
             glClearColor(backdrop->r, backdrop->g, backdrop->b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else if (!m_ui->coversTarget()) {
+        } else if (!m_ui->coversTarget() && !screenFirst) {
             // (A UI that paints every pixel opaque hides the cameras' pictures as well.)
             // The cameras' pictures, black wherever no camera draws (UI-only scenes, cameras
             // with a partial viewport); the first camera's own clear is the only one when it

@@ -125,6 +125,8 @@ private:
     std::unique_ptr<UIRenderer> m_ui;
     // The list a canvas drawn into a texture is painted with, kept from frame to frame.
     std::unique_ptr<ImDrawList> m_canvasList;
+    // The last frame's UI let the cameras' pictures show.
+    bool m_screenShowed { false };
     std::unique_ptr<PointerBridge> m_pointers;
     std::unique_ptr<AudioDevice> m_audio;
 };
