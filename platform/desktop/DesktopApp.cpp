@@ -364,8 +364,7 @@ void DesktopApp::draw()
             continue;
         if (UIRenderer::Layer const& layer = m_ui->layer(); layer.shown) {
             if (layer.toPaint) {
-                auto& target = m_textures->renderTarget("#window layer", size, TextureCache::Depth::Without);
-                renderList(*layer.toPaint, target.framebuffer, size, layer.clear);
+                renderList(*layer.toPaint, layer.framebuffer, size, layer.clear);
                 m_ui->layerPainted();
             }
             // Drawn one texel a pixel from the nearest texel: the software renderer copies it

@@ -73,6 +73,17 @@ TextureCache::~TextureCache()
     glDeleteTextures(1, &m_white);
 }
 
+void TextureCache::releaseRenderTarget(std::string const& name)
+{
+    auto it = m_targets.find(name);
+    if (it == m_targets.end())
+        return;
+    glDeleteFramebuffers(1, &it->second.framebuffer);
+    glDeleteTextures(1, &it->second.color);
+    glDeleteRenderbuffers(1, &it->second.depth);
+    m_targets.erase(it);
+}
+
 GLuint TextureCache::put(std::string const& name, int width, int height, unsigned char const* rgba)
 {
     auto it = m_textures.find(name);

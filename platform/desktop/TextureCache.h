@@ -80,6 +80,8 @@ public:
         With };
     RenderTarget& renderTarget(std::string const& name, glm::ivec2 size, Depth depth = Depth::With);
     bool isRenderTarget(std::string const& name) const { return m_targets.count(name) > 0; }
+    // Gives a render target's memory back; asking for it again makes it afresh.
+    void releaseRenderTarget(std::string const& name);
 
 private:
     struct Entry {

@@ -392,8 +392,11 @@ std::size_t UIRenderer::chooseLayer()
             m_layer.toPaint = &layer;
             m_stats.layerRepainted = true;
         } else if (!valid) {
+            // A screen without a layer (the sea scene after the menu) does not keep its memory.
             m_layerValid = false;
             m_layerDigests.clear();
+            if (m_textures.isRenderTarget(kLayerTarget))
+                m_textures.releaseRenderTarget(kLayerTarget);
             return 0;
         }
     }
@@ -402,6 +405,7 @@ std::size_t UIRenderer::chooseLayer()
     auto const& target = m_textures.renderTarget(kLayerTarget, glm::ivec2(m_screen), TextureCache::Depth::Without);
     m_layer.shown = true;
     m_layer.texture = target.color;
+    m_layer.framebuffer = target.framebuffer;
     glm::vec4 backdrop = m_backdrop.value_or(glm::vec4(0.0f));
     m_layer.clear = glm::vec4(glm::vec3(backdrop), 1.0f);
     m_stats.layerElements = static_cast<int>(count);

@@ -70,11 +70,12 @@ public:
     // The window's layer of the last draw: when `shown`, the window begins with the picture kept
     // in `texture` (the window's size, covering it opaque) instead of the backdrop's clear or the
     // cameras, and the draw's list holds only what lies above it. `toPaint` is the layer's own
-    // list when its picture must be painted again first (into `texture`, cleared with `clear`);
-    // call layerPainted() once it is.
+    // list when its picture must be painted again first (through `framebuffer`, cleared with
+    // `clear`); call layerPainted() once it is.
     struct Layer {
         bool shown { false };
         unsigned texture { 0 };
+        unsigned framebuffer { 0 };
         ImDrawList* toPaint { nullptr };
         glm::vec4 clear { 0.0f };
     };
