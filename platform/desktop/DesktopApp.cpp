@@ -185,6 +185,7 @@ DesktopApp::~DesktopApp()
     Engine::Canvas::resetScreenSize();
     m_audio.reset();
     m_pointers.reset();
+    m_canvasList.reset();
     m_ui.reset();
     m_fonts.reset();
     m_scene.reset();
@@ -335,16 +336,29 @@ void DesktopApp::draw()
         for (Engine::Canvas* canvas : targetCanvases)
             drawCanvasToTexture(*canvas);
 
+        // When the UI let the cameras' pictures show last frame, they are drawn before the UI is
+        // collected and handed to the rasteriser, which draws them while this thread collects.
+        bool screenFirst = m_screenShowed;
+        if (screenFirst) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, size.x, size.y);
+            glDisable(GL_SCISSOR_TEST);
+            m_scene->renderScreen(m_runtime, size);
+            glFlush();
+        }
         m_ui->draw(m_runtime, *ImGui::GetBackgroundDrawList(), size);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_SCISSOR_TEST);
-        if (auto const& backdrop = m_ui->backdrop()) {
+        m_screenShowed = !m_ui->layer().shown && !m_ui->backdrop() && !m_ui->coversTarget();
+        if (m_ui->layer().shown) {
+            // The window's layer covers it opaque: it is copied over the window below.
+        } else if (auto const& backdrop = m_ui->backdrop()) {
             // The UI covers the whole window with one colour before anything else it paints:
             // no camera's picture would show.
             glClearColor(backdrop->r, backdrop->g, backdrop->b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else if (!m_ui->coversTarget()) {
+        } else if (!m_ui->coversTarget() && !screenFirst) {
             // (A UI that paints every pixel opaque hides the cameras' pictures as well.)
             // The cameras' pictures, black wherever no camera draws (UI-only scenes, cameras
             // with a partial viewport); the first camera's own clear is the only one when it
@@ -354,6 +368,18 @@ void DesktopApp::draw()
         ImGui::Render();
         if (m_fonts->hasPending() && attempt == 0)
             continue;
+        if (UIRenderer::Layer const& layer = m_ui->layer(); layer.shown) {
+            if (layer.toPaint) {
+                renderList(*layer.toPaint, layer.framebuffer, size, layer.clear);
+                m_ui->layerPainted();
+            }
+            // Drawn one texel a pixel from the nearest texel: the software renderer copies it
+            // tile by tile.
+            glBindTexture(GL_TEXTURE_2D, layer.texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            m_scene->drawPicture(layer.texture, size, { 0, 0, size.x, size.y }, 0, { 0, 0, size.x, size.y });
+        }
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         break;
     }
@@ -364,89 +390,34 @@ glm::ivec2 DesktopApp::canvasTargetSize(Engine::Canvas const& canvas)
     return glm::max(glm::ivec2(canvas.referenceResolution), glm::ivec2(1));
 }
 
-namespace {
-
-    // A digest of everything a draw list puts on its target: its vertices, indices and commands.
-    // Equal digests draw equal pictures, as long as the textures they sample did not change.
-    class ListDigest {
-    public:
-        void add(void const* data, std::size_t bytes)
-        {
-            auto const* p = static_cast<unsigned char const*>(data);
-            std::size_t i = 0;
-            for (; i + 8 <= bytes; i += 8) {
-                std::uint64_t word;
-                std::memcpy(&word, p + i, 8);
-                mix(word);
-            }
-            std::uint64_t tail = 0;
-            if (bytes > i)
-                std::memcpy(&tail, p + i, bytes - i);
-            mix(tail ^ (static_cast<std::uint64_t>(bytes) << 56));
-        }
-        template <class T>
-        void add(T const& value) { add(&value, sizeof value); }
-        std::uint64_t value() const { return m_hash | 1; }
-
-    private:
-        void mix(std::uint64_t word)
-        {
-            m_hash ^= word;
-            m_hash *= 0x100000001B3ull;
-            m_hash ^= m_hash >> 29;
-        }
-        std::uint64_t m_hash { 0xCBF29CE484222325ull };
-    };
-
-}
-
 void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
 {
     glm::ivec2 size = canvasTargetSize(canvas);
     auto& target = m_textures->renderTarget(canvas.targetTexture, size, TextureCache::Depth::Without);
+    // The radio's display changes a few times a second at most: a picture already in the
+    // target is kept while what the canvas shows is the same, unless it shows another target's
+    // picture whose content is unknown.
+    std::optional<std::uint64_t> key = m_ui->collectCanvas(canvas, size);
+    if (key && target.contentKey == *key)
+        return;
+    target.contentKey = key.value_or(0);
     // A draw list of its own, painted at once into the target rather than with the screen's.
-    ImDrawList list(ImGui::GetDrawListSharedData());
+    if (!m_canvasList)
+        m_canvasList = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+    ImDrawList& list = *m_canvasList;
     list._ResetForNewFrame();
     list.PushTextureID(ImGui::GetIO().Fonts->TexID);
     list.PushClipRect(ImVec2(0, 0), ImVec2(static_cast<float>(size.x), static_cast<float>(size.y)));
-    m_ui->drawCanvas(canvas, list, size);
+    m_ui->paintCanvas(list);
     list.PopClipRect();
     list.PopTextureID();
     if (list.CmdBuffer.Size > 0 && list.CmdBuffer.back().ElemCount == 0 && !list.CmdBuffer.back().UserCallback)
         list.CmdBuffer.pop_back();
-    glm::vec4 clear = m_ui->backdrop().value_or(glm::vec4(0.0f));
+    renderList(list, target.framebuffer, size, m_ui->backdrop().value_or(glm::vec4(0.0f)));
+}
 
-    // The radio's display changes a few times a second at most: a picture already in the
-    // target is kept, unless it shows another target's picture whose content is unknown.
-    ListDigest digest;
-    digest.add(list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
-    digest.add(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
-    bool live = false;
-    for (ImDrawCmd const& cmd : list.CmdBuffer) {
-        digest.add(cmd.ClipRect);
-        digest.add(cmd.TextureId);
-        digest.add(cmd.VtxOffset);
-        digest.add(cmd.IdxOffset);
-        digest.add(cmd.ElemCount);
-        digest.add(reinterpret_cast<std::uintptr_t>(cmd.UserCallback));
-        // Another target's picture (the plotter's chart) counts by what that target holds.
-        auto shown = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId));
-        if (m_textures->isRenderTargetTexture(shown)) {
-            std::uint64_t shownKey = m_textures->renderTargetKey(shown);
-            digest.add(shownKey);
-            live = live || shownKey == 0;
-        }
-    }
-    for (UIRenderer::Fill const& fill : m_ui->fills())
-        digest.add(fill);
-    digest.add(clear);
-    digest.add(m_textures->revision());
-    digest.add(m_fonts->revision());
-    std::uint64_t key = digest.value();
-    if (!live && target.contentKey == key)
-        return;
-    target.contentKey = key;
-
+void DesktopApp::renderList(ImDrawList& list, unsigned framebuffer, glm::ivec2 size, glm::vec4 clear)
+{
     ImDrawList* lists[] = { &list };
     ImDrawData data;
     data.Valid = true;
@@ -457,7 +428,7 @@ void DesktopApp::drawCanvasToTexture(Engine::Canvas& canvas)
     data.DisplayPos = ImVec2(0, 0);
     data.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
     data.FramebufferScale = ImVec2(1, 1);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(clear.r, clear.g, clear.b, clear.a);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+struct ImDrawList;
 struct SDL_Window;
 union SDL_Event;
 
@@ -101,6 +102,8 @@ public:
 private:
     void handle(SDL_Event const& event);
     void drawCanvasToTexture(Engine::Canvas& canvas);
+    // Draws a list into a framebuffer of `size` pixels, cleared with `clear` first.
+    void renderList(ImDrawList& list, unsigned framebuffer, glm::ivec2 size, glm::vec4 clear);
     static glm::ivec2 canvasTargetSize(Engine::Canvas const& canvas);
     // Brings the renderer in line with the graphics quality when it changed since last time.
     void applyQuality();
@@ -122,6 +125,10 @@ private:
     std::unique_ptr<SceneRenderer> m_scene;
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<UIRenderer> m_ui;
+    // The list a canvas drawn into a texture is painted with, kept from frame to frame.
+    std::unique_ptr<ImDrawList> m_canvasList;
+    // The last frame's UI let the cameras' pictures show.
+    bool m_screenShowed { false };
     std::unique_ptr<PointerBridge> m_pointers;
     std::unique_ptr<AudioDevice> m_audio;
 };

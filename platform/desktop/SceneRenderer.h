@@ -92,6 +92,10 @@ public:
     // Meshes uploaded and still alive (tests, statistics).
     std::size_t meshesOnGpu() const { return m_meshes.size(); }
 
+    // Draws the pixels `from` of a colour texture in the window's byte order over the pixels
+    // `to` of a target, opaque (the software renderer copies that in its fast path).
+    void drawPicture(GLuint texture, glm::ivec2 textureSize, glm::ivec4 from, GLuint framebuffer, glm::ivec4 to);
+
 private:
     struct GpuMesh {
         std::weak_ptr<Engine::Mesh> owner;
@@ -118,8 +122,6 @@ private:
     };
     // The copy drawn into at that size, made on first use; null when it cannot be made.
     Multisampled const* multisampled(glm::ivec2 size);
-    // Draws the pixels `from` of a copy's colour texture over the pixels `to` of a target.
-    void drawPicture(GLuint texture, glm::ivec2 textureSize, glm::ivec4 from, GLuint framebuffer, glm::ivec4 to);
     void releaseMultisampled();
     void dropUnusedMultisampled();
     // Draws cameras[first, last) of one target, the later ones over the earlier ones.

@@ -73,6 +73,17 @@ TextureCache::~TextureCache()
     glDeleteTextures(1, &m_white);
 }
 
+void TextureCache::releaseRenderTarget(std::string const& name)
+{
+    auto it = m_targets.find(name);
+    if (it == m_targets.end())
+        return;
+    glDeleteFramebuffers(1, &it->second.framebuffer);
+    glDeleteTextures(1, &it->second.color);
+    glDeleteRenderbuffers(1, &it->second.depth);
+    m_targets.erase(it);
+}
+
 GLuint TextureCache::put(std::string const& name, int width, int height, unsigned char const* rgba)
 {
     auto it = m_textures.find(name);
@@ -133,6 +144,25 @@ GLuint TextureCache::texture(std::string const& name, bool material)
     // Remember failures too, so a missing picture is reported once rather than every frame.
     m_textures[name] = Entry {};
     return 0;
+}
+
+TextureCache::Facts TextureCache::facts(std::string const& name)
+{
+    Facts f;
+    f.texture = texture(name);
+    if (!f.texture)
+        return f;
+    if (auto target = m_targets.find(name); target != m_targets.end()) {
+        f.size = target->second.size;
+        return f;
+    }
+    if (auto it = m_textures.find(name); it != m_textures.end()) {
+        f.size = it->second.size;
+        f.baseLevel = it->second.baseLevel;
+        f.opaque = it->second.opaque;
+        f.core = it->second.core;
+    }
+    return f;
 }
 
 bool TextureCache::isOpaque(std::string const& name) const

@@ -32,6 +32,17 @@ public:
     // The texture for a resource path or a render target's name; 0 when there is none. A
     // material's texture (seen in the 3D pass at a slant) takes mipmaps and anisotropic filtering.
     GLuint texture(std::string const& name, bool material = false);
+    // What the UI pass needs of a named picture, found at once (loaded on first use as with
+    // texture()): the texture, its full size, the first level sampled (-1 for a render target
+    // or none), whether it is wholly opaque and its largest opaque rectangle (see below).
+    struct Facts {
+        GLuint texture { 0 };
+        glm::ivec2 size { 0 };
+        int baseLevel { -1 };
+        bool opaque { false };
+        glm::ivec4 core { 0 };
+    };
+    Facts facts(std::string const& name);
     // The pixel size of a named texture as loaded (the full size, whatever level is sampled);
     // zero when there is none.
     glm::ivec2 size(std::string const& name) const;
@@ -69,6 +80,8 @@ public:
         With };
     RenderTarget& renderTarget(std::string const& name, glm::ivec2 size, Depth depth = Depth::With);
     bool isRenderTarget(std::string const& name) const { return m_targets.count(name) > 0; }
+    // Gives a render target's memory back; asking for it again makes it afresh.
+    void releaseRenderTarget(std::string const& name);
 
 private:
     struct Entry {

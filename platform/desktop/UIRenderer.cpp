@@ -2,6 +2,8 @@
 
 #include "platform/desktop/TextureCache.h"
 
+#include "platform/desktop/FontLibrary.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace Desktop {
 
@@ -142,6 +146,37 @@ namespace {
     // A quad is cut in at most this many pieces around what hides it; past that, the rest is drawn.
     constexpr std::size_t kMostPieces = 24;
 
+    // The render target that keeps the window's layer.
+    constexpr char const* kLayerTarget = "#window layer";
+    // More of the elements must stay the same for this many frames before the layer takes them in
+    // (a button lit for a moment would otherwise cost two repaints of the whole layer).
+    constexpr int kLayerGrowFrames = 8;
+    // The layer is kept when its pictures cover at least this share of the window's pixels.
+    constexpr float kLayerWorth = 0.5f;
+
+    class Digest {
+    public:
+        void add(void const* data, std::size_t bytes)
+        {
+            auto const* p = static_cast<unsigned char const*>(data);
+            for (std::size_t i = 0; i < bytes; ++i) {
+                m_hash ^= p[i];
+                m_hash *= 0x100000001B3ull;
+            }
+        }
+        template <class T>
+        void add(T const& value) { add(&value, sizeof value); }
+        void add(std::string const& text)
+        {
+            add(std::hash<std::string_view> {}(text));
+            add(text.size());
+        }
+        std::uint64_t value() const { return m_hash; }
+
+    private:
+        std::uint64_t m_hash { 0xCBF29CE484222325ull };
+    };
+
 }
 
 UIRenderer::UIRenderer(FontLibrary& fonts, TextureCache& textures)
@@ -182,7 +217,7 @@ void UIRenderer::begin()
 
 void UIRenderer::end(ImDrawList& list)
 {
-    emit(list);
+    emit(list, 0, m_elements.size());
     setBlending(list, true);
     setNearest(list, false);
     m_elements.clear();
@@ -207,15 +242,174 @@ void UIRenderer::setNearest(ImDrawList& list, bool on)
 void UIRenderer::draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 screenSize)
 {
     m_stats = {};
+    m_layer = {};
     begin();
-    std::vector<Engine::Canvas*> canvases;
+    m_screen = glm::vec2(screenSize);
+    m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
+    std::vector<Engine::Canvas*>& canvases = m_canvases;
+    canvases.clear();
     for (Engine::Canvas* canvas : runtime.findObjectsOfType<Engine::Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->drawsToScreen() && isRootCanvas(*canvas))
             canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](auto const* a, auto const* b) { return a->sortingOrder < b->sortingOrder; });
     for (Engine::Canvas* canvas : canvases)
-        paintCanvas(*canvas, list, screenSize);
-    end(list);
+        collect(*canvas, screenSize);
+    std::size_t layered = chooseLayer();
+    if (m_layer.shown)
+        m_covers = true;
+    emit(list, layered, m_elements.size());
+    setBlending(list, true);
+    setNearest(list, false);
+    m_elements.clear();
+}
+
+void UIRenderer::layerPainted()
+{
+    if (!m_layer.toPaint)
+        return;
+    m_layer.toPaint = nullptr;
+    m_layerValid = true;
+}
+
+std::uint64_t UIRenderer::digestOf(Element const& e) const
+{
+    Digest d;
+    d.add(e.kind);
+    d.add(e.clip);
+    if (e.kind == Element::Kind::Text) {
+        Engine::Text const& t = *e.text;
+        d.add(t.text);
+        d.add(t.font);
+        d.add(t.fontSize);
+        d.add(t.color);
+        d.add(t.richText);
+        d.add(t.alignment);
+        d.add(t.wrap);
+        d.add(t.lineSpacing);
+        d.add(e.box.topLeft);
+        d.add(e.box.size);
+        d.add(e.box.alignment);
+        d.add(e.box.wrap);
+        d.add(e.box.lineSpacing);
+        d.add(e.box.scale);
+        return d.value();
+    }
+    d.add(e.p);
+    d.add(e.uv);
+    d.add(e.texture);
+    d.add(e.color);
+    d.add(e.tint);
+    d.add(e.rectangle.has_value());
+    d.add(e.rectangle.value_or(glm::vec4(0.0f)));
+    d.add(e.cover);
+    d.add(e.opaque);
+    d.add(e.exact);
+    return d.value();
+}
+
+std::size_t UIRenderer::chooseLayer()
+{
+    std::size_t n = m_elements.size();
+    if (m_paintEverything) {
+        m_layerValid = false;
+        m_lastDigests.clear();
+        return 0;
+    }
+    Digest base;
+    base.add(m_screen);
+    base.add(m_backdrop.has_value());
+    base.add(m_backdrop.value_or(glm::vec4(0.0f)));
+    base.add(m_textures.revision());
+    base.add(m_fonts.revision());
+    m_digests.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_digests[i] = digestOf(m_elements[i]);
+
+    // The elements that are as they were last frame, from the bottom up; another target's picture
+    // (a camera's, a canvas's) changes without its element changing and is never kept.
+    std::size_t stable = 0;
+    if (base.value() == m_lastBase) {
+        std::size_t most = std::min(n, m_lastDigests.size());
+        while (stable < most && m_digests[stable] == m_lastDigests[stable]
+            && !(m_elements[stable].kind == Element::Kind::Quad && m_textures.isRenderTargetTexture(m_elements[stable].texture)))
+            ++stable;
+    }
+    m_lastDigests.assign(m_digests.begin(), m_digests.end());
+    m_lastBase = base.value();
+
+    std::size_t kept = m_layerDigests.size();
+    bool valid = m_layerValid && base.value() == m_layerBase && kept <= n && std::equal(m_layerDigests.begin(), m_layerDigests.end(), m_digests.begin());
+    bool repaint = !valid;
+    if (valid && stable > kept)
+        repaint = ++m_layerGrowFrames >= kLayerGrowFrames;
+    else
+        m_layerGrowFrames = 0;
+
+    std::size_t count = valid ? kept : 0;
+    if (repaint) {
+        // The layer must paint every pixel of the window: its clear is the backdrop, or one of its
+        // elements covers the window.
+        std::size_t covering = m_backdrop ? 0 : n;
+        for (std::size_t i = 0; i < stable && covering == n; ++i)
+            if (contains(m_elements[i].cover, m_fullClip))
+                covering = i;
+        // Worth it when its pictures shade at least half as many pixels as the window has (a
+        // menu's artwork): pages of colour fills and texts paint faster than the window's copy.
+        double shaded = 0.0;
+        for (std::size_t i = 0; i < stable; ++i) {
+            Element const& e = m_elements[i];
+            if (e.kind != Element::Kind::Quad)
+                continue;
+            glm::vec4 b(std::min({ e.p[0].x, e.p[1].x, e.p[2].x, e.p[3].x }), std::min({ e.p[0].y, e.p[1].y, e.p[2].y, e.p[3].y }),
+                std::max({ e.p[0].x, e.p[1].x, e.p[2].x, e.p[3].x }), std::max({ e.p[0].y, e.p[1].y, e.p[2].y, e.p[3].y }));
+            shaded += area(intersection(intersection(b, e.clip), m_fullClip));
+        }
+        if (stable > 0 && covering < stable && shaded >= kLayerWorth * area(m_fullClip)) {
+            count = stable;
+            m_layerDigests.assign(m_digests.begin(), m_digests.begin() + static_cast<std::ptrdiff_t>(count));
+            m_layerBase = base.value();
+            m_layerGrowFrames = 0;
+            // Valid once its picture is painted (a frame that is drawn again for a font's sake
+            // never paints it).
+            m_layerValid = false;
+            if (!m_layerList)
+                m_layerList = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+            ImDrawList& layer = *m_layerList;
+            layer._ResetForNewFrame();
+            layer.PushTextureID(ImGui::GetIO().Fonts->TexID);
+            layer.PushClipRect(ImVec2(0, 0), im(m_screen));
+            m_blending = true;
+            m_nearest = false;
+            emit(layer, 0, count);
+            setBlending(layer, true);
+            setNearest(layer, false);
+            layer.PopClipRect();
+            layer.PopTextureID();
+            if (layer.CmdBuffer.Size > 0 && layer.CmdBuffer.back().ElemCount == 0 && !layer.CmdBuffer.back().UserCallback)
+                layer.CmdBuffer.pop_back();
+            m_blending = true;
+            m_nearest = false;
+            m_layer.toPaint = &layer;
+            m_stats.layerRepainted = true;
+        } else if (!valid) {
+            // A screen without a layer (the sea scene after the menu) does not keep its memory.
+            m_layerValid = false;
+            m_layerDigests.clear();
+            if (m_textures.isRenderTarget(kLayerTarget))
+                m_textures.releaseRenderTarget(kLayerTarget);
+            return 0;
+        }
+    }
+    if (count == 0)
+        return 0;
+    auto const& target = m_textures.renderTarget(kLayerTarget, glm::ivec2(m_screen), TextureCache::Depth::Without);
+    m_layer.shown = true;
+    m_layer.texture = target.color;
+    m_layer.framebuffer = target.framebuffer;
+    glm::vec4 backdrop = m_backdrop.value_or(glm::vec4(0.0f));
+    m_layer.clear = glm::vec4(glm::vec3(backdrop), 1.0f);
+    m_stats.layerElements = static_cast<int>(count);
+    return count;
 }
 
 std::vector<Engine::Canvas*> UIRenderer::targetCanvases(Engine::Runtime& runtime) const
@@ -227,19 +421,40 @@ std::vector<Engine::Canvas*> UIRenderer::targetCanvases(Engine::Runtime& runtime
     return canvases;
 }
 
-void UIRenderer::drawCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize)
+std::optional<std::uint64_t> UIRenderer::collectCanvas(Engine::Canvas& canvas, glm::ivec2 targetSize)
 {
     begin();
-    paintCanvas(canvas, list, targetSize);
-    end(list);
+    collect(canvas, targetSize);
+    Digest d;
+    d.add(m_screen);
+    d.add(m_paintEverything);
+    d.add(m_backdrop.has_value());
+    d.add(m_backdrop.value_or(glm::vec4(0.0f)));
+    d.add(m_textures.revision());
+    d.add(m_fonts.revision());
+    bool live = false;
+    for (Element const& e : m_elements) {
+        d.add(digestOf(e));
+        // Another target's picture (the plotter's chart) counts by what that target holds.
+        if (e.kind == Element::Kind::Quad && m_textures.isRenderTargetTexture(e.texture)) {
+            std::uint64_t shown = m_textures.renderTargetKey(e.texture);
+            d.add(shown);
+            live = live || shown == 0;
+        }
+    }
+    if (live)
+        return std::nullopt;
+    return d.value() | 1;
 }
 
-void UIRenderer::paintCanvas(Engine::Canvas& canvas, ImDrawList&, glm::ivec2 targetSize)
+void UIRenderer::paintCanvas(ImDrawList& list) { end(list); }
+
+void UIRenderer::collect(Engine::Canvas& canvas, glm::ivec2 targetSize)
 {
     m_screen = glm::vec2(targetSize);
     m_fullClip = { 0.0f, 0.0f, m_screen.x, m_screen.y };
     ++m_stats.canvases;
-    collectTree(canvas.gameObject(), canvas);
+    collectTree(canvas);
 }
 
 glm::vec4 UIRenderer::clipOf(Engine::GameObject const& object, Engine::Canvas const& canvas) const
@@ -259,23 +474,74 @@ bool UIRenderer::coversTarget(glm::vec4 bounds, Engine::GameObject const& object
     return contains(clipOf(object, canvas), m_fullClip);
 }
 
-void UIRenderer::collectTree(Engine::GameObject& object, Engine::Canvas const& canvas)
+UIRenderer::Plan& UIRenderer::planOf(Engine::Canvas const& canvas)
 {
-    if (!object.activeSelf())
-        return;
-    for (auto const& component : object.components()) {
-        if (!component->enabled() || component->isDestroyed())
-            continue;
-        if (auto* image = dynamic_cast<Engine::Image const*>(component.get()))
-            collectImage(*image, canvas);
-        else if (auto* text = dynamic_cast<Engine::Text const*>(component.get()))
-            collectText(*text, canvas);
+    std::uint64_t version = canvas.gameObject().runtime().structureVersion();
+    Plan* spare = nullptr;
+    for (Plan& plan : m_plans) {
+        if (plan.canvas == &canvas && plan.version == version)
+            return plan;
+        if (plan.version != version && !spare)
+            spare = &plan;
     }
-    for (auto const& child : object.children()) {
-        // A canvas inside this one that draws into a texture is painted there, not here.
-        if (auto* inner = child->getComponent<Engine::Canvas>(); inner && !inner->drawsToScreen())
-            continue;
-        collectTree(*child, canvas);
+    Plan& plan = spare ? *spare : m_plans.emplace_back();
+    plan.canvas = &canvas;
+    plan.version = version;
+    plan.steps.clear();
+    // Objects in hierarchy order, each followed by its components and then its children; the
+    // kind of each component is found once, here.
+    auto add = [&](auto& self, Engine::GameObject const& object, bool root) -> void {
+        std::size_t at = plan.steps.size();
+        Step step;
+        step.object = &object;
+        if (!root)
+            step.canvas = object.getComponent<Engine::Canvas>();
+        plan.steps.push_back(step);
+        for (auto const& component : object.components()) {
+            Step c;
+            if (auto* image = dynamic_cast<Engine::Image const*>(component.get())) {
+                c.kind = Step::Kind::Image;
+                c.graphic = image;
+            } else if (auto* text = dynamic_cast<Engine::Text const*>(component.get())) {
+                c.kind = Step::Kind::Text;
+                c.graphic = text;
+            } else {
+                continue;
+            }
+            plan.steps.push_back(c);
+        }
+        for (auto const& child : object.children())
+            self(self, *child, false);
+        plan.steps[at].end = plan.steps.size();
+    };
+    add(add, canvas.gameObject(), true);
+    return plan;
+}
+
+void UIRenderer::collectTree(Engine::Canvas const& canvas)
+{
+    Plan const& plan = planOf(canvas);
+    std::size_t n = plan.steps.size();
+    for (std::size_t i = 0; i < n;) {
+        Step const& step = plan.steps[i];
+        switch (step.kind) {
+        case Step::Kind::Object:
+            // A canvas inside this one that draws into a texture is painted there, not here.
+            if (!step.object->activeSelf() || (step.canvas && !step.canvas->drawsToScreen())) {
+                i = step.end;
+                continue;
+            }
+            break;
+        case Step::Kind::Image:
+            if (step.graphic->enabled() && !step.graphic->isDestroyed())
+                collectImage(static_cast<Engine::Image const&>(*step.graphic), canvas);
+            break;
+        case Step::Kind::Text:
+            if (step.graphic->enabled() && !step.graphic->isDestroyed())
+                collectText(static_cast<Engine::Text const&>(*step.graphic), canvas);
+            break;
+        }
+        ++i;
     }
 }
 
@@ -289,14 +555,15 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
     if (shown.width <= 0.0f || shown.height <= 0.0f)
         return;
 
-    GLuint texture = image.sprite.empty() ? 0 : m_textures.texture(image.sprite);
+    TextureCache::Facts picture = image.sprite.empty() ? TextureCache::Facts {} : m_textures.facts(image.sprite);
+    GLuint texture = picture.texture;
 
     // Texture coordinates of the shown part, with v = 0 at the bottom as textures are stored.
     auto uvOf = [&](glm::vec2 local) {
         return glm::vec2(full.width > 0 ? (local.x - full.x) / full.width : 0.0f, full.height > 0 ? (local.y - full.y) / full.height : 0.0f);
     };
     Engine::Rect r = shown;
-    glm::ivec2 pictureSize = texture ? m_textures.size(image.sprite) : glm::ivec2(0);
+    glm::ivec2 pictureSize = texture ? picture.size : glm::ivec2(0);
     if (image.preserveAspect && pictureSize.x > 0 && pictureSize.y > 0 && image.type == Engine::Image::Type::Simple) {
         // The picture keeps its proportions, centred in the rectangle.
         float aspect = static_cast<float>(pictureSize.x) / static_cast<float>(pictureSize.y);
@@ -323,7 +590,7 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
     e.clip = clipOf(image.gameObject(), canvas);
     e.rectangle = rectangleOf(e.p);
     bool opaqueTint = image.color.a >= 1.0f;
-    e.opaque = opaqueTint && (!texture || m_textures.isOpaque(image.sprite));
+    e.opaque = opaqueTint && (!texture || picture.opaque);
     ++m_stats.images;
     if (!texture && e.opaque && e.rectangle) {
         if (m_elements.empty() && coversTarget(*e.rectangle, image.gameObject(), canvas)) {
@@ -339,7 +606,7 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
     }
     if (texture && e.rectangle) {
         // The picture as sampled: the quality setting may skip its largest levels.
-        int skipped = std::max(m_textures.baseLevel(image.sprite), 0);
+        int skipped = std::max(picture.baseLevel, 0);
         glm::ivec2 level = glm::max(pictureSize >> skipped, glm::ivec2(1));
         TextureMapping mapping(e.p, e.uv);
         if (mapping.valid) {
@@ -351,21 +618,22 @@ void UIRenderer::collectImage(Engine::Image const& image, Engine::Canvas const& 
                 && nearInteger(texelAtOrigin.x, kTolerance) && nearInteger(texelAtOrigin.y, kTolerance);
         }
         if (opaqueTint && skipped == 0)
-            e.cover = coverOf(e, image, pictureSize);
+            e.cover = coverOf(e, picture);
     }
     m_elements.push_back(e);
 }
 
-glm::vec4 UIRenderer::coverOf(Element const& e, Engine::Image const& image, glm::ivec2 size) const
+glm::vec4 UIRenderer::coverOf(Element const& e, TextureCache::Facts const& picture) const
 {
     TextureMapping mapping(e.p, e.uv);
-    glm::vec4 core = glm::vec4(m_textures.opaqueCore(image.sprite));
+    glm::ivec2 size = picture.size;
+    glm::vec4 core = glm::vec4(picture.core);
     if (!mapping.valid || isEmpty(core) || size.x <= 0 || size.y <= 0)
         return glm::vec4(0.0f);
     // Filtering mixes a texel with its neighbours, so only texels whose neighbours are opaque too
     // give opaque pixels; drawn one to one, each pixel shows one texel. A wholly opaque picture
     // has no edge to keep away from (its neighbours past the edge are its own far side).
-    if (!e.exact && !m_textures.isOpaque(image.sprite))
+    if (!e.exact && !picture.opaque)
         core += glm::vec4(1.0f, 1.0f, -1.0f, -1.0f);
     glm::vec2 uvMin = glm::min(glm::min(e.uv[0], e.uv[1]), glm::min(e.uv[2], e.uv[3]));
     glm::vec2 uvMax = glm::max(glm::max(e.uv[0], e.uv[1]), glm::max(e.uv[2], e.uv[3]));
@@ -409,15 +677,15 @@ void UIRenderer::collectText(Engine::Text const& text, Engine::Canvas const& can
     ++m_stats.texts;
 }
 
-void UIRenderer::emit(ImDrawList& list)
+void UIRenderer::emit(ImDrawList& list, std::size_t first, std::size_t last)
 {
-    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+    for (std::size_t i = first; i < last; ++i) {
         Element const& e = m_elements[i];
         m_covers = m_covers || (!m_paintEverything && contains(e.cover, m_fullClip));
         switch (e.kind) {
         case Element::Kind::Fill: {
             bool hidden = false;
-            for (std::size_t j = i + 1; j < m_elements.size() && !hidden && !m_paintEverything; ++j)
+            for (std::size_t j = i + 1; j < last && !hidden && !m_paintEverything; ++j)
                 hidden = !isEmpty(m_elements[j].cover) && contains(m_elements[j].cover, e.cover);
             if (hidden || isEmpty(e.cover))
                 break;
@@ -436,13 +704,13 @@ void UIRenderer::emit(ImDrawList& list)
             list.PopClipRect();
             break;
         case Element::Kind::Quad:
-            emitQuad(i, list);
+            emitQuad(i, last, list);
             break;
         }
     }
 }
 
-void UIRenderer::emitQuad(std::size_t index, ImDrawList& list)
+void UIRenderer::emitQuad(std::size_t index, std::size_t last, ImDrawList& list)
 {
     Element const& e = m_elements[index];
     auto texture = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(e.texture));
@@ -463,9 +731,10 @@ void UIRenderer::emitQuad(std::size_t index, ImDrawList& list)
 
     // What the opaque elements above it hide is left out.
     glm::vec4 bounds = *e.rectangle;
-    std::vector<glm::vec4> parts { bounds };
-    std::vector<glm::vec4> next;
-    for (std::size_t j = index + 1; j < m_elements.size() && !parts.empty() && parts.size() < kMostPieces; ++j) {
+    std::vector<glm::vec4>& parts = m_parts;
+    std::vector<glm::vec4>& next = m_nextParts;
+    parts.assign(1, bounds);
+    for (std::size_t j = index + 1; j < last && !parts.empty() && parts.size() < kMostPieces; ++j) {
         glm::vec4 hole = m_elements[j].cover;
         if (area(intersection(bounds, hole)) < kHiddenArea)
             continue;
@@ -480,7 +749,10 @@ void UIRenderer::emitQuad(std::size_t index, ImDrawList& list)
     }
 
     // Its own opaque part goes without blending, when large enough to be worth the change.
-    std::vector<glm::vec4> solid, blended;
+    std::vector<glm::vec4>& solid = m_solid;
+    std::vector<glm::vec4>& blended = m_blended;
+    solid.clear();
+    blended.clear();
     if (e.opaque) {
         float total = 0.0f;
         for (glm::vec4 const& part : parts)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/desktop/TextPainter.h"
+#include "platform/desktop/TextureCache.h"
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +16,7 @@ struct ImDrawList;
 namespace Engine {
 class Canvas;
 class GameObject;
+class Graphic;
 class Image;
 class Runtime;
 class Text;
@@ -22,7 +26,6 @@ struct Rect;
 namespace Desktop {
 
 class FontLibrary;
-class TextureCache;
 
 // The UI pass: paints every active screen canvas over the 3D picture, lowest sorting order
 // first, each in hierarchy order (parents under their children, earlier siblings under later
@@ -38,6 +41,12 @@ class TextureCache;
 // and colour rectangles hide of the elements under them is not painted at all. A picture whose
 // texels fall one to one on whole pixels is sampled from the nearest texel, which costs less
 // than filtering and shows the same.
+//
+// The lower elements of a window that stay the same from frame to frame (a menu's backdrop and
+// artwork, a page's panels) are kept as one picture, the window's layer, when they cover the
+// window opaque and their pictures cover at least half of it: it is painted again only when one
+// of them changes, and otherwise copied over the window in one opaque draw from the nearest
+// texel before the elements above it.
 class UIRenderer {
 public:
     UIRenderer(FontLibrary& fonts, TextureCache& textures);
@@ -49,11 +58,29 @@ public:
     void draw(Engine::Runtime& runtime, ImDrawList& list, glm::ivec2 screenSize);
     // The active canvases that draw into a named texture (the radio's display on its panel).
     std::vector<Engine::Canvas*> targetCanvases(Engine::Runtime& runtime) const;
-    // Paints one canvas into `list`, which covers a target of `targetSize` pixels.
-    void drawCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize);
-    // The colour the last draw or drawCanvas left out as its backdrop: the target must be
+    // Collects what one canvas shows on a target of `targetSize` pixels, and returns a digest of
+    // it: equal digests paint equal pictures. Empty when it shows another target's picture whose
+    // content is unknown. paintCanvas() then paints it into a list that covers the target.
+    std::optional<std::uint64_t> collectCanvas(Engine::Canvas& canvas, glm::ivec2 targetSize);
+    void paintCanvas(ImDrawList& list);
+    // The colour the last draw or collectCanvas left out as its backdrop: the target must be
     // cleared with it before the list is drawn. Empty when the pass began with anything else.
     std::optional<glm::vec4> const& backdrop() const { return m_backdrop; }
+
+    // The window's layer of the last draw: when `shown`, the window begins with the picture kept
+    // in `texture` (the window's size, covering it opaque) instead of the backdrop's clear or the
+    // cameras, and the draw's list holds only what lies above it. `toPaint` is the layer's own
+    // list when its picture must be painted again first (through `framebuffer`, cleared with
+    // `clear`); call layerPainted() once it is.
+    struct Layer {
+        bool shown { false };
+        unsigned texture { 0 };
+        unsigned framebuffer { 0 };
+        ImDrawList* toPaint { nullptr };
+        glm::vec4 clear { 0.0f };
+    };
+    Layer const& layer() const { return m_layer; }
+    void layerPainted();
     // True when the last pass paints every pixel of its target opaque (a picture without holes
     // over it all): nothing under the UI would show.
     bool coversTarget() const { return m_covers; }
@@ -75,6 +102,9 @@ public:
         int images { 0 };
         int texts { 0 };
         double imagePixels { 0.0 };
+        // Elements in the window's layer, and whether its picture was painted again.
+        int layerElements { 0 };
+        bool layerRepainted { false };
     };
     Stats const& stats() const { return m_stats; }
 
@@ -120,16 +150,40 @@ private:
     void end(ImDrawList& list);
     void setBlending(ImDrawList& list, bool on);
     void setNearest(ImDrawList& list, bool on);
-    void paintCanvas(Engine::Canvas& canvas, ImDrawList& list, glm::ivec2 targetSize);
+    void collect(Engine::Canvas& canvas, glm::ivec2 targetSize);
     // True when the rectangle `bounds` (window pixels) and the object's clip cover the whole target.
     bool coversTarget(glm::vec4 bounds, Engine::GameObject const& object, Engine::Canvas const& canvas) const;
-    void collectTree(Engine::GameObject& object, Engine::Canvas const& canvas);
+    // What a canvas's tree holds to paint, in painting order, kept while the scene's structure
+    // stays the same: an object (with the canvas on it, when it is not the root), and the
+    // pictures and texts among its components; `end` is the step past the object's subtree.
+    struct Step {
+        enum class Kind { Object,
+            Image,
+            Text };
+        Kind kind { Kind::Object };
+        Engine::GameObject const* object { nullptr };
+        Engine::Canvas const* canvas { nullptr };
+        Engine::Graphic const* graphic { nullptr };
+        std::size_t end { 0 };
+    };
+    struct Plan {
+        Engine::Canvas const* canvas { nullptr };
+        std::uint64_t version { 0 };
+        std::vector<Step> steps;
+    };
+    Plan& planOf(Engine::Canvas const& canvas);
+    void collectTree(Engine::Canvas const& canvas);
     void collectImage(Engine::Image const& image, Engine::Canvas const& canvas);
     void collectText(Engine::Text const& text, Engine::Canvas const& canvas);
     // The whole pixels of a picture's quad that its opaque texels paint, within its clip.
-    glm::vec4 coverOf(Element const& e, Engine::Image const& image, glm::ivec2 level) const;
-    void emit(ImDrawList& list);
-    void emitQuad(std::size_t index, ImDrawList& list);
+    glm::vec4 coverOf(Element const& e, TextureCache::Facts const& picture) const;
+    // Paints elements [first, last); what hides them is looked for up to `last`.
+    void emit(ImDrawList& list, std::size_t first, std::size_t last);
+    void emitQuad(std::size_t index, std::size_t last, ImDrawList& list);
+    // A digest of everything an element paints, to tell whether it changed since another frame.
+    std::uint64_t digestOf(Element const& e) const;
+    // Chooses the window's layer for the elements just collected; returns how many it holds.
+    std::size_t chooseLayer();
     // Canvas units (y up) to window pixels (y down).
     glm::vec2 toWindow(Engine::Canvas const& canvas, glm::vec2 canvasPoint) const;
     glm::vec4 clipOf(Engine::GameObject const& object, Engine::Canvas const& canvas) const;
@@ -149,6 +203,22 @@ private:
     std::optional<glm::vec4> m_backdrop;
     std::deque<Fill> m_fills;
     std::vector<Element> m_elements;
+    // Kept from frame to frame, so that a frame allocates nothing once they have grown.
+    std::deque<Plan> m_plans;
+    std::vector<Engine::Canvas*> m_canvases;
+    std::vector<glm::vec4> m_parts, m_nextParts, m_solid, m_blended;
+    // The elements' digests this frame and the last, what the layer's picture was painted from
+    // (the window's size, backdrop and the textures' and fonts' revisions in `m_layerBase`),
+    // and for how many frames more of the elements have stayed the same than the layer holds.
+    std::vector<std::uint64_t> m_digests;
+    std::vector<std::uint64_t> m_lastDigests;
+    std::uint64_t m_lastBase { 0 };
+    std::vector<std::uint64_t> m_layerDigests;
+    std::uint64_t m_layerBase { 0 };
+    bool m_layerValid { false };
+    int m_layerGrowFrames { 0 };
+    Layer m_layer;
+    std::unique_ptr<ImDrawList> m_layerList;
     // Samples the nearest texel, for pictures drawn one texel to a pixel.
     unsigned m_nearestSampler { 0 };
 };

@@ -410,6 +410,51 @@ TEST_F(ScenePass, CanvasDrawnIntoATextureShowsOnA3DPanel)
     EXPECT_FALSE(near(p.at(20, 20), { 255, 0, 0, 255 }));
 }
 
+// The display's texture is drawn again only when what its canvas holds changed: each change of
+// an element on it shows on the panel in the very next frame.
+TEST_F(ScenePass, ACanvasDrawnIntoATextureShowsEachChangeOfItsElementsAtOnce)
+{
+    Engine::Image *upper = nullptr, *lower = nullptr;
+    open([&](Engine::Runtime& rt) {
+        camera(rt);
+        auto& display = rt.createObject("Display");
+        auto& c = display.addComponent<Engine::Canvas>();
+        c.referenceResolution = { 200, 200 };
+        c.targetTexture = "Display";
+        display.addComponent<Engine::RectTransform>();
+        upper = &image(display, "Upper", { 0, 100, 200, 100 }, { 1, 0, 0, 1 });
+        lower = &image(display, "Lower", { 0, 0, 200, 100 }, { 1, 1, 0, 1 });
+        auto material = Engine::Material::make({ 1, 1, 1, 1 });
+        material->texture = "Display";
+        material->unlit = true;
+        auto& panel = rt.createObject("Panel");
+        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
+        panel.transform().setPosition({ 0, 0, 3 });
+    });
+    struct Change {
+        char const* what;
+        std::function<void()> apply;
+        glm::u8vec4 top, bottom;
+    } const changes[] = {
+        { "nothing", [] {}, { 255, 0, 0, 255 }, { 255, 255, 0, 255 } },
+        { "nothing again (the kept picture)", [] {}, { 255, 0, 0, 255 }, { 255, 255, 0, 255 } },
+        { "the upper colour", [&] { upper->color = { 0, 0, 1, 1 }; }, { 0, 0, 255, 255 }, { 255, 255, 0, 255 } },
+        { "the lower grown over the upper", [&] { lower->rectTransform()->sizeDelta = { 200, 200 }; }, { 255, 255, 0, 255 }, { 255, 255, 0, 255 } },
+        { "the upper brought over the lower", [&] { upper->gameObject().setSiblingIndex(1); }, { 0, 0, 255, 255 }, { 255, 255, 0, 255 } },
+        { "the upper grown over the whole display", [&] {
+             upper->rectTransform()->anchoredPosition = { 0, 0 };
+             upper->rectTransform()->sizeDelta = { 200, 200 }; }, { 0, 0, 255, 255 }, { 0, 0, 255, 255 } },
+        { "the upper switched off", [&] { upper->setEnabled(false); }, { 255, 255, 0, 255 }, { 255, 255, 0, 255 } },
+    };
+    for (auto const& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        Desktop::Picture p = frame();
+        EXPECT_TRUE(near(p.at(kWidth / 2, kHeight / 2 - 100), change.top));
+        EXPECT_TRUE(near(p.at(kWidth / 2, kHeight / 2 + 100), change.bottom));
+    }
+}
+
 // Meshes outside the view are left out of the pass; one whose middle lies outside but which
 // reaches into the view (a long breakwater seen end on, a ship's hull beside the bridge) shows.
 TEST_F(ScenePass, AMeshReachingIntoTheViewShowsThoughItsMiddleIsOutside)

@@ -114,6 +114,89 @@ TEST_F(OpaquePass, LeavingOutHiddenPartsChangesNoPixel)
     EXPECT_LT(ui.stats().imagePixels, wholePixels - 5000.0);
 }
 
+// A window whose lower elements (artwork over most of it) stay the same keeps them as one
+// picture, painted again whenever one of them changes: after each kind of change the very next
+// frame shows it, pixel for pixel as the whole drawing does, and once things settle the kept
+// picture is used again.
+TEST_F(OpaquePass, TheKeptLayerShowsEveryChangeAtOnce)
+{
+    Engine::Image *backdrop = nullptr, *scene = nullptr, *card = nullptr, *blinker = nullptr;
+    Engine::Text* caption = nullptr;
+    Engine::GameObject* tile = nullptr;
+    open([&](Engine::Runtime& rt) {
+        auto& c = canvas(rt);
+        backdrop = &image(c, "Backdrop", { 0, 0, kWidth, kHeight }, { 0.1f, 0.2f, 0.3f, 1 });
+        // Artwork over most of the window, enlarged at a fraction of a pixel.
+        scene = &sprite(c, "Scene", { 140.3f, 50.6f, 1000, 700 }, "Scene");
+        card = &sprite(c, "Card", { 100, 500, 96, 64 }, "Card");
+        tile = &sprite(c, "Tile", { 800, 450, 92, 69 }, "Tile").gameObject();
+        auto& text = element(c, "Caption", { 600, 180, 300, 60 }).addComponent<Engine::Text>();
+        text.text = "Canal 16";
+        text.fontSize = 30;
+        caption = &text;
+        // Changes every frame, above all the rest: never part of the kept picture.
+        blinker = &image(c, "Blinker", { 20, 20, 40, 40 }, { 1, 0, 0, 1 });
+    });
+    auto& ui = app->ui();
+    float lit = 0.0f;
+    auto lean = [&](float blink) {
+        lit = blink;
+        blinker->color.g = lit;
+        return frame();
+    };
+    auto whole = [&] {
+        ui.setPaintEverything(true);
+        Desktop::Picture picture = frame();
+        ui.setPaintEverything(false);
+        return picture;
+    };
+    auto differing = [](Desktop::Picture const& a, Desktop::Picture const& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i)
+            count += std::abs(int(a.rgba[i]) - int(b.rgba[i])) > 1;
+        return count;
+    };
+    // Frames until the kept picture is used again; enough of them to take in every element
+    // under the blinker.
+    auto settle = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            lean(1.0f - lit);
+    };
+    settle(12);
+    EXPECT_EQ(ui.stats().layerElements, 4) << "the backdrop clears the kept picture; four elements over it";
+    struct Change {
+        char const* what;
+        std::function<void()> apply;
+    } const changes[] = {
+        { "nothing", [] {} },
+        { "the backdrop's colour", [&] { backdrop->color = { 0.3f, 0.2f, 0.1f, 1 }; } },
+        { "a picture moved by a pixel", [&] { scene->rectTransform()->anchoredPosition += glm::vec2(1, 0); } },
+        { "a card's tint", [&] { card->color = { 0.9f, 0.5f, 0.2f, 1 }; } },
+        { "a caption's words", [&] { caption->text = "Canal 70"; } },
+        { "a caption's colour", [&] { caption->color = { 1, 1, 0, 1 }; } },
+        { "a picture's sprite", [&] { card->sprite = "Sprites/Tile"; } },
+        { "an element switched off", [&] { tile->setActive(false); } },
+        { "an element switched on", [&] { tile->setActive(true); } },
+    };
+    for (auto const& change : changes) {
+        SCOPED_TRACE(change.what);
+        ASSERT_GT(ui.stats().layerElements, 0);
+        change.apply();
+        Desktop::Picture next = lean(1.0f - lit);
+        float shownLit = lit;
+        Desktop::Picture reference = whole();
+        EXPECT_EQ(differing(next, reference), 0) << "the frame of the change";
+        // The kept picture painted again, then copied: the same once more.
+        settle(3);
+        Desktop::Picture kept = lean(shownLit);
+        EXPECT_GT(ui.stats().layerElements, 0);
+        EXPECT_FALSE(ui.stats().layerRepainted);
+        EXPECT_EQ(differing(kept, reference), 0) << "the kept picture";
+    }
+    settle(12);
+    EXPECT_EQ(ui.stats().layerElements, 4);
+}
+
 // The opaque rectangle found in a sprite when it loads: the largest whose texels all let nothing
 // through, from the bottom-left in texels (right and top exclusive).
 TEST_F(OpaquePass, SpritesKnowTheirLargestOpaqueRectangle)

@@ -122,6 +122,42 @@ TEST_F(UiPass, PaintsElementsWhereTheLayoutPutsThem)
     EXPECT_GT(count(p, { 100, 100, 300, 80 }, red, 0), 200);
 }
 
+// The pass keeps what each canvas's tree holds until the tree changes: after every kind of
+// change of the tree (an element added, moved among its siblings or under another parent, a
+// picture switched off and on, an element destroyed) the next frame shows the tree as it is.
+TEST_F(UiPass, PaintsTheTreeAsItIsAfterEveryChangeOfItsStructure)
+{
+    Engine::GameObject& root = *runtime.find("Canvas");
+    Engine::GameObject& panel = *root.findChild("RedPanel");
+    Engine::Rect const at { 100, 500, 200, 100 };
+    Engine::GameObject& off = element(root, "Off", { 0, 0, kWidth, kHeight });
+    off.setActive(false);
+    Engine::Image* cover = nullptr;
+    auto red = [](glm::u8vec4 c) { return near(c, { 255, 0, 0, 255 }); };
+    auto green = [](glm::u8vec4 c) { return near(c, { 0, 255, 0, 255 }); };
+    auto background = [](glm::u8vec4 c) { return near(c, kBackground8); };
+    struct Change {
+        char const* what;
+        std::function<void()> apply;
+        std::function<bool(glm::u8vec4)> shows;
+    } const changes[] = {
+        { "nothing yet", [] {}, red },
+        { "a picture added over the panel", [&] { cover = &image(root, "Cover", at, { 0, 1, 0, 1 }); }, green },
+        { "moved under the panel", [&] { cover->gameObject().setSiblingIndex(panel.siblingIndex()); }, red },
+        { "the panel's picture switched off", [&] { panel.getComponent<Engine::Image>()->setEnabled(false); }, green },
+        { "the cover moved under a switched-off parent", [&] { cover->gameObject().setParent(&off); }, background },
+        { "the panel's picture switched on", [&] { panel.getComponent<Engine::Image>()->setEnabled(true); }, red },
+        { "the parent switched on", [&] { off.setActive(true); }, green },
+        { "the cover destroyed", [&] { runtime.destroy(cover->gameObject()); }, red },
+        { "the panel destroyed", [&] { runtime.destroy(panel); }, background },
+    };
+    for (auto const& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        EXPECT_EQ(count(frame(), at, change.shows), area(at));
+    }
+}
+
 TEST_F(UiPass, MouseClickOnAButtonReachesItsHandler)
 {
     frame();
