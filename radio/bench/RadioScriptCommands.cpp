@@ -1,5 +1,6 @@
 #include "radio/bench/RadioScriptCommands.h"
 
+#include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/VHFDSCSendingCancelDistressState.h"
 #include "dsc/VHFWaitingACKState.h"
 #include "dsc/bench/DSCCallScript.h"
@@ -117,6 +118,15 @@ namespace {
 
 namespace {
 
+    // The radio's call composer, which owns the list of names the address-book pick list pages through.
+    VHFDSCMenuTxState& callComposer(VHFDevice& radio, std::string const& command)
+    {
+        auto* composer = dynamic_cast<VHFDSCMenuTxState*>(radio.getState(VHFStateEvents::VHFMENUDSCTXEVENT));
+        if (!composer)
+            throw Engine::ScriptError(command + ": the radio has no call composer");
+        return *composer;
+    }
+
     void transmitCommand(Engine::ScriptDriver::Context& ctx)
     {
         auto const& args = ctx.args;
@@ -185,8 +195,12 @@ namespace {
             radio->displayTrafficFreq->loadLabels();
             radio->displayTrafficFreq->fillChannels(radio->auxTable);
         } else if (screen == radio->displayAgenda.display()) {
+            // The names the composer offers for this call: the groups for a group call, the other
+            // stations for any other call; more pages through the same list.
+            auto& composer = callComposer(*radio, "show");
+            bool const group = message->addressee().addresseeType() == DSCMessages::Addressees::AddresseeType::GROUP;
             radio->displayAgenda->loadLabels();
-            radio->displayAgenda->fillAgenda(radio->MMSIAgenda().getAgenda());
+            radio->displayAgenda->fillAgenda(group ? composer.getGroupItems() : composer.getIndividualItems());
         } else if (screen == radio->displayCall.display()) {
             radio->displayCall->loadCallInfo(message, name);
         } else if (screen == radio->displayDissRelayCall.display()) {
@@ -216,7 +230,7 @@ namespace {
         if (radio->isCurrentDisplay(radio->displayTrafficFreq.display()))
             radio->displayTrafficFreq->onMore(radio->auxTable);
         else if (radio->isCurrentDisplay(radio->displayAgenda.display()))
-            radio->displayAgenda->onMore(radio->MMSIAgenda().getAgenda());
+            radio->displayAgenda->onMore(callComposer(*radio, "more").currentAgendaItemsList);
         else
             throw Engine::ScriptError("more: no pick list is shown");
         radio->checkPointer(radio->currentDisplay->currentOption());
