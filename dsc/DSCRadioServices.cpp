@@ -135,7 +135,7 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
     if (message->isTest()) {
         // Tests are answered silently: the trainee sees and hears nothing.
         MessagePtr answer = DSCCallRules::testAnswer(*message);
-        m_radio.txMemoryOthersMessages.emplace_back(answer);
+        m_radio.logs().txMemoryOthersMessages.emplace_back(answer);
         sendMessage(answer);
     } else if (message->isTestACK()) {
         m_radio.changeState(VHFStateEvents::VHFONEVENT);
@@ -147,7 +147,7 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
         case Constants::POS_REQUEST_AUTO: {
             MessagePtr answer = DSCCallRules::positionAnswer(*message, m_radio.currentPosTimeData());
             sendMessage(answer);
-            m_radio.txMemoryOthersMessages.emplace_back(answer);
+            m_radio.logs().txMemoryOthersMessages.emplace_back(answer);
             m_radio.changeState(VHFStateEvents::VHFONEVENT);
             break;
         }

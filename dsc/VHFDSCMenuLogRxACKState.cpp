@@ -129,7 +129,7 @@ void VHFDSCMenuLogRxACKState::send()
     message->ack(true);
     std::shared_ptr<DSCMessages::DSCMessage> sent = message;
     vhf.sendMessage(sent);
-    vhf.txMemoryOthersMessages.emplace_back(sent);
+    vhf.logs().txMemoryOthersMessages.emplace_back(sent);
     // A channel the plan in use lacks leaves the radio where it is.
     if (vhf.currentChannelsTable() && vhf.currentChannelsTable()->getChannel(channel)) {
         vhf.setChannel(channel);
@@ -147,13 +147,13 @@ void VHFDSCMenuLogRxACKState::backToLog()
     if (!log)
         return;
     log->showDistressMsg = false;
-    if (vhf.rxMemoryOthersMessages.empty() || !vhf.displayRxMessage) {
+    if (vhf.logs().rxMemoryOthersMessages.empty() || !vhf.displayRxMessage) {
         // The log was cleared meanwhile: its menu, with fresh counts.
         log->showRxMemory();
         return;
     }
     vhf.setDisplay(vhf.displayRxMessage.display());
-    vhf.displayRxMessage->loadDisplayOthers(vhf.rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
+    vhf.displayRxMessage->loadDisplayOthers(vhf.logs().rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
     vhf.checkPointer(vhf.displayRxMessage->currentOption());
 }
 

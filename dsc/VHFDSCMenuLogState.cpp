@@ -29,13 +29,13 @@ int VHFDSCMenuLogState::getNewMessages(MessageList const& list)
 VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::rxList() const
 {
     VHFDevice& vhf = *_device();
-    return showDistressMsg ? vhf.rxMemoryDistressMessages : vhf.rxMemoryOthersMessages;
+    return showDistressMsg ? vhf.logs().rxMemoryDistressMessages : vhf.logs().rxMemoryOthersMessages;
 }
 
 VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::txList() const
 {
     VHFDevice& vhf = *_device();
-    return showDistressMsg ? vhf.txMemoryDistressMessages : vhf.txMemoryOthersMessages;
+    return showDistressMsg ? vhf.logs().txMemoryDistressMessages : vhf.logs().txMemoryOthersMessages;
 }
 
 void VHFDSCMenuLogState::MenuDSCClickDown()
@@ -84,13 +84,13 @@ void VHFDSCMenuLogState::loadMemory(Screen* screen, MessageList const& others, M
 void VHFDSCMenuLogState::loadTxMemory()
 {
     VHFDevice& vhf = *_device();
-    loadMemory(vhf.displayTxMemory.get(), vhf.txMemoryOthersMessages, vhf.txMemoryDistressMessages);
+    loadMemory(vhf.displayTxMemory.get(), vhf.logs().txMemoryOthersMessages, vhf.logs().txMemoryDistressMessages);
 }
 
 void VHFDSCMenuLogState::loadRxMemory()
 {
     VHFDevice& vhf = *_device();
-    loadMemory(vhf.displayRxMemory.get(), vhf.rxMemoryOthersMessages, vhf.rxMemoryDistressMessages);
+    loadMemory(vhf.displayRxMemory.get(), vhf.logs().rxMemoryOthersMessages, vhf.logs().rxMemoryDistressMessages);
 }
 
 void VHFDSCMenuLogState::showTxMemory()
@@ -183,9 +183,9 @@ void VHFDSCMenuLogState::analizeDisplayDSCTxMemory()
     VHFDevice& vhf = *_device();
     int const option = vhf.displayTxMemory.display()->currentOption();
     if (option == MemoryDistress)
-        openList(vhf.displayTxMessage.get(), vhf.txMemoryDistressMessages, true);
+        openList(vhf.displayTxMessage.get(), vhf.logs().txMemoryDistressMessages, true);
     else if (option == MemoryOthers)
-        openList(vhf.displayTxMessage.get(), vhf.txMemoryOthersMessages, false);
+        openList(vhf.displayTxMessage.get(), vhf.logs().txMemoryOthersMessages, false);
     else
         leaveMemory(option);
 }
@@ -196,9 +196,9 @@ void VHFDSCMenuLogState::analizeDisplayDSCRxMemory()
     int const option = vhf.displayRxMemory.display()->currentOption();
     bool opened = false;
     if (option == MemoryDistress)
-        opened = openList(vhf.displayRxMessage.get(), vhf.rxMemoryDistressMessages, true);
+        opened = openList(vhf.displayRxMessage.get(), vhf.logs().rxMemoryDistressMessages, true);
     else if (option == MemoryOthers)
-        opened = openList(vhf.displayRxMessage.get(), vhf.rxMemoryOthersMessages, false);
+        opened = openList(vhf.displayRxMessage.get(), vhf.logs().rxMemoryOthersMessages, false);
     else
         leaveMemory(option);
     // Filling moved the option tags.
@@ -323,19 +323,19 @@ void VHFDSCMenuLogState::deleteRx(MessageList& list)
         reloadRx();
 }
 
-void VHFDSCMenuLogState::doNextDistress() { stepRx(_device()->rxMemoryDistressMessages, Step::Next); }
+void VHFDSCMenuLogState::doNextDistress() { stepRx(_device()->logs().rxMemoryDistressMessages, Step::Next); }
 
-void VHFDSCMenuLogState::doPreviousDistress() { stepRx(_device()->rxMemoryDistressMessages, Step::Previous); }
+void VHFDSCMenuLogState::doPreviousDistress() { stepRx(_device()->logs().rxMemoryDistressMessages, Step::Previous); }
 
-void VHFDSCMenuLogState::doDeleteDistress() { deleteRx(_device()->rxMemoryDistressMessages); }
+void VHFDSCMenuLogState::doDeleteDistress() { deleteRx(_device()->logs().rxMemoryDistressMessages); }
 
 void VHFDSCMenuLogState::doExitDistress() { showRxMemory(); }
 
-void VHFDSCMenuLogState::doNextOthers() { stepRx(_device()->rxMemoryOthersMessages, Step::Next); }
+void VHFDSCMenuLogState::doNextOthers() { stepRx(_device()->logs().rxMemoryOthersMessages, Step::Next); }
 
-void VHFDSCMenuLogState::doPreviousOthers() { stepRx(_device()->rxMemoryOthersMessages, Step::Previous); }
+void VHFDSCMenuLogState::doPreviousOthers() { stepRx(_device()->logs().rxMemoryOthersMessages, Step::Previous); }
 
-void VHFDSCMenuLogState::doDeleteOthers() { deleteRx(_device()->rxMemoryOthersMessages); }
+void VHFDSCMenuLogState::doDeleteOthers() { deleteRx(_device()->logs().rxMemoryOthersMessages); }
 
 void VHFDSCMenuLogState::doExitOthers() { showRxMemory(); }
 
@@ -343,11 +343,11 @@ void VHFDSCMenuLogState::doACKOthers()
 {
     VHFDevice& vhf = *_device();
     DisplayDSCRxMessage* screen = vhf.displayRxMessage.get();
-    if (!screen || !screen->showsEntryOf(vhf.rxMemoryOthersMessages)) {
+    if (!screen || !screen->showsEntryOf(vhf.logs().rxMemoryOthersMessages)) {
         showRxMemory();
         return;
     }
-    auto received = vhf.rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
+    auto received = vhf.logs().rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
     auto* answer = dynamic_cast<VHFDSCMenuLogRxACKState*>(vhf.getState(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT));
     if (!received || !answer)
         return;
@@ -370,9 +370,9 @@ std::shared_ptr<DSCMessages::DSCMessage> VHFDSCMenuLogState::shownOther() const
 {
     VHFDevice& vhf = *_device();
     auto* screen = vhf.displayRxMessage.get();
-    if (!screen || !screen->showsEntryOf(vhf.rxMemoryOthersMessages))
+    if (!screen || !screen->showsEntryOf(vhf.logs().rxMemoryOthersMessages))
         return nullptr;
-    return vhf.rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
+    return vhf.logs().rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
 }
 
 bool VHFDSCMenuLogState::isAllShips() const

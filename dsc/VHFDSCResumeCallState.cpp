@@ -108,7 +108,7 @@ void VHFDSCResumeCallState::sendCall()
     vhf.stopCallDownCount();
     if (!sending)
         return;
-    vhf.txMemoryOthersMessages.emplace_back(sending);
+    vhf.logs().txMemoryOthersMessages.emplace_back(sending);
     auto const& channel = sending->subSequentChannel();
     if (channel && channel->channelNumber() != "none" && !isTestMessage())
         vhf.setChannel(channel->channelNumber());
@@ -233,7 +233,7 @@ void VHFDSCResumeCallState::sendDistressAlert()
     vhf.stopCallDownCount();
     if (!alert)
         return;
-    vhf.txMemoryDistressMessages.emplace_back(alert);
+    vhf.logs().txMemoryDistressMessages.emplace_back(alert);
     if (vhf._distressButtonPressedFromActiveState && !vhf._isLongDistressGeneration)
         vhf._distressSendedFromRedButton = true;
     vhf.setDisplay(vhf.displayMain.get());

@@ -69,7 +69,7 @@ void VHFDSCSendingCancelDistressState::sendCancelDistress()
     cancel->distressTime(distressMessage->distressTime());
     distressCancelMessage = cancel;
     auto& vhf = *_device();
-    vhf.txMemoryDistressMessages.emplace_back(cancel);
+    vhf.logs().txMemoryDistressMessages.emplace_back(cancel);
     vhf.sendMessage(cancel);
 }
 

@@ -191,7 +191,7 @@ void VHFReceptionState::answerAble()
         ack.subSequentChannel(coastRuleTable().getChannel(channel));
     }
     vhf.sendMessage(answer);
-    vhf.txMemoryOthersMessages.push_back(addToMessageContainer(answer));
+    vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
     tuneWorkingChannel(channel);
     backToMain();
 }
@@ -215,7 +215,7 @@ void VHFReceptionState::entDeniedReason()
             ack.subSequentChannel(channel ? channel : vhf.channelsShipShip.getNoneChannel());
         }
         vhf.sendMessage(answer);
-        vhf.txMemoryOthersMessages.push_back(addToMessageContainer(answer));
+        vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
         backToMain();
     } else if (option == DisplayDSCDeniedReason::kBack) {
         vhf.setDisplay(vhf.displayRxAble.display());
@@ -277,7 +277,7 @@ void VHFReceptionState::entRxACK()
             return;
         std::shared_ptr<DSCMessages::DSCMessage> answer = message->getMyACK();
         vhf.sendMessage(answer);
-        vhf.txMemoryDistressMessages.push_back(addToMessageContainer(answer));
+        vhf.logs().txMemoryDistressMessages.push_back(addToMessageContainer(answer));
         tuneWorkingChannel(channel);
         backToMain();
         break;

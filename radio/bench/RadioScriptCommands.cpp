@@ -62,13 +62,13 @@ namespace {
     std::vector<VHFMessageContainer>* radioLog(VHFDevice& radio, std::string const& name)
     {
         if (name == "tx")
-            return &radio.txMemoryOthersMessages;
+            return &radio.logs().txMemoryOthersMessages;
         if (name == "rx")
-            return &radio.rxMemoryOthersMessages;
+            return &radio.logs().rxMemoryOthersMessages;
         if (name == "txdistress")
-            return &radio.txMemoryDistressMessages;
+            return &radio.logs().txMemoryDistressMessages;
         if (name == "rxdistress")
-            return &radio.rxMemoryDistressMessages;
+            return &radio.logs().rxMemoryDistressMessages;
         return nullptr;
     }
 
@@ -262,7 +262,7 @@ namespace {
             throw Engine::ScriptError("distresswait: the radio has no acknowledgement wait");
         static_cast<VHFWaitingACKState*>(waiting)->isAckDistress = true;
         static_cast<VHFWaitingACKState*>(waiting)->distressMessage = alert;
-        radio->txMemoryDistressMessages.emplace_back(alert);
+        radio->logs().txMemoryDistressMessages.emplace_back(alert);
         radio->startDistressCircuit();
         ctx.out << "waiting for the acknowledgement of a distress alert\n";
     }
@@ -298,7 +298,7 @@ namespace {
         auto sentCall = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
         if (sentCall->addressee().addressee() == radio->mmsi())
             throw Engine::ScriptError("callwait: give the station called with to=MMSI");
-        radio->txMemoryOthersMessages.emplace_back(sentCall);
+        radio->logs().txMemoryOthersMessages.emplace_back(sentCall);
         radio->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         auto* waiting = radio->currentState();
         if (!waiting || waiting->className() != "VHFWaitingACKState")
@@ -516,11 +516,11 @@ namespace {
         if (!radio)
             throw Engine::ScriptError("logclear: no radio in the scene");
         if (ctx.args[0] == "tx") {
-            radio->txMemoryOthersMessages.clear();
-            radio->txMemoryDistressMessages.clear();
+            radio->logs().txMemoryOthersMessages.clear();
+            radio->logs().txMemoryDistressMessages.clear();
         } else {
-            radio->rxMemoryOthersMessages.clear();
-            radio->rxMemoryDistressMessages.clear();
+            radio->logs().rxMemoryOthersMessages.clear();
+            radio->logs().rxMemoryDistressMessages.clear();
         }
         ctx.out << "cleared the " << (ctx.args[0] == "tx" ? "sent" : "received") << " logs\n";
     }
@@ -540,7 +540,7 @@ namespace {
             ctx.out << heading << ": not heard, the radio is off\n";
             return;
         }
-        auto filed = [radio] { return radio->rxMemoryOthersMessages.size() + radio->rxMemoryDistressMessages.size(); };
+        auto filed = [radio] { return radio->logs().rxMemoryOthersMessages.size() + radio->logs().rxMemoryDistressMessages.size(); };
         auto before = filed();
         radio->onDSCMessageRx(message);
         ctx.out << heading << (filed() > before ? ": filed" : ": dropped") << '\n';

@@ -81,13 +81,13 @@ void VHFDevice::describe(Engine::Description& out) const
     out.emplace_back("longitude", record.position()->longitudeForDisplay());
     out.emplace_back("utc", record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm"));
     // The DSC logs, and how many received calls the trainee has not read yet.
-    out.emplace_back("txOthers", std::to_string(txMemoryOthersMessages.size()));
-    out.emplace_back("txDistress", std::to_string(txMemoryDistressMessages.size()));
+    out.emplace_back("txOthers", std::to_string(m_logs.txMemoryOthersMessages.size()));
+    out.emplace_back("txDistress", std::to_string(m_logs.txMemoryDistressMessages.size()));
     out.emplace_back("distressFromRedButton", _distressSendedFromRedButton ? "true" : "false");
-    out.emplace_back("rxOthers", std::to_string(rxMemoryOthersMessages.size()));
-    out.emplace_back("rxDistress", std::to_string(rxMemoryDistressMessages.size()));
+    out.emplace_back("rxOthers", std::to_string(m_logs.rxMemoryOthersMessages.size()));
+    out.emplace_back("rxDistress", std::to_string(m_logs.rxMemoryDistressMessages.size()));
     std::size_t unread = 0;
-    for (auto const* log : { &rxMemoryOthersMessages, &rxMemoryDistressMessages })
+    for (auto const* log : { &m_logs.rxMemoryOthersMessages, &m_logs.rxMemoryDistressMessages })
         for (auto const& entry : *log)
             unread += entry.isRead() ? 0 : 1;
     out.emplace_back("unread", std::to_string(unread));
@@ -151,10 +151,7 @@ void VHFDevice::initializeDevice()
     }
     _currentPosTimeData = &_GPSPosTimeData;
 
-    txMemoryDistressMessages.clear();
-    rxMemoryDistressMessages.clear();
-    txMemoryOthersMessages.clear();
-    rxMemoryOthersMessages.clear();
+    m_logs.clear();
 
     ableDLG = [this](MessagePtr m) { ableMessagesProcessor(std::move(m)); };
     ackDLG = [this](MessagePtr m) { ackMessagesProcessor(std::move(m)); };

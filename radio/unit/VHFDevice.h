@@ -3,6 +3,7 @@
 #include "engine/core/WeakRef.h"
 #include "radio/model/ChannelTypeTable.h"
 #include "radio/model/ChannelsTable.h"
+#include "radio/model/DSCLogs.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/model/MenuAgenda.h"
 #include "radio/model/RadioTransmission.h"
@@ -303,6 +304,10 @@ public:
     bool isCoastalDevice() const { return _isCoastalDevice; }
     void isCoastalDevice(bool coastal) { _isCoastalDevice = coastal; }
 
+    // The DSC logs of calls sent and received, with their read marks; emptied at initialisation.
+    DSCLogs& logs() { return m_logs; }
+    DSCLogs const& logs() const { return m_logs; }
+
     // Display and indicators (scene).
     std::vector<glm::vec4> dimmerColors;
     int _dimmerLevel { 0 };
@@ -397,10 +402,6 @@ public:
     bool _isLongDistressGeneration { false };
     std::string _mmsi;
     int _posRequestMode { 0 };
-    std::vector<VHFMessageContainer> txMemoryDistressMessages;
-    std::vector<VHFMessageContainer> rxMemoryDistressMessages;
-    std::vector<VHFMessageContainer> txMemoryOthersMessages;
-    std::vector<VHFMessageContainer> rxMemoryOthersMessages;
     SendMessageDLG onSendMessage;
     ChannelsTables::ChannelsTable channelsShipShip;
     ChannelsTables::ChannelsTable channelsShipCoastal;
@@ -466,6 +467,7 @@ private:
     void individualACKMessagesProcessor(MessagePtr message);
     void distressACKMessagesProcessor(MessagePtr message);
 
+    DSCLogs m_logs;
     VHFDeviceScreens m_screens { *this };
     VHFDeviceChannels m_channels { *this };
     VHFDeviceReception m_reception { *this };

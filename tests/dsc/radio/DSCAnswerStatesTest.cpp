@@ -104,7 +104,7 @@ TEST_F(DSCAnswers, KeyedChannelIsCheckedThenAnswered)
     choose(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(lastACK().subSequentChannel()->channelNumber(), "72");
-    EXPECT_EQ(vhf->txMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages.size(), 1u);
     EXPECT_EQ(channel(), "72");
     EXPECT_EQ(state(), "VHFMainMenuState");
 }
@@ -200,7 +200,7 @@ TEST_F(DSCAnswers, RelayFamilyAddressedHereShowsTheRelay)
     choose(2);
     ASSERT_NE(lastSent(), nullptr);
     EXPECT_EQ(lastSent()->className(), "ACKDistressRelayMessage");
-    EXPECT_EQ(vhf->txMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryDistressMessages.size(), 1u);
     EXPECT_EQ(channel(), "16");
 }
 

@@ -19,8 +19,8 @@ protected:
     std::shared_ptr<DSCMessage> call(std::vector<std::string> args) const { return DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable()); }
     // Files a call in a log as the radio files it: a new unread entry.
     static void file(std::vector<VHFMessageContainer>& log, std::shared_ptr<DSCMessage> message) { log.emplace_back(std::move(message)); }
-    void fileSent(std::vector<std::string> args) { file(vhf->txMemoryOthersMessages, call(std::move(args))); }
-    void fileReceived(std::vector<std::string> args) { file(vhf->rxMemoryOthersMessages, call(std::move(args))); }
+    void fileSent(std::vector<std::string> args) { file(vhf->logs().txMemoryOthersMessages, call(std::move(args))); }
+    void fileReceived(std::vector<std::string> args) { file(vhf->logs().rxMemoryOthersMessages, call(std::move(args))); }
 
     // DSC menu option 6 (received) or 7 (sent).
     void openLog(int option)
@@ -61,8 +61,8 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     fileSent({ "DSCMessage", "224000001", "to=224123456", "channel=72" });
     fileSent({ "DSCMessage", "224000001", "to=224654321", "channel=06" });
     fileSent({ "TestMessage", "224000001", "to=002241022" });
-    vhf->txMemoryOthersMessages[0].isRead(true);
-    vhf->txMemoryOthersMessages[1].isRead(true);
+    vhf->logs().txMemoryOthersMessages[0].isRead(true);
+    vhf->logs().txMemoryOthersMessages[1].isRead(true);
     openSent();
     EXPECT_EQ(state(), "VHFDSCMenuLogState");
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
@@ -76,7 +76,7 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     choose(2);
     ASSERT_EQ(screen(), "DisplayDSCTxMessage");
     EXPECT_EQ(textOf(sentView().labelMessageNumber), "1/3");
-    EXPECT_EQ(vhf->txMemoryOthersMessages[2].isRead(), false);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages[2].isRead(), false);
     choose(2); // previous: from the first to the last, the first marked read
     EXPECT_EQ(textOf(sentView().labelMessageNumber), "3/3");
     EXPECT_TRUE(isLabelActive(sentView().labelNewMessage));
@@ -161,8 +161,8 @@ TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
     EXPECT_EQ(shownText(receivedView().LabelChTraffic), "none") << "a call without a working channel";
 
     // Distress entries: a received cancel, and an alert shown after a test call has hidden the pairs.
-    file(vhf->rxMemoryDistressMessages, call({ "DistressCancelMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }));
-    file(vhf->rxMemoryDistressMessages, call({ "DistressMessage", "224654321", "to=all", "nature=FLOODING", "lat=42.2", "lon=-8.9", "utc=10:15", "channel=16" }));
+    file(vhf->logs().rxMemoryDistressMessages, call({ "DistressCancelMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }));
+    file(vhf->logs().rxMemoryDistressMessages, call({ "DistressMessage", "224654321", "to=all", "nature=FLOODING", "lat=42.2", "lon=-8.9", "utc=10:15", "channel=16" }));
     openReceived();
     choose(1);
     EXPECT_EQ(textOf(receivedView().LabelCallType), "DISTRESS CANCEL");
@@ -174,7 +174,7 @@ TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
     EXPECT_EQ(textOf(receivedView().LabelIdShip), "224654321 (Gaviota)");
 
     // Sent: a cancel, a test call without a channel, a station missing from the book, a position reply.
-    file(vhf->txMemoryDistressMessages, call({ "DistressCancelMessage", "224000001", "to=all", "channel=16" }));
+    file(vhf->logs().txMemoryDistressMessages, call({ "DistressCancelMessage", "224000001", "to=all", "channel=16" }));
     fileSent({ "TestMessage", "224000001", "to=224123456" });
     fileSent({ "DSCMessage", "224000001", "to=224999999", "channel=72" });
     auto position = std::make_shared<ACKPosRequestMessage>();
@@ -184,7 +184,7 @@ TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
     position->_time = Engine::DateTime { 2026, 6, 15 };
     position->_time.hour = 9;
     position->_time.minute = 5;
-    file(vhf->txMemoryOthersMessages, position);
+    file(vhf->logs().txMemoryOthersMessages, position);
     openSent();
     choose(1);
     EXPECT_EQ(textOf(sentView().LabelCallType), "Distress Cancel");
@@ -205,7 +205,7 @@ TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
 TEST_F(DSCCallLog, AcknowledgingALoggedCallSendsAnAbleReplyAndRetunes)
 {
     fileReceived({ "DSCMessage", "224123456", "channel=72" });
-    auto const logged = vhf->rxMemoryOthersMessages[0].message();
+    auto const logged = vhf->logs().rxMemoryOthersMessages[0].message();
     openReceived();
     choose(2);
     choose(1);
@@ -231,9 +231,9 @@ TEST_F(DSCCallLog, AcknowledgingALoggedCallSendsAnAbleReplyAndRetunes)
     EXPECT_EQ(ack.mmsiEmitter(), "224000001");
     EXPECT_EQ(ack.addressee().addressee(), "224123456");
     EXPECT_EQ(ack.subSequentChannel()->channelNumber(), "06");
-    ASSERT_EQ(vhf->txMemoryOthersMessages.size(), 1u);
-    EXPECT_EQ(vhf->txMemoryOthersMessages[0].message(), lastSent());
-    EXPECT_FALSE(vhf->txMemoryOthersMessages[0].isRead());
+    ASSERT_EQ(vhf->logs().txMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages[0].message(), lastSent());
+    EXPECT_FALSE(vhf->logs().txMemoryOthersMessages[0].isRead());
     EXPECT_EQ(channel(), "06");
     EXPECT_EQ(state(), "VHFMainMenuState");
     // The logged call is left as it was received.
@@ -296,7 +296,7 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     choose(2);
     choose(2); // the second entry
     // What a scenario's clear-log action does.
-    vhf->rxMemoryOthersMessages.clear();
+    vhf->logs().rxMemoryOthersMessages.clear();
     choose(2);
     EXPECT_EQ(screen(), "DisplayDSCRxMemory");
     EXPECT_EQ(textOf(vhf->displayRxMemory->LabelOtherMessages), "0 messages");
@@ -305,10 +305,10 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     fileReceived({ "DSCMessage", "224123456", "channel=72" });
     openReceived();
     choose(2);
-    vhf->rxMemoryOthersMessages[0] = VHFMessageContainer(call({ "TestMessage", "002241022" }));
+    vhf->logs().rxMemoryOthersMessages[0] = VHFMessageContainer(call({ "TestMessage", "002241022" }));
     choose(1);
     EXPECT_EQ(screen(), "DisplayDSCRxMemory");
-    EXPECT_FALSE(vhf->rxMemoryOthersMessages[0].isRead());
+    EXPECT_FALSE(vhf->logs().rxMemoryOthersMessages[0].isRead());
 
     // Cleared while a reply is being prepared: back goes to the menu.
     fileReceived({ "DSCMessage", "224123456", "channel=72" });
@@ -317,7 +317,7 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     choose(2);
     choose(1);
     ASSERT_EQ(screen(), "DisplayDSCRxMessageACK");
-    vhf->rxMemoryOthersMessages.clear();
+    vhf->logs().rxMemoryOthersMessages.clear();
     choose(3);
     EXPECT_EQ(state(), "VHFDSCMenuLogState");
     EXPECT_EQ(screen(), "DisplayDSCRxMemory");
@@ -326,7 +326,7 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     fileSent({ "DSCMessage", "224000001", "to=224123456", "channel=72" });
     openSent();
     choose(2);
-    vhf->txMemoryOthersMessages.clear();
+    vhf->logs().txMemoryOthersMessages.clear();
     choose(3);
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
 }

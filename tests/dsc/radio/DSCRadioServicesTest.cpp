@@ -52,14 +52,14 @@ TEST_F(DSCServices, ReceivedCallsAreFilteredShownAndFiled)
     // The radio's own all-ships call coming back changes nothing.
     receive({ "DSCMessage", "224000001", "to=all", "category=SAFETY" });
     EXPECT_EQ(state(), "VHFMainMenuState");
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 0u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 0u);
 
     // From another ship, proposing 06, whatever channel the radio is on: shown, filed unread, ringing.
     receive({ "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" });
     EXPECT_EQ(state(), "VHFReceptionState");
     EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
-    ASSERT_EQ(vhf->rxMemoryOthersMessages.size(), 1u);
-    EXPECT_FALSE(vhf->rxMemoryOthersMessages[0].isRead());
+    ASSERT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 1u);
+    EXPECT_FALSE(vhf->logs().rxMemoryOthersMessages[0].isRead());
     EXPECT_FALSE(vhf->isTrafficSelected);
     EXPECT_EQ(channel(), "16");
     EXPECT_FALSE(vhf->displayMainFixed->VHFHiPowerLabel->activeSelf());
@@ -72,19 +72,19 @@ TEST_F(DSCServices, ReceivedCallsAreFilteredShownAndFiled)
 
     // Groups: one not in the book is dropped, one in it is filed and nothing else happens.
     receive({ "DSCMessage", "224123456", "to=group:023000000" });
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 1u);
     receive({ "DSCMessage", "224123456", "to=group:022400001" });
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 2u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 2u);
     EXPECT_EQ(state(), "VHFMainMenuState");
 
     // The distress family goes to its own log, after its screen is shown.
     receive({ "DistressMessage", "224654321", "to=all", "nature=FLOODING" });
     EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
-    EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().rxMemoryDistressMessages.size(), 1u);
     // An acknowledgement of a relay to all ships is an all-ships traffic call filed with the others.
     receive({ "ACKDistressRelayMessage", "002241022", "to=all" });
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 3u);
-    EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 3u);
+    EXPECT_EQ(vhf->logs().rxMemoryDistressMessages.size(), 1u);
 
     // An individual routine call must be answered: the able screen and the reception state.
     vhf->changeState(VHFStateEvents::VHFONEVENT);
@@ -122,7 +122,7 @@ TEST_F(DSCServices, TestCallsAreAnsweredSilently)
     EXPECT_EQ(answer->addressee().addressee(), "224123456");
     // Filed as sent before it went out; the trainee sees nothing change.
     EXPECT_EQ(txOthersWhenSent[0], 1u);
-    EXPECT_EQ(vhf->txMemoryOthersMessages[0].message(), answer);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages[0].message(), answer);
     EXPECT_EQ(state(), "VHFMainMenuState");
     EXPECT_EQ(screen(), "DisplayMain");
 }
@@ -141,13 +141,13 @@ TEST_F(DSCServices, PositionRequestsByMode)
     EXPECT_EQ(answer.addressee().addressee(), "002241022");
     EXPECT_EQ(answer._position.latitudeForDisplay(), vhf->_GPSPosTimeData.position()->latitudeForDisplay());
     EXPECT_EQ(answer._time.format("HH:mm"), "14:15");
-    EXPECT_EQ(vhf->txMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages.size(), 1u);
     EXPECT_EQ(state(), "VHFMainMenuState");
 
     vhf->posRequestMode(Constants::POS_REQUEST_OFF);
     receive({ "PositionRequestMessage", "002241022" });
     EXPECT_EQ(sent.size(), 1u);
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 2u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 2u);
 
     vhf->posRequestMode(Constants::POS_REQUEST_MANUAL);
     receive({ "PositionRequestMessage", "224123456" });

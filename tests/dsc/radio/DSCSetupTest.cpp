@@ -201,7 +201,7 @@ protected:
         alert->distressTime("09:05");
         vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         static_cast<VHFWaitingACKState*>(vhf->currentState())->distressMessage = alert;
-        vhf->txMemoryDistressMessages.emplace_back(alert);
+        vhf->logs().txMemoryDistressMessages.emplace_back(alert);
         vhf->startDistressCircuit();
         return alert;
     }
@@ -225,8 +225,8 @@ TEST_F(DSCCancel, CancelCarriesTheAlertAndIsLoggedWithIt)
     EXPECT_EQ(sent.size(), 1u);
     runner.advance(0.2);
     ASSERT_EQ(sent.size(), 2u);
-    ASSERT_EQ(vhf->txMemoryDistressMessages.size(), 2u);
-    auto const& filed = vhf->txMemoryDistressMessages.back();
+    ASSERT_EQ(vhf->logs().txMemoryDistressMessages.size(), 2u);
+    auto const& filed = vhf->logs().txMemoryDistressMessages.back();
     EXPECT_FALSE(filed.isRead());
     ASSERT_EQ(filed.message()->className(), "DistressCancelMessage");
     auto const& c = static_cast<DistressCancelMessage const&>(*filed.message());
@@ -277,5 +277,5 @@ TEST_F(DSCCancel, SwitchedOffDuringThePauseSendsNothing)
     cancelling->entClickDisplayCancelTransmitting();
     for (auto const& t : sent)
         EXPECT_NE(t->carriedMessage()->className(), "DistressCancelMessage");
-    EXPECT_EQ(vhf->txMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryDistressMessages.size(), 1u);
 }

@@ -233,7 +233,7 @@ TEST_F(DSCCalling, HeldENTSendsTheCallInOrder)
     vhf->onSendMessage = [&](std::shared_ptr<RadioTransmission> t) {
         sent.push_back(t);
         // Logged, retuned, waiting and showing its banner before it goes out.
-        atSend = { std::to_string(vhf->txMemoryOthersMessages.size()), channel(), state(), screen(), isLabelActive(main->VHFWaitForAckLabel) ? "banner" : "no banner" };
+        atSend = { std::to_string(vhf->logs().txMemoryOthersMessages.size()), channel(), state(), screen(), isLabelActive(main->VHFWaitForAckLabel) ? "banner" : "no banner" };
     };
     vhf->keyDown(Key::ENT);
     runner.advance(0.45);
@@ -248,8 +248,8 @@ TEST_F(DSCCalling, HeldENTSendsTheCallInOrder)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(atSend, (std::vector<std::string> { "1", "06", "VHFWaitingACKState", "DisplayMain", "banner" }));
     EXPECT_EQ(playsOf({ kBeep, kSending }), (std::vector<std::string> { kBeep, kBeep, kSending }));
-    EXPECT_FALSE(vhf->txMemoryOthersMessages[0].isRead());
-    EXPECT_EQ(vhf->txMemoryOthersMessages[0].message(), composer().message);
+    EXPECT_FALSE(vhf->logs().txMemoryOthersMessages[0].isRead());
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages[0].message(), composer().message);
     EXPECT_FALSE(vhf->_downCountCallCROn);
     vhf->keyUp(Key::ENT);
     runner.advance(3);
@@ -358,12 +358,12 @@ TEST_F(DSCCalling, DistressOnASummaryReplacesTheCallAndTheSameHoldSendsTheAlert)
     EXPECT_EQ(summary().message()->className(), "DistressMessage");
     // ENT held on the distress summary sends nothing.
     runner.advance(4.8);
-    EXPECT_TRUE(vhf->txMemoryDistressMessages.empty());
+    EXPECT_TRUE(vhf->logs().txMemoryDistressMessages.empty());
     runner.advance(0.3);
     EXPECT_EQ(state(), "VHFWaitingACKState");
     EXPECT_EQ(channel(), "16");
-    ASSERT_EQ(vhf->txMemoryDistressMessages.size(), 1u);
-    EXPECT_TRUE(vhf->txMemoryOthersMessages.empty());
+    ASSERT_EQ(vhf->logs().txMemoryDistressMessages.size(), 1u);
+    EXPECT_TRUE(vhf->logs().txMemoryOthersMessages.empty());
     EXPECT_FALSE(vhf->_distressSendedFromRedButton);
     vhf->keyUp(Key::DISTRESS);
     runner.advance(1.6);
@@ -390,7 +390,7 @@ TEST_F(DSCCalling, ENTHeldOnTheDistressSummaryNeverSends)
     tap(Key::DOWN);
     tap(Key::DOWN);
     hold(Key::ENT, 3);
-    EXPECT_TRUE(vhf->txMemoryDistressMessages.empty());
+    EXPECT_TRUE(vhf->logs().txMemoryDistressMessages.empty());
     // The release ran option 3, exit.
     EXPECT_EQ(state(), "VHFMainMenuState");
 }
