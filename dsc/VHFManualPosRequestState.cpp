@@ -11,7 +11,7 @@ namespace Simulation::VHF {
 void VHFManualPosRequestState::MenuDSCClickUp()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }

@@ -76,7 +76,7 @@ namespace {
     // or DOWN (the shorter way round) until it stands under the cursor, then SCAN to the next place.
     void keyInBookEntry(Engine::ScriptDriver::Context& ctx, VHFDevice& radio)
     {
-        auto& editor = *radio.displayMMSIAgendaEdit;
+        auto& editor = *radio.screens().displayMMSIAgendaEdit;
         std::string wanted;
         for (auto const& arg : ctx.args)
             wanted += arg;
@@ -165,7 +165,7 @@ namespace {
         Display* screen = nullptr;
         forEachVHFDSCScreenSlot([&](char const*, char const* objectName, auto member) {
             if (ctx.args[0] == objectName)
-                screen = ((*radio).*member).display();
+                screen = (radio->screens().*member).display();
         });
         if (!screen)
             throw Engine::ScriptError("show: no DSC screen " + ctx.args[0]);
@@ -178,27 +178,27 @@ namespace {
 
         radio->resetAllDisplays();
         radio->setDisplay(screen);
-        if (radio->displayMainFixed)
-            radio->displayMainFixed->hideChannelLabels();
-        if (screen == radio->displayTrafficFreq.display()) {
+        if (radio->screens().displayMainFixed)
+            radio->screens().displayMainFixed->hideChannelLabels();
+        if (screen == radio->screens().displayTrafficFreq.display()) {
             radio->setAuxTable(message);
-            radio->displayTrafficFreq->loadLabels();
-            radio->displayTrafficFreq->fillChannels(radio->auxTable);
-        } else if (screen == radio->displayAgenda.display()) {
-            radio->displayAgenda->loadLabels();
-            radio->displayAgenda->fillAgenda(radio->MMSIAgenda().getAgenda());
-        } else if (screen == radio->displayCall.display()) {
-            radio->displayCall->loadCallInfo(message, name);
-        } else if (screen == radio->displayDissRelayCall.display()) {
-            radio->displayDissRelayCall->loadDissRelayCallInfo(message, name);
-        } else if (screen == radio->displayDistressCall.display()) {
-            radio->displayDistressCall->loadDistressCallInfo(message);
-        } else if (screen == radio->displayMMSI.display()) {
-            radio->displayMMSI->setMMSILabel(message->addressee().addressee());
+            radio->screens().displayTrafficFreq->loadLabels();
+            radio->screens().displayTrafficFreq->fillChannels(radio->auxTable);
+        } else if (screen == radio->screens().displayAgenda.display()) {
+            radio->screens().displayAgenda->loadLabels();
+            radio->screens().displayAgenda->fillAgenda(radio->MMSIAgenda().getAgenda());
+        } else if (screen == radio->screens().displayCall.display()) {
+            radio->screens().displayCall->loadCallInfo(message, name);
+        } else if (screen == radio->screens().displayDissRelayCall.display()) {
+            radio->screens().displayDissRelayCall->loadDissRelayCallInfo(message, name);
+        } else if (screen == radio->screens().displayDistressCall.display()) {
+            radio->screens().displayDistressCall->loadDistressCallInfo(message);
+        } else if (screen == radio->screens().displayMMSI.display()) {
+            radio->screens().displayMMSI->setMMSILabel(message->addressee().addressee());
             // The manual-entry line was picked: digit entry starts under the ninth digit.
             if (message->addressee().addressee() == "999999999") {
-                radio->displayMMSI->hideLabels();
-                radio->displayMMSI->setBlinkPointer();
+                radio->screens().displayMMSI->hideLabels();
+                radio->screens().displayMMSI->setBlinkPointer();
             }
         }
         radio->checkPointer(screen->currentOption());
@@ -213,10 +213,10 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("more: no radio in the scene");
-        if (radio->isCurrentDisplay(radio->displayTrafficFreq.display()))
-            radio->displayTrafficFreq->onMore(radio->auxTable);
-        else if (radio->isCurrentDisplay(radio->displayAgenda.display()))
-            radio->displayAgenda->onMore(radio->MMSIAgenda().getAgenda());
+        if (radio->isCurrentDisplay(radio->screens().displayTrafficFreq.display()))
+            radio->screens().displayTrafficFreq->onMore(radio->auxTable);
+        else if (radio->isCurrentDisplay(radio->screens().displayAgenda.display()))
+            radio->screens().displayAgenda->onMore(radio->MMSIAgenda().getAgenda());
         else
             throw Engine::ScriptError("more: no pick list is shown");
         radio->checkPointer(radio->currentDisplay->currentOption());
@@ -307,8 +307,8 @@ namespace {
         wait.isAckDistress = false;
         wait.distressMessage = nullptr;
         wait.DSCMessage = sentCall;
-        if (radio->displayMain)
-            radio->displayMain->showWaitingIndiv(sentCall);
+        if (radio->screens().displayMain)
+            radio->screens().displayMain->showWaitingIndiv(sentCall);
         ctx.out << "waiting for the acknowledgement of a call to " << sentCall->addressee().addressee() << '\n';
     }
 
@@ -346,16 +346,16 @@ namespace {
         if (!ctx.args.empty())
             throw Engine::ScriptError("usage: posedit");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->displayPosTimeEdit)
+        if (!radio || !radio->screens().displayPosTimeEdit)
             throw Engine::ScriptError("posedit: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("posedit: the radio is off");
         radio->resetAllDisplays();
-        radio->setDisplay(radio->displayPosTimeEdit.display());
-        if (radio->displayMainFixed)
-            radio->displayMainFixed->hideChannelLabels();
-        radio->displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
+        radio->setDisplay(radio->screens().displayPosTimeEdit.display());
+        if (radio->screens().displayMainFixed)
+            radio->screens().displayMainFixed->hideChannelLabels();
+        radio->screens().displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
         radio->changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
         ctx.out << "keying the manual position and time\n";
     }
@@ -367,15 +367,15 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("keyin: no radio in the scene");
-        if (radio->isCurrentDisplay(radio->displayMMSIAgendaEdit.display())) {
+        if (radio->isCurrentDisplay(radio->screens().displayMMSIAgendaEdit.display())) {
             keyInBookEntry(ctx, *radio);
             return;
         }
         DisplayDSCPosTimeEntry* screen = nullptr;
-        if (radio->isCurrentDisplay(radio->displayPosTime.display()))
-            screen = radio->displayPosTime.get();
-        else if (radio->isCurrentDisplay(radio->displayPosTimeEdit.display()))
-            screen = radio->displayPosTimeEdit.get();
+        if (radio->isCurrentDisplay(radio->screens().displayPosTime.display()))
+            screen = radio->screens().displayPosTime.get();
+        else if (radio->isCurrentDisplay(radio->screens().displayPosTimeEdit.display()))
+            screen = radio->screens().displayPosTimeEdit.get();
         if (!screen)
             throw Engine::ScriptError("keyin: no position/time screen is shown");
         std::string wanted;
@@ -460,9 +460,9 @@ namespace {
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("dscsetup: the radio is off");
         radio->resetAllDisplays();
-        radio->setDisplay(radio->displaySetup.display());
-        if (radio->displayMainFixed)
-            radio->displayMainFixed->hideChannelLabels();
+        radio->setDisplay(radio->screens().displaySetup.display());
+        if (radio->screens().displayMainFixed)
+            radio->screens().displayMainFixed->hideChannelLabels();
         radio->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         ctx.out << "DSC setup\n";
     }
@@ -480,7 +480,7 @@ namespace {
         auto alert = static_cast<VHFWaitingACKState*>(waiting)->distressMessage;
         if (!alert)
             throw Engine::ScriptError("distresscancel: no distress alert is waiting");
-        radio->setDisplay(radio->displayTransmittingCancel.display());
+        radio->setDisplay(radio->screens().displayTransmittingCancel.display());
         radio->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         auto* cancel = radio->currentState();
         if (!cancel || cancel->className() != "VHFDSCSendingCancelDistressState")

@@ -97,7 +97,7 @@ void VHFDevice::describe(Engine::Description& out) const
 
 void VHFDevice::initializeDevice()
 {
-    setDisplay(displayMain.get());
+    setDisplay(m_screenRefs.displayMain.get());
 
     _taggedChannelsListInt.clear();
     _taggedChannelsListUSA.clear();
@@ -129,9 +129,9 @@ void VHFDevice::initializeDevice()
 
     _posRequestMode = 3;
     _posSourceMode = 2;
-    if (displayMainFixed) {
-        displayMainFixed->setGPSLabel(true);
-        displayMainFixed->setManualLabel(false);
+    if (m_screenRefs.displayMainFixed) {
+        m_screenRefs.displayMainFixed->setGPSLabel(true);
+        m_screenRefs.displayMainFixed->setManualLabel(false);
     }
 
     channelsShipShip.clearTable();
@@ -274,8 +274,8 @@ void VHFDevice::startCheckGPSStatus() { startRoutine(checkGPSStatus()); }
 Engine::Routine VHFDevice::updatePosDisplay()
 {
     while (true) {
-        if (displayMain)
-            displayMain->updatePOS(currentPosTimeData());
+        if (m_screenRefs.displayMain)
+            m_screenRefs.displayMain->updatePOS(currentPosTimeData());
         co_await Engine::seconds(1.0);
     }
 }
@@ -283,8 +283,8 @@ Engine::Routine VHFDevice::updatePosDisplay()
 Engine::Routine VHFDevice::checkGPSStatus()
 {
     while (true) {
-        if (displayMainFixed)
-            displayMainFixed->setNoGPSLabel(!_GPSPowerOn);
+        if (m_screenRefs.displayMainFixed)
+            m_screenRefs.displayMainFixed->setNoGPSLabel(!_GPSPowerOn);
         co_await Engine::seconds(1.0);
     }
 }

@@ -26,7 +26,7 @@ protected:
     void openLog(int option)
     {
         vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->displayMain.get());
+        vhf->setDisplay(vhf->screens().displayMain.get());
         vhf->changeState(VHFStateEvents::VHFONEVENT);
         tap(Key::DSCMENU);
         choose(option);
@@ -38,9 +38,9 @@ protected:
         vhf->currentDisplay->currentOption(option);
         tap(Key::ENT);
     }
-    DisplayDSCTxMessage& sentView() const { return *vhf->displayTxMessage; }
-    DisplayDSCRxMessage& receivedView() const { return *vhf->displayRxMessage; }
-    DisplayDSCRxMessageACK& reply() const { return *vhf->displayRxMemoryACK; }
+    DisplayDSCTxMessage& sentView() const { return *vhf->screens().displayTxMessage; }
+    DisplayDSCRxMessage& receivedView() const { return *vhf->screens().displayRxMessage; }
+    DisplayDSCRxMessageACK& reply() const { return *vhf->screens().displayRxMemoryACK; }
     static std::string shownText(LabelRef const& label) { return isLabelActive(label) ? labelText(label) : std::string("(hidden)"); }
     std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
     // Keys two digits into the reply's channel field from its first digit.
@@ -66,8 +66,8 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     openSent();
     EXPECT_EQ(state(), "VHFDSCMenuLogState");
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "3 messages  ( 1 news )");
-    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelDistressMessages), "0 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 messages  ( 1 news )");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelDistressMessages), "0 messages");
     EXPECT_EQ(DisplayDSCMemory::countText(5, 2), "5 messages  ( 2 news )");
 
     // Opening a list marks nothing; ENT on an entry marks that one; an empty list does not open.
@@ -82,7 +82,7 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     EXPECT_TRUE(isLabelActive(sentView().labelNewMessage));
     choose(4); // exit marks the third
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "3 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 messages");
     choose(3);
     EXPECT_EQ(state(), "VHFDSCMenuState");
 }
@@ -111,7 +111,7 @@ TEST_F(DSCCallLog, NextPreviousAndDeleteWalkTheList)
     EXPECT_EQ(index(), "1/1") << "one entry: next stays on it";
     choose(3);
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "0 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "0 messages");
 }
 
 TEST_F(DSCCallLog, ReceivedCallsOfferTheAcknowledgementOnlyWhenItCanBeSent)
@@ -299,7 +299,7 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     vhf->logs().rxMemoryOthersMessages.clear();
     choose(2);
     EXPECT_EQ(screen(), "DisplayDSCRxMemory");
-    EXPECT_EQ(textOf(vhf->displayRxMemory->LabelOtherMessages), "0 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayRxMemory->LabelOtherMessages), "0 messages");
 
     // An entry replaced under the view is not acted on: ENT shows the menu again.
     fileReceived({ "DSCMessage", "224123456", "channel=72" });
@@ -360,7 +360,7 @@ TEST_F(DSCCallLog, EveryTextIsALabelInBothLanguages)
         choose(2);
         checkShown();
         vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->displaySetup.display());
+        vhf->setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         choose(3);
         checkShown();

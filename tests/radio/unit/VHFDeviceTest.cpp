@@ -349,7 +349,7 @@ namespace {
     {
         powerOn();
         tap(Key::DSCMENU);
-        Engine::GameObject& menu = vhf->displayDSCMenu->getDisplay();
+        Engine::GameObject& menu = vhf->screens().displayDSCMenu->getDisplay();
         ASSERT_TRUE(menu.activeSelf());
         vhf->changeState(VHFStateEvents::VHFOFFEVENT);
         EXPECT_FALSE(menu.activeSelf());

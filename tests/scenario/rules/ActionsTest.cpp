@@ -79,7 +79,7 @@ public:
             out.push_back(entry->mmsi());
         return out;
     }
-    bool txLit() const { return VHF::isLabelActive(radio->displayMainFixed->VHFTXLabel); }
+    bool txLit() const { return VHF::isLabelActive(radio->screens().displayMainFixed->VHFTXLabel); }
 };
 
 std::shared_ptr<VHF::MenuItem> entry(char const* name, char const* mmsi) { return std::make_shared<VHF::MenuItem>(name, mmsi); }
