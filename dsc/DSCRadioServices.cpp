@@ -74,8 +74,8 @@ std::string DSCRadioServices::callerName(DSCMessage const& message) const
 void DSCRadioServices::showReceivedCallScreen(Display* screen)
 {
     m_radio.setDisplay(screen);
-    if (m_radio.displayMainFixed)
-        m_radio.displayMainFixed->hideChannelLabels();
+    if (m_radio.screens().displayMainFixed)
+        m_radio.screens().displayMainFixed->hideChannelLabels();
 }
 
 void DSCRadioServices::startCallAlarm() { m_radio.startRoutine("DSCCallAlarm", DSCCallAlarm()); }
@@ -94,8 +94,8 @@ Engine::Routine DSCRadioServices::DSCCallAlarm()
 
 void DSCRadioServices::ableMessagesProcessor(MessagePtr message)
 {
-    showReceivedCallScreen(m_radio.displayRxAble.display());
-    if (auto* screen = m_radio.displayRxAble.get())
+    showReceivedCallScreen(m_radio.screens().displayRxAble.display());
+    if (auto* screen = m_radio.screens().displayRxAble.get())
         screen->loadDisplay(message, callerName(*message));
     enterReception(message);
     startCallAlarm();
@@ -104,8 +104,8 @@ void DSCRadioServices::ableMessagesProcessor(MessagePtr message)
 void DSCRadioServices::trafficMessagesProcessor(MessagePtr message)
 {
     m_radio.isTrafficSelected = false;
-    showReceivedCallScreen(m_radio.displayRxTraffic.display());
-    if (auto* screen = m_radio.displayRxTraffic.get()) {
+    showReceivedCallScreen(m_radio.screens().displayRxTraffic.display());
+    if (auto* screen = m_radio.screens().displayRxTraffic.get()) {
         if (message->isDistress() || message->isDistressRelay() || message->isDistressCancel())
             screen->loadDisplay(message, callerName(*message));
         else
@@ -117,8 +117,8 @@ void DSCRadioServices::trafficMessagesProcessor(MessagePtr message)
 
 void DSCRadioServices::ackMessagesProcessor(MessagePtr message)
 {
-    showReceivedCallScreen(m_radio.displayRxACK.display());
-    if (auto* screen = m_radio.displayRxACK.get())
+    showReceivedCallScreen(m_radio.screens().displayRxACK.display());
+    if (auto* screen = m_radio.screens().displayRxACK.get())
         screen->loadDisplay(message, callerName(*message));
     enterReception(message);
 }
@@ -135,31 +135,31 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
     if (message->isTest()) {
         // Tests are answered silently: the trainee sees and hears nothing.
         MessagePtr answer = DSCCallRules::testAnswer(*message);
-        m_radio.txMemoryOthersMessages.emplace_back(answer);
+        m_radio.logs().txMemoryOthersMessages.emplace_back(answer);
         sendMessage(answer);
     } else if (message->isTestACK()) {
         m_radio.changeState(VHFStateEvents::VHFONEVENT);
-        m_radio.setDisplay(m_radio.displayMain.get());
-        if (m_radio.displayMain)
-            m_radio.displayMain->showTestACK(message, callerName(*message));
+        m_radio.setDisplay(m_radio.screens().displayMain.get());
+        if (m_radio.screens().displayMain)
+            m_radio.screens().displayMain->showTestACK(message, callerName(*message));
     } else if (message->isPosRequestMessage()) {
         switch (m_radio.posRequestMode()) {
         case Constants::POS_REQUEST_AUTO: {
             MessagePtr answer = DSCCallRules::positionAnswer(*message, m_radio.currentPosTimeData());
             sendMessage(answer);
-            m_radio.txMemoryOthersMessages.emplace_back(answer);
+            m_radio.logs().txMemoryOthersMessages.emplace_back(answer);
             m_radio.changeState(VHFStateEvents::VHFONEVENT);
             break;
         }
         case Constants::POS_REQUEST_MANUAL: {
             m_radio.changeState(VHFStateEvents::VHFMANUALPOSREQUESTEVENT);
-            showReceivedCallScreen(m_radio.displayRxPosRequest.display());
+            showReceivedCallScreen(m_radio.screens().displayRxPosRequest.display());
             if (auto* manual = stateOf<VHFManualPosRequestState>(m_radio, VHFStateEvents::VHFMANUALPOSREQUESTEVENT, "VHFManualPosRequestState")) {
                 manual->message = message;
                 if (auto const& position = m_radio.currentPosTimeData().position())
                     manual->position = position->Clone();
             }
-            if (auto* screen = m_radio.displayRxPosRequest.get())
+            if (auto* screen = m_radio.screens().displayRxPosRequest.get())
                 screen->loadDisplay(message, m_radio.currentPosTimeData(), callerName(*message));
             break;
         }
@@ -179,17 +179,17 @@ void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
         m_radio.setChannel(message->subSequentChannel()->channelNumber());
         m_radio.updateChannelInterface();
     }
-    m_radio.setDisplay(m_radio.displayMain.get());
-    if (m_radio.displayMain)
-        m_radio.displayMain->showIndividualACK(message, callerName(*message));
+    m_radio.setDisplay(m_radio.screens().displayMain.get());
+    if (m_radio.screens().displayMain)
+        m_radio.screens().displayMain->showIndividualACK(message, callerName(*message));
 }
 
 void DSCRadioServices::distressACKMessagesProcessor(MessagePtr message)
 {
     m_radio.changeState(VHFStateEvents::VHFONEVENT);
-    m_radio.setDisplay(m_radio.displayMain.get());
-    if (m_radio.displayMain)
-        m_radio.displayMain->showDistressACK(message);
+    m_radio.setDisplay(m_radio.screens().displayMain.get());
+    if (m_radio.screens().displayMain)
+        m_radio.screens().displayMain->showDistressACK(message);
     if (auto const& source = m_radio.audioSourceDSCACKDistressReceived) {
         source->loop = true;
         playOnce(source);
@@ -211,7 +211,7 @@ void DSCRadioServices::sendMessage(MessagePtr message)
     // sending sound, whichever of the two falls first in the frame they share.
     bool automaticAnswer = message->isTestACK() || message->isPosRequestACK();
     if (!automaticAnswer && m_radio._downCountCallCROn) {
-        if (auto* call = m_radio.displayCall.get(); call && m_radio.isCurrentDisplay(call) && call->getCallTime() == 0)
+        if (auto* call = m_radio.screens().displayCall.get(); call && m_radio.isCurrentDisplay(call) && call->getCallTime() == 0)
             stepCallCountdown();
     }
 
@@ -258,11 +258,11 @@ void DSCRadioServices::stopCallDownCount()
     m_radio.stopRoutine("downCountCall");
     // Every summary goes back to its start, not only the one shown: a call that took the display
     // meanwhile must not leave the next countdown starting half-way.
-    if (auto* relay = m_radio.displayDissRelayCall.get())
+    if (auto* relay = m_radio.screens().displayDissRelayCall.get())
         relay->resetCallTimeLabels();
-    if (auto* call = m_radio.displayCall.get())
+    if (auto* call = m_radio.screens().displayCall.get())
         call->resetCallTimeLabels();
-    if (auto* distress = m_radio.displayDistressCall.get())
+    if (auto* distress = m_radio.screens().displayDistressCall.get())
         distress->resetCallTimeLabels();
 }
 
@@ -270,15 +270,15 @@ bool DSCRadioServices::stepCallCountdown()
 {
     std::string const shown = m_radio.currentDisplayName();
     int value = 0;
-    if (shown == "DisplayDSCDissRelayCall" && m_radio.displayDissRelayCall) {
-        m_radio.displayDissRelayCall->controlCallTime();
-        value = m_radio.displayDissRelayCall->getCallTime();
-    } else if (shown == "DisplayDSCCall" && m_radio.displayCall) {
-        m_radio.displayCall->controlCallTime();
-        value = m_radio.displayCall->getCallTime();
-    } else if (shown == "DisplayDSCDistressCall" && m_radio.displayDistressCall) {
-        m_radio.displayDistressCall->controlCallTime();
-        value = m_radio.displayDistressCall->getCallTime();
+    if (shown == "DisplayDSCDissRelayCall" && m_radio.screens().displayDissRelayCall) {
+        m_radio.screens().displayDissRelayCall->controlCallTime();
+        value = m_radio.screens().displayDissRelayCall->getCallTime();
+    } else if (shown == "DisplayDSCCall" && m_radio.screens().displayCall) {
+        m_radio.screens().displayCall->controlCallTime();
+        value = m_radio.screens().displayCall->getCallTime();
+    } else if (shown == "DisplayDSCDistressCall" && m_radio.screens().displayDistressCall) {
+        m_radio.screens().displayDistressCall->controlCallTime();
+        value = m_radio.screens().displayDistressCall->getCallTime();
     } else {
         return false;
     }
@@ -297,9 +297,9 @@ Engine::Routine DSCRadioServices::downCountCall()
             co_return;
         }
         // After the 0 and its sending sound there is nothing left to count.
-        auto* call = m_radio.currentDisplayName() == "DisplayDSCCall" ? m_radio.displayCall.get() : nullptr;
-        auto* relay = m_radio.currentDisplayName() == "DisplayDSCDissRelayCall" ? m_radio.displayDissRelayCall.get() : nullptr;
-        auto* distress = m_radio.currentDisplayName() == "DisplayDSCDistressCall" ? m_radio.displayDistressCall.get() : nullptr;
+        auto* call = m_radio.currentDisplayName() == "DisplayDSCCall" ? m_radio.screens().displayCall.get() : nullptr;
+        auto* relay = m_radio.currentDisplayName() == "DisplayDSCDissRelayCall" ? m_radio.screens().displayDissRelayCall.get() : nullptr;
+        auto* distress = m_radio.currentDisplayName() == "DisplayDSCDistressCall" ? m_radio.screens().displayDistressCall.get() : nullptr;
         int left = relay ? relay->getCallTime() : call ? call->getCallTime()
             : distress                                 ? distress->getCallTime()
                                                        : kCountdownDone;

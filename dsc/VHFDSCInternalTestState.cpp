@@ -23,7 +23,7 @@ namespace {
 template <class Hook>
 void VHFDSCInternalTestState::finishTest(Hook const& report)
 {
-    onPrevPageClick(_device()->displaySetupInternalTest.display());
+    onPrevPageClick(_device()->screens().displaySetupInternalTest.display());
     if (report)
         report(true);
 }
@@ -37,7 +37,7 @@ void VHFDSCInternalTestState::startOrLeave(Display& startScreen, Display* runnin
         running();
         break;
     case StartPrevious:
-        onPrevPageClick(_device()->displaySetupInternalTest.display());
+        onPrevPageClick(_device()->screens().displaySetupInternalTest.display());
         break;
     default:
         break;
@@ -64,7 +64,7 @@ void VHFDSCInternalTestState::MenuDSCClickUp()
     auto& vhf = *_device();
     if (vhf.currentDisplayName() == "DisplayDSCAlarmTestInit")
         stopAlarm();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -107,23 +107,23 @@ void VHFDSCInternalTestState::EntClickDown()
 void VHFDSCInternalTestState::analizeDisplayDSCSetupInternalTest()
 {
     auto& vhf = *_device();
-    switch (vhf.displaySetupInternalTest.display()->currentOption()) {
+    switch (vhf.screens().displaySetupInternalTest.display()->currentOption()) {
     case SelfTest:
-        vhf.setDisplay(vhf.displaySelfTest.display());
-        vhf.displaySelfTest->startTest();
+        vhf.setDisplay(vhf.screens().displaySelfTest.display());
+        vhf.screens().displaySelfTest->startTest();
         break;
     case DisplayTest:
-        vhf.setDisplay(vhf.displayDisplayTest.display());
+        vhf.setDisplay(vhf.screens().displayDisplayTest.display());
         break;
     case AlarmTest:
-        vhf.setDisplay(vhf.displayAlarmTest.display());
+        vhf.setDisplay(vhf.screens().displayAlarmTest.display());
         break;
     case LoopbackTest:
-        vhf.setDisplay(vhf.displayLoopbackTest.display());
-        vhf.displayLoopbackTest->startTest();
+        vhf.setDisplay(vhf.screens().displayLoopbackTest.display());
+        vhf.screens().displayLoopbackTest->startTest();
         break;
     case TestPrevious:
-        onPrevPageClick(vhf.displaySetup.display());
+        onPrevPageClick(vhf.screens().displaySetup.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         break;
     case TestExit:
@@ -137,9 +137,9 @@ void VHFDSCInternalTestState::analizeDisplayDSCSetupInternalTest()
 void VHFDSCInternalTestState::analizeDisplayDSCSelfTest()
 {
     auto& vhf = *_device();
-    if (!vhf.displaySelfTest->canFinish())
+    if (!vhf.screens().displaySelfTest->canFinish())
         return;
-    vhf.setDisplay(vhf.displaySetupInternalTest.display());
+    vhf.setDisplay(vhf.screens().displaySetupInternalTest.display());
     if (vhf.selfTestDLG)
         vhf.selfTestDLG(true);
 }
@@ -147,17 +147,17 @@ void VHFDSCInternalTestState::analizeDisplayDSCSelfTest()
 void VHFDSCInternalTestState::analizeDisplayDSCDisplayTest()
 {
     auto& vhf = *_device();
-    startOrLeave(*vhf.displayDisplayTest.display(), vhf.displayDisplayTestInit.display(), [&] {
-        vhf.displayDisplayTestInit->notifyDLG = [this] { entClickDisplayTestInit(); };
-        vhf.displayDisplayTestInit->startTest();
+    startOrLeave(*vhf.screens().displayDisplayTest.display(), vhf.screens().displayDisplayTestInit.display(), [&] {
+        vhf.screens().displayDisplayTestInit->notifyDLG = [this] { entClickDisplayTestInit(); };
+        vhf.screens().displayDisplayTestInit->startTest();
     });
 }
 
 void VHFDSCInternalTestState::entClickDisplayTestInit()
 {
     auto& vhf = *_device();
-    vhf.displayDisplayTestInit->stopTest();
-    vhf.setDisplay(vhf.displayDisplayTestFinal.display());
+    vhf.screens().displayDisplayTestInit->stopTest();
+    vhf.setDisplay(vhf.screens().displayDisplayTestFinal.display());
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCDisplayTestFinal() { finishTest(_device()->displayTestDLG); }
@@ -165,8 +165,8 @@ void VHFDSCInternalTestState::analizeDisplayDSCDisplayTestFinal() { finishTest(_
 void VHFDSCInternalTestState::analizeDisplayDSCAlarmTest()
 {
     auto& vhf = *_device();
-    startOrLeave(*vhf.displayAlarmTest.display(), vhf.displayAlarmTestInit.display(), [&] {
-        vhf.displayAlarmTestInit->startTest();
+    startOrLeave(*vhf.screens().displayAlarmTest.display(), vhf.screens().displayAlarmTestInit.display(), [&] {
+        vhf.screens().displayAlarmTestInit->startTest();
         if (auto const& alarm = vhf.audioSourceDSCDistress; alarm && alarm->isActiveAndEnabled()) {
             alarm->loop = true;
             alarm->play();
@@ -177,10 +177,10 @@ void VHFDSCInternalTestState::analizeDisplayDSCAlarmTest()
 void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestInit()
 {
     auto& vhf = *_device();
-    if (!vhf.displayAlarmTestInit->canPressEnt())
+    if (!vhf.screens().displayAlarmTestInit->canPressEnt())
         return;
     stopAlarm();
-    vhf.setDisplay(vhf.displayAlarmTestFinal.display());
+    vhf.setDisplay(vhf.screens().displayAlarmTestFinal.display());
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestFinal() { finishTest(_device()->alarmAudioTestDLG); }
@@ -188,7 +188,7 @@ void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestFinal() { finishTest(_de
 void VHFDSCInternalTestState::analizeDisplayDSCLoopbackTest()
 {
     auto& vhf = *_device();
-    if (!vhf.displayLoopbackTest->canPressEnt())
+    if (!vhf.screens().displayLoopbackTest->canPressEnt())
         return;
     finishTest(vhf.loopbackTestDLG);
 }
@@ -205,7 +205,7 @@ void VHFDSCInternalTestState::onExitClick()
 {
     auto& vhf = *_device();
     vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 

@@ -45,7 +45,7 @@ void VHFDSCMenuBaseState::onExitClick()
 {
     VHFDevice& vhf = *_device();
     vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 

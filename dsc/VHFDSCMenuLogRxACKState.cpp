@@ -41,7 +41,7 @@ ChannelsTable const& VHFDSCMenuLogRxACKState::replyTable() const
 
 bool VHFDSCMenuLogRxACKState::isValidChannel()
 {
-    auto* screen = _device()->displayRxMemoryACK.get();
+    auto* screen = _device()->screens().displayRxMemoryACK.get();
     if (!screen || !message)
         return false;
     auto channel = replyTable().getChannel(screen->getChannel());
@@ -54,7 +54,7 @@ bool VHFDSCMenuLogRxACKState::isValidChannel()
 void VHFDSCMenuLogRxACKState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -62,8 +62,8 @@ void VHFDSCMenuLogRxACKState::MenuDSCClickDown()
 void VHFDSCMenuLogRxACKState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isModifyingCh && vhf.displayRxMemoryACK) {
-        vhf.displayRxMemoryACK->onButtonUp();
+    if (isModifyingCh && vhf.screens().displayRxMemoryACK) {
+        vhf.screens().displayRxMemoryACK->onButtonUp();
         return;
     }
     if (Display* shown = vhf.currentDisplay.get())
@@ -73,25 +73,25 @@ void VHFDSCMenuLogRxACKState::UpClickDown()
 void VHFDSCMenuLogRxACKState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isModifyingCh && vhf.displayRxMemoryACK) {
-        vhf.displayRxMemoryACK->onButtonDown();
+    if (isModifyingCh && vhf.screens().displayRxMemoryACK) {
+        vhf.screens().displayRxMemoryACK->onButtonDown();
         return;
     }
     if (Display* shown = vhf.currentDisplay.get())
         vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
 }
 
-void VHFDSCMenuLogRxACKState::startChannelKeying() { ChannelKeying::start(_device()->displayRxMemoryACK.get(), isModifyingCh); }
+void VHFDSCMenuLogRxACKState::startChannelKeying() { ChannelKeying::start(_device()->screens().displayRxMemoryACK.get(), isModifyingCh); }
 
 void VHFDSCMenuLogRxACKState::keyChannelDigit()
 {
-    ChannelKeying::enter(_device()->displayRxMemoryACK.get(), isModifyingCh, [this] { return isValidChannel(); });
+    ChannelKeying::enter(_device()->screens().displayRxMemoryACK.get(), isModifyingCh, [this] { return isValidChannel(); });
 }
 
 void VHFDSCMenuLogRxACKState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
-    auto* screen = vhf.displayRxMemoryACK.get();
+    auto* screen = vhf.screens().displayRxMemoryACK.get();
     if (!screen || !vhf.isCurrentDisplay(screen))
         return;
     if (isModifyingCh) {
@@ -123,19 +123,19 @@ void VHFDSCMenuLogRxACKState::send()
     VHFDevice& vhf = *_device();
     if (!message)
         return;
-    std::string const channel = vhf.displayRxMemoryACK->getChannel();
+    std::string const channel = vhf.screens().displayRxMemoryACK->getChannel();
     if (auto proposed = replyTable().getChannel(channel))
         message->subSequentChannel(proposed);
     message->ack(true);
     std::shared_ptr<DSCMessages::DSCMessage> sent = message;
     vhf.sendMessage(sent);
-    vhf.txMemoryOthersMessages.emplace_back(sent);
+    vhf.logs().txMemoryOthersMessages.emplace_back(sent);
     // A channel the plan in use lacks leaves the radio where it is.
     if (vhf.currentChannelsTable() && vhf.currentChannelsTable()->getChannel(channel)) {
         vhf.setChannel(channel);
         vhf.updateChannelInterface();
     }
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -147,14 +147,14 @@ void VHFDSCMenuLogRxACKState::backToLog()
     if (!log)
         return;
     log->showDistressMsg = false;
-    if (vhf.rxMemoryOthersMessages.empty() || !vhf.displayRxMessage) {
+    if (vhf.logs().rxMemoryOthersMessages.empty() || !vhf.screens().displayRxMessage) {
         // The log was cleared meanwhile: its menu, with fresh counts.
         log->showRxMemory();
         return;
     }
-    vhf.setDisplay(vhf.displayRxMessage.display());
-    vhf.displayRxMessage->loadDisplayOthers(vhf.rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
-    vhf.checkPointer(vhf.displayRxMessage->currentOption());
+    vhf.setDisplay(vhf.screens().displayRxMessage.display());
+    vhf.screens().displayRxMessage->loadDisplayOthers(vhf.logs().rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
+    vhf.checkPointer(vhf.screens().displayRxMessage->currentOption());
 }
 
 }

@@ -29,19 +29,19 @@ int VHFDSCMenuLogState::getNewMessages(MessageList const& list)
 VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::rxList() const
 {
     VHFDevice& vhf = *_device();
-    return showDistressMsg ? vhf.rxMemoryDistressMessages : vhf.rxMemoryOthersMessages;
+    return showDistressMsg ? vhf.logs().rxMemoryDistressMessages : vhf.logs().rxMemoryOthersMessages;
 }
 
 VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::txList() const
 {
     VHFDevice& vhf = *_device();
-    return showDistressMsg ? vhf.txMemoryDistressMessages : vhf.txMemoryOthersMessages;
+    return showDistressMsg ? vhf.logs().txMemoryDistressMessages : vhf.logs().txMemoryOthersMessages;
 }
 
 void VHFDSCMenuLogState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -84,26 +84,26 @@ void VHFDSCMenuLogState::loadMemory(Screen* screen, MessageList const& others, M
 void VHFDSCMenuLogState::loadTxMemory()
 {
     VHFDevice& vhf = *_device();
-    loadMemory(vhf.displayTxMemory.get(), vhf.txMemoryOthersMessages, vhf.txMemoryDistressMessages);
+    loadMemory(vhf.screens().displayTxMemory.get(), vhf.logs().txMemoryOthersMessages, vhf.logs().txMemoryDistressMessages);
 }
 
 void VHFDSCMenuLogState::loadRxMemory()
 {
     VHFDevice& vhf = *_device();
-    loadMemory(vhf.displayRxMemory.get(), vhf.rxMemoryOthersMessages, vhf.rxMemoryDistressMessages);
+    loadMemory(vhf.screens().displayRxMemory.get(), vhf.logs().rxMemoryOthersMessages, vhf.logs().rxMemoryDistressMessages);
 }
 
 void VHFDSCMenuLogState::showTxMemory()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayTxMemory.display());
+    vhf.setDisplay(vhf.screens().displayTxMemory.display());
     loadTxMemory();
 }
 
 void VHFDSCMenuLogState::showRxMemory()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayRxMemory.display());
+    vhf.setDisplay(vhf.screens().displayRxMemory.display());
     loadRxMemory();
 }
 
@@ -119,7 +119,7 @@ void VHFDSCMenuLogState::onExitClick()
 {
     VHFDevice& vhf = *_device();
     vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -171,7 +171,7 @@ void VHFDSCMenuLogState::leaveMemory(int option)
 {
     VHFDevice& vhf = *_device();
     if (option == MemoryPrevious) {
-        onPrevPageClick(vhf.displayDSCMenu.display());
+        onPrevPageClick(vhf.screens().displayDSCMenu.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
     } else if (option == MemoryExit) {
         onExitClick();
@@ -181,11 +181,11 @@ void VHFDSCMenuLogState::leaveMemory(int option)
 void VHFDSCMenuLogState::analizeDisplayDSCTxMemory()
 {
     VHFDevice& vhf = *_device();
-    int const option = vhf.displayTxMemory.display()->currentOption();
+    int const option = vhf.screens().displayTxMemory.display()->currentOption();
     if (option == MemoryDistress)
-        openList(vhf.displayTxMessage.get(), vhf.txMemoryDistressMessages, true);
+        openList(vhf.screens().displayTxMessage.get(), vhf.logs().txMemoryDistressMessages, true);
     else if (option == MemoryOthers)
-        openList(vhf.displayTxMessage.get(), vhf.txMemoryOthersMessages, false);
+        openList(vhf.screens().displayTxMessage.get(), vhf.logs().txMemoryOthersMessages, false);
     else
         leaveMemory(option);
 }
@@ -193,23 +193,23 @@ void VHFDSCMenuLogState::analizeDisplayDSCTxMemory()
 void VHFDSCMenuLogState::analizeDisplayDSCRxMemory()
 {
     VHFDevice& vhf = *_device();
-    int const option = vhf.displayRxMemory.display()->currentOption();
+    int const option = vhf.screens().displayRxMemory.display()->currentOption();
     bool opened = false;
     if (option == MemoryDistress)
-        opened = openList(vhf.displayRxMessage.get(), vhf.rxMemoryDistressMessages, true);
+        opened = openList(vhf.screens().displayRxMessage.get(), vhf.logs().rxMemoryDistressMessages, true);
     else if (option == MemoryOthers)
-        opened = openList(vhf.displayRxMessage.get(), vhf.rxMemoryOthersMessages, false);
+        opened = openList(vhf.screens().displayRxMessage.get(), vhf.logs().rxMemoryOthersMessages, false);
     else
         leaveMemory(option);
     // Filling moved the option tags.
     if (opened)
-        vhf.checkPointer(vhf.displayRxMessage->currentOption());
+        vhf.checkPointer(vhf.screens().displayRxMessage->currentOption());
 }
 
 void VHFDSCMenuLogState::analizeDisplayDSCTxMessage()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCTxMessage* screen = vhf.displayTxMessage.get();
+    DisplayDSCTxMessage* screen = vhf.screens().displayTxMessage.get();
     if (!screen)
         return;
     MessageList& list = txList();
@@ -245,7 +245,7 @@ void VHFDSCMenuLogState::analizeDisplayDSCTxMessage()
 void VHFDSCMenuLogState::reloadRx()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCRxMessage* screen = vhf.displayRxMessage.get();
+    DisplayDSCRxMessage* screen = vhf.screens().displayRxMessage.get();
     loadList(*screen, rxList());
     // The number of options may change from one entry to the next.
     vhf.checkPointer(screen->currentOption());
@@ -254,7 +254,7 @@ void VHFDSCMenuLogState::reloadRx()
 void VHFDSCMenuLogState::analizeDisplayDSCRxMessage()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCRxMessage* screen = vhf.displayRxMessage.get();
+    DisplayDSCRxMessage* screen = vhf.screens().displayRxMessage.get();
     if (!screen)
         return;
     MessageList& list = rxList();
@@ -310,44 +310,44 @@ void VHFDSCMenuLogState::analizeDisplayDSCRxMessage()
 
 void VHFDSCMenuLogState::stepRx(MessageList& list, Step direction)
 {
-    step(_device()->displayRxMessage->currentIndex, static_cast<int>(list.size()), direction);
+    step(_device()->screens().displayRxMessage->currentIndex, static_cast<int>(list.size()), direction);
     reloadRx();
 }
 
 void VHFDSCMenuLogState::deleteRx(MessageList& list)
 {
-    DisplayDSCRxMessage& screen = *_device()->displayRxMessage;
+    DisplayDSCRxMessage& screen = *_device()->screens().displayRxMessage;
     if (!screen.showsEntryOf(list) || !removeShown(list, screen.currentIndex))
         showRxMemory();
     else
         reloadRx();
 }
 
-void VHFDSCMenuLogState::doNextDistress() { stepRx(_device()->rxMemoryDistressMessages, Step::Next); }
+void VHFDSCMenuLogState::doNextDistress() { stepRx(_device()->logs().rxMemoryDistressMessages, Step::Next); }
 
-void VHFDSCMenuLogState::doPreviousDistress() { stepRx(_device()->rxMemoryDistressMessages, Step::Previous); }
+void VHFDSCMenuLogState::doPreviousDistress() { stepRx(_device()->logs().rxMemoryDistressMessages, Step::Previous); }
 
-void VHFDSCMenuLogState::doDeleteDistress() { deleteRx(_device()->rxMemoryDistressMessages); }
+void VHFDSCMenuLogState::doDeleteDistress() { deleteRx(_device()->logs().rxMemoryDistressMessages); }
 
 void VHFDSCMenuLogState::doExitDistress() { showRxMemory(); }
 
-void VHFDSCMenuLogState::doNextOthers() { stepRx(_device()->rxMemoryOthersMessages, Step::Next); }
+void VHFDSCMenuLogState::doNextOthers() { stepRx(_device()->logs().rxMemoryOthersMessages, Step::Next); }
 
-void VHFDSCMenuLogState::doPreviousOthers() { stepRx(_device()->rxMemoryOthersMessages, Step::Previous); }
+void VHFDSCMenuLogState::doPreviousOthers() { stepRx(_device()->logs().rxMemoryOthersMessages, Step::Previous); }
 
-void VHFDSCMenuLogState::doDeleteOthers() { deleteRx(_device()->rxMemoryOthersMessages); }
+void VHFDSCMenuLogState::doDeleteOthers() { deleteRx(_device()->logs().rxMemoryOthersMessages); }
 
 void VHFDSCMenuLogState::doExitOthers() { showRxMemory(); }
 
 void VHFDSCMenuLogState::doACKOthers()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCRxMessage* screen = vhf.displayRxMessage.get();
-    if (!screen || !screen->showsEntryOf(vhf.rxMemoryOthersMessages)) {
+    DisplayDSCRxMessage* screen = vhf.screens().displayRxMessage.get();
+    if (!screen || !screen->showsEntryOf(vhf.logs().rxMemoryOthersMessages)) {
         showRxMemory();
         return;
     }
-    auto received = vhf.rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
+    auto received = vhf.logs().rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
     auto* answer = dynamic_cast<VHFDSCMenuLogRxACKState*>(vhf.getState(VHFStateEvents::VHFMENUDSCLOGRXACKEVENT));
     if (!received || !answer)
         return;
@@ -362,17 +362,17 @@ void VHFDSCMenuLogState::doACKOthers()
     reply.addressee().addressee(received->addressee().addressee());
     reply.addressee().addresseeType(received->addressee().addresseeType());
     answer->invertEmiterReceptor();
-    vhf.setDisplay(vhf.displayRxMemoryACK.display());
-    vhf.displayRxMemoryACK->loadDisplay(answer->message);
+    vhf.setDisplay(vhf.screens().displayRxMemoryACK.display());
+    vhf.screens().displayRxMemoryACK->loadDisplay(answer->message);
 }
 
 std::shared_ptr<DSCMessages::DSCMessage> VHFDSCMenuLogState::shownOther() const
 {
     VHFDevice& vhf = *_device();
-    auto* screen = vhf.displayRxMessage.get();
-    if (!screen || !screen->showsEntryOf(vhf.rxMemoryOthersMessages))
+    auto* screen = vhf.screens().displayRxMessage.get();
+    if (!screen || !screen->showsEntryOf(vhf.logs().rxMemoryOthersMessages))
         return nullptr;
-    return vhf.rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
+    return vhf.logs().rxMemoryOthersMessages[static_cast<std::size_t>(screen->currentIndex)].message();
 }
 
 bool VHFDSCMenuLogState::isAllShips() const

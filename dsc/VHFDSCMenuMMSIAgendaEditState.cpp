@@ -12,12 +12,12 @@ namespace {
     constexpr int kLastDigit = DisplayDSCMMSIAgendaEdit::kMMSILength - 1;
 }
 
-DisplayDSCMMSIAgendaEdit* VHFDSCMenuMMSIAgendaEditState::editor() const { return _device()->displayMMSIAgendaEdit.get(); }
+DisplayDSCMMSIAgendaEdit* VHFDSCMenuMMSIAgendaEditState::editor() const { return _device()->screens().displayMMSIAgendaEdit.get(); }
 
 void VHFDSCMenuMMSIAgendaEditState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }

@@ -13,7 +13,7 @@ namespace Simulation::VHF {
 void VHFDSCMenuMMSIAgendaState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -44,7 +44,7 @@ void VHFDSCMenuMMSIAgendaState::EntClickDown()
 void VHFDSCMenuMMSIAgendaState::loadAgenda()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCMMSIAgenda* list = vhf.displayMMSIAgenda.get();
+    DisplayDSCMMSIAgenda* list = vhf.screens().displayMMSIAgenda.get();
     if (!list)
         return;
     // Always from the first entry: a page left half-way would otherwise go on where it stopped.
@@ -56,16 +56,16 @@ void VHFDSCMenuMMSIAgendaState::loadAgenda()
 void VHFDSCMenuMMSIAgendaState::showList()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMMSIAgenda.display());
+    vhf.setDisplay(vhf.screens().displayMMSIAgenda.display());
     loadAgenda();
-    if (vhf.displayMMSIAgenda)
-        vhf.checkPointer(vhf.displayMMSIAgenda->currentOption());
+    if (vhf.screens().displayMMSIAgenda)
+        vhf.checkPointer(vhf.screens().displayMMSIAgenda->currentOption());
 }
 
 std::shared_ptr<MenuItem> VHFDSCMenuMMSIAgendaState::getSelectedAgendaItem() const
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCMMSIAgenda* list = vhf.displayMMSIAgenda.get();
+    DisplayDSCMMSIAgenda* list = vhf.screens().displayMMSIAgenda.get();
     if (!list)
         return nullptr;
     int const index = list->selectedIndex();
@@ -88,7 +88,7 @@ bool VHFDSCMenuMMSIAgendaState::isItemSelected() const { return getSelectedAgend
 void VHFDSCMenuMMSIAgendaState::analizeDisplayDSCMMSIAgenda()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCMMSIAgenda* list = vhf.displayMMSIAgenda.get();
+    DisplayDSCMMSIAgenda* list = vhf.screens().displayMMSIAgenda.get();
     if (!list)
         return;
     int const option = list->currentOption();
@@ -98,7 +98,7 @@ void VHFDSCMenuMMSIAgendaState::analizeDisplayDSCMMSIAgenda()
     } else if (option == optionTag(list->labelAdd)) {
         openEditor(nullptr);
     } else if (option == optionTag(list->labelPrev)) {
-        onPrevPageClick(vhf.displaySetup.display());
+        onPrevPageClick(vhf.screens().displaySetup.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
     } else if (auto item = getSelectedAgendaItem()) {
         openEditor(item);
@@ -111,15 +111,15 @@ void VHFDSCMenuMMSIAgendaState::analizeDisplayDSCMMSIAgenda()
 void VHFDSCMenuMMSIAgendaState::openEditor(std::shared_ptr<MenuItem> const& item)
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCMMSIAgendaEdit* editor = vhf.displayMMSIAgendaEdit.get();
+    DisplayDSCMMSIAgendaEdit* editor = vhf.screens().displayMMSIAgendaEdit.get();
     if (!editor)
         return;
     auto const& book = vhf.MMSIAgenda().getAgenda();
     isEdit = item != nullptr;
     m_editedItem = item;
     editIndex = isEdit ? static_cast<int>(std::find(book.begin(), book.end(), item) - book.begin()) : 0;
-    if (vhf.displayMMSIAgenda)
-        vhf.displayMMSIAgenda->resetCurrentOption();
+    if (vhf.screens().displayMMSIAgenda)
+        vhf.screens().displayMMSIAgenda->resetCurrentOption();
     editor->resetCurrentOption();
     vhf.setDisplay(editor);
     editor->loadDisplay(isEdit, isEdit ? item->name() : std::string(), isEdit ? item->mmsi() : std::string());
@@ -131,7 +131,7 @@ void VHFDSCMenuMMSIAgendaState::editItem()
 {
     VHFDevice& vhf = *_device();
     auto& book = vhf.MMSIAgenda().getAgenda();
-    auto keyed = std::make_shared<MenuItem>(vhf.displayMMSIAgendaEdit->getItem());
+    auto keyed = std::make_shared<MenuItem>(vhf.screens().displayMMSIAgendaEdit->getItem());
     // The entry edited is found again by identity: entries added or deleted meanwhile move it, and
     // when it is gone the keyed entry is kept rather than lost.
     auto edited = m_editedItem.lock();
@@ -148,13 +148,13 @@ void VHFDSCMenuMMSIAgendaState::editItem()
 void VHFDSCMenuMMSIAgendaState::addItem()
 {
     VHFDevice& vhf = *_device();
-    vhf.MMSIAgenda().addItem(std::make_shared<MenuItem>(vhf.displayMMSIAgendaEdit->getItem()));
+    vhf.MMSIAgenda().addItem(std::make_shared<MenuItem>(vhf.screens().displayMMSIAgendaEdit->getItem()));
 }
 
 void VHFDSCMenuMMSIAgendaState::analizeDisplayDSCMMSIAgendaEdit()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCMMSIAgendaEdit* editor = vhf.displayMMSIAgendaEdit.get();
+    DisplayDSCMMSIAgendaEdit* editor = vhf.screens().displayMMSIAgendaEdit.get();
     // ENT acts on the entry screen only once its options are up (the MMSI accepted).
     if (!editor || !isLabelActive(editor->labelConfirm))
         return;
@@ -190,9 +190,9 @@ void VHFDSCMenuMMSIAgendaState::ClrClick()
 {
     VHFDevice& vhf = *_device();
     // Only the list deletes: on the entry screen CLR belongs to the keying.
-    if (!vhf.isCurrentDisplay(vhf.displayMMSIAgenda.display()))
+    if (!vhf.isCurrentDisplay(vhf.screens().displayMMSIAgenda.display()))
         return;
-    DisplayDSCMMSIAgenda* list = vhf.displayMMSIAgenda.get();
+    DisplayDSCMMSIAgenda* list = vhf.screens().displayMMSIAgenda.get();
     int const index = list->selectedIndex();
     if (index < 0)
         return;

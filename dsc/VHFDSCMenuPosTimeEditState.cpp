@@ -22,16 +22,16 @@ void VHFDSCMenuPosTimeEditState::initState()
     isEditing = true;
 }
 
-DisplayDSCPosTimeEntry* VHFDSCMenuPosTimeEditState::entryScreen() const { return _device()->displayPosTimeEdit.get(); }
+DisplayDSCPosTimeEntry* VHFDSCMenuPosTimeEditState::entryScreen() const { return _device()->screens().displayPosTimeEdit.get(); }
 
 void VHFDSCMenuPosTimeEditState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
     if (isEditing) {
-        vhf.displayPosTimeEdit->onButtonUp();
+        vhf.screens().displayPosTimeEdit->onButtonUp();
         return;
     }
-    Display& screen = *vhf.displayPosTimeEdit.display();
+    Display& screen = *vhf.screens().displayPosTimeEdit.display();
     int const n = screen.numberOfOptions();
     screen.currentOption(screen.currentOption() <= 1 ? n : screen.currentOption() - 1);
     vhf.checkPointer(screen.currentOption());
@@ -41,10 +41,10 @@ void VHFDSCMenuPosTimeEditState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
     if (isEditing) {
-        vhf.displayPosTimeEdit->onButtonDown();
+        vhf.screens().displayPosTimeEdit->onButtonDown();
         return;
     }
-    Display& screen = *vhf.displayPosTimeEdit.display();
+    Display& screen = *vhf.screens().displayPosTimeEdit.display();
     int const n = screen.numberOfOptions();
     screen.currentOption(screen.currentOption() >= n ? 1 : screen.currentOption() + 1);
     vhf.checkPointer(screen.currentOption());
@@ -53,13 +53,13 @@ void VHFDSCMenuPosTimeEditState::DownClickDown()
 void VHFDSCMenuPosTimeEditState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (!vhf.displayPosTimeEdit)
+    if (!vhf.screens().displayPosTimeEdit)
         return;
     if (!isEditing) {
         analizeDisplayDSCPosTimeEdit();
         return;
     }
-    DisplayDSCPosTimeEdit& screen = *vhf.displayPosTimeEdit;
+    DisplayDSCPosTimeEdit& screen = *vhf.screens().displayPosTimeEdit;
     if (!PosTimeKeying::enter(screen))
         return;
     // Keying finished: the options take over.
@@ -73,23 +73,23 @@ void VHFDSCMenuPosTimeEditState::EntClickDown()
 void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
 {
     VHFDevice& vhf = *_device();
-    switch (vhf.displayPosTimeEdit.display()->currentOption()) {
+    switch (vhf.screens().displayPosTimeEdit.display()->currentOption()) {
     case CONFIRM:
         setNewPosTime();
         vhf.posSourceMode(kManualSource);
         vhf.currentPosTimeData(vhf.ManualPosTimeData());
-        if (vhf.displayMainFixed) {
-            vhf.displayMainFixed->setManualLabel(true);
-            vhf.displayMainFixed->setGPSLabel(false);
+        if (vhf.screens().displayMainFixed) {
+            vhf.screens().displayMainFixed->setManualLabel(true);
+            vhf.screens().displayMainFixed->setGPSLabel(false);
         }
         onExitClick();
         break;
     case MODIFY:
-        vhf.setDisplay(vhf.displayPosTimeEdit.display());
+        vhf.setDisplay(vhf.screens().displayPosTimeEdit.display());
         isEditing = true;
         break;
     case PREV:
-        onPrevPageClick(vhf.displaySetup.display());
+        onPrevPageClick(vhf.screens().displaySetup.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         break;
     case EXIT:
@@ -122,7 +122,7 @@ void VHFDSCMenuPosTimeEditState::onExitClick()
 {
     VHFDevice& vhf = *_device();
     vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 

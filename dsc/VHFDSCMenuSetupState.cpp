@@ -59,34 +59,34 @@ void VHFDSCMenuSetupState::EntClickDown()
 void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
 {
     auto& vhf = *_device();
-    switch (vhf.displaySetup.display()->currentOption()) {
+    switch (vhf.screens().displaySetup.display()->currentOption()) {
     case PosRequest:
-        vhf.setDisplay(vhf.displayPosRequest.display());
-        vhf.displayPosRequest->setSelector(vhf.posRequestMode());
+        vhf.setDisplay(vhf.screens().displayPosRequest.display());
+        vhf.screens().displayPosRequest->setSelector(vhf.posRequestMode());
         break;
     case PosSource:
-        vhf.setDisplay(vhf.displayPosSource.display());
-        vhf.displayPosSource->setSelector(vhf.posSourceMode());
+        vhf.setDisplay(vhf.screens().displayPosSource.display());
+        vhf.screens().displayPosSource->setSelector(vhf.posSourceMode());
         break;
     case Agenda:
-        vhf.setDisplay(vhf.displayMMSIAgenda.display());
+        vhf.setDisplay(vhf.screens().displayMMSIAgenda.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT);
         if (auto* book = dynamic_cast<VHFDSCMenuMMSIAgendaState*>(vhf.getState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT)))
             book->loadAgenda();
-        vhf.checkPointer(vhf.displayMMSIAgenda.display()->currentOption());
+        vhf.checkPointer(vhf.screens().displayMMSIAgenda.display()->currentOption());
         break;
     case InternalTests:
-        vhf.setDisplay(vhf.displaySetupInternalTest.display());
+        vhf.setDisplay(vhf.screens().displaySetupInternalTest.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT);
         break;
     case PosTime:
-        vhf.setDisplay(vhf.displayPosTimeEdit.display());
-        vhf.displayPosTimeEdit->loadDisplay(vhf.currentPosTimeData());
+        vhf.setDisplay(vhf.screens().displayPosTimeEdit.display());
+        vhf.screens().displayPosTimeEdit->loadDisplay(vhf.currentPosTimeData());
         vhf.changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
         break;
     case SetupPrevious:
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
-        onPrevPageClick(vhf.displayDSCMenu.display());
+        onPrevPageClick(vhf.screens().displayDSCMenu.display());
         break;
     case SetupExit:
         onExitClick();
@@ -99,18 +99,18 @@ void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
 void VHFDSCMenuSetupState::analizeDisplayDSCPosRequest()
 {
     auto& vhf = *_device();
-    switch (int const option = vhf.displayPosRequest.display()->currentOption()) {
+    switch (int const option = vhf.screens().displayPosRequest.display()->currentOption()) {
     case RequestOff:
     case RequestManual:
     case RequestAuto: {
         // The options are numbered as the modes: off 1, manual 2, automatic 3.
         static_assert(RequestOff == Constants::POS_REQUEST_OFF && RequestAuto == Constants::POS_REQUEST_AUTO);
         vhf.posRequestMode(option);
-        vhf.displayPosRequest->setSelector(option);
+        vhf.screens().displayPosRequest->setSelector(option);
         break;
     }
     case RequestPrevious:
-        onPrevPageClick(vhf.displaySetup.display());
+        onPrevPageClick(vhf.screens().displaySetup.display());
         break;
     case RequestExit:
         onExitClick();
@@ -123,27 +123,27 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosRequest()
 void VHFDSCMenuSetupState::analizeDisplayDSCPosSource()
 {
     auto& vhf = *_device();
-    switch (vhf.displayPosSource.display()->currentOption()) {
+    switch (vhf.screens().displayPosSource.display()->currentOption()) {
     case SourceManual:
         vhf.posSourceMode(Constants::POS_SOURCE_MANUAL);
         vhf.currentPosTimeData(vhf.ManualPosTimeData());
-        if (vhf.displayMainFixed) {
-            vhf.displayMainFixed->setManualLabel(true);
-            vhf.displayMainFixed->setGPSLabel(false);
+        if (vhf.screens().displayMainFixed) {
+            vhf.screens().displayMainFixed->setManualLabel(true);
+            vhf.screens().displayMainFixed->setGPSLabel(false);
         }
-        vhf.displayPosSource->setSelector(Constants::POS_SOURCE_MANUAL);
+        vhf.screens().displayPosSource->setSelector(Constants::POS_SOURCE_MANUAL);
         break;
     case SourceGPS:
         vhf.posSourceMode(Constants::POS_SOURCE_GPS);
         vhf.currentPosTimeData(vhf.GPSPosTimeData());
-        if (vhf.displayMainFixed) {
-            vhf.displayMainFixed->setGPSLabel(true);
-            vhf.displayMainFixed->setManualLabel(false);
+        if (vhf.screens().displayMainFixed) {
+            vhf.screens().displayMainFixed->setGPSLabel(true);
+            vhf.screens().displayMainFixed->setManualLabel(false);
         }
-        vhf.displayPosSource->setSelector(Constants::POS_SOURCE_GPS);
+        vhf.screens().displayPosSource->setSelector(Constants::POS_SOURCE_GPS);
         break;
     case SourcePrevious:
-        onPrevPageClick(vhf.displaySetup.display());
+        onPrevPageClick(vhf.screens().displaySetup.display());
         break;
     case SourceExit:
         onExitClick();
@@ -165,7 +165,7 @@ void VHFDSCMenuSetupState::onExitClick()
 {
     auto& vhf = *_device();
     vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 

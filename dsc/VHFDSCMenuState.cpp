@@ -20,7 +20,7 @@ void VHFDSCMenuState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -33,11 +33,11 @@ void VHFDSCMenuState::EntClickDown()
     auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT));
     if (!composer || vhf.currentDisplayName() != "DisplayDSCMenu")
         return;
-    switch (vhf.displayDSCMenu.display()->currentOption()) {
+    switch (vhf.screens().displayDSCMenu.display()->currentOption()) {
     case INDIVIDUAL:
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         composer->generateIndividualRoutineMessage();
-        vhf.setDisplay(vhf.displayAgenda.display());
+        vhf.setDisplay(vhf.screens().displayAgenda.display());
         composer->loadAgenda();
         break;
     case GROUP:
@@ -47,10 +47,10 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case ALLSHIPS:
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
-        vhf.setDisplay(vhf.displayAllShips.display());
+        vhf.setDisplay(vhf.screens().displayAllShips.display());
         break;
     case DISTRESS:
-        vhf.setDisplay(vhf.displayNatureOfDistress.display());
+        vhf.setDisplay(vhf.screens().displayNatureOfDistress.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
     case TEST:
@@ -70,7 +70,7 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case SETUP:
         vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
-        vhf.setDisplay(vhf.displaySetup.display());
+        vhf.setDisplay(vhf.screens().displaySetup.display());
         break;
     case EXIT:
         onExitClick();
@@ -84,7 +84,7 @@ void VHFDSCMenuState::loadAgenda()
 {
     VHFDevice& vhf = *_device();
     auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT));
-    DisplayDSCAgenda* agenda = vhf.displayAgenda.get();
+    DisplayDSCAgenda* agenda = vhf.screens().displayAgenda.get();
     if (!composer || !agenda)
         return;
     vhf.setDisplay(agenda);

@@ -11,30 +11,30 @@ namespace Simulation::VHF {
 void VHFDSCMenuTxPosTimeEditState::initState()
 {
     keying.newPos.reset();
-    if (auto& screen = _device()->displayPosTime)
+    if (auto& screen = _device()->screens().displayPosTime)
         screen->initEditing();
 }
 
-DisplayDSCPosTimeEntry* VHFDSCMenuTxPosTimeEditState::entryScreen() const { return _device()->displayPosTime.get(); }
+DisplayDSCPosTimeEntry* VHFDSCMenuTxPosTimeEditState::entryScreen() const { return _device()->screens().displayPosTime.get(); }
 
 void VHFDSCMenuTxPosTimeEditState::UpClickDown()
 {
-    if (auto& screen = _device()->displayPosTime)
+    if (auto& screen = _device()->screens().displayPosTime)
         screen->onButtonUp();
 }
 
 void VHFDSCMenuTxPosTimeEditState::DownClickDown()
 {
-    if (auto& screen = _device()->displayPosTime)
+    if (auto& screen = _device()->screens().displayPosTime)
         screen->onButtonDown();
 }
 
 void VHFDSCMenuTxPosTimeEditState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (!vhf.displayPosTime)
+    if (!vhf.screens().displayPosTime)
         return;
-    DisplayDSCPosTime& screen = *vhf.displayPosTime;
+    DisplayDSCPosTime& screen = *vhf.screens().displayPosTime;
     if (!PosTimeKeying::enter(screen))
         return;
     // Keying finished: the keyed values go back to the composer.

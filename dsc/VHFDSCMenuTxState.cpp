@@ -58,8 +58,8 @@ void VHFDSCMenuTxState::initState()
     } else if (shown == "DisplayDSCDistressCall") {
         generateDistressMessage();
         setPosTime();
-        if (vhf.displayDistressCall)
-            vhf.displayDistressCall->loadDistressCallInfo(message);
+        if (vhf.screens().displayDistressCall)
+            vhf.screens().displayDistressCall->loadDistressCallInfo(message);
         handOverToConfirmation();
     }
 }
@@ -78,7 +78,7 @@ void VHFDSCMenuTxState::MenuDSCClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -103,7 +103,7 @@ void VHFDSCMenuTxState::EntClickDown()
 void VHFDSCMenuTxState::onAgendaEnt()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCAgenda& agenda = *vhf.displayAgenda;
+    DisplayDSCAgenda& agenda = *vhf.screens().displayAgenda;
     int const option = agenda.currentOption();
     enum { PICK,
         MANUAL,
@@ -139,7 +139,7 @@ void VHFDSCMenuTxState::onAgendaEnt()
         vhf.checkPointer(agenda.currentOption());
         break;
     case PREV:
-        onPrevPageClick(vhf.displayDSCMenu.display());
+        onPrevPageClick(vhf.screens().displayDSCMenu.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
         break;
     case EXIT:
@@ -151,7 +151,7 @@ void VHFDSCMenuTxState::onAgendaEnt()
 void VHFDSCMenuTxState::onMMSIEnt()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCMMSI& mmsi = *vhf.displayMMSI;
+    DisplayDSCMMSI& mmsi = *vhf.screens().displayMMSI;
     if (!isLabelActive(mmsi.pointer)) {
         // Still in digit entry: ENT ends it and brings the options back.
         mmsi.setActiveLabels();
@@ -173,7 +173,7 @@ void VHFDSCMenuTxState::onMMSIEnt()
         mmsi.setBlinkPointer();
         break;
     case MMSI_PREV:
-        onPrevPageClick(vhf.displayAgenda.display());
+        onPrevPageClick(vhf.screens().displayAgenda.display());
         break;
     case MMSI_EXIT:
         onExitClick();
@@ -186,7 +186,7 @@ void VHFDSCMenuTxState::onMMSIEnt()
 void VHFDSCMenuTxState::onTrafficFreqEnt()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCTrafficFreq& channels = *vhf.displayTrafficFreq;
+    DisplayDSCTrafficFreq& channels = *vhf.screens().displayTrafficFreq;
     int const option = channels.currentOption();
     // On a short page of k channels more, previous and exit are k + 1, k + 2 and k + 3.
     int const more = channels.regularTags() ? kChannelMore : channels.numberOfOptions() - 2;
@@ -199,7 +199,7 @@ void VHFDSCMenuTxState::onTrafficFreqEnt()
         vhf.checkPointer(channels.currentOption());
     } else if (option == more + 1) {
         bool allShips = message && message->addressee().addresseeType() == AddresseeType::ALLSHIPS;
-        onPrevPageClick(allShips ? vhf.displayAllShips.display() : vhf.displayMMSI.display());
+        onPrevPageClick(allShips ? vhf.screens().displayAllShips.display() : vhf.screens().displayMMSI.display());
     } else if (option == more + 2) {
         onExitClick();
     }
@@ -208,7 +208,7 @@ void VHFDSCMenuTxState::onTrafficFreqEnt()
 void VHFDSCMenuTxState::onAllShipsEnt()
 {
     VHFDevice& vhf = *_device();
-    switch (vhf.displayAllShips.display()->currentOption()) {
+    switch (vhf.screens().displayAllShips.display()->currentOption()) {
     case ALLSHIPS_SAFETY:
         generateAllShipsSafetyMessage();
         vhf.setAuxTable(message);
@@ -220,7 +220,7 @@ void VHFDSCMenuTxState::onAllShipsEnt()
         nextDisplay();
         break;
     case ALLSHIPS_PREV:
-        onPrevPageClick(vhf.displayDSCMenu.display());
+        onPrevPageClick(vhf.screens().displayDSCMenu.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
         break;
     case ALLSHIPS_EXIT:
@@ -331,13 +331,13 @@ bool VHFDSCMenuTxState::isTestMessage() const { return message && message->class
 
 int VHFDSCMenuTxState::getSelectedAgendaItem() const
 {
-    DisplayDSCAgenda const& agenda = *_device()->displayAgenda;
+    DisplayDSCAgenda const& agenda = *_device()->screens().displayAgenda;
     return agenda.currentOption() + DisplayDSCAgenda::kRows * agenda._currentPage - 5;
 }
 
 int VHFDSCMenuTxState::getSelectedChannel() const
 {
-    DisplayDSCTrafficFreq const& channels = *_device()->displayTrafficFreq;
+    DisplayDSCTrafficFreq const& channels = *_device()->screens().displayTrafficFreq;
     return channels.currentOption() + DisplayDSCTrafficFreq::kRows * channels._currentPage - 9;
 }
 
@@ -351,7 +351,7 @@ void VHFDSCMenuTxState::setSubSequentChannel(int index)
 
 void VHFDSCMenuTxState::loadAgenda()
 {
-    DisplayDSCAgenda& agenda = *_device()->displayAgenda;
+    DisplayDSCAgenda& agenda = *_device()->screens().displayAgenda;
     agenda.loadLabels();
     agenda.fillAgenda(getIndividualItems());
 }
@@ -359,7 +359,7 @@ void VHFDSCMenuTxState::loadAgenda()
 void VHFDSCMenuTxState::loadChannels()
 {
     VHFDevice& vhf = *_device();
-    DisplayDSCTrafficFreq& channels = *vhf.displayTrafficFreq;
+    DisplayDSCTrafficFreq& channels = *vhf.screens().displayTrafficFreq;
     channels.loadLabels();
     channels.fillChannels(vhf.auxTable);
 }
@@ -376,7 +376,7 @@ void VHFDSCMenuTxState::nextDisplay()
     VHFDevice& vhf = *_device();
     std::string const shown = vhf.currentDisplayName();
     if (shown == "DisplayDSCAgenda") {
-        DisplayDSCMMSI& mmsi = *vhf.displayMMSI;
+        DisplayDSCMMSI& mmsi = *vhf.screens().displayMMSI;
         vhf.setDisplay(&mmsi);
         std::string const addressee = message ? message->addressee().addressee() : std::string();
         mmsi.setMMSILabel(addressee);
@@ -388,18 +388,18 @@ void VHFDSCMenuTxState::nextDisplay()
         }
     } else if (shown == "DisplayDSCMMSI") {
         if (isTestMessage()) {
-            vhf.setDisplay(vhf.displayCall.display());
-            vhf.displayCall->loadCallInfo(message, addresseeName());
+            vhf.setDisplay(vhf.screens().displayCall.display());
+            vhf.screens().displayCall->loadCallInfo(message, addresseeName());
         } else {
-            vhf.setDisplay(vhf.displayTrafficFreq.display());
+            vhf.setDisplay(vhf.screens().displayTrafficFreq.display());
             loadChannels();
         }
     } else if (shown == "DisplayDSCAllShips") {
-        vhf.setDisplay(vhf.displayTrafficFreq.display());
+        vhf.setDisplay(vhf.screens().displayTrafficFreq.display());
         loadChannels();
     } else if (shown == "DisplayDSCTrafficFreq") {
-        vhf.setDisplay(vhf.displayCall.display());
-        vhf.displayCall->loadCallInfo(message, addresseeName());
+        vhf.setDisplay(vhf.screens().displayCall.display());
+        vhf.screens().displayCall->loadCallInfo(message, addresseeName());
     }
 }
 
@@ -417,15 +417,15 @@ void VHFDSCMenuTxState::handOverToConfirmation()
 void VHFDSCMenuTxState::onNatureOfDistressEnt()
 {
     VHFDevice& vhf = *_device();
-    int const option = vhf.displayNatureOfDistress.display()->currentOption();
+    int const option = vhf.screens().displayNatureOfDistress.display()->currentOption();
     if (option >= kNatureFirst && option <= kNatureLast) {
         if (auto* alert = dynamic_cast<DSCMessages::DistressMessage*>(message.get()))
             alert->natureType(static_cast<DSCMessages::DistressNatureType>(option - 1));
         loadPosTime();
     } else if (option == kNaturePrev) {
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
-        onPrevPageClick(vhf.displayDSCMenu.display());
-        vhf.displayDSCMenu.display()->currentOption(kDSCMenuDistress);
+        onPrevPageClick(vhf.screens().displayDSCMenu.display());
+        vhf.screens().displayDSCMenu.display()->currentOption(kDSCMenuDistress);
         vhf.checkPointer(kDSCMenuDistress);
     } else if (option == kNatureExit) {
         onExitClick();
@@ -435,18 +435,18 @@ void VHFDSCMenuTxState::onNatureOfDistressEnt()
 void VHFDSCMenuTxState::loadPosTime()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayPosTime.display());
+    vhf.setDisplay(vhf.screens().displayPosTime.display());
     SimPosTimeData& record = vhf.currentPosTimeData();
     newPos = record.position() ? record.position()->Clone() : Position {};
     newTime = record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm");
-    vhf.displayPosTime->loadDisplay(record);
+    vhf.screens().displayPosTime->loadDisplay(record);
     vhf._isLongDistressGeneration = true;
 }
 
 void VHFDSCMenuTxState::onPosTimeEnt()
 {
     VHFDevice& vhf = *_device();
-    switch (vhf.displayPosTime.display()->currentOption()) {
+    switch (vhf.screens().displayPosTime.display()->currentOption()) {
     case POSTIME_CONFIRM: {
         auto* alert = dynamic_cast<DSCMessages::DistressMessage*>(message.get());
         if (!alert)
@@ -454,8 +454,8 @@ void VHFDSCMenuTxState::onPosTimeEnt()
         alert->distressPosition(std::make_shared<Position>(newPos));
         // Only "88:88" stands for an unknown time: a time of exactly 00:00 is sent as it is.
         alert->distressTime(newTime);
-        vhf.setDisplay(vhf.displayDistressCall.display());
-        vhf.displayDistressCall->loadDistressCallInfo(message);
+        vhf.setDisplay(vhf.screens().displayDistressCall.display());
+        vhf.screens().displayDistressCall->loadDistressCallInfo(message);
         handOverToConfirmation();
         break;
     }
@@ -463,7 +463,7 @@ void VHFDSCMenuTxState::onPosTimeEnt()
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT);
         break;
     case POSTIME_PREV:
-        onPrevPageClick(vhf.displayNatureOfDistress.display());
+        onPrevPageClick(vhf.screens().displayNatureOfDistress.display());
         break;
     case POSTIME_EXIT:
         onExitClick();

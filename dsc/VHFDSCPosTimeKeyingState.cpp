@@ -10,7 +10,7 @@ namespace Simulation::VHF {
 void VHFDSCPosTimeKeyingState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }

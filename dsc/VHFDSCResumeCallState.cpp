@@ -60,7 +60,7 @@ void VHFDSCResumeCallState::MenuDSCClickDown()
     VHFDevice& vhf = *_device();
     // An ENT still held must not go on reporting into the channel state.
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -99,7 +99,7 @@ void VHFDSCResumeCallState::sendCall()
     vhf.stopButtonPressed();
     // The countdown's 0 and the sending sound fall in the frame of this report; when the report has
     // come first, they are shown now, before the summary gives way to the main screen.
-    DisplayDSCCall* call = vhf.displayCall.get();
+    DisplayDSCCall* call = vhf.screens().displayCall.get();
     if (vhf._downCountCallCROn && call && call->getCallTime() == 0) {
         call->controlCallTime();
         if (auto const& sound = vhf.audioSourceDSCSendingDistress; sound && sound->isActiveAndEnabled())
@@ -108,11 +108,11 @@ void VHFDSCResumeCallState::sendCall()
     vhf.stopCallDownCount();
     if (!sending)
         return;
-    vhf.txMemoryOthersMessages.emplace_back(sending);
+    vhf.logs().txMemoryOthersMessages.emplace_back(sending);
     auto const& channel = sending->subSequentChannel();
     if (channel && channel->channelNumber() != "none" && !isTestMessage())
         vhf.setChannel(channel->channelNumber());
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     AddresseeType const type = sending->addressee().addresseeType();
     if (type == AddresseeType::GROUP || type == AddresseeType::ALLSHIPS)
@@ -152,14 +152,14 @@ void VHFDSCResumeCallState::EntClickUp()
 void VHFDSCResumeCallState::onCallOption()
 {
     VHFDevice& vhf = *_device();
-    switch (vhf.displayCall.display()->currentOption()) {
+    switch (vhf.screens().displayCall.display()->currentOption()) {
     case CALL_MENU:
-        vhf.setDisplay(vhf.displayDSCMenu.display());
+        vhf.setDisplay(vhf.screens().displayDSCMenu.display());
         vhf.resetAllDisplays();
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
         break;
     case CALL_PREV:
-        onPrevPageClick(isTestMessage() ? vhf.displayMMSI.display() : vhf.displayTrafficFreq.display());
+        onPrevPageClick(isTestMessage() ? vhf.screens().displayMMSI.display() : vhf.screens().displayTrafficFreq.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
     case CALL_EXIT:
@@ -173,14 +173,14 @@ void VHFDSCResumeCallState::onCallOption()
 void VHFDSCResumeCallState::onDistressCallOption()
 {
     VHFDevice& vhf = *_device();
-    switch (vhf.displayDistressCall.display()->currentOption()) {
+    switch (vhf.screens().displayDistressCall.display()->currentOption()) {
     case DISTRESS_NATURE:
-        vhf.setDisplay(vhf.displayNatureOfDistress.display());
+        vhf.setDisplay(vhf.screens().displayNatureOfDistress.display());
         vhf.resetAllDisplays();
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
     case DISTRESS_POSTIME: {
-        onPrevPageClick(vhf.displayPosTime.display());
+        onPrevPageClick(vhf.screens().displayPosTime.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         if (auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT))) {
             SimPosTimeData& record = vhf.currentPosTimeData();
@@ -204,7 +204,7 @@ void VHFDSCResumeCallState::DistressClickDown()
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
     if (vhf.currentDisplayName() != "DisplayDSCDistressCall") {
         // The call on the summary gives way to a quick alert, sent by this same press held.
-        vhf.setDisplay(vhf.displayDistressCall.display());
+        vhf.setDisplay(vhf.screens().displayDistressCall.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     }
 }
@@ -233,10 +233,10 @@ void VHFDSCResumeCallState::sendDistressAlert()
     vhf.stopCallDownCount();
     if (!alert)
         return;
-    vhf.txMemoryDistressMessages.emplace_back(alert);
+    vhf.logs().txMemoryDistressMessages.emplace_back(alert);
     if (vhf._distressButtonPressedFromActiveState && !vhf._isLongDistressGeneration)
         vhf._distressSendedFromRedButton = true;
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.setChannel("16");
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);
@@ -262,7 +262,7 @@ void VHFDSCResumeCallState::DistressClickUp()
 void VHFDSCResumeCallState::loadWaitingLabel(MessagePtr const& aMessage)
 {
     VHFDevice& vhf = *_device();
-    DisplayMain* main = vhf.displayMain.get();
+    DisplayMain* main = vhf.screens().displayMain.get();
     if (!aMessage || !main)
         return;
     switch (aMessage->addressee().addresseeType()) {
@@ -287,7 +287,7 @@ void VHFDSCResumeCallState::onExitClick()
 {
     VHFDevice& vhf = *_device();
     vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 

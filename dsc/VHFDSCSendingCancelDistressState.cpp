@@ -10,23 +10,23 @@ namespace Simulation::VHF {
 void VHFDSCSendingCancelDistressState::initState()
 {
     auto& vhf = *_device();
-    if (!vhf.displayTransmittingCancel)
+    if (!vhf.screens().displayTransmittingCancel)
         return;
-    vhf.displayTransmittingCancel->notifyDLG = [this] { entClickDisplayCancelTransmitting(); };
-    vhf.displayTransmittingCancel->startSending();
+    vhf.screens().displayTransmittingCancel->notifyDLG = [this] { entClickDisplayCancelTransmitting(); };
+    vhf.screens().displayTransmittingCancel->startSending();
 }
 
 void VHFDSCSendingCancelDistressState::endState()
 {
     VHFActiveState::endState();
-    if (auto& vhf = *_device(); vhf.displayTransmittingCancel)
-        vhf.displayTransmittingCancel->finishSending();
+    if (auto& vhf = *_device(); vhf.screens().displayTransmittingCancel)
+        vhf.screens().displayTransmittingCancel->finishSending();
 }
 
 void VHFDSCSendingCancelDistressState::powerOnOffClickDown()
 {
     auto& vhf = *_device();
-    if (!vhf.isCurrentDisplay(vhf.displayTransmittingCancel.display())) {
+    if (!vhf.isCurrentDisplay(vhf.screens().displayTransmittingCancel.display())) {
         VHFActiveState::powerOnOffClickDown();
         return;
     }
@@ -36,7 +36,7 @@ void VHFDSCSendingCancelDistressState::powerOnOffClickDown()
 void VHFDSCSendingCancelDistressState::powerOnOffClickUp()
 {
     auto& vhf = *_device();
-    if (!vhf.isCurrentDisplay(vhf.displayTransmittingCancel.display())) {
+    if (!vhf.isCurrentDisplay(vhf.screens().displayTransmittingCancel.display())) {
         VHFActiveState::powerOnOffClickUp();
         return;
     }
@@ -49,9 +49,9 @@ void VHFDSCSendingCancelDistressState::entClickDisplayCancelTransmitting()
     // Only the pause of this visit sends: a radio switched off or taken elsewhere sends nothing.
     if (vhf.currentState() != this)
         return;
-    vhf.displayTransmittingCancel->finishSending();
+    vhf.screens().displayTransmittingCancel->finishSending();
     sendCancelDistress();
-    vhf.setDisplay(vhf.displayReportCancel.display());
+    vhf.setDisplay(vhf.screens().displayReportCancel.display());
 }
 
 void VHFDSCSendingCancelDistressState::sendCancelDistress()
@@ -69,7 +69,7 @@ void VHFDSCSendingCancelDistressState::sendCancelDistress()
     cancel->distressTime(distressMessage->distressTime());
     distressCancelMessage = cancel;
     auto& vhf = *_device();
-    vhf.txMemoryDistressMessages.emplace_back(cancel);
+    vhf.logs().txMemoryDistressMessages.emplace_back(cancel);
     vhf.sendMessage(cancel);
 }
 

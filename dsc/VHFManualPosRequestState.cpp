@@ -11,7 +11,7 @@ namespace Simulation::VHF {
 void VHFManualPosRequestState::MenuDSCClickUp()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -39,7 +39,7 @@ void VHFManualPosRequestState::EntClickDown()
         // Where the ship is now, which may differ from where it was when the request arrived.
         std::shared_ptr<DSCMessages::DSCMessage> reply = DSCCallRules::positionAnswer(*message, vhf.currentPosTimeData());
         vhf.sendMessage(reply);
-        vhf.txMemoryOthersMessages.emplace_back(reply);
+        vhf.logs().txMemoryOthersMessages.emplace_back(reply);
     }
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }

@@ -58,7 +58,7 @@ ChannelsTable const& VHFReceptionState::coastRuleTable() const
 
 bool VHFReceptionState::isValidChannel()
 {
-    auto* screen = _device()->displayRxAble.get();
+    auto* screen = _device()->screens().displayRxAble.get();
     if (!screen)
         return false;
     ChannelsTable const& table = coastRuleTable();
@@ -72,7 +72,7 @@ VHFMessageContainer VHFReceptionState::addToMessageContainer(MessagePtr message)
 
 ChannelsTable::ChannelPtr VHFReceptionState::answerChannel() const
 {
-    auto* screen = _device()->displayRxAble.get();
+    auto* screen = _device()->screens().displayRxAble.get();
     if (!screen || !currentChannelTable)
         return nullptr;
     return currentChannelTable->getChannel(screen->getChannel());
@@ -92,14 +92,14 @@ void VHFReceptionState::tuneWorkingChannel(std::string const& number)
 void VHFReceptionState::backToMain()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFReceptionState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
@@ -107,8 +107,8 @@ void VHFReceptionState::MenuDSCClickDown()
 void VHFReceptionState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isModifyingCh && vhf.isCurrentDisplay(vhf.displayRxAble.display())) {
-        vhf.displayRxAble->onButtonUp();
+    if (isModifyingCh && vhf.isCurrentDisplay(vhf.screens().displayRxAble.display())) {
+        vhf.screens().displayRxAble->onButtonUp();
         return;
     }
     if (vhf.currentDisplay)
@@ -118,8 +118,8 @@ void VHFReceptionState::UpClickDown()
 void VHFReceptionState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isModifyingCh && vhf.isCurrentDisplay(vhf.displayRxAble.display())) {
-        vhf.displayRxAble->onButtonDown();
+    if (isModifyingCh && vhf.isCurrentDisplay(vhf.screens().displayRxAble.display())) {
+        vhf.screens().displayRxAble->onButtonDown();
         return;
     }
     if (vhf.currentDisplay)
@@ -139,11 +139,11 @@ void VHFReceptionState::EntClickDown()
         entRxACK();
 }
 
-void VHFReceptionState::startChannelKeying() { ChannelKeying::start(_device()->displayRxAble.get(), isModifyingCh); }
+void VHFReceptionState::startChannelKeying() { ChannelKeying::start(_device()->screens().displayRxAble.get(), isModifyingCh); }
 
 void VHFReceptionState::keyChannelDigit()
 {
-    ChannelKeying::enter(_device()->displayRxAble.get(), isModifyingCh, [this] { return isValidChannel(); });
+    ChannelKeying::enter(_device()->screens().displayRxAble.get(), isModifyingCh, [this] { return isValidChannel(); });
 }
 
 void VHFReceptionState::entRxAble()
@@ -153,7 +153,7 @@ void VHFReceptionState::entRxAble()
         keyChannelDigit();
         return;
     }
-    auto* screen = vhf.displayRxAble.get();
+    auto* screen = vhf.screens().displayRxAble.get();
     if (!screen)
         return;
     switch (screen->currentOption()) {
@@ -165,7 +165,7 @@ void VHFReceptionState::entRxAble()
             answerAble();
         break;
     case 2:
-        vhf.setDisplay(vhf.displayDeniedReason.display());
+        vhf.setDisplay(vhf.screens().displayDeniedReason.display());
         break;
     case 3:
         startChannelKeying();
@@ -183,7 +183,7 @@ void VHFReceptionState::answerAble()
     VHFDevice& vhf = *_device();
     if (!_receviedMessage)
         return;
-    std::string const channel = vhf.displayRxAble->getChannel();
+    std::string const channel = vhf.screens().displayRxAble->getChannel();
     std::shared_ptr<DSCMessages::DSCMessage> answer = _receviedMessage->getMyACK();
     if (answer && answer->isAck()) {
         auto& ack = static_cast<ACKDSCMessage&>(*answer);
@@ -191,7 +191,7 @@ void VHFReceptionState::answerAble()
         ack.subSequentChannel(coastRuleTable().getChannel(channel));
     }
     vhf.sendMessage(answer);
-    vhf.txMemoryOthersMessages.push_back(addToMessageContainer(answer));
+    vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
     tuneWorkingChannel(channel);
     backToMain();
 }
@@ -199,7 +199,7 @@ void VHFReceptionState::answerAble()
 void VHFReceptionState::entDeniedReason()
 {
     VHFDevice& vhf = *_device();
-    auto* screen = vhf.displayDeniedReason.get();
+    auto* screen = vhf.screens().displayDeniedReason.get();
     if (!screen)
         return;
     int option = screen->currentOption();
@@ -215,10 +215,10 @@ void VHFReceptionState::entDeniedReason()
             ack.subSequentChannel(channel ? channel : vhf.channelsShipShip.getNoneChannel());
         }
         vhf.sendMessage(answer);
-        vhf.txMemoryOthersMessages.push_back(addToMessageContainer(answer));
+        vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
         backToMain();
     } else if (option == DisplayDSCDeniedReason::kBack) {
-        vhf.setDisplay(vhf.displayRxAble.display());
+        vhf.setDisplay(vhf.screens().displayRxAble.display());
     } else if (option == DisplayDSCDeniedReason::kExit) {
         backToMain();
     }
@@ -227,7 +227,7 @@ void VHFReceptionState::entDeniedReason()
 void VHFReceptionState::entRxTraffic()
 {
     VHFDevice& vhf = *_device();
-    auto* screen = vhf.displayRxTraffic.get();
+    auto* screen = vhf.screens().displayRxTraffic.get();
     if (!screen)
         return;
     MessagePtr const message = _receviedMessage;
@@ -235,13 +235,13 @@ void VHFReceptionState::entRxTraffic()
     case 1:
         tuneWorkingChannel(screen->getSubSequentChannel());
         backToMain();
-        if (vhf.displayMain && message) {
+        if (vhf.screens().displayMain && message) {
             if (message->isDistress() || message->isDistressCancel())
-                vhf.displayMain->showTrafficDistress();
+                vhf.screens().displayMain->showTrafficDistress();
             else if (message->isDistressRelay())
-                vhf.displayMain->showTrafficDistressRelay();
+                vhf.screens().displayMain->showTrafficDistressRelay();
             else
-                vhf.displayMain->showTrafficAllShipsReceptor();
+                vhf.screens().displayMain->showTrafficAllShipsReceptor();
         }
         vhf.isTrafficSelected = true;
         if (vhf.trafficConditionDLG)
@@ -260,7 +260,7 @@ void VHFReceptionState::entRxTraffic()
 void VHFReceptionState::entRxACK()
 {
     VHFDevice& vhf = *_device();
-    auto* screen = vhf.displayRxACK.get();
+    auto* screen = vhf.screens().displayRxACK.get();
     if (!screen)
         return;
     MessagePtr const message = _receviedMessage;
@@ -269,15 +269,15 @@ void VHFReceptionState::entRxACK()
     case 1:
         tuneWorkingChannel(channel);
         backToMain();
-        if (vhf.displayMain && message && (message->isDistressRelay() || message->isDistressRelayACK()))
-            vhf.displayMain->showTrafficDistressRelay();
+        if (vhf.screens().displayMain && message && (message->isDistressRelay() || message->isDistressRelayACK()))
+            vhf.screens().displayMain->showTrafficDistressRelay();
         break;
     case 2: {
         if (!message)
             return;
         std::shared_ptr<DSCMessages::DSCMessage> answer = message->getMyACK();
         vhf.sendMessage(answer);
-        vhf.txMemoryDistressMessages.push_back(addToMessageContainer(answer));
+        vhf.logs().txMemoryDistressMessages.push_back(addToMessageContainer(answer));
         tuneWorkingChannel(channel);
         backToMain();
         break;

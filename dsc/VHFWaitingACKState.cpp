@@ -19,8 +19,8 @@ VHFWaitingACKState::VHFWaitingACKState(BaseDevice& aDevice)
 void VHFWaitingACKState::initState()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.displayMainFixed)
-        vhf.displayMainFixed->getDisplay().setActive(true);
+    if (vhf.screens().displayMainFixed)
+        vhf.screens().displayMainFixed->getDisplay().setActive(true);
     vhf.startSQL();
     vhf.playSQL(true);
     vhf.updateChannelInterface();
@@ -30,7 +30,7 @@ void VHFWaitingACKState::endState()
 {
     VHFActiveState::endState();
     VHFDevice& vhf = *_device();
-    if (auto* main = vhf.displayMain.get()) {
+    if (auto* main = vhf.screens().displayMain.get()) {
         if (isAckDistress) {
             main->stopDistressBlink();
             main->stopSendingBlink();
@@ -55,7 +55,7 @@ void VHFWaitingACKState::ClrClickDown()
 {
     VHFDevice& vhf = *_device();
     if (isAckDistress)
-        vhf.setDisplay(vhf.displayDistressCancel.display());
+        vhf.setDisplay(vhf.screens().displayDistressCancel.display());
     else
         vhf.startButtonPressed(VHFButtonIDEnum::CLR);
 }
@@ -66,27 +66,27 @@ void VHFWaitingACKState::ButtonCLRPressed(float elapsedTime)
         return;
     VHFDevice& vhf = *_device();
     if (elapsedTime >= kCancelHold) {
-        if (vhf.displayMain)
-            vhf.displayMain->stopCancelDownCount();
+        if (vhf.screens().displayMain)
+            vhf.screens().displayMain->stopCancelDownCount();
         vhf.changeState(VHFStateEvents::VHFONEVENT);
         vhf.stopButtonPressed();
         return;
     }
-    if (vhf.displayMain)
-        vhf.displayMain->startCancelDownCount();
+    if (vhf.screens().displayMain)
+        vhf.screens().displayMain->startCancelDownCount();
 }
 
 void VHFWaitingACKState::ClrClickUp()
 {
     VHFDevice& vhf = *_device();
     if (isAckDistress) {
-        if (vhf.displayMain)
-            vhf.displayMain->stopSendingBlink();
+        if (vhf.screens().displayMain)
+            vhf.screens().displayMain->stopSendingBlink();
         return;
     }
     vhf.stopButtonPressed();
-    if (vhf.displayMain)
-        vhf.displayMain->stopCancelDownCount();
+    if (vhf.screens().displayMain)
+        vhf.screens().displayMain->stopCancelDownCount();
 }
 
 void VHFWaitingACKState::UpClickDown()
@@ -112,34 +112,34 @@ void VHFWaitingACKState::EntClickDown()
         // The cancel is built from the alert being waited for, so it goes with the trainee to the
         // cancel state; without it the pause would end in a report of a cancel never sent.
         auto alert = std::dynamic_pointer_cast<DSCMessages::DistressMessage>(distressMessage);
-        vhf.setDisplay(vhf.displayTransmittingCancel.display());
+        vhf.setDisplay(vhf.screens().displayTransmittingCancel.display());
         vhf.changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         if (auto* cancel = vhf.currentState(); cancel && cancel->className() == "VHFDSCSendingCancelDistressState")
             static_cast<VHFDSCSendingCancelDistressState*>(cancel)->distressMessage = alert;
         return;
     }
-    vhf.setDisplay(vhf.displayMain.get());
-    if (vhf.displayMain)
-        vhf.displayMain->showWaitingDistress();
+    vhf.setDisplay(vhf.screens().displayMain.get());
+    if (vhf.screens().displayMain)
+        vhf.screens().displayMain->showWaitingDistress();
 }
 
 void VHFWaitingACKState::powerOnOffClickUp()
 {
     // A short press of POWER does not switch off, nor give up the wait.
     VHFDevice& vhf = *_device();
-    if (vhf.displayTurningOff)
-        vhf.displayTurningOff->stopDownCount();
-    vhf.setDisplay(vhf.displayMain.get());
-    if (vhf.displayMainFixed)
-        vhf.displayMainFixed->getDisplay().setActive(true);
+    if (vhf.screens().displayTurningOff)
+        vhf.screens().displayTurningOff->stopDownCount();
+    vhf.setDisplay(vhf.screens().displayMain.get());
+    if (vhf.screens().displayMainFixed)
+        vhf.screens().displayMainFixed->getDisplay().setActive(true);
     vhf.stopButtonPressed();
-    if (!vhf.displayMain)
+    if (!vhf.screens().displayMain)
         return;
     if (isAckDistress) {
-        vhf.displayMain->stopSendingBlink();
-        vhf.displayMain->showWaitingDistress();
+        vhf.screens().displayMain->stopSendingBlink();
+        vhf.screens().displayMain->showWaitingDistress();
     } else {
-        vhf.displayMain->showWaitingIndiv(DSCMessage);
+        vhf.screens().displayMain->showWaitingIndiv(DSCMessage);
     }
 }
 

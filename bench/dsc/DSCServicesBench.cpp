@@ -79,7 +79,7 @@ void BM_RadioFrameWithACallArriving(benchmark::State& state)
         bench.vhf->onDSCMessageRx(call);
         bench.runner.step();
         // Keep the log from growing over millions of calls.
-        bench.vhf->rxMemoryOthersMessages.clear();
+        bench.vhf->logs().rxMemoryOthersMessages.clear();
     }
 }
 BENCHMARK(BM_RadioFrameWithACallArriving)->Unit(benchmark::kMicrosecond);

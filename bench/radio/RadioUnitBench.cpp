@@ -46,17 +46,17 @@ public:
         auto& main = screen<DisplayMain>(panel, "DisplayMain");
         for (auto const& f : kDisplayMainLabels)
             main.*f.member = label(main.gameObject(), f.name);
-        vhf->displayMain = main.refAs<DisplayMain>();
+        vhf->screens().displayMain = main.refAs<DisplayMain>();
         auto& fixed = screen<DisplayMainFixed>(panel, "DisplayMainFixed");
         for (auto const& f : kDisplayMainFixedLabels)
             fixed.*f.member = label(fixed.gameObject(), f.name);
-        vhf->displayMainFixed = fixed.refAs<DisplayMainFixed>();
+        vhf->screens().displayMainFixed = fixed.refAs<DisplayMainFixed>();
         auto& turningOff = screen<DisplayTurningOff>(panel, "DisplayTurningOff");
         turningOff.labelTurningOff = label(turningOff.gameObject(), "labelTurningOff");
-        vhf->displayTurningOff = turningOff.refAs<DisplayTurningOff>();
+        vhf->screens().displayTurningOff = turningOff.refAs<DisplayTurningOff>();
         forEachVHFDSCScreenSlot([&](char const*, char const* objectName, auto member) {
-            using Screen = typename std::remove_cvref_t<decltype(vhf->*member)>::Screen;
-            vhf->*member = screen<Screen>(panel, objectName).template refAs<Screen>();
+            using Screen = typename std::remove_cvref_t<decltype(vhf->screens().*member)>::Screen;
+            vhf->screens().*member = screen<Screen>(panel, objectName).template refAs<Screen>();
         });
         auto& noise = root.createChild("Sounds").createChild("audioSourceSQL").addComponent<Engine::AudioSource>();
         noise.outputAudioMixerGroup = "Radio";

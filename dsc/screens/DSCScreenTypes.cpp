@@ -275,8 +275,8 @@ void registerDSCScreenTypes(Engine::TypeRegistry& registry, Engine::TypeBuilder<
         .field("labelLongitude", &DisplayDSCRxPosRequest::labelLongitude);
 
     forEachVHFDSCScreenSlot([&device](char const* field, char const*, auto member) {
-        using Screen = typename std::remove_cvref_t<decltype(std::declval<VHFDevice&>().*member)>::Screen;
-        device.reference<Screen>(field, [member](VHFDevice& radio, Engine::WeakRef<Screen> const& screen) { radio.*member = screen; });
+        using Screen = typename std::remove_cvref_t<decltype(std::declval<VHFScreens&>().*member)>::Screen;
+        device.reference<Screen>(field, [member](VHFDevice& radio, Engine::WeakRef<Screen> const& screen) { radio.screens().*member = screen; });
     });
 }
 

@@ -63,13 +63,13 @@ namespace {
     std::vector<VHFMessageContainer>* radioLog(VHFDevice& radio, std::string const& name)
     {
         if (name == "tx")
-            return &radio.txMemoryOthersMessages;
+            return &radio.logs().txMemoryOthersMessages;
         if (name == "rx")
-            return &radio.rxMemoryOthersMessages;
+            return &radio.logs().rxMemoryOthersMessages;
         if (name == "txdistress")
-            return &radio.txMemoryDistressMessages;
+            return &radio.logs().txMemoryDistressMessages;
         if (name == "rxdistress")
-            return &radio.rxMemoryDistressMessages;
+            return &radio.logs().rxMemoryDistressMessages;
         return nullptr;
     }
 
@@ -77,7 +77,7 @@ namespace {
     // or DOWN (the shorter way round) until it stands under the cursor, then SCAN to the next place.
     void keyInBookEntry(Engine::ScriptDriver::Context& ctx, VHFDevice& radio)
     {
-        auto& editor = *radio.displayMMSIAgendaEdit;
+        auto& editor = *radio.screens().displayMMSIAgendaEdit;
         std::string wanted;
         for (auto const& arg : ctx.args)
             wanted += arg;
@@ -175,7 +175,7 @@ namespace {
         Display* screen = nullptr;
         forEachVHFDSCScreenSlot([&](char const*, char const* objectName, auto member) {
             if (ctx.args[0] == objectName)
-                screen = ((*radio).*member).display();
+                screen = (radio->screens().*member).display();
         });
         if (!screen)
             throw Engine::ScriptError("show: no DSC screen " + ctx.args[0]);
@@ -188,31 +188,31 @@ namespace {
 
         radio->resetAllDisplays();
         radio->setDisplay(screen);
-        if (radio->displayMainFixed)
-            radio->displayMainFixed->hideChannelLabels();
-        if (screen == radio->displayTrafficFreq.display()) {
+        if (radio->screens().displayMainFixed)
+            radio->screens().displayMainFixed->hideChannelLabels();
+        if (screen == radio->screens().displayTrafficFreq.display()) {
             radio->setAuxTable(message);
-            radio->displayTrafficFreq->loadLabels();
-            radio->displayTrafficFreq->fillChannels(radio->auxTable);
-        } else if (screen == radio->displayAgenda.display()) {
+            radio->screens().displayTrafficFreq->loadLabels();
+            radio->screens().displayTrafficFreq->fillChannels(radio->auxTable);
+        } else if (screen == radio->screens().displayAgenda.display()) {
             // The names the composer offers for this call: the groups for a group call, the other
             // stations for any other call; more pages through the same list.
             auto& composer = callComposer(*radio, "show");
             bool const group = message->addressee().addresseeType() == DSCMessages::Addressees::AddresseeType::GROUP;
-            radio->displayAgenda->loadLabels();
-            radio->displayAgenda->fillAgenda(group ? composer.getGroupItems() : composer.getIndividualItems());
-        } else if (screen == radio->displayCall.display()) {
-            radio->displayCall->loadCallInfo(message, name);
-        } else if (screen == radio->displayDissRelayCall.display()) {
-            radio->displayDissRelayCall->loadDissRelayCallInfo(message, name);
-        } else if (screen == radio->displayDistressCall.display()) {
-            radio->displayDistressCall->loadDistressCallInfo(message);
-        } else if (screen == radio->displayMMSI.display()) {
-            radio->displayMMSI->setMMSILabel(message->addressee().addressee());
+            radio->screens().displayAgenda->loadLabels();
+            radio->screens().displayAgenda->fillAgenda(group ? composer.getGroupItems() : composer.getIndividualItems());
+        } else if (screen == radio->screens().displayCall.display()) {
+            radio->screens().displayCall->loadCallInfo(message, name);
+        } else if (screen == radio->screens().displayDissRelayCall.display()) {
+            radio->screens().displayDissRelayCall->loadDissRelayCallInfo(message, name);
+        } else if (screen == radio->screens().displayDistressCall.display()) {
+            radio->screens().displayDistressCall->loadDistressCallInfo(message);
+        } else if (screen == radio->screens().displayMMSI.display()) {
+            radio->screens().displayMMSI->setMMSILabel(message->addressee().addressee());
             // The manual-entry line was picked: digit entry starts under the ninth digit.
             if (message->addressee().addressee() == "999999999") {
-                radio->displayMMSI->hideLabels();
-                radio->displayMMSI->setBlinkPointer();
+                radio->screens().displayMMSI->hideLabels();
+                radio->screens().displayMMSI->setBlinkPointer();
             }
         }
         radio->checkPointer(screen->currentOption());
@@ -227,10 +227,10 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("more: no radio in the scene");
-        if (radio->isCurrentDisplay(radio->displayTrafficFreq.display()))
-            radio->displayTrafficFreq->onMore(radio->auxTable);
-        else if (radio->isCurrentDisplay(radio->displayAgenda.display()))
-            radio->displayAgenda->onMore(callComposer(*radio, "more").currentAgendaItemsList);
+        if (radio->isCurrentDisplay(radio->screens().displayTrafficFreq.display()))
+            radio->screens().displayTrafficFreq->onMore(radio->auxTable);
+        else if (radio->isCurrentDisplay(radio->screens().displayAgenda.display()))
+            radio->screens().displayAgenda->onMore(callComposer(*radio, "more").currentAgendaItemsList);
         else
             throw Engine::ScriptError("more: no pick list is shown");
         radio->checkPointer(radio->currentDisplay->currentOption());
@@ -276,7 +276,7 @@ namespace {
             throw Engine::ScriptError("distresswait: the radio has no acknowledgement wait");
         static_cast<VHFWaitingACKState*>(waiting)->isAckDistress = true;
         static_cast<VHFWaitingACKState*>(waiting)->distressMessage = alert;
-        radio->txMemoryDistressMessages.emplace_back(alert);
+        radio->logs().txMemoryDistressMessages.emplace_back(alert);
         radio->startDistressCircuit();
         ctx.out << "waiting for the acknowledgement of a distress alert\n";
     }
@@ -312,7 +312,7 @@ namespace {
         auto sentCall = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
         if (sentCall->addressee().addressee() == radio->mmsi())
             throw Engine::ScriptError("callwait: give the station called with to=MMSI");
-        radio->txMemoryOthersMessages.emplace_back(sentCall);
+        radio->logs().txMemoryOthersMessages.emplace_back(sentCall);
         radio->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         auto* waiting = radio->currentState();
         if (!waiting || waiting->className() != "VHFWaitingACKState")
@@ -321,8 +321,8 @@ namespace {
         wait.isAckDistress = false;
         wait.distressMessage = nullptr;
         wait.DSCMessage = sentCall;
-        if (radio->displayMain)
-            radio->displayMain->showWaitingIndiv(sentCall);
+        if (radio->screens().displayMain)
+            radio->screens().displayMain->showWaitingIndiv(sentCall);
         ctx.out << "waiting for the acknowledgement of a call to " << sentCall->addressee().addressee() << '\n';
     }
 
@@ -360,16 +360,16 @@ namespace {
         if (!ctx.args.empty())
             throw Engine::ScriptError("usage: posedit");
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->displayPosTimeEdit)
+        if (!radio || !radio->screens().displayPosTimeEdit)
             throw Engine::ScriptError("posedit: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("posedit: the radio is off");
         radio->resetAllDisplays();
-        radio->setDisplay(radio->displayPosTimeEdit.display());
-        if (radio->displayMainFixed)
-            radio->displayMainFixed->hideChannelLabels();
-        radio->displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
+        radio->setDisplay(radio->screens().displayPosTimeEdit.display());
+        if (radio->screens().displayMainFixed)
+            radio->screens().displayMainFixed->hideChannelLabels();
+        radio->screens().displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
         radio->changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
         ctx.out << "keying the manual position and time\n";
     }
@@ -381,15 +381,15 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("keyin: no radio in the scene");
-        if (radio->isCurrentDisplay(radio->displayMMSIAgendaEdit.display())) {
+        if (radio->isCurrentDisplay(radio->screens().displayMMSIAgendaEdit.display())) {
             keyInBookEntry(ctx, *radio);
             return;
         }
         DisplayDSCPosTimeEntry* screen = nullptr;
-        if (radio->isCurrentDisplay(radio->displayPosTime.display()))
-            screen = radio->displayPosTime.get();
-        else if (radio->isCurrentDisplay(radio->displayPosTimeEdit.display()))
-            screen = radio->displayPosTimeEdit.get();
+        if (radio->isCurrentDisplay(radio->screens().displayPosTime.display()))
+            screen = radio->screens().displayPosTime.get();
+        else if (radio->isCurrentDisplay(radio->screens().displayPosTimeEdit.display()))
+            screen = radio->screens().displayPosTimeEdit.get();
         if (!screen)
             throw Engine::ScriptError("keyin: no position/time screen is shown");
         std::string wanted;
@@ -474,9 +474,9 @@ namespace {
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("dscsetup: the radio is off");
         radio->resetAllDisplays();
-        radio->setDisplay(radio->displaySetup.display());
-        if (radio->displayMainFixed)
-            radio->displayMainFixed->hideChannelLabels();
+        radio->setDisplay(radio->screens().displaySetup.display());
+        if (radio->screens().displayMainFixed)
+            radio->screens().displayMainFixed->hideChannelLabels();
         radio->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         ctx.out << "DSC setup\n";
     }
@@ -494,7 +494,7 @@ namespace {
         auto alert = static_cast<VHFWaitingACKState*>(waiting)->distressMessage;
         if (!alert)
             throw Engine::ScriptError("distresscancel: no distress alert is waiting");
-        radio->setDisplay(radio->displayTransmittingCancel.display());
+        radio->setDisplay(radio->screens().displayTransmittingCancel.display());
         radio->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         auto* cancel = radio->currentState();
         if (!cancel || cancel->className() != "VHFDSCSendingCancelDistressState")
@@ -530,11 +530,11 @@ namespace {
         if (!radio)
             throw Engine::ScriptError("logclear: no radio in the scene");
         if (ctx.args[0] == "tx") {
-            radio->txMemoryOthersMessages.clear();
-            radio->txMemoryDistressMessages.clear();
+            radio->logs().txMemoryOthersMessages.clear();
+            radio->logs().txMemoryDistressMessages.clear();
         } else {
-            radio->rxMemoryOthersMessages.clear();
-            radio->rxMemoryDistressMessages.clear();
+            radio->logs().rxMemoryOthersMessages.clear();
+            radio->logs().rxMemoryDistressMessages.clear();
         }
         ctx.out << "cleared the " << (ctx.args[0] == "tx" ? "sent" : "received") << " logs\n";
     }
@@ -554,7 +554,7 @@ namespace {
             ctx.out << heading << ": not heard, the radio is off\n";
             return;
         }
-        auto filed = [radio] { return radio->rxMemoryOthersMessages.size() + radio->rxMemoryDistressMessages.size(); };
+        auto filed = [radio] { return radio->logs().rxMemoryOthersMessages.size() + radio->logs().rxMemoryDistressMessages.size(); };
         auto before = filed();
         radio->onDSCMessageRx(message);
         ctx.out << heading << (filed() > before ? ": filed" : ": dropped") << '\n';

@@ -79,9 +79,9 @@ bool RadioTransmitter::transmitDSC(Station const& station)
 {
     if (!radio)
         return false;
-    std::size_t before = radio->rxMemoryOthersMessages.size();
+    std::size_t before = radio->logs().rxMemoryOthersMessages.size();
     radio->RXTransmission(*dscCall(station));
-    return radio->rxMemoryOthersMessages.size() > before;
+    return radio->logs().rxMemoryOthersMessages.size() > before;
 }
 
 }

@@ -17,9 +17,9 @@ VHFActiveState::VHFActiveState(BaseDevice& aDevice)
 void VHFActiveState::powerOnOffClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.displayMainFixed->getDisplay().setActive(false);
-    vhf.setDisplay(vhf.displayTurningOff.get());
-    vhf.displayTurningOff->startDownCount();
+    vhf.screens().displayMainFixed->getDisplay().setActive(false);
+    vhf.setDisplay(vhf.screens().displayTurningOff.get());
+    vhf.screens().displayTurningOff->startDownCount();
     vhf.startButtonPressed(VHFButtonIDEnum::POWERONOFF);
 }
 
@@ -29,7 +29,7 @@ void VHFActiveState::ButtonOffPressed(float elapsedTime)
         return;
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    vhf.displayTurningOff->stopDownCount();
+    vhf.screens().displayTurningOff->stopDownCount();
     if (vhf.currentDisplay)
         vhf.currentDisplay->getDisplay().setActive(false);
     vhf.changeState(VHFStateEvents::VHFOFFEVENT);
@@ -38,9 +38,9 @@ void VHFActiveState::ButtonOffPressed(float elapsedTime)
 void VHFActiveState::powerOnOffClickUp()
 {
     VHFDevice& vhf = *_device();
-    vhf.displayTurningOff->stopDownCount();
-    vhf.displayMainFixed->getDisplay().setActive(true);
-    vhf.setDisplay(vhf.displayMain.get());
+    vhf.screens().displayTurningOff->stopDownCount();
+    vhf.screens().displayMainFixed->getDisplay().setActive(true);
+    vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
     vhf.resetAllDisplays();
     vhf.stopButtonPressed();
@@ -53,8 +53,8 @@ void VHFActiveState::DistressClickDown()
     VHFDevice& vhf = *_device();
     if (vhf.currentDisplayName() == "DisplayDSCDistressCall")
         return;
-    vhf.setDisplay(vhf.displayDistressCall.display());
-    vhf.displayMainFixed->hideChannelLabels();
+    vhf.setDisplay(vhf.screens().displayDistressCall.display());
+    vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
     vhf._distressButtonPressedFromActiveState = true;
@@ -65,12 +65,12 @@ void VHFActiveState::PTTClickDown()
     VHFDevice& vhf = *_device();
     if (vhf.currentDisplayName() != "DisplayMain")
         return;
-    vhf.displayMainFixed->setTXLabel(true);
+    vhf.screens().displayMainFixed->setTXLabel(true);
     vhf._isPTTPressed = true;
     if (vhf.currentChannel() && !vhf.currentChannel()->isDuplex()) {
         // On a simplex channel the set cannot hear while it transmits.
         vhf.doStopSQL();
-        vhf.displayMainFixed->setRXLabel(false);
+        vhf.screens().displayMainFixed->setRXLabel(false);
         vhf.doStopSignalController();
         vhf.canRecieveRx = false;
     }
@@ -84,7 +84,7 @@ void VHFActiveState::PTTClickUp()
     // and a mute left in place would keep the radio deaf to every voice after.
     if (!vhf._isPTTPressed)
         return;
-    vhf.displayMainFixed->setTXLabel(false);
+    vhf.screens().displayMainFixed->setTXLabel(false);
     vhf._isPTTPressed = false;
     if (!vhf.canRecieveRx) {
         // The press stopped the signal watcher. A scan or dual watch that a signal was holding waits

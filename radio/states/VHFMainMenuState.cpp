@@ -26,8 +26,8 @@ void VHFMainMenuState::initState()
         vhf.changeDimmer(true);
         vhf._dimmerStarted = true;
     }
-    vhf.setDisplay(vhf.displayMain.get());
-    vhf.displayMainFixed->getDisplay().setActive(true);
+    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.screens().displayMainFixed->getDisplay().setActive(true);
     vhf.startSQL();
     vhf.playSQL(true);
     _isNormalScan = false;
@@ -38,7 +38,7 @@ void VHFMainMenuState::initState()
 void VHFMainMenuState::stopMainScreenBanners(bool withUnableBlink)
 {
     VHFDevice& vhf = *_device();
-    DisplayMain& main = *vhf.displayMain;
+    DisplayMain& main = *vhf.screens().displayMain;
     main.stopAllShipsBlink();
     main.stopGroupBlink();
     main.stopACKReceivedLabels();
@@ -63,8 +63,8 @@ void VHFMainMenuState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.startButtonPressed(VHFButtonIDEnum::DSCMENU);
-    vhf.setDisplay(vhf.displayDSCMenu.display());
-    vhf.displayMainFixed->hideChannelLabels();
+    vhf.setDisplay(vhf.screens().displayDSCMenu.display());
+    vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
 }
 

@@ -13,8 +13,8 @@ namespace Simulation::VHF {
 void VHFOffState::initState()
 {
     VHFDevice& vhf = *_device();
-    vhf.displayMainFixed->getDisplay().setActive(false);
-    vhf.displayMain->getDisplay().setActive(false);
+    vhf.screens().displayMainFixed->getDisplay().setActive(false);
+    vhf.screens().displayMain->getDisplay().setActive(false);
     // A radio switched off by a scenario or at approval may be showing a DSC screen; a dead set shows
     // nothing at all.
     if (vhf.currentDisplay)
@@ -23,7 +23,7 @@ void VHFOffState::initState()
     // keys, and the next power-on would come up transmitting and deaf.
     vhf._isPTTPressed = false;
     vhf.canRecieveRx = true;
-    vhf.displayMainFixed->setTXLabel(false);
+    vhf.screens().displayMainFixed->setTXLabel(false);
     vhf.isReceivingSignal(false);
     vhf._SQLastRxCREnabled = false;
     vhf.resetAllDisplays();

@@ -81,13 +81,13 @@ void VHFDevice::describe(Engine::Description& out) const
     out.emplace_back("longitude", record.position()->longitudeForDisplay());
     out.emplace_back("utc", record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm"));
     // The DSC logs, and how many received calls the trainee has not read yet.
-    out.emplace_back("txOthers", std::to_string(txMemoryOthersMessages.size()));
-    out.emplace_back("txDistress", std::to_string(txMemoryDistressMessages.size()));
+    out.emplace_back("txOthers", std::to_string(m_logs.txMemoryOthersMessages.size()));
+    out.emplace_back("txDistress", std::to_string(m_logs.txMemoryDistressMessages.size()));
     out.emplace_back("distressFromRedButton", _distressSendedFromRedButton ? "true" : "false");
-    out.emplace_back("rxOthers", std::to_string(rxMemoryOthersMessages.size()));
-    out.emplace_back("rxDistress", std::to_string(rxMemoryDistressMessages.size()));
+    out.emplace_back("rxOthers", std::to_string(m_logs.rxMemoryOthersMessages.size()));
+    out.emplace_back("rxDistress", std::to_string(m_logs.rxMemoryDistressMessages.size()));
     std::size_t unread = 0;
-    for (auto const* log : { &rxMemoryOthersMessages, &rxMemoryDistressMessages })
+    for (auto const* log : { &m_logs.rxMemoryOthersMessages, &m_logs.rxMemoryDistressMessages })
         for (auto const& entry : *log)
             unread += entry.isRead() ? 0 : 1;
     out.emplace_back("unread", std::to_string(unread));
@@ -97,7 +97,7 @@ void VHFDevice::describe(Engine::Description& out) const
 
 void VHFDevice::initializeDevice()
 {
-    setDisplay(displayMain.get());
+    setDisplay(m_screenRefs.displayMain.get());
 
     _taggedChannelsListInt.clear();
     _taggedChannelsListUSA.clear();
@@ -129,9 +129,9 @@ void VHFDevice::initializeDevice()
 
     _posRequestMode = 3;
     _posSourceMode = 2;
-    if (displayMainFixed) {
-        displayMainFixed->setGPSLabel(true);
-        displayMainFixed->setManualLabel(false);
+    if (m_screenRefs.displayMainFixed) {
+        m_screenRefs.displayMainFixed->setGPSLabel(true);
+        m_screenRefs.displayMainFixed->setManualLabel(false);
     }
 
     channelsShipShip.clearTable();
@@ -151,10 +151,7 @@ void VHFDevice::initializeDevice()
     }
     _currentPosTimeData = &_GPSPosTimeData;
 
-    txMemoryDistressMessages.clear();
-    rxMemoryDistressMessages.clear();
-    txMemoryOthersMessages.clear();
-    rxMemoryOthersMessages.clear();
+    m_logs.clear();
 
     ableDLG = [this](MessagePtr m) { ableMessagesProcessor(std::move(m)); };
     ackDLG = [this](MessagePtr m) { ackMessagesProcessor(std::move(m)); };
@@ -277,8 +274,8 @@ void VHFDevice::startCheckGPSStatus() { startRoutine(checkGPSStatus()); }
 Engine::Routine VHFDevice::updatePosDisplay()
 {
     while (true) {
-        if (displayMain)
-            displayMain->updatePOS(currentPosTimeData());
+        if (m_screenRefs.displayMain)
+            m_screenRefs.displayMain->updatePOS(currentPosTimeData());
         co_await Engine::seconds(1.0);
     }
 }
@@ -286,8 +283,8 @@ Engine::Routine VHFDevice::updatePosDisplay()
 Engine::Routine VHFDevice::checkGPSStatus()
 {
     while (true) {
-        if (displayMainFixed)
-            displayMainFixed->setNoGPSLabel(!_GPSPowerOn);
+        if (m_screenRefs.displayMainFixed)
+            m_screenRefs.displayMainFixed->setNoGPSLabel(!_GPSPowerOn);
         co_await Engine::seconds(1.0);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/WeakRef.h"
 #include "radio/model/ChannelTypeTable.h"
 #include "radio/model/ChannelsTable.h"
+#include "radio/model/DSCLogs.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/model/MenuAgenda.h"
 #include "radio/model/RadioTransmission.h"
@@ -15,6 +16,7 @@
 #include "radio/unit/VHFDeviceReception.h"
 #include "radio/unit/VHFDeviceScan.h"
 #include "radio/unit/VHFDeviceScreens.h"
+#include "radio/unit/VHFScreens.h"
 
 #include <glm/glm.hpp>
 
@@ -36,55 +38,8 @@ class KnobDragController;
 namespace Simulation::VHF {
 
 class Display;
-class DisplayMain;
-class DisplayMainFixed;
-class DisplayTurningOff;
 class VHFBaseState;
 class VHFDSCServices;
-
-// The DSC screens: their classes live with DSC calling (dsc/screens/), above the radio unit.
-class DisplayDSCMenu;
-class DisplayDSCIndividual;
-class DisplayDSCSetup;
-class DisplayDSCAgenda;
-class DisplayDSCMMSI;
-class DisplayDSCTrafficFreq;
-class DisplayDSCTrafficFreqNoManual;
-class DisplayDSCConfirmTrafficFreq;
-class DisplayDSCCall;
-class DisplayDSCShipInDistress;
-class DisplayDSCNatureOfDistress;
-class DisplayDSCPosTime;
-class DisplayDSCDissRelayCall;
-class DisplayDSCDistressCall;
-class DisplayDSCAllShips;
-class DisplayDSCSetupInternalTest;
-class DisplayDSCSelfTest;
-class DisplayDSCDisplayTest;
-class DisplayDSCDisplayTestInit;
-class DisplayDSCDisplayTestFinal;
-class DisplayDSCAlarmTest;
-class DisplayDSCAlarmTestInit;
-class DisplayDSCAlarmTestFinal;
-class DisplayDSCLoopbackTest;
-class DisplayDSCPosRequest;
-class DisplayDSCPosSource;
-class DisplayDSCMMSIAgenda;
-class DisplayDSCMMSIAgendaEdit;
-class DisplayDSCPosTimeEdit;
-class DisplayDSCTxMemory;
-class DisplayDSCRxMemory;
-class DisplayDSCTxMessage;
-class DisplayDSCRxMessage;
-class DisplayDSCRxTraffic;
-class DisplayDSCRxAble;
-class DisplayDSCRxACK;
-class DisplayDSCRxMessageACK;
-class DisplayDSCDeniedReason;
-class DisplayDSCRxPosRequest;
-class DisplayDSCCancelDistress;
-class DisplayDSCCancelTransmitting;
-class DisplayDSCCancelReport;
 
 // The simulated marine VHF-DSC radio unit. It owns its states, channel plans and tagged lists, its
 // receiver, address book and DSC logs, and refers to every screen of its display. It has no per-frame
@@ -303,6 +258,13 @@ public:
     bool isCoastalDevice() const { return _isCoastalDevice; }
     void isCoastalDevice(bool coastal) { _isCoastalDevice = coastal; }
 
+    // The DSC logs of calls sent and received, with their read marks; emptied at initialisation.
+    DSCLogs& logs() { return m_logs; }
+    DSCLogs const& logs() const { return m_logs; }
+    // The screens of the display, one each, set from the scene.
+    VHFScreens& screens() { return m_screenRefs; }
+    VHFScreens const& screens() const { return m_screenRefs; }
+
     // Display and indicators (scene).
     std::vector<glm::vec4> dimmerColors;
     int _dimmerLevel { 0 };
@@ -323,54 +285,8 @@ public:
     Engine::WeakRef<KnobDragController> volumeDragController;
     Engine::WeakRef<KnobDragController> sqlDragController;
 
-    // Screens (scene), one each, held by their own classes. The DSC screens' classes are only declared
-    // here; ScreenRef::display() gives the radio unit each of them as a plain screen.
+    // The shown screen.
     Engine::WeakRef<Display> currentDisplay;
-    ScreenRef<DisplayDSCMenu> displayDSCMenu;
-    Engine::WeakRef<DisplayMain> displayMain;
-    Engine::WeakRef<DisplayMainFixed> displayMainFixed;
-    ScreenRef<DisplayDSCIndividual> displayIndividual;
-    ScreenRef<DisplayDSCSetup> displaySetup;
-    ScreenRef<DisplayDSCAgenda> displayAgenda;
-    ScreenRef<DisplayDSCMMSI> displayMMSI;
-    ScreenRef<DisplayDSCTrafficFreq> displayTrafficFreq;
-    ScreenRef<DisplayDSCTrafficFreqNoManual> displayTrafficFreqNoManual;
-    ScreenRef<DisplayDSCConfirmTrafficFreq> displayConfirmTrafficFreq;
-    ScreenRef<DisplayDSCCall> displayCall;
-    ScreenRef<DisplayDSCShipInDistress> displayShipInDistress;
-    ScreenRef<DisplayDSCNatureOfDistress> displayNatureOfDistress;
-    ScreenRef<DisplayDSCPosTime> displayPosTime;
-    ScreenRef<DisplayDSCDissRelayCall> displayDissRelayCall;
-    ScreenRef<DisplayDSCDistressCall> displayDistressCall;
-    ScreenRef<DisplayDSCAllShips> displayAllShips;
-    ScreenRef<DisplayDSCSetupInternalTest> displaySetupInternalTest;
-    ScreenRef<DisplayDSCSelfTest> displaySelfTest;
-    ScreenRef<DisplayDSCDisplayTest> displayDisplayTest;
-    ScreenRef<DisplayDSCDisplayTestInit> displayDisplayTestInit;
-    ScreenRef<DisplayDSCDisplayTestFinal> displayDisplayTestFinal;
-    ScreenRef<DisplayDSCAlarmTest> displayAlarmTest;
-    ScreenRef<DisplayDSCAlarmTestInit> displayAlarmTestInit;
-    ScreenRef<DisplayDSCAlarmTestFinal> displayAlarmTestFinal;
-    ScreenRef<DisplayDSCLoopbackTest> displayLoopbackTest;
-    ScreenRef<DisplayDSCPosRequest> displayPosRequest;
-    ScreenRef<DisplayDSCPosSource> displayPosSource;
-    ScreenRef<DisplayDSCMMSIAgenda> displayMMSIAgenda;
-    ScreenRef<DisplayDSCMMSIAgendaEdit> displayMMSIAgendaEdit;
-    ScreenRef<DisplayDSCPosTimeEdit> displayPosTimeEdit;
-    ScreenRef<DisplayDSCTxMemory> displayTxMemory;
-    ScreenRef<DisplayDSCRxMemory> displayRxMemory;
-    ScreenRef<DisplayDSCTxMessage> displayTxMessage;
-    ScreenRef<DisplayDSCRxMessage> displayRxMessage;
-    ScreenRef<DisplayDSCRxTraffic> displayRxTraffic;
-    ScreenRef<DisplayDSCRxAble> displayRxAble;
-    ScreenRef<DisplayDSCRxACK> displayRxACK;
-    ScreenRef<DisplayDSCRxMessageACK> displayRxMemoryACK;
-    ScreenRef<DisplayDSCDeniedReason> displayDeniedReason;
-    ScreenRef<DisplayDSCRxPosRequest> displayRxPosRequest;
-    Engine::WeakRef<DisplayTurningOff> displayTurningOff;
-    ScreenRef<DisplayDSCCancelDistress> displayDistressCancel;
-    ScreenRef<DisplayDSCCancelTransmitting> displayTransmittingCancel;
-    ScreenRef<DisplayDSCCancelReport> displayReportCancel;
 
     // Radio.
     float antennaHeigth { 6 };
@@ -397,10 +313,6 @@ public:
     bool _isLongDistressGeneration { false };
     std::string _mmsi;
     int _posRequestMode { 0 };
-    std::vector<VHFMessageContainer> txMemoryDistressMessages;
-    std::vector<VHFMessageContainer> rxMemoryDistressMessages;
-    std::vector<VHFMessageContainer> txMemoryOthersMessages;
-    std::vector<VHFMessageContainer> rxMemoryOthersMessages;
     SendMessageDLG onSendMessage;
     ChannelsTables::ChannelsTable channelsShipShip;
     ChannelsTables::ChannelsTable channelsShipCoastal;
@@ -466,6 +378,8 @@ private:
     void individualACKMessagesProcessor(MessagePtr message);
     void distressACKMessagesProcessor(MessagePtr message);
 
+    DSCLogs m_logs;
+    VHFScreens m_screenRefs;
     VHFDeviceScreens m_screens { *this };
     VHFDeviceChannels m_channels { *this };
     VHFDeviceReception m_reception { *this };

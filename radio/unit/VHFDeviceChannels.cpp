@@ -166,14 +166,14 @@ void VHFDeviceChannels::setFullPower(bool fullPower)
 void VHFDeviceChannels::updateChannelInterface()
 {
     // While a DSC screen has the display nothing is refreshed; the normal channel state refreshes on entry.
-    if (m_radio.currentDisplayName() != "DisplayMain" || !m_radio._currentChannel || !m_radio.displayMain || !m_radio.displayMainFixed)
+    if (m_radio.currentDisplayName() != "DisplayMain" || !m_radio._currentChannel || !m_radio.screens().displayMain || !m_radio.screens().displayMainFixed)
         return;
-    m_radio.displayMain->setChannelNumberLabel(m_radio._currentChannel->channelNumber());
-    m_radio.displayMain->setDuplexLabel(!m_radio._currentChannel->isDuplex());
-    m_radio.displayMainFixed->setTaggedLabel(isTagged(m_radio._currentChannel));
-    m_radio.displayMainFixed->setPowerLabel(m_radio._currentChannel->fullPower());
+    m_radio.screens().displayMain->setChannelNumberLabel(m_radio._currentChannel->channelNumber());
+    m_radio.screens().displayMain->setDuplexLabel(!m_radio._currentChannel->isDuplex());
+    m_radio.screens().displayMainFixed->setTaggedLabel(isTagged(m_radio._currentChannel));
+    m_radio.screens().displayMainFixed->setPowerLabel(m_radio._currentChannel->fullPower());
     std::string plan = getChannelTableType();
-    m_radio.displayMain->setChGroupLabel(plan == "Int", plan == "USA", plan != "Int" && plan != "USA");
+    m_radio.screens().displayMain->setChGroupLabel(plan == "Int", plan == "USA", plan != "Int" && plan != "USA");
 }
 
 }

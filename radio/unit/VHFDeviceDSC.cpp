@@ -24,7 +24,7 @@ void VHFDevice::onDSCMessageRx(MessagePtr message)
         processor->second(message);
 
     // Filed after the processor, so a processor does not yet find the call in the log.
-    (dscServices->filedAsDistress(*message) ? rxMemoryDistressMessages : rxMemoryOthersMessages).emplace_back(message);
+    (dscServices->filedAsDistress(*message) ? m_logs.rxMemoryDistressMessages : m_logs.rxMemoryOthersMessages).emplace_back(message);
 }
 
 std::string VHFDevice::findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi)

@@ -74,8 +74,8 @@ void VHFDeviceReception::doStopSQL()
 {
     stopSQL();
     m_radio.stopRoutine("SQLLastRxCR");
-    if (!m_radio._isReceivingSignal && m_radio.displayMainFixed)
-        m_radio.displayMainFixed->setRXLabel(false);
+    if (!m_radio._isReceivingSignal && m_radio.screens().displayMainFixed)
+        m_radio.screens().displayMainFixed->setRXLabel(false);
     m_radio._SQLastRxCREnabled = false;
 }
 
@@ -88,8 +88,8 @@ void VHFDeviceReception::playSQL(bool launchSignalcontroller)
     if (m_radio._isReceivingSignal)
         return;
     startSQL();
-    if (m_radio.displayMainFixed)
-        m_radio.displayMainFixed->setRXLabel(true);
+    if (m_radio.screens().displayMainFixed)
+        m_radio.screens().displayMainFixed->setRXLabel(true);
     if (!m_radio._SQLastRxCREnabled) {
         m_radio.startRoutine("SQLLastRxCR", SQLLastRxCR());
         m_radio._SQLastRxCREnabled = true;
@@ -116,8 +116,8 @@ Engine::Routine VHFDeviceReception::signalController()
     while (true) {
         double silent = Engine::Time::realtimeSinceStartup() - m_radio.lastRX;
         if (silent > kSignalPause) {
-            if (m_radio.displayMainFixed)
-                m_radio.displayMainFixed->setRXLabel(false);
+            if (m_radio.screens().displayMainFixed)
+                m_radio.screens().displayMainFixed->setRXLabel(false);
             paused = true;
             m_radio._isReceivingSignal = false;
             // With the squelch open the noise comes back, and with it a signal.
@@ -129,12 +129,12 @@ Engine::Routine VHFDeviceReception::signalController()
                 state->notReceivingRX();
             m_radio._isReceivingSignal = false;
             m_radio.stopRoutine("signalController");
-            if (m_radio.displayMainFixed)
-                m_radio.displayMainFixed->setRXLabel(false);
+            if (m_radio.screens().displayMainFixed)
+                m_radio.screens().displayMainFixed->setRXLabel(false);
             co_return;
         }
-        if (!paused && m_radio.displayMainFixed)
-            m_radio.displayMainFixed->setRXLabel(true);
+        if (!paused && m_radio.screens().displayMainFixed)
+            m_radio.screens().displayMainFixed->setRXLabel(true);
         co_await Engine::seconds(0.5);
     }
 }

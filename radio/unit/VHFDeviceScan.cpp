@@ -82,44 +82,44 @@ void VHFDeviceScan::checkAndSetDW()
 
 void VHFDeviceScan::setScanLabel()
 {
-    if (!m_radio.displayMain)
+    if (!m_radio.screens().displayMain)
         return;
     // The blink belongs to the main channel screen; with a DSC screen shown there is nothing to blink on.
     if (m_radio._normalScanCRRunning || m_radio._priorityScanCRRunning) {
-        if (m_radio.isCurrentDisplay(m_radio.displayMain.get())) {
+        if (m_radio.isCurrentDisplay(m_radio.screens().displayMain.get())) {
             // A scan restarted while its blink runs would get a second blink out of step with it.
-            m_radio.displayMain->stopScanBlink();
-            m_radio.displayMain->startScanBlink();
+            m_radio.screens().displayMain->stopScanBlink();
+            m_radio.screens().displayMain->startScanBlink();
         }
     } else {
-        m_radio.displayMain->stopScanBlink();
+        m_radio.screens().displayMain->stopScanBlink();
     }
 }
 
 void VHFDeviceScan::hideScanLabel()
 {
-    if (m_radio.displayMain)
-        m_radio.displayMain->hideScanLabel();
+    if (m_radio.screens().displayMain)
+        m_radio.screens().displayMain->hideScanLabel();
 }
 
 void VHFDeviceScan::setDWLabel()
 {
-    if (!m_radio.displayMain)
+    if (!m_radio.screens().displayMain)
         return;
     if (m_radio._dwCRrunning) {
-        if (m_radio.isCurrentDisplay(m_radio.displayMain.get())) {
-            m_radio.displayMain->stopDWBlink();
-            m_radio.displayMain->startDWBlink();
+        if (m_radio.isCurrentDisplay(m_radio.screens().displayMain.get())) {
+            m_radio.screens().displayMain->stopDWBlink();
+            m_radio.screens().displayMain->startDWBlink();
         }
     } else {
-        m_radio.displayMain->stopDWBlink();
+        m_radio.screens().displayMain->stopDWBlink();
     }
 }
 
 void VHFDeviceScan::hideDWLabel()
 {
-    if (m_radio.displayMain)
-        m_radio.displayMain->hideDWLabel();
+    if (m_radio.screens().displayMain)
+        m_radio.screens().displayMain->hideDWLabel();
 }
 
 Engine::Routine VHFDeviceScan::normalScanCR()

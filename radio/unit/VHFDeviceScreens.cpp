@@ -34,12 +34,12 @@ std::string VHFDeviceScreens::currentDisplayName() const
 
 void VHFDeviceScreens::resetAllDisplays()
 {
-    Display* const menus[] = { m_radio.displayDSCMenu.display(), m_radio.displayMain.get(), m_radio.displayIndividual.display(), m_radio.displaySetup.display(),
-        m_radio.displayAgenda.display(), m_radio.displayMMSI.display(), m_radio.displayTrafficFreq.display(), m_radio.displayTrafficFreqNoManual.display(),
-        m_radio.displayConfirmTrafficFreq.display(), m_radio.displayCall.display(), m_radio.displayShipInDistress.display(), m_radio.displayNatureOfDistress.display(),
-        m_radio.displayPosTime.display(), m_radio.displayDissRelayCall.display(), m_radio.displayDistressCall.display(), m_radio.displayAllShips.display(),
-        m_radio.displayPosRequest.display(), m_radio.displaySetupInternalTest.display(), m_radio.displayMMSIAgenda.display(), m_radio.displayMMSIAgendaEdit.display(),
-        m_radio.displayPosTimeEdit.display(), m_radio.displayRxTraffic.display() };
+    Display* const menus[] = { m_radio.screens().displayDSCMenu.display(), m_radio.screens().displayMain.get(), m_radio.screens().displayIndividual.display(), m_radio.screens().displaySetup.display(),
+        m_radio.screens().displayAgenda.display(), m_radio.screens().displayMMSI.display(), m_radio.screens().displayTrafficFreq.display(), m_radio.screens().displayTrafficFreqNoManual.display(),
+        m_radio.screens().displayConfirmTrafficFreq.display(), m_radio.screens().displayCall.display(), m_radio.screens().displayShipInDistress.display(), m_radio.screens().displayNatureOfDistress.display(),
+        m_radio.screens().displayPosTime.display(), m_radio.screens().displayDissRelayCall.display(), m_radio.screens().displayDistressCall.display(), m_radio.screens().displayAllShips.display(),
+        m_radio.screens().displayPosRequest.display(), m_radio.screens().displaySetupInternalTest.display(), m_radio.screens().displayMMSIAgenda.display(), m_radio.screens().displayMMSIAgendaEdit.display(),
+        m_radio.screens().displayPosTimeEdit.display(), m_radio.screens().displayRxTraffic.display() };
     for (Display* screen : menus)
         if (screen)
             screen->resetCurrentOption();

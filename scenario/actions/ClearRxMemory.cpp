@@ -7,8 +7,8 @@ namespace Simulation::Scenario {
 Engine::Routine ClearRxMemory::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->rxMemoryDistressMessages.clear();
-        radio->rxMemoryOthersMessages.clear();
+        radio->logs().rxMemoryDistressMessages.clear();
+        radio->logs().rxMemoryOthersMessages.clear();
     }
     return oneFrame();
 }

@@ -7,8 +7,8 @@ namespace Simulation::Scenario {
 Engine::Routine ClearTxMemory::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->txMemoryDistressMessages.clear();
-        radio->txMemoryOthersMessages.clear();
+        radio->logs().txMemoryDistressMessages.clear();
+        radio->logs().txMemoryOthersMessages.clear();
     }
     return oneFrame();
 }

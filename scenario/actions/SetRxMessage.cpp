@@ -7,7 +7,7 @@ namespace Simulation::Scenario {
 Engine::Routine SetRxMessage::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->rxMemoryOthersMessages.emplace_back(message);
+        radio->logs().rxMemoryOthersMessages.emplace_back(message);
     }
     return oneFrame();
 }

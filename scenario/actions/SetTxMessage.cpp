@@ -7,7 +7,7 @@ namespace Simulation::Scenario {
 Engine::Routine SetTxMessage::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->txMemoryOthersMessages.emplace_back(message);
+        radio->logs().txMemoryOthersMessages.emplace_back(message);
     }
     return oneFrame();
 }

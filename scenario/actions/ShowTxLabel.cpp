@@ -11,8 +11,8 @@ namespace {
     Engine::Routine showTx(Engine::WeakRef<VHF::VHFDevice> radio, float timeShowing)
     {
         auto setTx = [&radio](bool lit) {
-            if (radio && radio->displayMainFixed)
-                radio->displayMainFixed->setTXLabel(lit);
+            if (radio && radio->screens().displayMainFixed)
+                radio->screens().displayMainFixed->setTXLabel(lit);
         };
         setTx(true);
         co_await Engine::seconds(timeShowing);

@@ -16,8 +16,8 @@ Engine::Routine WaitingDistressACK::executeAction(ScenarioManager& manager)
     using VHF::VHFStateEvents;
     // The alert goes out from wherever the radio's position record says, and follows it.
     message->distressPosition(radio->currentPosTimeData().position());
-    radio->txMemoryDistressMessages.emplace_back(message);
-    radio->setDisplay(radio->displayMain.get());
+    radio->logs().txMemoryDistressMessages.emplace_back(message);
+    radio->setDisplay(radio->screens().displayMain.get());
     radio->changeState(VHFStateEvents::VHFDSCRESUMECALLEVENT);
     if (auto* resume = dynamic_cast<VHF::VHFDSCResumeCallState*>(radio->getState(VHFStateEvents::VHFDSCRESUMECALLEVENT)))
         resume->loadWaitingLabel(message);

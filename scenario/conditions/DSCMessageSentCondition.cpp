@@ -33,7 +33,7 @@ bool DSCMessageSentCondition::evaluateCondition(ScenarioManager& manager)
         return false;
     // The oldest matching call decides; a call of the right kind that proposed another working
     // channel does not end the search, a later one may still propose the expected channel.
-    for (auto const& logged : radio->txMemoryOthersMessages) {
+    for (auto const& logged : radio->logs().txMemoryOthersMessages) {
         auto const& sent = logged.message();
         if (!sent || !sent->equals(*message) || !sameAnswer(*sent, *message))
             continue;
@@ -44,7 +44,7 @@ bool DSCMessageSentCondition::evaluateCondition(ScenarioManager& manager)
     }
     // Any other call in the log, also one sent in an earlier step, is a wrong move: so is the
     // wrong answer to a call.
-    if (throwFailNotEqual && !radio->txMemoryOthersMessages.empty())
+    if (throwFailNotEqual && !radio->logs().txMemoryOthersMessages.empty())
         manager.scenarioFailed();
     return false;
 }

@@ -11,12 +11,12 @@ bool DistressMessageSentCondition::evaluateCondition(ScenarioManager& manager)
     VHF::VHFDevice* radio = _device.get();
     if (!radio || !distressMessage)
         return false;
-    for (auto const& logged : radio->txMemoryDistressMessages) {
+    for (auto const& logged : radio->logs().txMemoryDistressMessages) {
         auto const& sent = logged.message();
         if (sent && sent->equals(*distressMessage))
             return !sendFromRedButton || radio->_distressSendedFromRedButton;
     }
-    if (throwFailNotEqual && !radio->txMemoryDistressMessages.empty())
+    if (throwFailNotEqual && !radio->logs().txMemoryDistressMessages.empty())
         manager.scenarioFailed();
     return false;
 }

@@ -14,7 +14,7 @@ bool DistressMessageSentManualPosCondition::evaluateCondition(ScenarioManager& m
     StationBoat* own = yacht ? yacht->getComponent<StationBoat>() : nullptr;
     if (!radio || !message || !own)
         return false;
-    for (auto const& logged : radio->txMemoryDistressMessages) {
+    for (auto const& logged : radio->logs().txMemoryDistressMessages) {
         if (!logged.message() || !logged.message()->equals(*message))
             continue;
         // Equal calls are of the very same class, so the logged one is an alert too.

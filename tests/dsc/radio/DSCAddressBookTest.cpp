@@ -13,15 +13,15 @@ namespace {
 // the group Flota), driven by its keys.
 class DSCAddressBook : public DSCRadioFixture {
 protected:
-    DisplayDSCMMSIAgenda& list() const { return *vhf->displayMMSIAgenda; }
-    DisplayDSCMMSIAgendaEdit& editor() const { return *vhf->displayMMSIAgendaEdit; }
+    DisplayDSCMMSIAgenda& list() const { return *vhf->screens().displayMMSIAgenda; }
+    DisplayDSCMMSIAgendaEdit& editor() const { return *vhf->screens().displayMMSIAgendaEdit; }
     MenuAgenda::ItemPtr const& entry(std::size_t i) const { return vhf->MMSIAgenda().getAgenda().at(i); }
     std::size_t bookSize() const { return vhf->MMSIAgenda().getAgenda().size(); }
 
     void openBook()
     {
         vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->displaySetup.display());
+        vhf->setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         choose(3);
     }

@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
     ACKDSCMessage const& lastACK() const { return static_cast<ACKDSCMessage const&>(*lastSent()); }
     VHFReceptionState& reception() const { return *static_cast<VHFReceptionState*>(vhf->getState(VHFStateEvents::VHFRECEPTIONEVENT)); }
-    DisplayDSCRxAble& able() const { return *vhf->displayRxAble; }
+    DisplayDSCRxAble& able() const { return *vhf->screens().displayRxAble; }
     // Picks an option of the shown screen, as UP and DOWN would leave it, and presses ENT.
     void choose(int option)
     {
@@ -104,7 +104,7 @@ TEST_F(DSCAnswers, KeyedChannelIsCheckedThenAnswered)
     choose(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(lastACK().subSequentChannel()->channelNumber(), "72");
-    EXPECT_EQ(vhf->txMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages.size(), 1u);
     EXPECT_EQ(channel(), "72");
     EXPECT_EQ(state(), "VHFMainMenuState");
 }
@@ -163,9 +163,9 @@ TEST_F(DSCAnswers, TrafficChoicesAndTheirBanners)
     std::vector<bool> choices;
     vhf->trafficConditionDLG = [&](bool selected) { choices.push_back(selected); };
     receive({ "DistressRelayMessage", "224123456", "to=all", "ship=224999999", "channel=06" });
-    EXPECT_EQ(textOf(vhf->displayRxTraffic->labelCallType), "DISTRESS RELAY");
-    EXPECT_TRUE(shown(vhf->displayRxTraffic->labelIDShipDistress));
-    EXPECT_FALSE(shown(vhf->displayRxTraffic->LabelTo));
+    EXPECT_EQ(textOf(vhf->screens().displayRxTraffic->labelCallType), "DISTRESS RELAY");
+    EXPECT_TRUE(shown(vhf->screens().displayRxTraffic->labelIDShipDistress));
+    EXPECT_FALSE(shown(vhf->screens().displayRxTraffic->LabelTo));
     choose(1);
     EXPECT_EQ(channel(), "06");
     EXPECT_TRUE(vhf->isTrafficSelected);
@@ -173,7 +173,7 @@ TEST_F(DSCAnswers, TrafficChoicesAndTheirBanners)
 
     // A call without a working channel shows none and never tunes the dead channel.
     receive({ "DSCMessage", "224123456", "to=all", "category=URGENCY" });
-    EXPECT_EQ(vhf->displayRxTraffic->getSubSequentChannel(), "none");
+    EXPECT_EQ(vhf->screens().displayRxTraffic->getSubSequentChannel(), "none");
     choose(1);
     EXPECT_EQ(channel(), "06");
 
@@ -191,7 +191,7 @@ TEST_F(DSCAnswers, RelayFamilyAddressedHereShowsTheRelay)
     tap(Key::DSCMENU);
     receive({ "ACKDistressRelayMessage", "002241022", "ship=224999999", "channel=16" });
     ASSERT_EQ(screen(), "DisplayDSCRxACK");
-    auto& ack = *vhf->displayRxACK;
+    auto& ack = *vhf->screens().displayRxACK;
     EXPECT_EQ(textOf(ack.labelCallType), "DISTRESS RELAY");
     EXPECT_EQ(textOf(ack.labelIDShipDistress), "224999999");
     EXPECT_EQ(textOf(ack.labelIdShip), "002241022 (Vigo Radio)");
@@ -200,7 +200,7 @@ TEST_F(DSCAnswers, RelayFamilyAddressedHereShowsTheRelay)
     choose(2);
     ASSERT_NE(lastSent(), nullptr);
     EXPECT_EQ(lastSent()->className(), "ACKDistressRelayMessage");
-    EXPECT_EQ(vhf->txMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryDistressMessages.size(), 1u);
     EXPECT_EQ(channel(), "16");
 }
 
@@ -276,7 +276,7 @@ TEST_F(DSCAnswers, ManualPositionReplyCarriesThePositionOfTheAnswer)
     vhf->currentPosTimeData().time(Engine::DateTime { 2026, 12, 18, 9, 41, 0 });
     receive({ "PositionRequestMessage", "002241022" });
     ASSERT_EQ(state(), "VHFManualPosRequestState");
-    auto& screenShown = *vhf->displayRxPosRequest;
+    auto& screenShown = *vhf->screens().displayRxPosRequest;
     EXPECT_EQ(textOf(screenShown.labelTimePos), "utc 09:41");
     EXPECT_EQ(textOf(screenShown.labelIdShip), "002241022 (Vigo Radio)");
     EXPECT_EQ(textOf(screenShown.labelLatitude), vhf->currentPosTimeData().position()->latitudeForDisplay());

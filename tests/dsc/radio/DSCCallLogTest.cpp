@@ -19,14 +19,14 @@ protected:
     std::shared_ptr<DSCMessage> call(std::vector<std::string> args) const { return DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable()); }
     // Files a call in a log as the radio files it: a new unread entry.
     static void file(std::vector<VHFMessageContainer>& log, std::shared_ptr<DSCMessage> message) { log.emplace_back(std::move(message)); }
-    void fileSent(std::vector<std::string> args) { file(vhf->txMemoryOthersMessages, call(std::move(args))); }
-    void fileReceived(std::vector<std::string> args) { file(vhf->rxMemoryOthersMessages, call(std::move(args))); }
+    void fileSent(std::vector<std::string> args) { file(vhf->logs().txMemoryOthersMessages, call(std::move(args))); }
+    void fileReceived(std::vector<std::string> args) { file(vhf->logs().rxMemoryOthersMessages, call(std::move(args))); }
 
     // DSC menu option 6 (received) or 7 (sent).
     void openLog(int option)
     {
         vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->displayMain.get());
+        vhf->setDisplay(vhf->screens().displayMain.get());
         vhf->changeState(VHFStateEvents::VHFONEVENT);
         tap(Key::DSCMENU);
         choose(option);
@@ -38,9 +38,9 @@ protected:
         vhf->currentDisplay->currentOption(option);
         tap(Key::ENT);
     }
-    DisplayDSCTxMessage& sentView() const { return *vhf->displayTxMessage; }
-    DisplayDSCRxMessage& receivedView() const { return *vhf->displayRxMessage; }
-    DisplayDSCRxMessageACK& reply() const { return *vhf->displayRxMemoryACK; }
+    DisplayDSCTxMessage& sentView() const { return *vhf->screens().displayTxMessage; }
+    DisplayDSCRxMessage& receivedView() const { return *vhf->screens().displayRxMessage; }
+    DisplayDSCRxMessageACK& reply() const { return *vhf->screens().displayRxMemoryACK; }
     static std::string shownText(LabelRef const& label) { return isLabelActive(label) ? labelText(label) : std::string("(hidden)"); }
     std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
     // Keys two digits into the reply's channel field from its first digit.
@@ -61,13 +61,13 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     fileSent({ "DSCMessage", "224000001", "to=224123456", "channel=72" });
     fileSent({ "DSCMessage", "224000001", "to=224654321", "channel=06" });
     fileSent({ "TestMessage", "224000001", "to=002241022" });
-    vhf->txMemoryOthersMessages[0].isRead(true);
-    vhf->txMemoryOthersMessages[1].isRead(true);
+    vhf->logs().txMemoryOthersMessages[0].isRead(true);
+    vhf->logs().txMemoryOthersMessages[1].isRead(true);
     openSent();
     EXPECT_EQ(state(), "VHFDSCMenuLogState");
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "3 messages  ( 1 news )");
-    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelDistressMessages), "0 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 messages  ( 1 news )");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelDistressMessages), "0 messages");
     EXPECT_EQ(DisplayDSCMemory::countText(5, 2), "5 messages  ( 2 news )");
 
     // Opening a list marks nothing; ENT on an entry marks that one; an empty list does not open.
@@ -76,13 +76,13 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     choose(2);
     ASSERT_EQ(screen(), "DisplayDSCTxMessage");
     EXPECT_EQ(textOf(sentView().labelMessageNumber), "1/3");
-    EXPECT_EQ(vhf->txMemoryOthersMessages[2].isRead(), false);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages[2].isRead(), false);
     choose(2); // previous: from the first to the last, the first marked read
     EXPECT_EQ(textOf(sentView().labelMessageNumber), "3/3");
     EXPECT_TRUE(isLabelActive(sentView().labelNewMessage));
     choose(4); // exit marks the third
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "3 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 messages");
     choose(3);
     EXPECT_EQ(state(), "VHFDSCMenuState");
 }
@@ -111,7 +111,7 @@ TEST_F(DSCCallLog, NextPreviousAndDeleteWalkTheList)
     EXPECT_EQ(index(), "1/1") << "one entry: next stays on it";
     choose(3);
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->displayTxMemory->LabelOtherMessages), "0 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "0 messages");
 }
 
 TEST_F(DSCCallLog, ReceivedCallsOfferTheAcknowledgementOnlyWhenItCanBeSent)
@@ -161,8 +161,8 @@ TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
     EXPECT_EQ(shownText(receivedView().LabelChTraffic), "none") << "a call without a working channel";
 
     // Distress entries: a received cancel, and an alert shown after a test call has hidden the pairs.
-    file(vhf->rxMemoryDistressMessages, call({ "DistressCancelMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }));
-    file(vhf->rxMemoryDistressMessages, call({ "DistressMessage", "224654321", "to=all", "nature=FLOODING", "lat=42.2", "lon=-8.9", "utc=10:15", "channel=16" }));
+    file(vhf->logs().rxMemoryDistressMessages, call({ "DistressCancelMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }));
+    file(vhf->logs().rxMemoryDistressMessages, call({ "DistressMessage", "224654321", "to=all", "nature=FLOODING", "lat=42.2", "lon=-8.9", "utc=10:15", "channel=16" }));
     openReceived();
     choose(1);
     EXPECT_EQ(textOf(receivedView().LabelCallType), "DISTRESS CANCEL");
@@ -174,7 +174,7 @@ TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
     EXPECT_EQ(textOf(receivedView().LabelIdShip), "224654321 (Gaviota)");
 
     // Sent: a cancel, a test call without a channel, a station missing from the book, a position reply.
-    file(vhf->txMemoryDistressMessages, call({ "DistressCancelMessage", "224000001", "to=all", "channel=16" }));
+    file(vhf->logs().txMemoryDistressMessages, call({ "DistressCancelMessage", "224000001", "to=all", "channel=16" }));
     fileSent({ "TestMessage", "224000001", "to=224123456" });
     fileSent({ "DSCMessage", "224000001", "to=224999999", "channel=72" });
     auto position = std::make_shared<ACKPosRequestMessage>();
@@ -184,7 +184,7 @@ TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
     position->_time = Engine::DateTime { 2026, 6, 15 };
     position->_time.hour = 9;
     position->_time.minute = 5;
-    file(vhf->txMemoryOthersMessages, position);
+    file(vhf->logs().txMemoryOthersMessages, position);
     openSent();
     choose(1);
     EXPECT_EQ(textOf(sentView().LabelCallType), "Distress Cancel");
@@ -205,7 +205,7 @@ TEST_F(DSCCallLog, EachViewShowsWhatItFillsAndNothingLeftFromTheLastEntry)
 TEST_F(DSCCallLog, AcknowledgingALoggedCallSendsAnAbleReplyAndRetunes)
 {
     fileReceived({ "DSCMessage", "224123456", "channel=72" });
-    auto const logged = vhf->rxMemoryOthersMessages[0].message();
+    auto const logged = vhf->logs().rxMemoryOthersMessages[0].message();
     openReceived();
     choose(2);
     choose(1);
@@ -231,9 +231,9 @@ TEST_F(DSCCallLog, AcknowledgingALoggedCallSendsAnAbleReplyAndRetunes)
     EXPECT_EQ(ack.mmsiEmitter(), "224000001");
     EXPECT_EQ(ack.addressee().addressee(), "224123456");
     EXPECT_EQ(ack.subSequentChannel()->channelNumber(), "06");
-    ASSERT_EQ(vhf->txMemoryOthersMessages.size(), 1u);
-    EXPECT_EQ(vhf->txMemoryOthersMessages[0].message(), lastSent());
-    EXPECT_FALSE(vhf->txMemoryOthersMessages[0].isRead());
+    ASSERT_EQ(vhf->logs().txMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages[0].message(), lastSent());
+    EXPECT_FALSE(vhf->logs().txMemoryOthersMessages[0].isRead());
     EXPECT_EQ(channel(), "06");
     EXPECT_EQ(state(), "VHFMainMenuState");
     // The logged call is left as it was received.
@@ -296,19 +296,19 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     choose(2);
     choose(2); // the second entry
     // What a scenario's clear-log action does.
-    vhf->rxMemoryOthersMessages.clear();
+    vhf->logs().rxMemoryOthersMessages.clear();
     choose(2);
     EXPECT_EQ(screen(), "DisplayDSCRxMemory");
-    EXPECT_EQ(textOf(vhf->displayRxMemory->LabelOtherMessages), "0 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayRxMemory->LabelOtherMessages), "0 messages");
 
     // An entry replaced under the view is not acted on: ENT shows the menu again.
     fileReceived({ "DSCMessage", "224123456", "channel=72" });
     openReceived();
     choose(2);
-    vhf->rxMemoryOthersMessages[0] = VHFMessageContainer(call({ "TestMessage", "002241022" }));
+    vhf->logs().rxMemoryOthersMessages[0] = VHFMessageContainer(call({ "TestMessage", "002241022" }));
     choose(1);
     EXPECT_EQ(screen(), "DisplayDSCRxMemory");
-    EXPECT_FALSE(vhf->rxMemoryOthersMessages[0].isRead());
+    EXPECT_FALSE(vhf->logs().rxMemoryOthersMessages[0].isRead());
 
     // Cleared while a reply is being prepared: back goes to the menu.
     fileReceived({ "DSCMessage", "224123456", "channel=72" });
@@ -317,7 +317,7 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     choose(2);
     choose(1);
     ASSERT_EQ(screen(), "DisplayDSCRxMessageACK");
-    vhf->rxMemoryOthersMessages.clear();
+    vhf->logs().rxMemoryOthersMessages.clear();
     choose(3);
     EXPECT_EQ(state(), "VHFDSCMenuLogState");
     EXPECT_EQ(screen(), "DisplayDSCRxMemory");
@@ -326,7 +326,7 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     fileSent({ "DSCMessage", "224000001", "to=224123456", "channel=72" });
     openSent();
     choose(2);
-    vhf->txMemoryOthersMessages.clear();
+    vhf->logs().txMemoryOthersMessages.clear();
     choose(3);
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
 }
@@ -360,7 +360,7 @@ TEST_F(DSCCallLog, EveryTextIsALabelInBothLanguages)
         choose(2);
         checkShown();
         vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->displaySetup.display());
+        vhf->setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         choose(3);
         checkShown();

@@ -12,13 +12,13 @@ namespace {
 // The manual position and time entry, opened as the setup menu opens it.
 class DSCPosTimeEntry : public DSCRadioFixture {
 protected:
-    DisplayDSCPosTimeEdit& edit() { return *vhf->displayPosTimeEdit; }
+    DisplayDSCPosTimeEdit& edit() { return *vhf->screens().displayPosTimeEdit; }
     VHFDSCMenuPosTimeEditState& state() { return *static_cast<VHFDSCMenuPosTimeEditState*>(vhf->getState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT)); }
 
     void open()
     {
         vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->displayPosTimeEdit.display());
+        vhf->setDisplay(vhf->screens().displayPosTimeEdit.display());
         edit().loadDisplay(vhf->currentPosTimeData());
         vhf->changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
     }
@@ -88,8 +88,8 @@ TEST_F(DSCPosTimeEntry, ConfirmedPositionBecomesTheManualSourceExactly)
     EXPECT_FALSE(manual.isTimeUnknown());
     // The record keeps its date and takes the keyed hour and minute, seconds 0.
     EXPECT_EQ(manual.time().format("yyyy-MM-dd HH:mm:ss"), "2026-03-14 23:59:00");
-    EXPECT_TRUE(isLabelActive(vhf->displayMainFixed->VHFManualPosLabel));
-    EXPECT_FALSE(isLabelActive(vhf->displayMainFixed->VHFGPSPosLabel));
+    EXPECT_TRUE(isLabelActive(vhf->screens().displayMainFixed->VHFManualPosLabel));
+    EXPECT_FALSE(isLabelActive(vhf->screens().displayMainFixed->VHFGPSPosLabel));
 }
 
 TEST_F(DSCPosTimeEntry, UnknownValuesAndWhatTheRecordKeeps)

@@ -45,7 +45,7 @@ protected:
         vhf->initializeDevice();
         vhf->onSendMessage = [this](std::shared_ptr<RadioTransmission> t) {
             sent.push_back(t);
-            txOthersWhenSent.push_back(vhf->txMemoryOthersMessages.size());
+            txOthersWhenSent.push_back(vhf->logs().txMemoryOthersMessages.size());
         };
         vhf->addElementToAgenda("Vigo Radio", "002241022");
         vhf->addElementToAgenda("Sirena", "224123456");

@@ -52,17 +52,17 @@ TEST_F(DSCServices, ReceivedCallsAreFilteredShownAndFiled)
     // The radio's own all-ships call coming back changes nothing.
     receive({ "DSCMessage", "224000001", "to=all", "category=SAFETY" });
     EXPECT_EQ(state(), "VHFMainMenuState");
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 0u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 0u);
 
     // From another ship, proposing 06, whatever channel the radio is on: shown, filed unread, ringing.
     receive({ "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" });
     EXPECT_EQ(state(), "VHFReceptionState");
     EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
-    ASSERT_EQ(vhf->rxMemoryOthersMessages.size(), 1u);
-    EXPECT_FALSE(vhf->rxMemoryOthersMessages[0].isRead());
+    ASSERT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 1u);
+    EXPECT_FALSE(vhf->logs().rxMemoryOthersMessages[0].isRead());
     EXPECT_FALSE(vhf->isTrafficSelected);
     EXPECT_EQ(channel(), "16");
-    EXPECT_FALSE(vhf->displayMainFixed->VHFHiPowerLabel->activeSelf());
+    EXPECT_FALSE(vhf->screens().displayMainFixed->VHFHiPowerLabel->activeSelf());
     runner.advance(2.05);
     EXPECT_EQ(plays(kCallAlarm), 3);
     // Leaving the reception silences the alarm.
@@ -72,19 +72,19 @@ TEST_F(DSCServices, ReceivedCallsAreFilteredShownAndFiled)
 
     // Groups: one not in the book is dropped, one in it is filed and nothing else happens.
     receive({ "DSCMessage", "224123456", "to=group:023000000" });
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 1u);
     receive({ "DSCMessage", "224123456", "to=group:022400001" });
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 2u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 2u);
     EXPECT_EQ(state(), "VHFMainMenuState");
 
     // The distress family goes to its own log, after its screen is shown.
     receive({ "DistressMessage", "224654321", "to=all", "nature=FLOODING" });
     EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
-    EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().rxMemoryDistressMessages.size(), 1u);
     // An acknowledgement of a relay to all ships is an all-ships traffic call filed with the others.
     receive({ "ACKDistressRelayMessage", "002241022", "to=all" });
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 3u);
-    EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 3u);
+    EXPECT_EQ(vhf->logs().rxMemoryDistressMessages.size(), 1u);
 
     // An individual routine call must be answered: the able screen and the reception state.
     vhf->changeState(VHFStateEvents::VHFONEVENT);
@@ -122,7 +122,7 @@ TEST_F(DSCServices, TestCallsAreAnsweredSilently)
     EXPECT_EQ(answer->addressee().addressee(), "224123456");
     // Filed as sent before it went out; the trainee sees nothing change.
     EXPECT_EQ(txOthersWhenSent[0], 1u);
-    EXPECT_EQ(vhf->txMemoryOthersMessages[0].message(), answer);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages[0].message(), answer);
     EXPECT_EQ(state(), "VHFMainMenuState");
     EXPECT_EQ(screen(), "DisplayMain");
 }
@@ -141,13 +141,13 @@ TEST_F(DSCServices, PositionRequestsByMode)
     EXPECT_EQ(answer.addressee().addressee(), "002241022");
     EXPECT_EQ(answer._position.latitudeForDisplay(), vhf->_GPSPosTimeData.position()->latitudeForDisplay());
     EXPECT_EQ(answer._time.format("HH:mm"), "14:15");
-    EXPECT_EQ(vhf->txMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages.size(), 1u);
     EXPECT_EQ(state(), "VHFMainMenuState");
 
     vhf->posRequestMode(Constants::POS_REQUEST_OFF);
     receive({ "PositionRequestMessage", "002241022" });
     EXPECT_EQ(sent.size(), 1u);
-    EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 2u);
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 2u);
 
     vhf->posRequestMode(Constants::POS_REQUEST_MANUAL);
     receive({ "PositionRequestMessage", "224123456" });
@@ -174,18 +174,18 @@ TEST_F(DSCServices, AcknowledgementsEndTheWaitAndRetune)
     EXPECT_EQ(state(), "VHFMainMenuState");
     EXPECT_EQ(channel(), "72");
     EXPECT_EQ(screen(), "DisplayMain");
-    EXPECT_TRUE(vhf->displayMain->VHFACKReceivedLabel->activeSelf());
-    EXPECT_EQ(textOf(vhf->displayMain->VHFNameLabel), "Sirena>");
+    EXPECT_TRUE(vhf->screens().displayMain->VHFACKReceivedLabel->activeSelf());
+    EXPECT_EQ(textOf(vhf->screens().displayMain->VHFNameLabel), "Sirena>");
 
     // An answer without a working channel is taken as none: the radio stays where it is.
     vhf->setChannel16();
     receive({ "ACKDSCMessage", "224654321", "able=false", "reason=BUSY" });
     EXPECT_EQ(channel(), "16");
-    EXPECT_TRUE(vhf->displayMain->VHFUnableToLabel->activeSelf());
+    EXPECT_TRUE(vhf->screens().displayMain->VHFUnableToLabel->activeSelf());
 
     // A test answer shows on the main screen.
     receive({ "ACKTestMessage", "002241022" });
-    EXPECT_EQ(textOf(vhf->displayMain->VHFFromLabel), "from Vigo Radio>");
+    EXPECT_EQ(textOf(vhf->screens().displayMain->VHFFromLabel), "from Vigo Radio>");
 
     // A distress acknowledgement ends the wait and with it the circuit; its own alarm loops.
     waitForDistressACK();
@@ -202,7 +202,7 @@ TEST_F(DSCServices, AcknowledgementsEndTheWaitAndRetune)
 
 TEST_F(DSCServices, CallCountdownBeepsTwoOneZeroThenSends)
 {
-    auto& call = *vhf->displayCall;
+    auto& call = *vhf->screens().displayCall;
     vhf->setDisplay(&call);
     vhf->startCallDownCount();
     vhf->startCallDownCount(); // a second start while it runs is ignored
@@ -219,7 +219,7 @@ TEST_F(DSCServices, CallCountdownBeepsTwoOneZeroThenSends)
 
     // The distress summary counts 5 ... 0: six sounds, the last the sending one.
     auto before = playsOf({ kBeep, kSending }).size();
-    vhf->setDisplay(vhf->displayDistressCall.display());
+    vhf->setDisplay(vhf->screens().displayDistressCall.display());
     vhf->startCallDownCount();
     runner.advance(5.05);
     auto all = playsOf({ kBeep, kSending });
@@ -232,7 +232,7 @@ TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
 {
     // A call arrives while ENT counts down: the countdown does not beep over the received call, and
     // the summary starts from 2 the next time.
-    auto& call = *vhf->displayCall;
+    auto& call = *vhf->screens().displayCall;
     vhf->setDisplay(&call);
     vhf->startCallDownCount();
     runner.advance(1.05);
@@ -263,7 +263,7 @@ TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
 TEST_F(DSCServices, TheZeroAndItsSoundComeBeforeTheSend)
 {
     // The send falls in the frame of the countdown's last step: the 0 and the sending sound come first.
-    auto& call = *vhf->displayCall;
+    auto& call = *vhf->screens().displayCall;
     vhf->setDisplay(&call);
     auto message = DSCCallScript::parse({ "DSCMessage", "224000001", "to=224123456", "channel=06" }, vhf->mmsi(), *vhf->currentChannelsTable());
     std::vector<std::string> atSend;
@@ -350,7 +350,7 @@ protected:
         out += " sent=" + (lastSent() ? std::string(lastSent()->className()) : std::string("none"));
         if (screen() == "DisplayMain") {
             out += " channel=" + channel();
-            for (auto const* label : { &vhf->displayMain->VHFFromLabel, &vhf->displayMain->VHFNameLabel, &vhf->displayMain->VHFIDShipLabel })
+            for (auto const* label : { &vhf->screens().displayMain->VHFFromLabel, &vhf->screens().displayMain->VHFNameLabel, &vhf->screens().displayMain->VHFIDShipLabel })
                 if (!textOf(*label).empty())
                     out += " [" + textOf(*label) + "]";
         }

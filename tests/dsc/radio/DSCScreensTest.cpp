@@ -22,7 +22,7 @@ protected:
     };
     Pages pagesOf(std::vector<DisplayDSCTrafficFreq::ChannelPtr> const& list)
     {
-        auto& screen = *vhf->displayTrafficFreq;
+        auto& screen = *vhf->screens().displayTrafficFreq;
         vhf->resetAllDisplays();
         vhf->setDisplay(&screen);
         screen.loadLabels();
@@ -76,7 +76,7 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
         auto pages = pagesOf(c.list);
         EXPECT_EQ(pages.rows, c.rows);
         EXPECT_EQ(pages.lastTags, c.lastTags);
-        EXPECT_EQ(vhf->displayTrafficFreq->numberOfOptions(), c.options);
+        EXPECT_EQ(vhf->screens().displayTrafficFreq->numberOfOptions(), c.options);
     }
 
     // The composer's lists: a ship, a coast station, all ships.
@@ -89,28 +89,28 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
     EXPECT_EQ(safety.rows, (std::vector<int> { 8, 8, 7 }));
     EXPECT_EQ(safety.lastTags, "8 9 10");
     // More keeps the pointer on more, and the picked entry is 8 x (page - 1) + (option - 1).
-    EXPECT_EQ(vhf->displayTrafficFreq->currentOption(), 8);
-    EXPECT_EQ(vhf->displayTrafficFreq->_currentPage, 3);
-    EXPECT_EQ(textOf(vhf->displayTrafficFreq->labels[0]), "channel " + vhf->auxTable[16]->channelNumber());
-    EXPECT_FALSE(vhf->displayTrafficFreq->regularTags());
-    vhf->displayTrafficFreq->resetCurrentOption();
-    EXPECT_TRUE(vhf->displayTrafficFreq->regularTags());
-    EXPECT_EQ(vhf->displayTrafficFreq->numberOfOptions(), 11);
+    EXPECT_EQ(vhf->screens().displayTrafficFreq->currentOption(), 8);
+    EXPECT_EQ(vhf->screens().displayTrafficFreq->_currentPage, 3);
+    EXPECT_EQ(textOf(vhf->screens().displayTrafficFreq->labels[0]), "channel " + vhf->auxTable[16]->channelNumber());
+    EXPECT_FALSE(vhf->screens().displayTrafficFreq->regularTags());
+    vhf->screens().displayTrafficFreq->resetCurrentOption();
+    EXPECT_TRUE(vhf->screens().displayTrafficFreq->regularTags());
+    EXPECT_EQ(vhf->screens().displayTrafficFreq->numberOfOptions(), 11);
 
     // The none channel, and an entry without a channel at all, read "channel none".
     vhf->setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
     auto list = vhf->auxTable;
     list.insert(list.begin() + 1, nullptr);
     pagesOf(list);
-    vhf->displayTrafficFreq->resetCurrentOption();
-    vhf->displayTrafficFreq->fillChannels(list);
-    EXPECT_EQ(textOf(vhf->displayTrafficFreq->labels[0]), "channel none");
-    EXPECT_EQ(textOf(vhf->displayTrafficFreq->labels[1]), "channel none");
+    vhf->screens().displayTrafficFreq->resetCurrentOption();
+    vhf->screens().displayTrafficFreq->fillChannels(list);
+    EXPECT_EQ(textOf(vhf->screens().displayTrafficFreq->labels[0]), "channel none");
+    EXPECT_EQ(textOf(vhf->screens().displayTrafficFreq->labels[1]), "channel none");
 }
 
 TEST_F(DSCScreens, AddressBookPagesWrapToTheFirst)
 {
-    auto& screen = *vhf->displayAgenda;
+    auto& screen = *vhf->screens().displayAgenda;
     vhf->setDisplay(&screen);
     screen.loadLabels();
     auto const& book = vhf->MMSIAgenda().getAgenda(); // four names
@@ -142,7 +142,7 @@ TEST_F(DSCScreens, AddressBookPagesWrapToTheFirst)
 
 TEST_F(DSCScreens, CallSummaryNamesTheCall)
 {
-    auto& screen = *vhf->displayCall;
+    auto& screen = *vhf->screens().displayCall;
     vhf->setDisplay(&screen);
     auto ch06 = vhf->currentChannelsTable()->getChannel("06");
 
@@ -194,7 +194,7 @@ TEST_F(DSCScreens, CallSummaryNamesTheCall)
 
 TEST_F(DSCScreens, CountdownsShowTheirNumbersDownToZero)
 {
-    auto& call = *vhf->displayCall;
+    auto& call = *vhf->screens().displayCall;
     vhf->setDisplay(&call);
     std::string shown;
     while (call.getCallTime() >= 0) {
@@ -210,7 +210,7 @@ TEST_F(DSCScreens, CountdownsShowTheirNumbersDownToZero)
     EXPECT_FALSE(call.LabelCallTime->activeSelf());
     EXPECT_TRUE(call.LabelCallTimeInfo->activeSelf());
 
-    auto& distress = *vhf->displayDistressCall;
+    auto& distress = *vhf->screens().displayDistressCall;
     vhf->setDisplay(&distress);
     shown.clear();
     while (distress.getCallTime() >= 0) {
@@ -229,7 +229,7 @@ TEST_F(DSCScreens, DistressSummaryShowsTheAlert)
     alert->natureType(DistressNatureType::FLOODING);
     alert->distressTime("09:05");
     alert->distressPosition(std::make_shared<Position>(*Decimal::parse("42.5"), *Decimal::parse("-8.75")));
-    auto& screen = *vhf->displayDistressCall;
+    auto& screen = *vhf->screens().displayDistressCall;
     vhf->setDisplay(&screen);
     screen.loadDistressCallInfo(alert);
     EXPECT_EQ(textOf(screen.LabelShipInDistress), "224000001");
@@ -255,7 +255,7 @@ TEST(ReceivedCallTexts, DistressTimeUnknownOrMissingShowsTheSentinel)
 
 TEST_F(DSCScreens, DigitEntry)
 {
-    auto& mmsi = *vhf->displayMMSI;
+    auto& mmsi = *vhf->screens().displayMMSI;
     vhf->setDisplay(&mmsi);
     mmsi.setMMSILabel("999999999");
     mmsi.hideLabels();
@@ -319,7 +319,7 @@ TEST_F(DSCScreens, DigitEntry)
     EXPECT_TRUE(mmsi.pointer->activeSelf());
 
     // The ship-in-distress entry starts again from nine nines each time it is shown.
-    auto& ship = *vhf->displayShipInDistress;
+    auto& ship = *vhf->screens().displayShipInDistress;
     vhf->setDisplay(&ship);
     EXPECT_EQ(ship.getIdShipInDistress(), "999999999");
     EXPECT_EQ(ship.stringPointer, 8);
@@ -331,12 +331,12 @@ TEST_F(DSCScreens, EveryTextIsALabelInBothLanguages)
     for (int language : { 1, 2 }) {
         SCOPED_TRACE(language == 1 ? "English" : "Spanish");
         Engine::publishLabels(shippedLabels(language));
-        Display* const screens[] = { vhf->displayDSCMenu.display(), vhf->displayAllShips.display(), vhf->displayIndividual.display(),
-            vhf->displayAgenda.display(), vhf->displayNatureOfDistress.display(), vhf->displayTrafficFreq.display(),
-            vhf->displayTrafficFreqNoManual.display(), vhf->displayConfirmTrafficFreq.display(), vhf->displayCall.display(),
-            vhf->displayDissRelayCall.display(), vhf->displayDistressCall.display(), vhf->displayMMSI.display(),
-            vhf->displayShipInDistress.display(), vhf->displayDistressCancel.display(), vhf->displayTransmittingCancel.display(),
-            vhf->displayReportCancel.display() };
+        Display* const screens[] = { vhf->screens().displayDSCMenu.display(), vhf->screens().displayAllShips.display(), vhf->screens().displayIndividual.display(),
+            vhf->screens().displayAgenda.display(), vhf->screens().displayNatureOfDistress.display(), vhf->screens().displayTrafficFreq.display(),
+            vhf->screens().displayTrafficFreqNoManual.display(), vhf->screens().displayConfirmTrafficFreq.display(), vhf->screens().displayCall.display(),
+            vhf->screens().displayDissRelayCall.display(), vhf->screens().displayDistressCall.display(), vhf->screens().displayMMSI.display(),
+            vhf->screens().displayShipInDistress.display(), vhf->screens().displayDistressCancel.display(), vhf->screens().displayTransmittingCancel.display(),
+            vhf->screens().displayReportCancel.display() };
         for (Display* screen : screens) {
             ASSERT_NE(screen, nullptr);
             SCOPED_TRACE(screen->objectName());

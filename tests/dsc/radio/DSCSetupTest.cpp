@@ -24,7 +24,7 @@ protected:
     void openSetup()
     {
         vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->displaySetup.display());
+        vhf->setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
     }
     // The setup menu's option `option`, then ENT.
@@ -59,7 +59,7 @@ TEST_F(DSCSetup, FreshRadioAnswersAutomaticallyFromTheGPSAndTheSelectorsSaySo)
     openSetup();
     choose(1);
     EXPECT_EQ(screen(), "DisplayDSCPosRequest");
-    auto& request = *vhf->displayPosRequest;
+    auto& request = *vhf->screens().displayPosRequest;
     EXPECT_TRUE(besides(request.selector, request.labelAuto));
     choose(2);
     EXPECT_EQ(vhf->posRequestMode(), 2);
@@ -68,7 +68,7 @@ TEST_F(DSCSetup, FreshRadioAnswersAutomaticallyFromTheGPSAndTheSelectorsSaySo)
     choose(4);
     EXPECT_EQ(screen(), "DisplayDSCSetup");
     choose(2);
-    EXPECT_TRUE(besides(vhf->displayPosSource->selector, vhf->displayPosSource->labelGPS));
+    EXPECT_TRUE(besides(vhf->screens().displayPosSource->selector, vhf->screens().displayPosSource->labelGPS));
     EXPECT_EQ(state(), "VHFDSCMenuSetupState");
 }
 
@@ -79,13 +79,13 @@ TEST_F(DSCSetup, ManualSourceMakesTheKeyedRecordTheOneInUse)
     choose(1);
     EXPECT_EQ(vhf->posSourceMode(), 1);
     EXPECT_EQ(&vhf->currentPosTimeData(), &vhf->ManualPosTimeData());
-    EXPECT_TRUE(isLabelActive(vhf->displayMainFixed->VHFManualPosLabel));
-    EXPECT_FALSE(isLabelActive(vhf->displayMainFixed->VHFGPSPosLabel));
-    EXPECT_TRUE(besides(vhf->displayPosSource->selector, vhf->displayPosSource->labelManual));
+    EXPECT_TRUE(isLabelActive(vhf->screens().displayMainFixed->VHFManualPosLabel));
+    EXPECT_FALSE(isLabelActive(vhf->screens().displayMainFixed->VHFGPSPosLabel));
+    EXPECT_TRUE(besides(vhf->screens().displayPosSource->selector, vhf->screens().displayPosSource->labelManual));
     choose(2);
     EXPECT_EQ(&vhf->currentPosTimeData(), &vhf->GPSPosTimeData());
-    EXPECT_FALSE(isLabelActive(vhf->displayMainFixed->VHFManualPosLabel));
-    EXPECT_TRUE(isLabelActive(vhf->displayMainFixed->VHFGPSPosLabel));
+    EXPECT_FALSE(isLabelActive(vhf->screens().displayMainFixed->VHFManualPosLabel));
+    EXPECT_TRUE(isLabelActive(vhf->screens().displayMainFixed->VHFGPSPosLabel));
 }
 
 TEST_F(DSCSetup, SetupOptionsLeadWhereTheyShould)
@@ -117,9 +117,9 @@ TEST_F(DSCSetup, TestMenuMovesOnReleaseAndTestsReportOnlyWhenDone)
     runner.advance(5.0);
     tap(VHFButtonIDEnum::ENT);
     EXPECT_EQ(screen(), "DisplayDSCSelfTest");
-    EXPECT_FALSE(vhf->displaySelfTest->canFinish());
+    EXPECT_FALSE(vhf->screens().displaySelfTest->canFinish());
     runner.advance(1.05);
-    EXPECT_TRUE(vhf->displaySelfTest->canFinish());
+    EXPECT_TRUE(vhf->screens().displaySelfTest->canFinish());
     tap(VHFButtonIDEnum::ENT);
     tap(VHFButtonIDEnum::ENT);
     EXPECT_EQ(screen(), "DisplayDSCSelfTest") << "ENT on the menu's option 1 starts the test again";
@@ -141,10 +141,10 @@ TEST_F(DSCSetup, AlarmTestRestartsItsWaitWhenShownAgain)
     choose(1);
     EXPECT_TRUE(distressAlarmPlaying());
     runner.advance(2.0);
-    auto& run = *vhf->displayAlarmTestInit;
+    auto& run = *vhf->screens().displayAlarmTestInit;
     EXPECT_FALSE(run.canPressEnt());
-    vhf->setDisplay(vhf->displayAlarmTest.display());
-    vhf->setDisplay(vhf->displayAlarmTestInit.display());
+    vhf->setDisplay(vhf->screens().displayAlarmTest.display());
+    vhf->setDisplay(vhf->screens().displayAlarmTestInit.display());
     run.startTest();
     runner.advance(2.0);
     EXPECT_FALSE(run.canPressEnt()) << "the 3 s start again";
@@ -201,13 +201,13 @@ protected:
         alert->distressTime("09:05");
         vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         static_cast<VHFWaitingACKState*>(vhf->currentState())->distressMessage = alert;
-        vhf->txMemoryDistressMessages.emplace_back(alert);
+        vhf->logs().txMemoryDistressMessages.emplace_back(alert);
         vhf->startDistressCircuit();
         return alert;
     }
     void cancel(std::shared_ptr<DistressMessage> const& alert)
     {
-        vhf->setDisplay(vhf->displayTransmittingCancel.display());
+        vhf->setDisplay(vhf->screens().displayTransmittingCancel.display());
         vhf->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         static_cast<VHFDSCSendingCancelDistressState*>(vhf->currentState())->distressMessage = alert;
     }
@@ -225,8 +225,8 @@ TEST_F(DSCCancel, CancelCarriesTheAlertAndIsLoggedWithIt)
     EXPECT_EQ(sent.size(), 1u);
     runner.advance(0.2);
     ASSERT_EQ(sent.size(), 2u);
-    ASSERT_EQ(vhf->txMemoryDistressMessages.size(), 2u);
-    auto const& filed = vhf->txMemoryDistressMessages.back();
+    ASSERT_EQ(vhf->logs().txMemoryDistressMessages.size(), 2u);
+    auto const& filed = vhf->logs().txMemoryDistressMessages.back();
     EXPECT_FALSE(filed.isRead());
     ASSERT_EQ(filed.message()->className(), "DistressCancelMessage");
     auto const& c = static_cast<DistressCancelMessage const&>(*filed.message());
@@ -277,5 +277,5 @@ TEST_F(DSCCancel, SwitchedOffDuringThePauseSendsNothing)
     cancelling->entClickDisplayCancelTransmitting();
     for (auto const& t : sent)
         EXPECT_NE(t->carriedMessage()->className(), "DistressCancelMessage");
-    EXPECT_EQ(vhf->txMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(vhf->logs().txMemoryDistressMessages.size(), 1u);
 }

@@ -50,12 +50,12 @@ protected:
         choose(2);
         ASSERT_EQ(state(), "VHFDSCResumeCallState");
     }
-    std::string callTime() const { return isLabelActive(vhf->displayCall->LabelCallTime) ? textOf(vhf->displayCall->LabelCallTime) : std::string("-"); }
+    std::string callTime() const { return isLabelActive(vhf->screens().displayCall->LabelCallTime) ? textOf(vhf->screens().displayCall->LabelCallTime) : std::string("-"); }
     // Keys the nine digits from the ninth to the first: each ends at its target from whatever it holds.
     void key(std::string const& digits)
     {
         for (int i = 8; i >= 0; --i) {
-            while (labelText(vhf->displayMMSI->labelManualSet)[static_cast<std::size_t>(i)] != digits[static_cast<std::size_t>(i)])
+            while (labelText(vhf->screens().displayMMSI->labelManualSet)[static_cast<std::size_t>(i)] != digits[static_cast<std::size_t>(i)])
                 tap(Key::UP);
             tap(Key::ENT);
         }
@@ -103,7 +103,7 @@ TEST_F(DSCCalling, PickListPagesPickFromTheFilteredList)
     vhf->addElementToAgenda("Albatros", "224777777");
     vhf->addElementToAgenda("Pesca", "022400002");
     menu(1);
-    auto& agenda = *vhf->displayAgenda;
+    auto& agenda = *vhf->screens().displayAgenda;
     ASSERT_EQ(screen(), "DisplayDSCAgenda");
     EXPECT_TRUE(agenda.regularTags());
     // More: the fourth ship alone, numbered 1 manual, 2 the name, 3 more, 4 previous, 5 exit.
@@ -144,7 +144,7 @@ TEST_F(DSCCalling, PreviousOnTheChannelsGoesBackAlongTheComposition)
     menu(3);
     choose(2);
     ASSERT_EQ(screen(), "DisplayDSCTrafficFreq");
-    EXPECT_EQ(textOf(vhf->displayTrafficFreq->labels[0]), "channel 16");
+    EXPECT_EQ(textOf(vhf->screens().displayTrafficFreq->labels[0]), "channel 16");
     choose(10);
     EXPECT_EQ(screen(), "DisplayDSCAllShips");
     // An individual call: back to the MMSI, then to the pick list, then the menu.
@@ -180,11 +180,11 @@ TEST_F(DSCCalling, ManualEntryChecksTheNumberAgainstTheCall)
         { &T::generateGroupMessage, "000000000", false },
         { &T::generateAllShipsSafetyMessage, "000000000", true },
     };
-    vhf->setDisplay(vhf->displayMMSI.display());
+    vhf->setDisplay(vhf->screens().displayMMSI.display());
     for (auto const& c : cases) {
         SCOPED_TRACE(c.mmsi);
         (composer().*c.build)();
-        setLabelText(vhf->displayMMSI->labelManualSet, c.mmsi);
+        setLabelText(vhf->screens().displayMMSI->labelManualSet, c.mmsi);
         EXPECT_EQ(entry().isValidMMSI(), c.valid);
     }
 }
@@ -194,7 +194,7 @@ TEST_F(DSCCalling, RefusedNumberIsKeyedAgainFromTheNinthDigit)
     menu(2);
     choose(1);
     ASSERT_EQ(state(), "VHFDSCMenuManualSetState");
-    auto& mmsi = *vhf->displayMMSI;
+    auto& mmsi = *vhf->screens().displayMMSI;
     EXPECT_EQ(mmsi.getMMSI(), "999999999");
     EXPECT_EQ(mmsi.stringPointer, 8);
     // Nothing but a valid number leaves the entry.
@@ -223,7 +223,7 @@ TEST_F(DSCCalling, RefusedNumberIsKeyedAgainFromTheNinthDigit)
     // Next, a channel, and the summary names no one: the number is not in the book.
     choose(1);
     choose(1);
-    EXPECT_EQ(textOf(vhf->displayCall->LabelTO), "022400009 ");
+    EXPECT_EQ(textOf(vhf->screens().displayCall->LabelTO), "022400009 ");
 }
 
 TEST_F(DSCCalling, HeldENTSendsTheCallInOrder)
@@ -233,7 +233,7 @@ TEST_F(DSCCalling, HeldENTSendsTheCallInOrder)
     vhf->onSendMessage = [&](std::shared_ptr<RadioTransmission> t) {
         sent.push_back(t);
         // Logged, retuned, waiting and showing its banner before it goes out.
-        atSend = { std::to_string(vhf->txMemoryOthersMessages.size()), channel(), state(), screen(), isLabelActive(main->VHFWaitForAckLabel) ? "banner" : "no banner" };
+        atSend = { std::to_string(vhf->logs().txMemoryOthersMessages.size()), channel(), state(), screen(), isLabelActive(main->VHFWaitForAckLabel) ? "banner" : "no banner" };
     };
     vhf->keyDown(Key::ENT);
     runner.advance(0.45);
@@ -248,8 +248,8 @@ TEST_F(DSCCalling, HeldENTSendsTheCallInOrder)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(atSend, (std::vector<std::string> { "1", "06", "VHFWaitingACKState", "DisplayMain", "banner" }));
     EXPECT_EQ(playsOf({ kBeep, kSending }), (std::vector<std::string> { kBeep, kBeep, kSending }));
-    EXPECT_FALSE(vhf->txMemoryOthersMessages[0].isRead());
-    EXPECT_EQ(vhf->txMemoryOthersMessages[0].message(), composer().message);
+    EXPECT_FALSE(vhf->logs().txMemoryOthersMessages[0].isRead());
+    EXPECT_EQ(vhf->logs().txMemoryOthersMessages[0].message(), composer().message);
     EXPECT_FALSE(vhf->_downCountCallCROn);
     vhf->keyUp(Key::ENT);
     runner.advance(3);
@@ -264,7 +264,7 @@ TEST_F(DSCCalling, ShortENTRunsTheOptionAndAReleasedHoldCancels)
     hold(Key::ENT, 1.2);
     EXPECT_EQ(state(), "VHFDSCResumeCallState");
     EXPECT_EQ(callTime(), "-");
-    EXPECT_EQ(vhf->displayCall->getCallTime(), 2);
+    EXPECT_EQ(vhf->screens().displayCall->getCallTime(), 2);
     EXPECT_FALSE(vhf->_downCountCallCROn);
     runner.advance(3);
     EXPECT_TRUE(sent.empty());
@@ -319,7 +319,7 @@ TEST_F(DSCCalling, DSCMenuKeyHeldInTheMenuDoesNotOpenItAgain)
     EXPECT_EQ(state(), "VHFDSCMenuTxState");
     vhf->keyUp(Key::DSCMENU);
     EXPECT_EQ(state(), "VHFMainMenuState");
-    EXPECT_EQ(vhf->displayAgenda->currentOption(), 1);
+    EXPECT_EQ(vhf->screens().displayAgenda->currentOption(), 1);
 }
 
 TEST_F(DSCCalling, GroupAndTestCalls)
@@ -340,7 +340,7 @@ TEST_F(DSCCalling, GroupAndTestCalls)
     choose(1);
     ASSERT_EQ(screen(), "DisplayDSCCall");
     EXPECT_FALSE(composer().message->subSequentChannel());
-    EXPECT_FALSE(isLabelActive(vhf->displayCall->LabelTrafficChannel));
+    EXPECT_FALSE(isLabelActive(vhf->screens().displayCall->LabelTrafficChannel));
     hold(Key::ENT, 2.6);
     EXPECT_EQ(state(), "VHFWaitingACKState");
     EXPECT_EQ(channel(), "08");
@@ -358,12 +358,12 @@ TEST_F(DSCCalling, DistressOnASummaryReplacesTheCallAndTheSameHoldSendsTheAlert)
     EXPECT_EQ(summary().message()->className(), "DistressMessage");
     // ENT held on the distress summary sends nothing.
     runner.advance(4.8);
-    EXPECT_TRUE(vhf->txMemoryDistressMessages.empty());
+    EXPECT_TRUE(vhf->logs().txMemoryDistressMessages.empty());
     runner.advance(0.3);
     EXPECT_EQ(state(), "VHFWaitingACKState");
     EXPECT_EQ(channel(), "16");
-    ASSERT_EQ(vhf->txMemoryDistressMessages.size(), 1u);
-    EXPECT_TRUE(vhf->txMemoryOthersMessages.empty());
+    ASSERT_EQ(vhf->logs().txMemoryDistressMessages.size(), 1u);
+    EXPECT_TRUE(vhf->logs().txMemoryOthersMessages.empty());
     EXPECT_FALSE(vhf->_distressSendedFromRedButton);
     vhf->keyUp(Key::DISTRESS);
     runner.advance(1.6);
@@ -390,7 +390,7 @@ TEST_F(DSCCalling, ENTHeldOnTheDistressSummaryNeverSends)
     tap(Key::DOWN);
     tap(Key::DOWN);
     hold(Key::ENT, 3);
-    EXPECT_TRUE(vhf->txMemoryDistressMessages.empty());
+    EXPECT_TRUE(vhf->logs().txMemoryDistressMessages.empty());
     // The release ran option 3, exit.
     EXPECT_EQ(state(), "VHFMainMenuState");
 }

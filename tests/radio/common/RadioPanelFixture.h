@@ -58,9 +58,9 @@ protected:
         vhf = root->getComponent<VHFDevice>();
         if (!vhf)
             throw std::runtime_error("the shipped panel has no radio");
-        main = vhf->displayMain.get();
-        fixed = vhf->displayMainFixed.get();
-        turningOff = vhf->displayTurningOff.get();
+        main = vhf->screens().displayMain.get();
+        fixed = vhf->screens().displayMainFixed.get();
+        turningOff = vhf->screens().displayTurningOff.get();
         display = vhf->goDisplay ? vhf->goDisplay->getComponent<Engine::Image>() : nullptr;
         noise = vhf->audioSourceSQL.get();
         transmitter = &root->addComponent<RadioTransmitter>();

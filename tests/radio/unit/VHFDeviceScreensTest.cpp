@@ -56,13 +56,13 @@ namespace {
         vhf->movePointerBackwards(3, 5);
         EXPECT_EQ(vhf->currentDisplay->currentOption(), 2);
         tap(Key::POWERONOFF);
-        EXPECT_EQ(vhf->displayDSCMenu->currentOption(), 1) << "power released resets the menus";
+        EXPECT_EQ(vhf->screens().displayDSCMenu->currentOption(), 1) << "power released resets the menus";
     }
 
     TEST_F(VHFDeviceScreensTest, PointerSitsJustLeftOfTheTaggedOptionOfTheShownScreen)
     {
         // The shipped menu's pointer and its options tagged "1" and "2"; the pointer starts elsewhere.
-        Engine::GameObject& menu = vhf->displayDSCMenu->getDisplay();
+        Engine::GameObject& menu = vhf->screens().displayDSCMenu->getDisplay();
         auto rectOf = [&](char const* name) -> Engine::RectTransform& {
             Engine::GameObject* object = menu.findChild(name);
             if (!object || !object->getComponent<Engine::RectTransform>())
@@ -77,7 +77,7 @@ namespace {
         auto const& second = rectOf("LabelGroup");
         ASSERT_EQ(menu.findChild("LabelGroup")->tag(), "2");
         // The same tag on a hidden screen must not be taken.
-        auto& hiddenOption = vhf->displaySetup->getDisplay().createChild("Option1");
+        auto& hiddenOption = vhf->screens().displaySetup->getDisplay().createChild("Option1");
         hiddenOption.setTag("1");
         hiddenOption.addComponent<Engine::RectTransform>().setAnchors({ 0.5f, 0.5f }, { 0.6f, 0.6f });
 

@@ -349,7 +349,7 @@ namespace {
     {
         powerOn();
         tap(Key::DSCMENU);
-        Engine::GameObject& menu = vhf->displayDSCMenu->getDisplay();
+        Engine::GameObject& menu = vhf->screens().displayDSCMenu->getDisplay();
         ASSERT_TRUE(menu.activeSelf());
         vhf->changeState(VHFStateEvents::VHFOFFEVENT);
         EXPECT_FALSE(menu.activeSelf());
@@ -426,15 +426,15 @@ namespace {
         vhf->onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000002"));
         vhf->onDSCMessageRx(call("022400011", AddresseeType::GROUP, "224000002"));
         vhf->onDSCMessageRx(call("022400099", AddresseeType::GROUP, "224000002"));
-        EXPECT_EQ(vhf->rxMemoryOthersMessages.size(), 3u);
-        EXPECT_TRUE(vhf->rxMemoryDistressMessages.empty());
-        EXPECT_FALSE(vhf->rxMemoryOthersMessages.front().isRead());
+        EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 3u);
+        EXPECT_TRUE(vhf->logs().rxMemoryDistressMessages.empty());
+        EXPECT_FALSE(vhf->logs().rxMemoryOthersMessages.front().isRead());
 
         auto distress = std::make_shared<DistressMessage>();
         distress->addressee(Addressee("", AddresseeType::ALLSHIPS));
         distress->mmsiEmitter("224000005");
         vhf->onDSCMessageRx(distress);
-        EXPECT_EQ(vhf->rxMemoryDistressMessages.size(), 1u);
+        EXPECT_EQ(vhf->logs().rxMemoryDistressMessages.size(), 1u);
     }
 
     TEST_F(VHFDeviceDSCEntry, LosingThePlotterFixMakesTheRecordUnknown)

@@ -33,13 +33,13 @@ TEST_F(VHFPanelPrefab, TheRadioObjectRefersToEveryScreenByItsName)
 {
     ASSERT_NE(vhf, nullptr);
     EXPECT_EQ(root->name(), "VHF");
-    ASSERT_TRUE(vhf->displayMain && vhf->displayMainFixed && vhf->displayTurningOff);
-    EXPECT_EQ(vhf->displayMain->objectName(), "DisplayMain");
-    EXPECT_EQ(vhf->displayMainFixed->objectName(), "DisplayMainFixed");
-    EXPECT_EQ(vhf->displayTurningOff->objectName(), "DisplayTurningOff");
+    ASSERT_TRUE(vhf->screens().displayMain && vhf->screens().displayMainFixed && vhf->screens().displayTurningOff);
+    EXPECT_EQ(vhf->screens().displayMain->objectName(), "DisplayMain");
+    EXPECT_EQ(vhf->screens().displayMainFixed->objectName(), "DisplayMainFixed");
+    EXPECT_EQ(vhf->screens().displayTurningOff->objectName(), "DisplayTurningOff");
     forEachVHFDSCScreenSlot([&](char const* field, char const* objectName, auto member) {
         SCOPED_TRACE(field);
-        auto const& screen = vhf->*member;
+        auto const& screen = vhf->screens().*member;
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->objectName(), objectName);
         EXPECT_EQ(screen->typeName(), screen.display()->typeName()) << "held by its own class";
@@ -47,14 +47,14 @@ TEST_F(VHFPanelPrefab, TheRadioObjectRefersToEveryScreenByItsName)
     });
     for (auto const& f : kDisplayMainLabels) {
         SCOPED_TRACE(f.name);
-        ASSERT_TRUE(vhf->displayMain.get()->*f.member);
-        EXPECT_EQ((vhf->displayMain.get()->*f.member)->name(), f.name);
+        ASSERT_TRUE(vhf->screens().displayMain.get()->*f.member);
+        EXPECT_EQ((vhf->screens().displayMain.get()->*f.member)->name(), f.name);
     }
     for (auto const& f : kDisplayMainFixedLabels) {
         SCOPED_TRACE(f.name);
-        ASSERT_TRUE(vhf->displayMainFixed.get()->*f.member);
+        ASSERT_TRUE(vhf->screens().displayMainFixed.get()->*f.member);
     }
-    EXPECT_TRUE(vhf->displayTurningOff->labelTurningOff);
+    EXPECT_TRUE(vhf->screens().displayTurningOff->labelTurningOff);
     EXPECT_GE(vhf->dimmerColors.size(), 2u);
     EXPECT_TRUE(vhf->audioSourceSQL && vhf->audioSourceDSCCall && vhf->audioSourceDSCDistress);
 }
@@ -86,10 +86,10 @@ TEST_F(VHFPanelPrefab, PoweredOnItShowsChannel16OfTheIntPlanWithTheBacklightOn)
     key->release();
     EXPECT_EQ(animator->currentState(), "Up");
     runner.step();
-    EXPECT_EQ(labelText(vhf->displayMain->VHFChannelNumberLabel), "16");
-    EXPECT_TRUE(isLabelActive(vhf->displayMain->VHFChTypeIntLabel));
-    EXPECT_TRUE(isLabelActive(vhf->displayMainFixed->VHFHiPowerLabel));
-    EXPECT_EQ(labelText(vhf->displayMain->VHFUTCLabel), "88:88");
+    EXPECT_EQ(labelText(vhf->screens().displayMain->VHFChannelNumberLabel), "16");
+    EXPECT_TRUE(isLabelActive(vhf->screens().displayMain->VHFChTypeIntLabel));
+    EXPECT_TRUE(isLabelActive(vhf->screens().displayMainFixed->VHFHiPowerLabel));
+    EXPECT_EQ(labelText(vhf->screens().displayMain->VHFUTCLabel), "88:88");
     ASSERT_TRUE(vhf->displayVHF);
     EXPECT_EQ(vhf->displayVHF->color, vhf->dimmerColors[1]);
 }

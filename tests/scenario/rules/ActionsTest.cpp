@@ -79,7 +79,7 @@ public:
             out.push_back(entry->mmsi());
         return out;
     }
-    bool txLit() const { return VHF::isLabelActive(radio->displayMainFixed->VHFTXLabel); }
+    bool txLit() const { return VHF::isLabelActive(radio->screens().displayMainFixed->VHFTXLabel); }
 };
 
 std::shared_ptr<VHF::MenuItem> entry(char const* name, char const* mmsi) { return std::make_shared<VHF::MenuItem>(name, mmsi); }
@@ -180,21 +180,21 @@ TEST_F(Actions, AddressBookAndLogsFilledAndCleared)
     run(rx);
     run(tx);
     run(tx);
-    ASSERT_EQ(radio->rxMemoryOthersMessages.size(), 1u);
-    EXPECT_EQ(radio->rxMemoryOthersMessages[0].message(), message);
-    EXPECT_FALSE(radio->rxMemoryOthersMessages[0].isRead());
-    EXPECT_EQ(radio->txMemoryOthersMessages.size(), 2u) << "the same message logged twice";
-    radio->rxMemoryDistressMessages.emplace_back(std::make_shared<DistressMessage>());
-    radio->txMemoryDistressMessages.emplace_back(std::make_shared<DistressMessage>());
+    ASSERT_EQ(radio->logs().rxMemoryOthersMessages.size(), 1u);
+    EXPECT_EQ(radio->logs().rxMemoryOthersMessages[0].message(), message);
+    EXPECT_FALSE(radio->logs().rxMemoryOthersMessages[0].isRead());
+    EXPECT_EQ(radio->logs().txMemoryOthersMessages.size(), 2u) << "the same message logged twice";
+    radio->logs().rxMemoryDistressMessages.emplace_back(std::make_shared<DistressMessage>());
+    radio->logs().txMemoryDistressMessages.emplace_back(std::make_shared<DistressMessage>());
     ClearRxMemory clearRx;
     run(clearRx);
-    EXPECT_TRUE(radio->rxMemoryOthersMessages.empty());
-    EXPECT_TRUE(radio->rxMemoryDistressMessages.empty());
-    EXPECT_EQ(radio->txMemoryOthersMessages.size(), 2u);
+    EXPECT_TRUE(radio->logs().rxMemoryOthersMessages.empty());
+    EXPECT_TRUE(radio->logs().rxMemoryDistressMessages.empty());
+    EXPECT_EQ(radio->logs().txMemoryOthersMessages.size(), 2u);
     ClearTxMemory clearTx;
     run(clearTx);
-    EXPECT_TRUE(radio->txMemoryOthersMessages.empty());
-    EXPECT_TRUE(radio->txMemoryDistressMessages.empty());
+    EXPECT_TRUE(radio->logs().txMemoryOthersMessages.empty());
+    EXPECT_TRUE(radio->logs().txMemoryDistressMessages.empty());
 }
 
 TEST_F(Actions, LogsClearedUnderAnOpenViewLeaveTheRadioOnAValidScreen)
@@ -224,7 +224,7 @@ TEST_F(Actions, LogsClearedUnderAnOpenViewLeaveTheRadioOnAValidScreen)
     run(clear);
     choose(2);
     EXPECT_EQ(radio->currentDisplayName(), "DisplayDSCRxMemory");
-    EXPECT_TRUE(radio->rxMemoryOthersMessages.empty());
+    EXPECT_TRUE(radio->logs().rxMemoryOthersMessages.empty());
 }
 
 TEST_F(Actions, ShowTxLabelLightsTxForItsTimeThenWaitsASecond)
@@ -274,8 +274,8 @@ TEST_F(Actions, WaitingDistressACKPutsTheRadioInTheWaitOfASentAlert)
     run(waiting);
     EXPECT_EQ(state(), "VHFWaitingACKState");
     EXPECT_EQ(message->distressPosition(), radio->currentPosTimeData().position()) << "the record's own position, not a copy";
-    ASSERT_EQ(radio->txMemoryDistressMessages.size(), 1u);
-    EXPECT_EQ(radio->txMemoryDistressMessages[0].message(), message);
+    ASSERT_EQ(radio->logs().txMemoryDistressMessages.size(), 1u);
+    EXPECT_EQ(radio->logs().txMemoryDistressMessages[0].message(), message);
     auto* wait = static_cast<VHF::VHFWaitingACKState*>(radio->currentState());
     EXPECT_TRUE(wait->isAckDistress);
     EXPECT_EQ(wait->distressMessage, message);

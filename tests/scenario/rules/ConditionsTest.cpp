@@ -73,7 +73,7 @@ std::shared_ptr<DistressMessage> alert(DistressNatureType nature, double latitud
 
 class Conditions : public ScenarioSceneFixture {
 public:
-    void logSent(std::shared_ptr<DSCMessage> message) { radio->txMemoryOthersMessages.emplace_back(std::move(message)); }
+    void logSent(std::shared_ptr<DSCMessage> message) { radio->logs().txMemoryOthersMessages.emplace_back(std::move(message)); }
     struct Outcome {
         bool holds;
         int failures;
@@ -82,7 +82,7 @@ public:
     // many times it failed the scenario.
     Outcome evaluateWithSent(std::vector<std::shared_ptr<DSCMessage>> const& sent, ApprovalCondition& condition)
     {
-        radio->txMemoryOthersMessages.clear();
+        radio->logs().txMemoryOthersMessages.clear();
         for (auto const& m : sent)
             logSent(m);
         int before = failures();
@@ -313,9 +313,9 @@ TEST_F(Conditions, DistressAlertFromTheRedKeyOnlyWhenAsked)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        radio->txMemoryDistressMessages.clear();
+        radio->logs().txMemoryDistressMessages.clear();
         if (c.logged)
-            radio->txMemoryDistressMessages.emplace_back(alert(DistressNatureType::FIREEXPLOSION, 15.2, -75.1));
+            radio->logs().txMemoryDistressMessages.emplace_back(alert(DistressNatureType::FIREEXPLOSION, 15.2, -75.1));
         radio->_distressSendedFromRedButton = c.sentWithRedKey;
         DistressMessageSentCondition sent;
         sent.distressMessage = expected;
@@ -325,9 +325,9 @@ TEST_F(Conditions, DistressAlertFromTheRedKeyOnlyWhenAsked)
     }
     EXPECT_EQ(failures(), 0);
     // An alert of another nature is a different call: a wrong move when asked to fail.
-    radio->txMemoryDistressMessages.clear();
+    radio->logs().txMemoryDistressMessages.clear();
     auto flooding = alert(DistressNatureType::FLOODING, 15, -75);
-    radio->txMemoryDistressMessages.emplace_back(flooding);
+    radio->logs().txMemoryDistressMessages.emplace_back(flooding);
     DistressMessageSentCondition sent;
     sent.distressMessage = expected;
     EXPECT_FALSE(sent.evaluateCondition(*manager));

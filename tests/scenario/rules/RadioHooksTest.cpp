@@ -102,7 +102,7 @@ TEST_F(RadioHooks, HandKeyedDistressPositionNearTheYacht)
     sent->natureType(DistressNatureType::SINKING);
     // Half a mile north of the yacht.
     sent->distressPosition(std::make_shared<Position>(own->position().latitude() + Decimal::fromDouble(0.5 / 60), own->position().longitude()));
-    radio->txMemoryDistressMessages.emplace_back(sent);
+    radio->logs().txMemoryDistressMessages.emplace_back(sent);
     EXPECT_FALSE(manual.evaluateCondition(*manager)) << "no hand-keyed position confirmed";
     radio->distressManualPosDLG(true);
     EXPECT_TRUE(manual.evaluateCondition(*manager));
