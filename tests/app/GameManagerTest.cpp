@@ -2,6 +2,7 @@
 // advertisement counter and the single instance across main-menu reloads.
 
 #include "tests/support/AppTestSupport.h"
+#include "tests/support/LoggedErrors.h"
 
 #include "app/Configuration.h"
 #include "app/Constants.h"
@@ -489,20 +490,17 @@ TEST_F(GameManagerStartup, AFolderThatCannotBeMadeSaysWhyAndOffersExit)
         GameDBM::resetInstance();
         Engine::Paths::setDataFolder(c.folder());
         std::vector<std::string> errors;
-        int observer = Engine::Log::addObserver(
-            [](void* self, Engine::LogLevel level, std::string_view message) {
-                if (level >= Engine::LogLevel::Error)
-                    static_cast<std::vector<std::string>*>(self)->emplace_back(message);
-            },
-            &errors);
-        runner.reset();
-        runtime = std::make_unique<Engine::Runtime>();
-        runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
-        registerMainMenuScene(*runtime);
-        runtime->scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
-        // Past the splash, when the menu would ask for the recommending school.
-        runner->runFrames(60 * 6);
-        Engine::Log::removeObserver(observer);
+        {
+            TestSupport::LoggedErrors logged;
+            runner.reset();
+            runtime = std::make_unique<Engine::Runtime>();
+            runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
+            registerMainMenuScene(*runtime);
+            runtime->scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
+            // Past the splash, when the menu would ask for the recommending school.
+            runner->runFrames(60 * 6);
+            errors = logged.lines;
+        }
         gm = GameManager::instance();
         ASSERT_NE(gm, nullptr);
         if (c.reason.empty()) {

@@ -24,6 +24,8 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +65,26 @@ protected:
         o.transform().setEulerAngles({ 90, 0, 0 });
         return *cam;
     }
+    // The radio's display: a canvas drawn into the texture "Display", red over yellow, shown on the
+    // front of a set 3 m ahead. The two halves are returned, upper first.
+    static std::pair<Engine::Image*, Engine::Image*> displayPanel(Engine::Runtime& rt)
+    {
+        auto& display = rt.createObject("Display");
+        auto& c = display.addComponent<Engine::Canvas>();
+        c.referenceResolution = { 200, 200 };
+        c.targetTexture = "Display";
+        display.addComponent<Engine::RectTransform>();
+        Engine::Image& upper = image(display, "Upper", { 0, 100, 200, 100 }, { 1, 0, 0, 1 });
+        Engine::Image& lower = image(display, "Lower", { 0, 0, 200, 100 }, { 1, 1, 0, 1 });
+        auto material = Engine::Material::make({ 1, 1, 1, 1 });
+        material->texture = "Display";
+        material->unlit = true;
+        auto& panel = rt.createObject("Panel");
+        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
+        panel.transform().setPosition({ 0, 0, 3 });
+        return { &upper, &lower };
+    }
+
     static Engine::GameObject& box(Engine::Runtime& rt, std::string name, glm::vec3 at, glm::vec4 color)
     {
         auto& o = rt.createObject(std::move(name));
@@ -387,20 +409,7 @@ TEST_F(ScenePass, CanvasDrawnIntoATextureShowsOnA3DPanel)
 {
     open([](Engine::Runtime& rt) {
         camera(rt);
-        // The radio's display: a canvas drawn into "Display", red over yellow, on the set's front.
-        auto& display = rt.createObject("Display");
-        auto& c = display.addComponent<Engine::Canvas>();
-        c.referenceResolution = { 200, 200 };
-        c.targetTexture = "Display";
-        display.addComponent<Engine::RectTransform>();
-        image(display, "Upper", { 0, 100, 200, 100 }, { 1, 0, 0, 1 });
-        image(display, "Lower", { 0, 0, 200, 100 }, { 1, 1, 0, 1 });
-        auto material = Engine::Material::make({ 1, 1, 1, 1 });
-        material->texture = "Display";
-        material->unlit = true;
-        auto& panel = rt.createObject("Panel");
-        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
-        panel.transform().setPosition({ 0, 0, 3 });
+        displayPanel(rt);
     });
     Desktop::Picture p = frame();
     keep(p, "canvas-texture");
@@ -417,19 +426,7 @@ TEST_F(ScenePass, ACanvasDrawnIntoATextureShowsEachChangeOfItsElementsAtOnce)
     Engine::Image *upper = nullptr, *lower = nullptr;
     open([&](Engine::Runtime& rt) {
         camera(rt);
-        auto& display = rt.createObject("Display");
-        auto& c = display.addComponent<Engine::Canvas>();
-        c.referenceResolution = { 200, 200 };
-        c.targetTexture = "Display";
-        display.addComponent<Engine::RectTransform>();
-        upper = &image(display, "Upper", { 0, 100, 200, 100 }, { 1, 0, 0, 1 });
-        lower = &image(display, "Lower", { 0, 0, 200, 100 }, { 1, 1, 0, 1 });
-        auto material = Engine::Material::make({ 1, 1, 1, 1 });
-        material->texture = "Display";
-        material->unlit = true;
-        auto& panel = rt.createObject("Panel");
-        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
-        panel.transform().setPosition({ 0, 0, 3 });
+        std::tie(upper, lower) = displayPanel(rt);
     });
     struct Change {
         char const* what;

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Advertising.h"
 
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,8 @@ TEST(DirectScenes, OnAnUnusableDataFolderEachSaysOnlyWhy)
     std::filesystem::path const& temp = folder.path();
     std::ofstream(temp / "aFile") << "x";
     Engine::Paths::setDataFolder(temp / "aFile" / "data");
-    std::vector<std::string> errors;
-    int observer = Engine::Log::addObserver(
-        [](void* self, Engine::LogLevel level, std::string_view message) {
-            if (level >= Engine::LogLevel::Error)
-                static_cast<std::vector<std::string>*>(self)->emplace_back(message);
-        },
-        &errors);
+    TestSupport::LoggedErrors logged;
+    std::vector<std::string>& errors = logged.lines;
     for (char const* scene : { "Simulation", "SimulationHome", "LearnHome", "EvaluationEnd" }) {
         SCOPED_TRACE(scene);
         GameDBM::resetInstance();
@@ -58,7 +54,6 @@ TEST(DirectScenes, OnAnUnusableDataFolderEachSaysOnlyWhy)
             EXPECT_NE(errors.front().find("cannot be used: Not a directory"), std::string::npos) << errors.front();
         }
     }
-    Engine::Log::removeObserver(observer);
     GameDBM::resetInstance();
     Engine::Paths::setDataFolder({});
 }
