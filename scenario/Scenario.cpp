@@ -46,15 +46,15 @@ Engine::Routine Scenario::evaluateStep(ScenarioManager& manager)
     }
     if (stepIndex == 0) {
         co_await Engine::seconds(2);
-        manager.closeStartWindow();
+        manager.panels().closeStartWindow();
     }
     if (stepIndex < static_cast<int>(scenarioSteps.size()) - 1) {
         stepIndex += 1;
         currentStep = scenarioSteps[static_cast<std::size_t>(stepIndex)].get();
         initConditions(manager);
-        manager.loadObjectivesInfo(idScenario(), stepIndex);
-        manager.uncheckObjectives();
-        manager.refreshStep();
+        manager.panels().loadObjectivesInfo(idScenario(), stepIndex);
+        manager.panels().uncheckObjectives();
+        manager.panels().refreshStep();
     }
 }
 

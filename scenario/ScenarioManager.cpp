@@ -13,8 +13,6 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/QualitySettings.h"
 #include "engine/ui/Labels.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/ScenarioDocuments.h"
@@ -32,11 +30,6 @@ namespace Simulation::Scenario {
 namespace {
     constexpr char const* kSimulationScene = "Simulation";
 
-    Engine::Text* firstText(Engine::GameObject* panel)
-    {
-        return panel ? panel->getComponentInChildren<Engine::Text>(true) : nullptr;
-    }
-
     void playSoundOf(Engine::Runtime& runtime, char const* objectName)
     {
         if (Engine::GameObject* object = runtime.find(objectName, true))
@@ -52,7 +45,7 @@ namespace {
 
 ScenarioManager::ScenarioManager()
     : scenario(std::make_unique<Scenario>())
-    , objectives(4)
+    , m_panels(*this)
 {
 }
 
@@ -142,7 +135,7 @@ void ScenarioManager::onCreate()
         }
     if (Timer* countdown = timer.get(); countdown && !countdown->scenarioManager)
         countdown->scenarioManager = refAs<ScenarioManager>();
-    bindPanelButtons();
+    m_panels.bindButtons();
     // The scene's own texts (warnings, panels) read in the trainee's language when the
     // application state is there; a scene opened on its own keeps the texts of its file.
     if (GameManager* gm = GameManager::instance())
@@ -151,21 +144,7 @@ void ScenarioManager::onCreate()
 
 void ScenarioManager::onStart()
 {
-    // The objectives panel's geometry: where it shows, and where it hides to the right.
-    if (Engine::GameObject* panel = objectivesPanel.get()) {
-        _rtObjectivesPanel = panel->getComponent<Engine::RectTransform>();
-        if (_rtObjectivesPanel) {
-            _objectivesInfoVisiblePos = _rtObjectivesPanel->anchoredPosition;
-            float width = 0;
-            if (Engine::GameObject* inner = panel->findChild("ObjPanel"))
-                if (auto* rect = inner->getComponent<Engine::RectTransform>())
-                    width = rect->size().x;
-            _objectivesInfoHiddenPos = { _objectivesInfoVisiblePos.x + width, _objectivesInfoVisiblePos.y };
-        }
-        if (Engine::GameObject* expand = panel->findChild("ExpandButton"))
-            if (Engine::GameObject* arrow = expand->findChild("ArrowText"))
-                _objectivesPanelArrow = arrow->getComponent<Engine::RectTransform>();
-    }
+    m_panels.measureObjectivesPanel();
 
     GameManager* gm = GameManager::instance();
     int chosen = gm ? gm->scenarioid : -1;
@@ -343,7 +322,7 @@ void ScenarioManager::runScenario(std::unique_ptr<Scenario> loaded)
     startRoutine(kStepChecker, stepChecker());
     buttonPressed = false;
     m_status = Status::Intro;
-    scenarioIntro();
+    m_panels.scenarioIntro();
 }
 
 void ScenarioManager::showLoadError(int id, std::string const& why)
@@ -354,25 +333,7 @@ void ScenarioManager::showLoadError(int id, std::string const& why)
     Engine::Log::error("ScenarioManager: " + m_loadError);
     m_runsScenario = false;
     m_status = Status::Free;
-    if (Engine::GameObject* panel = panelScenarioFailed.get()) {
-        panel->setActive(true);
-        GameManager* gm = GameManager::instance();
-        std::string body = gm ? gm->label("RunLoadErrorlbl") : std::string();
-        if (body.empty())
-            body = "This exercise cannot be loaded. Leave to sail in free practice.";
-        if (Engine::Text* text = firstText(panel))
-            text->setText(body + "\n(" + m_loadError + ")");
-        Engine::GameObject* heading = panel->findChild("Title");
-        if (!heading)
-            heading = panel->findChild("Heading");
-        std::string title = gm ? gm->label("RunNotAvailablelbl") : std::string();
-        if (heading)
-            if (auto* text = heading->getComponent<Engine::Text>())
-                text->setText(title.empty() ? std::string("Exercise not available") : title);
-        // Trying again would meet the same document.
-        if (Engine::GameObject* retry = panel->findChild("RetryButton"))
-            retry->setActive(false);
-    }
+    m_panels.showLoadError(m_loadError);
     startAndRegister(ExecuteNPCDialogs());
 }
 
@@ -410,9 +371,27 @@ Engine::Routine ScenarioManager::stepChecker()
     } while (scenario->hasPendingSteps(*this));
 }
 
+// --- The start button
+
+void ScenarioManager::scenarioStart()
+{
+    m_panels.openObjectivesPanel(scenario->idScenario(), scenario->stepIndex);
+    if (m_runsScenario)
+        m_status = Status::Running;
+    // A countdown of no time fails the run at once, and the failure stands.
+    if (Timer* countdown = timer.get())
+        countdown->startTimer(scenario->timeLeft);
+    buttonPressed = true;
+    scenarioStarted = true;
+    m_panels.showLoadingPanel();
+    if (GameManager* gm = GameManager::instance())
+        gm->playTap();
+    m_panels.refreshStep();
+}
+
 // --- The end of a run
 
-void ScenarioManager::endRun(Engine::GameObject* panel, std::string const& text, char const* soundObject)
+void ScenarioManager::endRun(Engine::WeakRef<Engine::GameObject> const& panel, std::string const& text, char const* soundObject)
 {
     stopRoutines();
     stopSounds();
@@ -420,12 +399,8 @@ void ScenarioManager::endRun(Engine::GameObject* panel, std::string const& text,
         countdown->stopTimer();
     // A run that ends during its first step (a voice failing at the start) would leave the intro
     // and loading panels over the result and its buttons.
-    closeStartWindow();
-    if (panel) {
-        panel->setActive(true);
-        if (Engine::Text* label = firstText(panel))
-            label->setText(text);
-    }
+    m_panels.closeStartWindow();
+    m_panels.showResult(panel, text);
     playSoundOf(gameObject().runtime(), soundObject);
     if (VHF::VHFDevice* radio = _VHFDevice.get())
         radio->changeState(VHF::VHFStateEvents::VHFOFFEVENT);
@@ -440,7 +415,7 @@ void ScenarioManager::scenarioApproved()
         gm->playerHasApproved = true;
     setScenariotAsResolved(scenario->idScenario());
     m_status = Status::Approved;
-    endRun(panelScenarioApproved.get(), scenario->txtOK, "AudioSourceScenarioApproved");
+    endRun(m_panels.panelScenarioApproved, scenario->txtOK, "AudioSourceScenarioApproved");
 }
 
 void ScenarioManager::scenarioFailed()
@@ -449,7 +424,7 @@ void ScenarioManager::scenarioFailed()
     scenarioStarted = false;
     buttonPressed = false;
     m_status = Status::Failed;
-    endRun(panelScenarioFailed.get(), scenario->txtError, "AudioSourceScenarioFailed");
+    endRun(m_panels.panelScenarioFailed, scenario->txtError, "AudioSourceScenarioFailed");
 }
 
 void ScenarioManager::endScenario()
@@ -523,18 +498,6 @@ std::string ScenarioManager::UTF8ByteArrayToString(std::vector<unsigned char> co
     return std::string(bytes.begin(), bytes.end());
 }
 
-void ScenarioManager::showPanelScenarioExit()
-{
-    if (Engine::GameObject* panel = panelScenarioExit.get())
-        panel->setActive(true);
-}
-
-void ScenarioManager::hidePanelScenarioExit()
-{
-    if (Engine::GameObject* panel = panelScenarioExit.get())
-        panel->setActive(false);
-}
-
 // --- Inspect
 
 void ScenarioManager::recordTransmission(std::string line)
@@ -558,19 +521,7 @@ void ScenarioManager::describe(Engine::Description& out) const
     out.emplace_back("timeLeft", left.str());
     out.emplace_back("status", statusName(m_status));
     out.emplace_back("buttonPressed", buttonPressed ? "true" : "false");
-    std::string shown;
-    auto note = [&shown](Engine::WeakRef<Engine::GameObject> const& panel, char const* name) {
-        if (Engine::GameObject* p = panel.get(); p && p->activeSelf())
-            shown += (shown.empty() ? "" : " ") + std::string(name);
-    };
-    note(panelScenarioIntro, "intro");
-    note(loadingPanel, "loading");
-    note(objectivesPanel, "objectives");
-    note(panelOptions, "question");
-    note(panelScenarioApproved, "approved");
-    note(panelScenarioFailed, "failed");
-    note(panelScenarioExit, "exit");
-    out.emplace_back("panels", shown.empty() ? "none" : shown);
+    out.emplace_back("panels", m_panels.shownPanels());
     out.emplace_back("routines", std::to_string(routines.size()));
     out.emplace_back("routesServed", std::to_string(m_routesServed));
     if (!m_runsScenario) {

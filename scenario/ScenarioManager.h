@@ -7,7 +7,7 @@
 #include "radio/model/RadioTransmission.h"
 #include "scenario/NPCDialog.h"
 #include "scenario/Scenario.h"
-#include <glm/vec2.hpp>
+#include "scenario/ScenarioPanels.h"
 
 #include <array>
 #include <memory>
@@ -17,11 +17,7 @@
 
 namespace Engine {
 class AudioSource;
-class Button;
-class RectTransform;
 }
-
-class SimulationOption;
 
 namespace Simulation {
 namespace GPS {
@@ -48,7 +44,8 @@ class Timer;
 //
 // Scenario conditions and actions reach the scene through this object: the radio (`_VHFDevice`), the
 // plotter (`_GPSDevice`), the yacht (`yatch1`), the camera rig (`camera`), the countdown (`timer`),
-// the start button and question flags, and `scenario` with its current step.
+// the start button flag, `scenario` with its current step, and the screen's panels (`panels()`)
+// with the question's answer.
 class ScenarioManager final : public Engine::Component {
 public:
     ScenarioManager();
@@ -102,27 +99,8 @@ public:
     std::vector<Engine::WeakRef<StationBoatNPC>> stations;
     // Scene-set: route objects (each with a Route) handed to the ships that ask.
     std::vector<Engine::WeakRef<Engine::GameObject>> routes;
-    // Scene-set panels: the question, the two results, the intro and the leave confirmation.
-    Engine::WeakRef<Engine::GameObject> panelOptions;
-    Engine::WeakRef<Engine::GameObject> panelScenarioFailed;
-    Engine::WeakRef<Engine::GameObject> panelScenarioApproved;
-    Engine::WeakRef<Engine::GameObject> panelScenarioIntro;
-    Engine::WeakRef<Engine::GameObject> panelScenarioExit;
-    Engine::WeakRef<Engine::GameObject> simulationOption;
     // Scene-set: the countdown bar.
     Engine::WeakRef<Timer> timer;
-    // The objectives panel and its geometry.
-    Engine::WeakRef<Engine::GameObject> objectivesPanel;
-    Engine::RectTransform* _rtObjectivesPanel { nullptr };
-    Engine::RectTransform* _objectivesPanelArrow { nullptr };
-    glm::vec2 _objectivesInfoHiddenPos {};
-    glm::vec2 _objectivesInfoVisiblePos {};
-    bool _movingPanel { false };
-    bool showingObjectivesInfo { false };
-    // Scene-set: shown from the start button until the start window closes.
-    Engine::WeakRef<Engine::GameObject> loadingPanel;
-    // Scene-set: the help button of the current step.
-    Engine::WeakRef<Engine::GameObject> scenarioStepHelpButton;
     bool scenarioStarted { false };
     // Every timed routine that must stop when the scenario ends.
     std::vector<Engine::RoutineHandle> routines;
@@ -130,11 +108,11 @@ public:
     std::vector<Engine::AudioSource*> allAudioSources;
     // The start button was pressed and the scenario runs.
     bool buttonPressed { false };
-    // The trainee answered the question panel; the answer was the correct one.
-    bool hasAnswered { false };
-    bool correctOption { false };
-    // The objective lines (four in the scene).
-    std::vector<Engine::WeakRef<Engine::GameObject>> objectives;
+
+    // The intro, objectives, question, loading, result and leave panels on the screen, with the
+    // trainee's answer to the question panel. The scene sets the panels as this object's fields.
+    ScenarioPanels& panels() { return m_panels; }
+    ScenarioPanels const& panels() const { return m_panels; }
 
     // --- Called by conditions, actions and the countdown.
 
@@ -143,12 +121,6 @@ public:
     void scenarioFailed();
     // The scenario ends approved and is marked resolved in the database; otherwise as above.
     void scenarioApproved();
-    // Hides the intro and loading panels.
-    void closeStartWindow();
-    // Hides the question panel.
-    void closeOptions();
-    // Opens the question panel with question `idQuestion` and its four options in random order.
-    void loadQuestion(int idQuestion);
     // The coast station when its name is `stationName` (exact), else the first ship of that name;
     // null when no station has it.
     BaseStationNPC* findStation(std::string const& stationName) const;
@@ -173,10 +145,6 @@ public:
     void endScenario();
     // Reloads the scene with the same scenario, from its intro.
     void tryAgainScenario();
-    void showPanelScenarioExit();
-    void hidePanelScenarioExit();
-    // Slides the objectives panel open or away (ignored while it slides).
-    void moveObjectivesPanel();
     // The yacht's motion, its wakes and the other ships' route following on or off.
     void setNavigationStatus(bool status);
 
@@ -208,24 +176,6 @@ public:
     // Stops every audio source in the scene.
     void stopSounds();
 
-    // --- The intro, objectives and question panels.
-
-    void scenarioIntro();
-    void showObjectivesPanel();
-    // Slides `panel` toward `targetPos` at `speed` units a second, turning the arrow; jumps when not animated.
-    Engine::Routine movePanel(Engine::RectTransform* panel, glm::vec2 targetPos, Engine::RectTransform* arrow, float speed, bool animated);
-    // Objective lines of (idScenario, scenarioStep) from the database; lines past the last row hide.
-    void loadObjectivesInfo(int idScenario, int scenarioStep);
-    void checkObjective(int i);
-    void uncheckObjective(int i);
-    void uncheckObjectives();
-    // The help button and the step number follow the current step.
-    void refreshStep();
-    std::string getQuestionTitle(int idQuestion);
-    void loadOptions(int idQuestion);
-    // An option button was pressed.
-    void setUserAnswer(SimulationOption& option);
-
     // What the stations sent to the radio from scenario actions, newest last (at most the last 32
     // lines): each voice chunk and each DSC call, for the instructor's inspect.
     void recordTransmission(std::string line);
@@ -244,15 +194,10 @@ private:
     Engine::Routine stepChecker();
     Engine::Routine ExecuteNPCDialogs();
     // Shows a result panel with its text and plays its sound; the shared end of a run.
-    void endRun(Engine::GameObject* panel, std::string const& text, char const* soundObject);
+    void endRun(Engine::WeakRef<Engine::GameObject> const& panel, std::string const& text, char const* soundObject);
     void showLoadError(int id, std::string const& why);
-    // The panels' buttons, found by object name: start, retry, leave, the leave confirmation and
-    // the objectives panel's expand button.
-    void bindPanelButtons();
-    // The press listeners of the question's options, removed when the panel closes or fills again,
-    // so one press answers once.
-    void removeOptionListeners();
-    std::vector<std::pair<Engine::WeakRef<Engine::Button>, int>> m_optionListeners;
+
+    ScenarioPanels m_panels;
 
     Status m_status { Status::Free };
     bool m_runsScenario { false };

@@ -1,6 +1,4 @@
-// The panels the scenario runner drives: the intro with its start button, the sliding objectives
-// panel with its lines and step number, the question panel and the loading panel.
-#include "scenario/ScenarioManager.h"
+#include "scenario/ScenarioPanels.h"
 
 #include "app/GameManager.h"
 #include "app/RandomStringArrayTool.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenario/AnimateButton.h"
+#include "scenario/ScenarioManager.h"
 #include "scenario/SimulationOption.h"
 #include "scenario/Timer.h"
 
@@ -41,6 +40,11 @@ namespace {
             o->setActive(active);
     }
 
+    Engine::Text* firstText(Engine::GameObject* panel)
+    {
+        return panel ? panel->getComponentInChildren<Engine::Text>(true) : nullptr;
+    }
+
     void colourLine(std::vector<Engine::WeakRef<Engine::GameObject>> const& lines, int i, Engine::Color colour)
     {
         if (i < 0 || i >= static_cast<int>(lines.size()))
@@ -51,81 +55,103 @@ namespace {
     }
 }
 
-void ScenarioManager::bindPanelButtons()
+ScenarioPanels::ScenarioPanels(ScenarioManager& manager)
+    : objectives(4)
+    , m_manager(manager)
 {
-    auto bind = [this](Engine::WeakRef<Engine::GameObject> const& panel, char const* buttonName, void (ScenarioManager::*handler)()) {
+}
+
+ScenarioPanels::~ScenarioPanels() = default;
+
+void ScenarioPanels::bindButtons()
+{
+    Engine::WeakRef<ScenarioManager> self = m_manager.refAs<ScenarioManager>();
+    auto bind = [&self](Engine::WeakRef<Engine::GameObject> const& panel, char const* buttonName, void (*handler)(ScenarioManager&)) {
         Engine::GameObject* p = panel.get();
         Engine::GameObject* object = p ? p->findChild(buttonName) : nullptr;
         auto* button = object ? object->getComponent<Engine::Button>() : nullptr;
         if (!button)
             return;
-        Engine::WeakRef<ScenarioManager> self = refAs<ScenarioManager>();
         button->onClick.addListener([self, handler] {
             if (ScenarioManager* manager = self.get())
-                (manager->*handler)();
+                handler(*manager);
         });
     };
-    bind(panelScenarioIntro, "StartButton", &ScenarioManager::scenarioStart);
-    bind(panelScenarioFailed, "RetryButton", &ScenarioManager::tryAgainScenario);
-    bind(panelScenarioFailed, "LeaveButton", &ScenarioManager::endScenario);
-    bind(panelScenarioApproved, "RetryButton", &ScenarioManager::tryAgainScenario);
-    bind(panelScenarioApproved, "LeaveButton", &ScenarioManager::endScenario);
-    bind(panelScenarioExit, "ConfirmButton", &ScenarioManager::endScenario);
-    bind(panelScenarioExit, "CancelButton", &ScenarioManager::hidePanelScenarioExit);
-    bind(objectivesPanel, "ExpandButton", &ScenarioManager::moveObjectivesPanel);
+    auto start = [](ScenarioManager& m) { m.scenarioStart(); };
+    auto retry = [](ScenarioManager& m) { m.tryAgainScenario(); };
+    auto leave = [](ScenarioManager& m) { m.endScenario(); };
+    bind(panelScenarioIntro, "StartButton", start);
+    bind(panelScenarioFailed, "RetryButton", retry);
+    bind(panelScenarioFailed, "LeaveButton", leave);
+    bind(panelScenarioApproved, "RetryButton", retry);
+    bind(panelScenarioApproved, "LeaveButton", leave);
+    bind(panelScenarioExit, "ConfirmButton", leave);
+    bind(panelScenarioExit, "CancelButton", [](ScenarioManager& m) { m.panels().hidePanelScenarioExit(); });
+    bind(objectivesPanel, "ExpandButton", [](ScenarioManager& m) { m.panels().moveObjectivesPanel(); });
 }
 
-void ScenarioManager::scenarioIntro()
+void ScenarioPanels::measureObjectivesPanel()
+{
+    Engine::GameObject* panel = objectivesPanel.get();
+    if (!panel)
+        return;
+    _rtObjectivesPanel = panel->getComponent<Engine::RectTransform>();
+    if (_rtObjectivesPanel) {
+        _objectivesInfoVisiblePos = _rtObjectivesPanel->anchoredPosition;
+        float width = 0;
+        if (Engine::GameObject* inner = panel->findChild("ObjPanel"))
+            if (auto* rect = inner->getComponent<Engine::RectTransform>())
+                width = rect->size().x;
+        _objectivesInfoHiddenPos = { _objectivesInfoVisiblePos.x + width, _objectivesInfoVisiblePos.y };
+    }
+    if (Engine::GameObject* expand = panel->findChild("ExpandButton"))
+        if (Engine::GameObject* arrow = expand->findChild("ArrowText"))
+            _objectivesPanelArrow = arrow->getComponent<Engine::RectTransform>();
+}
+
+void ScenarioPanels::scenarioIntro()
 {
     setActive(panelScenarioIntro, true);
     setActive(objectivesPanel, false);
-    setTextWithTag(gameObject().runtime(), "IntroTitle", scenario->title);
-    setTextWithTag(gameObject().runtime(), "IntroText", scenario->txtInitial);
+    Engine::Runtime& runtime = m_manager.gameObject().runtime();
+    setTextWithTag(runtime, "IntroTitle", m_manager.scenario->title);
+    setTextWithTag(runtime, "IntroText", m_manager.scenario->txtInitial);
 }
 
-void ScenarioManager::scenarioStart()
-{
-    showingObjectivesInfo = false;
-    showObjectivesPanel();
-    loadObjectivesInfo(scenario->idScenario(), scenario->stepIndex);
-    if (m_runsScenario)
-        m_status = Status::Running;
-    // A countdown of no time fails the run at once, and the failure stands.
-    if (Timer* countdown = timer.get())
-        countdown->startTimer(scenario->timeLeft);
-    buttonPressed = true;
-    scenarioStarted = true;
-    setActive(loadingPanel, true);
-    if (GameManager* gm = GameManager::instance())
-        gm->playTap();
-    refreshStep();
-}
+void ScenarioPanels::showLoadingPanel() { setActive(loadingPanel, true); }
 
-void ScenarioManager::closeStartWindow()
+void ScenarioPanels::closeStartWindow()
 {
     setActive(panelScenarioIntro, false);
     setActive(loadingPanel, false);
 }
 
-void ScenarioManager::showObjectivesPanel()
+void ScenarioPanels::openObjectivesPanel(int idScenario, int scenarioStep)
+{
+    showingObjectivesInfo = false;
+    showObjectivesPanel();
+    loadObjectivesInfo(idScenario, scenarioStep);
+}
+
+void ScenarioPanels::showObjectivesPanel()
 {
     uncheckObjectives();
     setActive(objectivesPanel, true);
-    startRoutine(movePanel(_rtObjectivesPanel, _objectivesInfoVisiblePos, _objectivesPanelArrow, 700, false));
+    m_manager.startRoutine(movePanel(_rtObjectivesPanel, _objectivesInfoVisiblePos, _objectivesPanelArrow, 700, false));
     moveObjectivesPanel();
 }
 
-void ScenarioManager::moveObjectivesPanel()
+void ScenarioPanels::moveObjectivesPanel()
 {
     if (_movingPanel)
         return;
     bool wasOpen = showingObjectivesInfo;
     showingObjectivesInfo = !showingObjectivesInfo;
     glm::vec2 target = wasOpen ? _objectivesInfoHiddenPos : _objectivesInfoVisiblePos;
-    startRoutine(movePanel(_rtObjectivesPanel, target, _objectivesPanelArrow, 700, true));
+    m_manager.startRoutine(movePanel(_rtObjectivesPanel, target, _objectivesPanelArrow, 700, true));
 }
 
-Engine::Routine ScenarioManager::movePanel(Engine::RectTransform* panel, glm::vec2 targetPos, Engine::RectTransform* arrow, float speed, bool animated)
+Engine::Routine ScenarioPanels::movePanel(Engine::RectTransform* panel, glm::vec2 targetPos, Engine::RectTransform* arrow, float speed, bool animated)
 {
     if (!panel || panel->anchoredPosition == targetPos)
         co_return;
@@ -151,7 +177,7 @@ Engine::Routine ScenarioManager::movePanel(Engine::RectTransform* panel, glm::ve
     }
 }
 
-void ScenarioManager::loadObjectivesInfo(int idScenario, int scenarioStep)
+void ScenarioPanels::loadObjectivesInfo(int idScenario, int scenarioStep)
 {
     std::vector<std::string> lines;
     try {
@@ -167,8 +193,9 @@ void ScenarioManager::loadObjectivesInfo(int idScenario, int scenarioStep)
     if (lines.size() > objectives.size())
         Engine::Log::warning("ScenarioManager: scenario " + std::to_string(idScenario) + " step " + std::to_string(scenarioStep) + " has "
             + std::to_string(lines.size()) + " objectives; the panel shows the first " + std::to_string(objectives.size()));
-    if (scenarioStep >= 0 && scenarioStep < static_cast<int>(scenario->scenarioSteps.size()))
-        for (auto const& condition : scenario->scenarioSteps[static_cast<std::size_t>(scenarioStep)]->_approvalConditions)
+    Scenario const& scenario = *m_manager.scenario;
+    if (scenarioStep >= 0 && scenarioStep < static_cast<int>(scenario.scenarioSteps.size()))
+        for (auto const& condition : scenario.scenarioSteps[static_cast<std::size_t>(scenarioStep)]->_approvalConditions)
             if (condition->conditionOrder() < 0 || condition->conditionOrder() >= static_cast<int>(objectives.size()))
                 Engine::Log::warning("ScenarioManager: scenario " + std::to_string(idScenario) + " step " + std::to_string(scenarioStep) + ": "
                     + std::string(condition->className()) + " ticks objective line " + std::to_string(condition->conditionOrder())
@@ -184,32 +211,33 @@ void ScenarioManager::loadObjectivesInfo(int idScenario, int scenarioStep)
     }
 }
 
-void ScenarioManager::checkObjective(int i) { colourLine(objectives, i, kObjectiveDone); }
+void ScenarioPanels::checkObjective(int i) { colourLine(objectives, i, kObjectiveDone); }
 
-void ScenarioManager::uncheckObjective(int i) { colourLine(objectives, i, kObjectiveNotDone); }
+void ScenarioPanels::uncheckObjective(int i) { colourLine(objectives, i, kObjectiveNotDone); }
 
-void ScenarioManager::uncheckObjectives()
+void ScenarioPanels::uncheckObjectives()
 {
     for (int i = 0; i < static_cast<int>(objectives.size()); ++i)
         uncheckObjective(i);
 }
 
-void ScenarioManager::refreshStep()
+void ScenarioPanels::refreshStep()
 {
-    ScenarioStep const* step = scenario->currentStep;
+    Scenario const& scenario = *m_manager.scenario;
+    ScenarioStep const* step = scenario.currentStep;
     setActive(scenarioStepHelpButton, step && step->helpIndex != -1);
     // A new step's help pulses again until it is pressed.
     if (Engine::GameObject* help = scenarioStepHelpButton.get())
         if (auto* pulse = help->getComponent<AnimateButton>())
             pulse->wasClicked = false;
-    if (Engine::GameObject* number = gameObject().runtime().find("StepNumber", true))
+    if (Engine::GameObject* number = m_manager.gameObject().runtime().find("StepNumber", true))
         if (auto* text = number->getComponent<Engine::Text>()) {
-            int count = static_cast<int>(scenario->scenarioSteps.size());
-            text->setText(count == 2 ? std::string() : std::to_string(scenario->stepIndex) + "/" + std::to_string(count - 1));
+            int count = static_cast<int>(scenario.scenarioSteps.size());
+            text->setText(count == 2 ? std::string() : std::to_string(scenario.stepIndex) + "/" + std::to_string(count - 1));
         }
 }
 
-void ScenarioManager::loadQuestion(int idQuestion)
+void ScenarioPanels::loadQuestion(int idQuestion)
 {
     setActive(panelOptions, true);
     if (Engine::GameObject* panel = panelOptions.get())
@@ -219,7 +247,7 @@ void ScenarioManager::loadQuestion(int idQuestion)
     loadOptions(idQuestion);
 }
 
-std::string ScenarioManager::getQuestionTitle(int idQuestion)
+std::string ScenarioPanels::getQuestionTitle(int idQuestion)
 {
     std::string title;
     try {
@@ -233,7 +261,7 @@ std::string ScenarioManager::getQuestionTitle(int idQuestion)
     return title;
 }
 
-void ScenarioManager::loadOptions(int idQuestion)
+void ScenarioPanels::loadOptions(int idQuestion)
 {
     // Each option's text with its correct flag. The pairs are shuffled together: two options may
     // read the same, and a flag looked up by its text would then be the same for both.
@@ -252,7 +280,7 @@ void ScenarioManager::loadOptions(int idQuestion)
     removeOptionListeners();
     std::vector<std::size_t> order = RandomStringArrayTool::RandomizeOrder(texts);
     for (std::size_t k = 0; k < order.size(); ++k) {
-        Engine::GameObject* button = gameObject().runtime().findWithTag("Option" + std::to_string(k));
+        Engine::GameObject* button = m_manager.gameObject().runtime().findWithTag("Option" + std::to_string(k));
         if (!button)
             continue;
         auto* option = button->getComponent<SimulationOption>();
@@ -272,24 +300,77 @@ void ScenarioManager::loadOptions(int idQuestion)
     }
 }
 
-void ScenarioManager::setUserAnswer(SimulationOption& option)
+void ScenarioPanels::setUserAnswer(SimulationOption& option)
 {
     correctOption = option.isCorrect == 1;
     hasAnswered = true;
 }
 
-void ScenarioManager::closeOptions()
+void ScenarioPanels::closeOptions()
 {
     removeOptionListeners();
     setActive(panelOptions, false);
 }
 
-void ScenarioManager::removeOptionListeners()
+void ScenarioPanels::removeOptionListeners()
 {
     for (auto const& [button, id] : m_optionListeners)
         if (Engine::Button* b = button.get())
             b->onClick.removeListener(id);
     m_optionListeners.clear();
+}
+
+void ScenarioPanels::showResult(Engine::WeakRef<Engine::GameObject> const& panel, std::string const& text)
+{
+    if (Engine::GameObject* p = panel.get()) {
+        p->setActive(true);
+        if (Engine::Text* label = firstText(p))
+            label->setText(text);
+    }
+}
+
+void ScenarioPanels::showLoadError(std::string const& error)
+{
+    Engine::GameObject* panel = panelScenarioFailed.get();
+    if (!panel)
+        return;
+    panel->setActive(true);
+    GameManager* gm = GameManager::instance();
+    std::string body = gm ? gm->label("RunLoadErrorlbl") : std::string();
+    if (body.empty())
+        body = "This exercise cannot be loaded. Leave to sail in free practice.";
+    if (Engine::Text* text = firstText(panel))
+        text->setText(body + "\n(" + error + ")");
+    Engine::GameObject* heading = panel->findChild("Title");
+    if (!heading)
+        heading = panel->findChild("Heading");
+    std::string title = gm ? gm->label("RunNotAvailablelbl") : std::string();
+    if (heading)
+        if (auto* text = heading->getComponent<Engine::Text>())
+            text->setText(title.empty() ? std::string("Exercise not available") : title);
+    if (Engine::GameObject* retry = panel->findChild("RetryButton"))
+        retry->setActive(false);
+}
+
+void ScenarioPanels::showPanelScenarioExit() { setActive(panelScenarioExit, true); }
+
+void ScenarioPanels::hidePanelScenarioExit() { setActive(panelScenarioExit, false); }
+
+std::string ScenarioPanels::shownPanels() const
+{
+    std::string shown;
+    auto note = [&shown](Engine::WeakRef<Engine::GameObject> const& panel, char const* name) {
+        if (Engine::GameObject* p = panel.get(); p && p->activeSelf())
+            shown += (shown.empty() ? "" : " ") + std::string(name);
+    };
+    note(panelScenarioIntro, "intro");
+    note(loadingPanel, "loading");
+    note(objectivesPanel, "objectives");
+    note(panelOptions, "question");
+    note(panelScenarioApproved, "approved");
+    note(panelScenarioFailed, "failed");
+    note(panelScenarioExit, "exit");
+    return shown.empty() ? "none" : shown;
 }
 
 }

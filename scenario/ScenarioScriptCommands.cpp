@@ -122,7 +122,7 @@ void addScenarioCommands(Engine::ScriptDriver& driver)
         if (ctx.args.size() != 1)
             throw Engine::ScriptError("usage: question ID");
         int id = static_cast<int>(Engine::ScriptDriver::wholeNumber(ctx.args[0], 0, std::numeric_limits<int>::max(), "question: ID"));
-        manager(ctx, "question").loadQuestion(id);
+        manager(ctx, "question").panels().loadQuestion(id);
         ctx.out << "question " << id << " shown\n";
     });
     driver.addCommand("scenarioend", "usage: scenarioend approved|failed", [](Engine::ScriptDriver::Context& ctx) {

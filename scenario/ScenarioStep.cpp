@@ -19,10 +19,10 @@ bool ScenarioStep::isStepCompleted(ScenarioManager& manager)
         if (!holds) {
             all = false;
             condition->check(false);
-            manager.uncheckObjective(condition->conditionOrder());
+            manager.panels().uncheckObjective(condition->conditionOrder());
         } else if (!condition->check()) {
             condition->check(true);
-            manager.checkObjective(condition->conditionOrder());
+            manager.panels().checkObjective(condition->conditionOrder());
             if (!condition->silenced())
                 if (Engine::GameObject* answered = manager.gameObject().runtime().find("AudioSourceAnswered"))
                     if (auto* source = answered->getComponent<Engine::AudioSource>())

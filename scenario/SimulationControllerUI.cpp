@@ -200,7 +200,7 @@ void SimulationControllerUI::bindButtons()
     bindButton(
         root, "LeaveScenarioButton", [this] {
             if (auto* m = scenarioManager.get())
-                m->showPanelScenarioExit();
+                m->panels().showPanelScenarioExit();
         },
         kScreen);
 }

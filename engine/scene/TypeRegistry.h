@@ -292,6 +292,19 @@ public:
         });
     }
 
+    // A data member of a part the object keeps its scene-set members in, reached through
+    // `Part& T::part()` (or a base's): the scene file names it as a member of the object itself.
+    //   registry.add<ScenarioManager, Component>("ScenarioManager")
+    //       .field("panelOptions", &ScenarioManager::panels, &ScenarioPanels::panelOptions);
+    template <class C, class Part, class M>
+    TypeBuilder& field(std::string name, Part& (C::*part)(), M Part::*member)
+    {
+        static_assert(std::is_base_of_v<C, T>);
+        return add<M>(std::move(name), [part, member](void* object, Value&& value) {
+            (static_cast<T*>(object)->*part)().*member = Detail::ValueTraits<M>::from(std::move(value));
+        });
+    }
+
     // A member written through its setter, `void T::setX(P)`; P decides the kind as for field.
     template <class S>
     TypeBuilder& property(std::string name, S setter)

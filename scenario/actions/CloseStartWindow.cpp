@@ -6,7 +6,7 @@ namespace Simulation::Scenario {
 
 Engine::Routine CloseStartWindow::executeAction(ScenarioManager& manager)
 {
-    manager.closeStartWindow();
+    manager.panels().closeStartWindow();
     return oneFrame();
 }
 

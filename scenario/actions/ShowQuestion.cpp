@@ -6,7 +6,7 @@ namespace Simulation::Scenario {
 
 Engine::Routine ShowQuestion::executeAction(ScenarioManager& manager)
 {
-    manager.loadQuestion(idSimulationQuestion);
+    manager.panels().loadQuestion(idSimulationQuestion);
     return oneFrame();
 }
 

@@ -6,10 +6,10 @@ namespace Simulation::Scenario {
 
 bool UserAnswerCondition::evaluateCondition(ScenarioManager& manager)
 {
-    if (!manager.hasAnswered)
+    if (!manager.panels().hasAnswered)
         return false;
-    if (manager.correctOption) {
-        manager.closeOptions();
+    if (manager.panels().correctOption) {
+        manager.panels().closeOptions();
         return true;
     }
     manager.scenarioFailed();

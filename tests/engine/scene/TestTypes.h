@@ -66,6 +66,13 @@ public:
     void setGain(float gain) { m_gain = gain < 0 ? 0 : gain; }
     float gain() const { return m_gain; }
 
+    // Members the gauge keeps in a part of its own, set by the scene as the gauge's.
+    struct Face {
+        float sweep { 270 };
+        std::vector<Engine::WeakRef<Engine::GameObject>> marks;
+    };
+    Face& face() { return m_face; }
+
     // What the gauge saw when its hooks ran: references are wired before onCreate.
     bool targetSetAtCreate { false };
     int creates { 0 };
@@ -79,6 +86,7 @@ protected:
 
 private:
     float m_gain { 1 };
+    Face m_face;
 };
 
 // A component that cannot work without the object it points at.
@@ -115,7 +123,9 @@ inline void registerTestTypes(Engine::TypeRegistry& r)
         .field("steps", &Gauge::steps)
         .field("transitions", &Gauge::transitions)
         .field("home", &Gauge::home)
-        .property("gain", &Gauge::setGain);
+        .property("gain", &Gauge::setGain)
+        .field("sweep", &Gauge::face, &Gauge::Face::sweep)
+        .field("marks", &Gauge::face, &Gauge::Face::marks);
     r.add<Dial, Engine::Component>("Dial").field("needle", &Dial::needle).required().field("glass", &Dial::glass);
 }
 

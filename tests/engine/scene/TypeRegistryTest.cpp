@@ -39,6 +39,8 @@ TEST(TypeRegistry, DeducesFieldKindsFromMemberTypes)
         { "gain", FieldKind::Float, FieldKind::Int },
         { "home", FieldKind::Object, FieldKind::Int },
         { "transitions", FieldKind::List, FieldKind::Object },
+        { "sweep", FieldKind::Float, FieldKind::Int },
+        { "marks", FieldKind::List, FieldKind::ObjectRef },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.field);
@@ -75,7 +77,9 @@ TEST(TypeRegistry, SetsFieldsThroughTheRegisteredClass)
     steps.push_back(Value { 1 });
     steps.push_back(Value { 2 });
     gauge->setField(made.get(), *gauge->findField("steps"), Value { std::move(steps) });
+    gauge->setField(made.get(), *gauge->findField("sweep"), Value { 180.0f });
     auto& g = *static_cast<Gauge*>(made.get());
+    EXPECT_EQ(g.face().sweep, 180.0f) << "a member of a part is set in the gauge's own part";
     EXPECT_EQ(g.gain(), 0.0f) << "a property goes through its setter";
     EXPECT_EQ(g.band, SceneTest::Band::High);
     EXPECT_EQ(g.steps, (std::vector<int> { 1, 2 }));

@@ -380,9 +380,9 @@ TEST_F(Actions, QuestionAndSceneActionsGoThroughTheController)
 {
     ShowQuestion question;
     question.idSimulationQuestion = 7;
-    manager->hasAnswered = true;
+    manager->panels().hasAnswered = true;
     EXPECT_NEAR(run(question), runner.frameDelta(), 1e-9) << "it does not wait for the answer";
-    EXPECT_FALSE(manager->hasAnswered) << "a new question waits for its answer";
+    EXPECT_FALSE(manager->panels().hasAnswered) << "a new question waits for its answer";
     ClearScene clear;
     run(clear);
     EXPECT_EQ(failures(), 0) << "no container is no error";

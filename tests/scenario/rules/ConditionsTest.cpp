@@ -439,11 +439,11 @@ TEST_F(Conditions, ScenarioFlagsOfTheController)
 
     UserAnswerCondition answer;
     EXPECT_FALSE(answer.evaluateCondition(*manager));
-    manager->hasAnswered = true;
-    manager->correctOption = true;
+    manager->panels().hasAnswered = true;
+    manager->panels().correctOption = true;
     EXPECT_TRUE(answer.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 0);
-    manager->correctOption = false;
+    manager->panels().correctOption = false;
     EXPECT_FALSE(answer.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 1);
 

@@ -94,10 +94,10 @@ protected:
         Engine::GameObject& timerObject = runtime.createObject("Timer");
         timer = &timerObject.addComponent<Simulation::Scenario::Timer>();
         manager = &root.addComponent<Simulation::Scenario::ScenarioManager>();
-        manager->panelScenarioIntro = intro->ref();
-        manager->loadingPanel = loading->ref();
-        manager->panelScenarioFailed = failed->ref();
-        manager->panelScenarioApproved = approved->ref();
+        manager->panels().panelScenarioIntro = intro->ref();
+        manager->panels().loadingPanel = loading->ref();
+        manager->panels().panelScenarioFailed = failed->ref();
+        manager->panels().panelScenarioApproved = approved->ref();
         manager->timer = timer->refAs<Simulation::Scenario::Timer>();
         timer->scenarioManager = manager->refAs<Simulation::Scenario::ScenarioManager>();
         runner.step();

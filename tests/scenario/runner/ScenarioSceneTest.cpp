@@ -291,7 +291,7 @@ TEST_F(ScenarioScene, TheScenarioTextsComeFromTheDatabaseAndApprovalMarksItResol
     EXPECT_EQ(manager->status(), ScenarioManager::Status::Approved);
     EXPECT_EQ(AppTest::queryInt(db.dbPath(), "SELECT Resolved FROM Scenarios WHERE IdScenario = 5"), 1);
     EXPECT_EQ(AppTest::queryInt(db.dbPath(), "SELECT COUNT(*) FROM Scenarios WHERE Resolved = 1"), 1);
-    Engine::GameObject* panel = manager->panelScenarioApproved.get();
+    Engine::GameObject* panel = manager->panels().panelScenarioApproved.get();
     ASSERT_TRUE(panel->activeSelf());
     EXPECT_EQ(panel->findChild("Message")->getComponent<Engine::Text>()->text, "Well done.");
     EXPECT_FALSE(radio->currentVHFState()->isActiveState()) << "the radio is switched off at the end";

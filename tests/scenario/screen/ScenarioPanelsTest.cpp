@@ -55,12 +55,12 @@ protected:
         objectives = &Engine::instantiatePrefab(*runtime, "prefabs/simulation/ObjectivesPanel.xml", &canvas);
         question = &Engine::instantiatePrefab(*runtime, "prefabs/simulation/QuestionPanel.xml", &canvas);
         manager = &runtime->createObject("ScenarioManager").addComponent<ScenarioManager>();
-        manager->objectivesPanel = objectives->ref();
-        manager->panelOptions = question->ref();
-        manager->scenarioStepHelpButton = objectives->findChild("StepHelpButton")->ref();
-        manager->objectives.clear();
+        manager->panels().objectivesPanel = objectives->ref();
+        manager->panels().panelOptions = question->ref();
+        manager->panels().scenarioStepHelpButton = objectives->findChild("StepHelpButton")->ref();
+        manager->panels().objectives.clear();
         for (int i = 0; i < 4; ++i)
-            manager->objectives.push_back(objectives->findChild("Objective" + std::to_string(i))->ref());
+            manager->panels().objectives.push_back(objectives->findChild("Objective" + std::to_string(i))->ref());
         timer = objectives->findChild("Countdown")->getComponent<Timer>();
         manager->timer = timer->refAs<Timer>();
         timer->scenarioManager = manager->refAs<ScenarioManager>();
@@ -101,7 +101,7 @@ TEST_F(ScenarioPanels, TheStepNumberCountsFromZeroToTheLastStepAndATwoStepScenar
         for (int i = 0; i < c.steps; ++i) {
             manager->scenario->stepIndex = i;
             manager->scenario->currentStep = manager->scenario->scenarioSteps[static_cast<std::size_t>(i)].get();
-            manager->refreshStep();
+            manager->panels().refreshStep();
             EXPECT_EQ(text("StepNumber"), c.shown[static_cast<std::size_t>(i)]);
         }
     }
@@ -113,14 +113,14 @@ TEST_F(ScenarioPanels, AStepsHelpButtonShowsOnlyWithAHelpPageAndPulsesAgainOnThe
     auto& steps = manager->scenario->scenarioSteps;
     steps[1]->helpIndex = 4;
     manager->scenario->currentStep = steps[0].get();
-    manager->refreshStep();
+    manager->panels().refreshStep();
     Engine::GameObject* help = objectives->findChild("StepHelpButton");
     EXPECT_FALSE(help->activeSelf());
     auto* pulse = objectives->findChild("StepHelpButton")->getComponent<AnimateButton>();
     pulse->wasClicked = true;
     manager->scenario->stepIndex = 1;
     manager->scenario->currentStep = steps[1].get();
-    manager->refreshStep();
+    manager->panels().refreshStep();
     EXPECT_TRUE(help->activeSelf());
     EXPECT_FALSE(pulse->wasClicked);
 }
@@ -132,7 +132,7 @@ TEST_F(ScenarioPanels, ObjectivesThatDoNotFitAreLeftOutAndSaidAndAConditionPastT
     step._approvalConditions.push_back(std::make_unique<Never>(1));
     step._approvalConditions.push_back(std::make_unique<Never>(5));
     step._approvalConditions.push_back(std::make_unique<Never>(-1));
-    manager->loadObjectivesInfo(7, 0);
+    manager->panels().loadObjectivesInfo(7, 0);
     EXPECT_EQ(text("Objective0"), "One");
     EXPECT_EQ(text("Objective3"), "Four");
     auto said = [&](std::string const& part) {
@@ -145,19 +145,19 @@ TEST_F(ScenarioPanels, ObjectivesThatDoNotFitAreLeftOutAndSaidAndAConditionPastT
     EXPECT_TRUE(said("ticks objective line 5"));
     EXPECT_TRUE(said("ticks objective line -1"));
     // Ticking a line the panel does not have changes none of those it has.
-    manager->uncheckObjectives();
+    manager->panels().uncheckObjectives();
     for (int line : { 5, -1, 4 })
-        manager->checkObjective(line);
+        manager->panels().checkObjective(line);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(objectives->findChild("Objective" + std::to_string(i))->getComponent<Engine::Text>()->color.r, 7.0f);
-    manager->checkObjective(1);
+    manager->panels().checkObjective(1);
     EXPECT_EQ(objectives->findChild("Objective1")->getComponent<Engine::Text>()->color.r, 0.0f);
 }
 
 TEST_F(ScenarioPanels, AQuestionAnsweredOnceCountsOnceHoweverOftenItWasShownAndClosingRemovesTheListeners)
 {
-    manager->loadQuestion(9);
-    manager->loadQuestion(9);
+    manager->panels().loadQuestion(9);
+    manager->panels().loadQuestion(9);
     EXPECT_EQ(question->findChild("Question")->getComponent<Engine::Text>()->text, "Which channel is for distress?");
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(option(k).onClick.count(), 1u) << "option " << k;
@@ -168,11 +168,11 @@ TEST_F(ScenarioPanels, AQuestionAnsweredOnceCountsOnceHoweverOftenItWasShownAndC
     ASSERT_GE(correct, 0);
     EXPECT_EQ(question->findChild("Option" + std::to_string(correct) + "Button")->findChild("Label")->getComponent<Engine::Text>()->text, "Channel 16");
     option((correct + 1) % 4).click();
-    EXPECT_TRUE(manager->hasAnswered);
-    EXPECT_FALSE(manager->correctOption);
+    EXPECT_TRUE(manager->panels().hasAnswered);
+    EXPECT_FALSE(manager->panels().correctOption);
     option(correct).click();
-    EXPECT_TRUE(manager->correctOption) << "the last press counts";
-    manager->closeOptions();
+    EXPECT_TRUE(manager->panels().correctOption) << "the last press counts";
+    manager->panels().closeOptions();
     EXPECT_FALSE(question->activeSelf());
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(option(k).onClick.count(), 0u);
@@ -182,7 +182,7 @@ TEST_F(ScenarioPanels, TheOptionsComeInANewOrderEachTimeAndKeepTheirCorrectFlag)
 {
     std::set<std::string> orders;
     for (int round = 0; round < 24; ++round) {
-        manager->loadQuestion(9);
+        manager->panels().loadQuestion(9);
         std::string order;
         for (int k = 0; k < 4; ++k) {
             auto* o = question->findChild("Option" + std::to_string(k) + "Button")->getComponent<SimulationOption>();
