@@ -246,7 +246,7 @@ TEST_F(GPSMapView, BrightnessShowsOnTheScreenAndTheDataPage)
 {
     auto screen = gps->displayMaterial();
     ASSERT_TRUE(screen);
-    auto* page = gps->gpsDataPanelGO.get();
+    auto* page = gps->screens().gpsDataPanelGO.get();
     float screenBefore = screen->color.r;
     float pageBefore = page->color.b;
     gps->DimmerClick();

@@ -75,7 +75,7 @@ TEST_F(GPSPlotter, ATapOnPowerStartsItFiveSecondsAfterTheReleaseAndFeedsTheRadio
     // The bridge radio has the yacht's fix.
     EXPECT_TRUE(radio->GPSPowerOn());
     EXPECT_NEAR(radio->GPSPosTimeData().position()->latitude().toDouble(), 15, 1e-4);
-    EXPECT_TRUE(shown(gps->mapDataPanelGO.get()));
+    EXPECT_TRUE(shown(gps->screens().mapDataPanelGO.get()));
 }
 
 TEST_F(GPSPlotter, PowerHeldWhileOnCountsDownAndSwitchesOffFiveSecondsAfterThePress)
@@ -84,7 +84,7 @@ TEST_F(GPSPlotter, PowerHeldWhileOnCountsDownAndSwitchesOffFiveSecondsAfterThePr
     gps->powerOnOffClickDown();
     std::vector<std::string> counted;
     for (int i = 0; i < 5; ++i) {
-        counted.push_back(gps->poweringOffTextGO->text);
+        counted.push_back(gps->screens().poweringOffTextGO->text);
         seconds(1);
     }
     EXPECT_EQ(counted, (std::vector<std::string> { "Powering Off \n 5", "Powering Off \n 4", "Powering Off \n 3", "Powering Off \n 2", "Powering Off \n 1" }));
@@ -103,7 +103,7 @@ TEST_F(GPSPlotter, PowerHeldWhileOnCountsDownAndSwitchesOffFiveSecondsAfterThePr
     gps->powerOnOffClickUP();
     seconds(3);
     EXPECT_EQ(state(), "GPSPowerOnState");
-    EXPECT_FALSE(shown(&gps->gpsDataPanelGO->gameObject()));
+    EXPECT_FALSE(shown(&gps->screens().gpsDataPanelGO->gameObject()));
 }
 
 TEST_F(GPSPlotter, BrokenPlotterResetsTheRadiosOnceAndIgnoresThePowerKey)
@@ -127,7 +127,7 @@ TEST_F(GPSPlotter, NothingOfAStartUpOrCountdownOutlivesThePower)
     gps->changeState(GPSEventsState::GPSOFFEVENT);
     seconds(4);
     EXPECT_EQ(state(), "GPSPowerOffState");
-    EXPECT_FALSE(shown(gps->mapDataPanelGO.get()));
+    EXPECT_FALSE(shown(gps->screens().mapDataPanelGO.get()));
 
     // A countdown cut short by a switch-off does not switch a later start-up off.
     switchOn();
@@ -197,18 +197,18 @@ TEST_F(GPSPlotter, DataKeysSwapStripAndPageAndFollowToggles)
 {
     switchOn();
     gps->languageCode = "EN";
-    EXPECT_TRUE(shown(gps->mapDataPanelGO.get()));
+    EXPECT_TRUE(shown(gps->screens().mapDataPanelGO.get()));
     gps->GPSDataClick();
-    EXPECT_TRUE(gps->gpsDataShowing);
-    EXPECT_TRUE(shown(gps->GPSDataGO.get()));
-    EXPECT_FALSE(shown(gps->mapDataPanelGO.get()));
+    EXPECT_TRUE(gps->screens().gpsDataShowing);
+    EXPECT_TRUE(shown(gps->screens().GPSDataGO.get()));
+    EXPECT_FALSE(shown(gps->screens().mapDataPanelGO.get()));
     seconds(0.52);
-    EXPECT_EQ(gps->GPSLatitudeTextGO->text, "15°00.000'N");
-    EXPECT_EQ(gps->GPSCogTextGO->text, "000\u00BA");
+    EXPECT_EQ(gps->screens().GPSLatitudeTextGO->text, "15°00.000'N");
+    EXPECT_EQ(gps->screens().GPSCogTextGO->text, "000\u00BA");
     gps->GPSDataClick();
-    EXPECT_TRUE(shown(gps->mapDataPanelGO.get()));
+    EXPECT_TRUE(shown(gps->screens().mapDataPanelGO.get()));
     gps->ShowDataClick();
-    EXPECT_FALSE(shown(gps->mapDataPanelGO.get()));
+    EXPECT_FALSE(shown(gps->screens().mapDataPanelGO.get()));
     gps->FollowShipClick();
     EXPECT_TRUE(gps->followingShip);
     gps->changeState(GPSEventsState::GPSOFFEVENT);
@@ -218,13 +218,13 @@ TEST_F(GPSPlotter, DataKeysSwapStripAndPageAndFollowToggles)
 TEST_F(GPSPlotter, TheDataPageShowsTheMessagePictureWhileCountingDownAndTheDataPictureOtherwise)
 {
     switchOn();
-    auto* page = gps->gpsDataPanelGO.get();
-    ASSERT_FALSE(gps->gpsOnOffBackground.empty());
-    ASSERT_FALSE(gps->gpsDataBackground.empty());
-    EXPECT_EQ(page->sprite, gps->gpsDataBackground);
+    auto* page = gps->screens().gpsDataPanelGO.get();
+    ASSERT_FALSE(gps->screens().gpsOnOffBackground.empty());
+    ASSERT_FALSE(gps->screens().gpsDataBackground.empty());
+    EXPECT_EQ(page->sprite, gps->screens().gpsDataBackground);
     gps->powerOnOffClickDown();
-    EXPECT_EQ(page->sprite, gps->gpsOnOffBackground);
+    EXPECT_EQ(page->sprite, gps->screens().gpsOnOffBackground);
     seconds(2);
     gps->powerOnOffClickUP();
-    EXPECT_EQ(page->sprite, gps->gpsDataBackground);
+    EXPECT_EQ(page->sprite, gps->screens().gpsDataBackground);
 }

@@ -5,14 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "radio/unit/VHFDevice.h"
 #include "world/gps/GPSCameraController.h"
 #include "world/gps/GPSStates.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,38 +26,15 @@ namespace {
     constexpr char const* kMoveCamera = "MoveCameraCR";
     constexpr char const* kFollowShip = "followShip";
 
-    template <class C>
-    void show(Engine::WeakRef<C> const& ref, bool shown)
+    void show(Engine::WeakRef<Engine::GameObject> const& ref, bool shown)
     {
-        if (C* c = ref.get()) {
-            if constexpr (std::is_same_v<C, Engine::GameObject>)
-                c->setActive(shown);
-            else
-                c->gameObject().setActive(shown);
-        }
-    }
-    template <class C>
-    bool shownNow(Engine::WeakRef<C> const& ref)
-    {
-        if (C* c = ref.get()) {
-            if constexpr (std::is_same_v<C, Engine::GameObject>)
-                return c->activeInHierarchy();
-            else
-                return c->gameObject().activeInHierarchy();
-        }
-        return false;
+        if (Engine::GameObject* object = ref.get())
+            object->setActive(shown);
     }
     void setText(Engine::WeakRef<Engine::Text> const& ref, std::string text)
     {
         if (Engine::Text* t = ref.get())
             t->setText(std::move(text));
-    }
-    std::string changeCase(std::string text, bool upper)
-    {
-        for (auto& c : text)
-            if (static_cast<unsigned char>(c) < 0x80)
-                c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
-        return text;
     }
     std::string number(double v)
     {
@@ -76,10 +51,7 @@ namespace {
 
 }
 
-GPSDevice::GPSDevice()
-    : m_dataPageMaterial(std::make_shared<Engine::Material>())
-{
-}
+GPSDevice::GPSDevice() = default;
 
 GPSDevice::~GPSDevice() = default;
 
@@ -93,10 +65,6 @@ void GPSDevice::onCreate()
 void GPSDevice::onStart()
 {
     loadConnectedDevices();
-    if (auto material = displayMaterial())
-        material->setFloat("_EmissiveIntensity", 0.1f);
-    if (Engine::Image* page = gpsDataPanelGO.get())
-        m_dataPageColor = page->color;
     buildZoomTable();
     m_zoomLevel = 2;
     // The chart opens over the yacht.
@@ -106,24 +74,10 @@ void GPSDevice::onStart()
             auto& t = camera->transform();
             t.setPosition({ p.x, t.position().y, p.z });
         }
-    applyBrightness();
+    m_screens.start();
 }
 
-void GPSDevice::onUpdate() { applyBrightness(); }
-
-void GPSDevice::applyBrightness()
-{
-    // The screen glows brighter with each step of the dimmer (0.1 to 0.4), dimmest still legible;
-    // the data page's own light (0 to 0.375) lifts its background on top of that.
-    if (auto material = displayMaterial()) {
-        float glow = std::clamp(0.7333f + 0.6667f * material->getFloat("_EmissiveIntensity"), 0.0f, 1.0f);
-        material->color = glm::vec4(glm::vec3(glow), material->color.a);
-    }
-    if (Engine::Image* page = gpsDataPanelGO.get(); page && m_dataPageColor.r >= 0.0f) {
-        float lift = 1.0f + 2.0f * std::clamp(m_dataPageMaterial->getFloat("_EmissiveIntensity"), 0.0f, 1.0f);
-        page->color = glm::vec4(glm::min(glm::vec3(m_dataPageColor) * lift, glm::vec3(1.0f)), m_dataPageColor.a);
-    }
-}
+void GPSDevice::onUpdate() { m_screens.applyBrightness(); }
 
 void GPSDevice::buildZoomTable()
 {
@@ -147,16 +101,6 @@ void GPSDevice::initStateMachine()
     registerState(GPSEventsState::GPSONEVENT, std::make_unique<GPSPowerOnState>(*this));
     registerState(GPSEventsState::GPSBROKEEVENT, std::make_unique<GPSBrokeState>(*this));
 }
-
-std::shared_ptr<Engine::Material> GPSDevice::displayMaterial() const
-{
-    if (Engine::GameObject* screen = display.get())
-        if (auto* renderer = screen->getComponent<Engine::MeshRenderer>())
-            return renderer->material;
-    return nullptr;
-}
-
-std::shared_ptr<Engine::Material> GPSDevice::dataPageMaterial() const { return m_dataPageMaterial; }
 
 // Keys.
 
@@ -256,24 +200,14 @@ void GPSDevice::updateGUIData()
     if (code.empty())
         if (GameManager* gm = GameManager::instance())
             code = gm->language.code;
-    auto fill = [&](auto const& lat, auto const& lon, auto const& dt, auto const& cog, auto const& sog) {
-        setText(lat, p.latitudeToString());
-        setText(lon, p.longitudeToString());
-        setText(dt, dateTimeText(simPosTimeData.time(), code));
-        setText(cog, courseText(simPosTimeData.heading()));
-        setText(sog, speedText(simPosTimeData.speed()));
-    };
-    if (shownNow(mapDataPanelGO))
-        fill(MAPLatitudeTextGO, MAPLongitudeTextGO, MAPDateTimeTextGO, MAPCogTextGO, MAPSogTextGO);
-    if (shownNow(gpsDataPanelGO))
-        fill(GPSLatitudeTextGO, GPSLongitudeTextGO, GPSDateTimeTextGO, GPSCogTextGO, GPSSogTextGO);
+    m_screens.updateGUIData(p, simPosTimeData.time(), simPosTimeData.heading(), simPosTimeData.speed(), code);
 }
 
 // Power.
 
 void GPSDevice::PowerOn()
 {
-    show(miniMapGO, true);
+    m_screens.showChart();
     show(secondaryCamera, true);
     updateMiniMapZoomVizSettings();
     startRoutine(kNotifyData, notifyDataCR());
@@ -286,8 +220,7 @@ void GPSDevice::PowerOff()
     // A pan under way stops with the screen.
     StopMoveCamera();
     followingShip = false;
-    show(miniMapGO, false);
-    show(gpsDataPanelGO, false);
+    m_screens.hideChart();
     show(secondaryCamera, false);
 }
 
@@ -301,88 +234,37 @@ Engine::Routine GPSDevice::notifyDataCR()
     }
 }
 
-void GPSDevice::ChangeDimmer()
-{
-    auto material = displayMaterial();
-    float d = material ? material->getFloat("_EmissiveIntensity") : 0.0f;
-    float p = m_dataPageMaterial->getFloat("_EmissiveIntensity");
-    // Wraps once it reaches the top step, so a level set off the steps never climbs for ever.
-    if (d >= 0.399f) {
-        d = 0.1f;
-        p = 0.0f;
-    } else {
-        d += 0.1f;
-        p += 0.125f;
-    }
-    if (material)
-        material->setFloat("_EmissiveIntensity", d);
-    m_dataPageMaterial->setFloat("_EmissiveIntensity", p);
-}
-
-void GPSDevice::ShowData() { show(mapDataPanelGO, !shownNow(mapDataPanelGO)); }
-
 void GPSDevice::ShowGPSData()
 {
-    gpsDataShowing = !gpsDataShowing;
-    show(gpsDataPanelGO, gpsDataShowing);
-    show(GPSDataGO, gpsDataShowing);
-    show(mapDataPanelGO, !gpsDataShowing);
+    m_screens.swapStripAndPage();
     updateGUIData();
-}
-
-void GPSDevice::resetGUI()
-{
-    show(GPSInitializatingTextGO, false);
-    show(GPSAcquiringSatTextGO, false);
-    show(poweringOffTextGO, false);
-    show(GPSDataGO, false);
-    show(gpsDataPanelGO, true);
-}
-
-void GPSDevice::CancelPowerOff()
-{
-    show(GPSInitializatingTextGO, false);
-    show(GPSAcquiringSatTextGO, false);
-    show(poweringOffTextGO, false);
-    show(GPSDataGO, false);
-    show(gpsDataPanelGO, false);
-}
-
-void GPSDevice::setDataPicture(std::string const& sprite)
-{
-    if (Engine::Image* image = gpsDataPanelGO.get())
-        image->sprite = sprite;
 }
 
 void GPSDevice::StarTurningOff()
 {
-    setDataPicture(gpsOnOffBackground);
+    m_screens.showMessagePicture();
     stopRoutine(kPoweringOff);
     startRoutine(kPoweringOff, PoweringOffCR());
 }
 
 void GPSDevice::StopTurningOff()
 {
-    setDataPicture(gpsDataBackground);
+    m_screens.showDataPicture();
     stopRoutine(kPoweringOff);
 }
 
 Engine::Routine GPSDevice::PoweringOffCR()
 {
-    show(gpsDataPanelGO, true);
-    show(GPSInitializatingTextGO, false);
-    show(GPSAcquiringSatTextGO, false);
-    show(GPSDataGO, false);
-    show(poweringOffTextGO, true);
+    m_screens.showPoweringOff();
     double start = Engine::Time::time();
     int counter = 5;
     while (counter > 0) {
-        setText(poweringOffTextGO, "Powering Off \n " + std::to_string(counter));
+        m_screens.showPoweringOffCount(counter);
         co_await Engine::seconds(start + (6 - counter) - Engine::Time::time());
         --counter;
     }
-    setText(poweringOffTextGO, "Powering Off \n 0");
-    show(poweringOffTextGO, false);
+    m_screens.showPoweringOffCount(0);
+    m_screens.hidePoweringOff();
     if (auto* state = currentState(); state && (state->className() == "GPSInitializingState" || state->className() == "GPSPowerOnState"))
         static_cast<GPSActiveState*>(state)->doPowerOff();
 }
@@ -403,36 +285,21 @@ Engine::Routine GPSDevice::initializationCR()
     double start = Engine::Time::time();
     int step = 0;
     auto next = [&start, &step] { return Engine::seconds(start + 0.25 * ++step - Engine::Time::time()); };
-    setDataPicture(gpsOnOffBackground);
-    show(mapDataPanelGO, false); // the strip comes with the fix, at the end
-    show(miniMapGO, true);
-    show(gpsCanvas, true);
-    show(gpsDataPanelGO, true);
-    show(GPSInitializatingTextGO, true);
-    for (int i = 0; i < 5; ++i) {
-        if (Engine::Text* t = GPSInitializatingTextGO.get())
-            t->setText(changeCase(t->text, false));
-        co_await next();
-        if (Engine::Text* t = GPSInitializatingTextGO.get())
-            t->setText(changeCase(t->text, true));
-        co_await next();
+    m_screens.showStartUp();
+    for (int message = 0; message < 2; ++message) {
+        if (message == 1)
+            m_screens.showAcquiring();
+        for (int i = 0; i < 5; ++i) {
+            m_screens.blinkStartUpMessage(false);
+            co_await next();
+            m_screens.blinkStartUpMessage(true);
+            co_await next();
+        }
     }
-    show(GPSInitializatingTextGO, false);
-    show(GPSAcquiringSatTextGO, true);
-    for (int i = 0; i < 5; ++i) {
-        if (Engine::Text* t = GPSAcquiringSatTextGO.get())
-            t->setText(changeCase(t->text, false));
-        co_await next();
-        if (Engine::Text* t = GPSAcquiringSatTextGO.get())
-            t->setText(changeCase(t->text, true));
-        co_await next();
-    }
-    show(GPSAcquiringSatTextGO, false);
-    show(gpsDataPanelGO, false);
-    show(mapDataPanelGO, true);
+    m_screens.endStartUp();
     if (GPSBaseState* s = stateOf(*this))
         s->initializationComplete();
-    setDataPicture(gpsDataBackground);
+    m_screens.showDataPicture();
 }
 
 // Held keys.
@@ -577,21 +444,7 @@ void GPSDevice::describe(Engine::Description& out) const
 {
     auto* state = currentState();
     out.emplace_back("state", state ? std::string(state->className()) : "none");
-    std::string page = "none";
-    if (shownNow(gpsDataPanelGO))
-        page = "data";
-    else if (shownNow(mapDataPanelGO))
-        page = "chart+strip";
-    else if (shownNow(miniMapGO))
-        page = "chart";
-    out.emplace_back("page", page);
-    out.emplace_back("gpsDataShowing", gpsDataShowing ? "true" : "false");
-    char b[32];
-    auto material = displayMaterial();
-    std::snprintf(b, sizeof b, "%.3f", material ? material->getFloat("_EmissiveIntensity") : 0.0f);
-    out.emplace_back("dimmer", b);
-    std::snprintf(b, sizeof b, "%.3f", m_dataPageMaterial->getFloat("_EmissiveIntensity"));
-    out.emplace_back("dataPageDimmer", b);
+    m_screens.describePage(out);
     out.emplace_back("followingShip", followingShip ? "true" : "false");
     out.emplace_back("zoom", std::to_string(m_zoomLevel));
     if (m_zoomLevel >= 0 && m_zoomLevel < static_cast<int>(m_zoomSettings.size())) {
@@ -607,27 +460,7 @@ void GPSDevice::describe(Engine::Description& out) const
         out.emplace_back("chartZ", number(std::round(p.z * 10.0) / 10.0));
     }
     out.emplace_back("connected", std::to_string(connectedDevices.size()));
-    auto text = [&](char const* name, Engine::WeakRef<Engine::Text> const& ref) {
-        if (!shownNow(ref))
-            return;
-        std::string shown = ref.get()->text;
-        for (std::size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at))
-            shown.replace(at, 1, "\\n");
-        out.emplace_back(name, shown);
-    };
-    text("initializing", GPSInitializatingTextGO);
-    text("acquiring", GPSAcquiringSatTextGO);
-    text("poweringOff", poweringOffTextGO);
-    text("mapLatitude", MAPLatitudeTextGO);
-    text("mapLongitude", MAPLongitudeTextGO);
-    text("mapDateTime", MAPDateTimeTextGO);
-    text("mapCog", MAPCogTextGO);
-    text("mapSog", MAPSogTextGO);
-    text("latitude", GPSLatitudeTextGO);
-    text("longitude", GPSLongitudeTextGO);
-    text("dateTime", GPSDateTimeTextGO);
-    text("cog", GPSCogTextGO);
-    text("sog", GPSSogTextGO);
+    m_screens.describeTexts(out);
 }
 
 // States.
@@ -637,14 +470,14 @@ void GPSInitializingState::initState() { gps().startInitialization(); }
 void GPSInitializingState::powerOnOffClickDown()
 {
     gps().stopInitialization();
-    gps().resetGUI();
+    gps().screens().resetGUI();
     gps().StarTurningOff();
 }
 
 void GPSInitializingState::powerOnOffClickUp()
 {
     gps().StopTurningOff();
-    gps().resetGUI();
+    gps().screens().resetGUI();
     gps().startInitialization();
 }
 
@@ -656,7 +489,7 @@ void GPSPowerOffState::initState()
     gps().StopTurningOff();
     gps().notifyGPSPowerOff();
     gps().PowerOff();
-    gps().CancelPowerOff();
+    gps().screens().CancelPowerOff();
 }
 
 // Keys.

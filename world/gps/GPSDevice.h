@@ -7,6 +7,7 @@
 #include "radio/unit/BaseDevice.h"
 #include "radio/unit/BaseDeviceState.h"
 #include "radio/unit/IGPSConnected.h"
+#include "world/gps/GPSScreens.h"
 #include "world/gps/GPSZoomSetting.h"
 
 #include <glm/glm.hpp>
@@ -19,7 +20,6 @@
 namespace Engine {
 class Collider;
 class GameObject;
-class Image;
 class Text;
 }
 
@@ -49,7 +49,9 @@ enum class GPSButtonIDEnum {
 
 // The GPS chart plotter on the bridge: off, starting up (5 s), on, or broken. While on it shows the
 // yacht's position, date and time, course and speed and every 0.5 s pushes its fix to the radios
-// connected to it; off or broken, it resets their fix once.
+// connected to it; off or broken, it resets their fix once. The plotter runs the states, the keys,
+// the timed routines and the chart's camera; its screen's pages, read-outs and brightness are
+// driven by its GPSScreens (`screens()`).
 class GPSDevice final : public BaseDevice {
 public:
     GPSDevice();
@@ -86,14 +88,12 @@ public:
     void loadConnectedDevices();
     void notifyConnectedDevices();
     void notifyGPSPowerOff();
+    // The screen's read-outs from the plotter's own fix, in the read-outs' language.
     void updateGUIData();
     void PowerOn();
     void PowerOff();
-    void ChangeDimmer();
-    void ShowData();
+    // The page key: the data page in place of the strip, or back, filled at once.
     void ShowGPSData();
-    void resetGUI();
-    void CancelPowerOff();
     void StarTurningOff();
     void StopTurningOff();
     void startInitialization();
@@ -131,29 +131,6 @@ public:
     std::vector<Engine::WeakRef<Engine::GameObject>> connectedGODevices;
     Engine::WeakRef<Engine::GameObject> ship;
     bool followingShip { false };
-    bool gpsDataShowing { false };
-    Engine::WeakRef<Engine::GameObject> gpsCanvas;
-    Engine::WeakRef<Engine::GameObject> miniMapGO;
-    Engine::WeakRef<Engine::GameObject> mapDataPanelGO;
-    Engine::WeakRef<Engine::Text> MAPLatitudeTextGO;
-    Engine::WeakRef<Engine::Text> MAPLongitudeTextGO;
-    Engine::WeakRef<Engine::Text> MAPDateTimeTextGO;
-    Engine::WeakRef<Engine::Text> MAPCogTextGO;
-    Engine::WeakRef<Engine::Text> MAPSogTextGO;
-    Engine::WeakRef<Engine::Image> gpsDataPanelGO;
-    Engine::WeakRef<Engine::Text> GPSInitializatingTextGO;
-    Engine::WeakRef<Engine::Text> GPSAcquiringSatTextGO;
-    Engine::WeakRef<Engine::Text> poweringOffTextGO;
-    Engine::WeakRef<Engine::GameObject> GPSDataGO;
-    Engine::WeakRef<Engine::Text> GPSLatitudeTextGO;
-    Engine::WeakRef<Engine::Text> GPSLongitudeTextGO;
-    Engine::WeakRef<Engine::Text> GPSDateTimeTextGO;
-    Engine::WeakRef<Engine::Text> GPSCogTextGO;
-    Engine::WeakRef<Engine::Text> GPSSogTextGO;
-    std::string gpsOnOffBackground;
-    std::string gpsDataBackground;
-    // The screen: its renderer's material, whose "_EmissiveIntensity" is the screen brightness.
-    Engine::WeakRef<Engine::GameObject> display;
     // The chart: its camera (carrying a GPSCameraController), the collider whose box bounds the
     // panning, the ocean (its renderer's material is tiled by the zoom) and the scale label.
     Engine::WeakRef<Engine::GameObject> secondaryCamera;
@@ -163,8 +140,12 @@ public:
     // The language code of the read-outs ("ES" puts the day first); the trainee's when there is one.
     std::string languageCode;
 
-    std::shared_ptr<Engine::Material> displayMaterial() const;
-    std::shared_ptr<Engine::Material> dataPageMaterial() const;
+    // The screen's pages, read-outs and brightness; the scene sets their members as the plotter's.
+    GPSScreens& screens() { return m_screens; }
+    GPSScreens const& screens() const { return m_screens; }
+    // The screen's brightness and the data page's, as scenarios set and check them.
+    std::shared_ptr<Engine::Material> displayMaterial() const { return m_screens.displayMaterial(); }
+    std::shared_ptr<Engine::Material> dataPageMaterial() const { return m_screens.dataPageMaterial(); }
     int connectedCount() const { return static_cast<int>(connectedDevices.size()); }
     // The zoom table (empty until the scene starts) and the current level's index.
     std::vector<GPSZoomSetting> const& zoomSettings() const { return m_zoomSettings; }
@@ -184,18 +165,14 @@ private:
     Engine::Routine buttonPressedCR();
     Engine::Routine MoveCameraCR(int direction);
     Engine::Routine followShip();
-    void setDataPicture(std::string const& sprite);
     void buildZoomTable();
-    // Shows the brightness that the dimmer (or a scenario) has set on the screen and the data page.
-    void applyBrightness();
 
     std::vector<IGPSConnected*> connectedDevices;
     GPSButtonIDEnum m_pressedButton { GPSButtonIDEnum::POWERONOFF };
     float m_timeHeld { 0 };
     std::vector<GPSZoomSetting> m_zoomSettings;
     int m_zoomLevel { 2 };
-    std::shared_ptr<Engine::Material> m_dataPageMaterial;
-    glm::vec4 m_dataPageColor { -1.0f };
+    GPSScreens m_screens;
 };
 
 // One key of the plotter: its press and release go to the plotter's handler for that key.

@@ -53,7 +53,7 @@ public:
     void powerOnOffClickUp() override
     {
         gps().StopTurningOff();
-        gps().CancelPowerOff();
+        gps().screens().CancelPowerOff();
     }
     virtual void doPowerOff() { gps().changeState(GPSEventsState::GPSOFFEVENT); }
 };
@@ -86,10 +86,10 @@ public:
     void ZoomInClickUp() override { gps().StopMoveCamera(); }
     void ZoomOutClickDown() override { gps().StartMoveCamera(5); }
     void ZoomOutClickUp() override { gps().StopMoveCamera(); }
-    void ShowDataClick() override { gps().ShowData(); }
+    void ShowDataClick() override { gps().screens().ShowData(); }
     void FollowShipClick() override { gps().FollowShip(); }
     void GPSDataClick() override { gps().ShowGPSData(); }
-    void DimmerClick() override { gps().ChangeDimmer(); }
+    void DimmerClick() override { gps().screens().ChangeDimmer(); }
 };
 
 class GPSPowerOffState : public GPSBaseState {
