@@ -101,6 +101,7 @@ public:
     std::vector<Engine::WeakRef<Engine::GameObject>> routes;
     // Scene-set: the countdown bar.
     Engine::WeakRef<Timer> timer;
+    // From the start button to the end of the run.
     bool scenarioStarted { false };
     // Every timed routine that must stop when the scenario ends.
     std::vector<Engine::RoutineHandle> routines;

@@ -15,10 +15,8 @@
 #include "scenario/AnimateButton.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/SimulationOption.h"
-#include "scenario/Timer.h"
 
 #include <exception>
-#include <map>
 
 namespace Simulation::Scenario {
 

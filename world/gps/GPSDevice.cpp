@@ -10,7 +10,6 @@
 #include "world/gps/GPSCameraController.h"
 #include "world/gps/GPSStates.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -285,6 +284,7 @@ Engine::Routine GPSDevice::initializationCR()
     double start = Engine::Time::time();
     int step = 0;
     auto next = [&start, &step] { return Engine::seconds(start + 0.25 * ++step - Engine::Time::time()); };
+    // Two messages, "initializing" and then "acquiring", each blinking five times.
     m_screens.showStartUp();
     for (int message = 0; message < 2; ++message) {
         if (message == 1)
