@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCInternalTestState.h"
 
+#include "dsc/DSCMenuExits.h"
 #include "dsc/screens/DSCScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "radio/screens/DisplayMain.h"
@@ -193,20 +194,8 @@ void VHFDSCInternalTestState::analizeDisplayDSCLoopbackTest()
     finishTest(vhf.loopbackTestDLG);
 }
 
-void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage)
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        screen->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCInternalTestState::onExitClick()
-{
-    auto& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCInternalTestState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
 
 }

@@ -1,4 +1,5 @@
 #include "dsc/VHFDSCMenuBaseState.h"
+#include "dsc/DSCMenuExits.h"
 
 #include "radio/screens/Display.h"
 #include "radio/screens/DisplayMain.h"
@@ -41,20 +42,8 @@ void VHFDSCMenuBaseState::DownClickUp()
         vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
 }
 
-void VHFDSCMenuBaseState::onExitClick()
-{
-    VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuBaseState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
 
-void VHFDSCMenuBaseState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuBaseState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
 
 }

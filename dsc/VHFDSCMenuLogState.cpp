@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuLogState.h"
 
+#include "dsc/DSCMenuExits.h"
 #include "dsc/VHFDSCMenuLogRxACKState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
@@ -107,21 +108,9 @@ void VHFDSCMenuLogState::showRxMemory()
     loadRxMemory();
 }
 
-void VHFDSCMenuLogState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuLogState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCMenuLogState::onExitClick()
-{
-    VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuLogState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
 
 void VHFDSCMenuLogState::step(int& index, int size, Step direction)
 {

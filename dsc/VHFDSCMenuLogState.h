@@ -26,11 +26,8 @@ public:
     void initState() override { }
     void MenuDSCClickDown() override;
     void EntClickDown() override;
-    void EntClickUp() override { }
     void UpClickDown() override;
-    void UpClickUp() override { }
     void DownClickDown() override;
-    void DownClickUp() override { }
 
     void analizeDisplayDSCTxMemory();
     void analizeDisplayDSCTxMessage();

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuMMSIAgendaState.h"
 
+#include "dsc/DSCMenuExits.h"
 #include "dsc/screens/DSCScreens.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/screens/DisplayMain.h"
@@ -211,12 +212,6 @@ void VHFDSCMenuMMSIAgendaState::ClrClick()
     vhf.checkPointer(list->currentOption());
 }
 
-void VHFDSCMenuMMSIAgendaState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuMMSIAgendaState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
 
 }

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuPosTimeEditState.h"
 
+#include "dsc/DSCMenuExits.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
@@ -118,20 +119,8 @@ void VHFDSCMenuPosTimeEditState::setNewPosTime()
     record.time(time);
 }
 
-void VHFDSCMenuPosTimeEditState::onExitClick()
-{
-    VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuPosTimeEditState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
 
-void VHFDSCMenuPosTimeEditState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuPosTimeEditState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
 
 }

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuSetupState.h"
 
+#include "dsc/DSCMenuExits.h"
 #include "dsc/VHFDSCMenuMMSIAgendaState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/Constants.h"
@@ -153,20 +154,8 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosSource()
     }
 }
 
-void VHFDSCMenuSetupState::onPrevPageClick(Display* previousPage)
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        screen->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuSetupState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCMenuSetupState::onExitClick()
-{
-    auto& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuSetupState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
 
 }

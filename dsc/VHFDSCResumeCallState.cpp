@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCResumeCallState.h"
 
+#include "dsc/DSCMenuExits.h"
 #include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/VHFWaitingACKState.h"
 #include "dsc/screens/DSCScreens.h"
@@ -283,20 +284,8 @@ void VHFDSCResumeCallState::loadWaitingLabel(MessagePtr const& aMessage)
     }
 }
 
-void VHFDSCResumeCallState::onExitClick()
-{
-    VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCResumeCallState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
 
-void VHFDSCResumeCallState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCResumeCallState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
 
 }
