@@ -1,6 +1,6 @@
 #include "dsc/VHFDSCInternalTestState.h"
 
-#include "dsc/DSCMenuExits.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "radio/screens/DisplayMain.h"
@@ -70,19 +70,9 @@ void VHFDSCInternalTestState::MenuDSCClickUp()
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
-void VHFDSCInternalTestState::UpClickUp()
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
-}
+void VHFDSCInternalTestState::UpClickUp() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCInternalTestState::DownClickUp()
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerForward(screen->currentOption(), screen->numberOfOptions());
-}
+void VHFDSCInternalTestState::DownClickUp() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCInternalTestState::EntClickDown()
 {
@@ -194,8 +184,8 @@ void VHFDSCInternalTestState::analizeDisplayDSCLoopbackTest()
     finishTest(vhf.loopbackTestDLG);
 }
 
-void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
+void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCInternalTestState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
+void VHFDSCInternalTestState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
 }

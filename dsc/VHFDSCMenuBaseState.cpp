@@ -1,5 +1,5 @@
 #include "dsc/VHFDSCMenuBaseState.h"
-#include "dsc/DSCMenuExits.h"
+#include "dsc/DSCMenuSteps.h"
 
 #include "radio/screens/Display.h"
 #include "radio/screens/DisplayMain.h"
@@ -28,8 +28,7 @@ void VHFDSCMenuBaseState::UpClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    DSCMenuSteps::pointerBack(vhf);
 }
 
 void VHFDSCMenuBaseState::DownClickDown() { _device()->startButtonPressed(VHFButtonIDEnum::DOWN); }
@@ -38,12 +37,11 @@ void VHFDSCMenuBaseState::DownClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    DSCMenuSteps::pointerForward(vhf);
 }
 
-void VHFDSCMenuBaseState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
+void VHFDSCMenuBaseState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
-void VHFDSCMenuBaseState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
+void VHFDSCMenuBaseState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
 }

@@ -1,6 +1,7 @@
 #include "dsc/VHFDSCMenuLogRxACKState.h"
 
 #include "dsc/ChannelKeying.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuLogState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
@@ -66,8 +67,7 @@ void VHFDSCMenuLogRxACKState::UpClickDown()
         vhf.screens().displayRxMemoryACK->onButtonUp();
         return;
     }
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    DSCMenuSteps::pointerBack(vhf);
 }
 
 void VHFDSCMenuLogRxACKState::DownClickDown()
@@ -77,8 +77,7 @@ void VHFDSCMenuLogRxACKState::DownClickDown()
         vhf.screens().displayRxMemoryACK->onButtonDown();
         return;
     }
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    DSCMenuSteps::pointerForward(vhf);
 }
 
 void VHFDSCMenuLogRxACKState::startChannelKeying() { ChannelKeying::start(_device()->screens().displayRxMemoryACK.get(), isModifyingCh); }

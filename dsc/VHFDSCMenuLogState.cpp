@@ -1,6 +1,6 @@
 #include "dsc/VHFDSCMenuLogState.h"
 
-#include "dsc/DSCMenuExits.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuLogRxACKState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
@@ -47,19 +47,9 @@ void VHFDSCMenuLogState::MenuDSCClickDown()
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
-void VHFDSCMenuLogState::UpClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCMenuLogState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCMenuLogState::DownClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCMenuLogState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCMenuLogState::EntClickDown()
 {
@@ -108,9 +98,9 @@ void VHFDSCMenuLogState::showRxMemory()
     loadRxMemory();
 }
 
-void VHFDSCMenuLogState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
+void VHFDSCMenuLogState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCMenuLogState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
+void VHFDSCMenuLogState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
 void VHFDSCMenuLogState::step(int& index, int size, Step direction)
 {

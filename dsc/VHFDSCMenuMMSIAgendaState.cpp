@@ -1,6 +1,6 @@
 #include "dsc/VHFDSCMenuMMSIAgendaState.h"
 
-#include "dsc/DSCMenuExits.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/screens/DisplayMain.h"
@@ -19,19 +19,9 @@ void VHFDSCMenuMMSIAgendaState::MenuDSCClickDown()
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
-void VHFDSCMenuMMSIAgendaState::UpClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCMenuMMSIAgendaState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCMenuMMSIAgendaState::DownClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCMenuMMSIAgendaState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCMenuMMSIAgendaState::EntClickDown()
 {
@@ -212,6 +202,6 @@ void VHFDSCMenuMMSIAgendaState::ClrClick()
     vhf.checkPointer(list->currentOption());
 }
 
-void VHFDSCMenuMMSIAgendaState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
+void VHFDSCMenuMMSIAgendaState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
 }

@@ -1,6 +1,6 @@
 #include "dsc/VHFDSCMenuPosTimeEditState.h"
 
-#include "dsc/DSCMenuExits.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
@@ -119,8 +119,8 @@ void VHFDSCMenuPosTimeEditState::setNewPosTime()
     record.time(time);
 }
 
-void VHFDSCMenuPosTimeEditState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
+void VHFDSCMenuPosTimeEditState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
-void VHFDSCMenuPosTimeEditState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
+void VHFDSCMenuPosTimeEditState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
 }

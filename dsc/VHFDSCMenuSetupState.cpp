@@ -1,6 +1,6 @@
 #include "dsc/VHFDSCMenuSetupState.h"
 
-#include "dsc/DSCMenuExits.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuMMSIAgendaState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/Constants.h"
@@ -32,19 +32,9 @@ namespace {
 
 void VHFDSCMenuSetupState::MenuDSCClickUp() { onExitClick(); }
 
-void VHFDSCMenuSetupState::UpClickDown()
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
-}
+void VHFDSCMenuSetupState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCMenuSetupState::DownClickDown()
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerForward(screen->currentOption(), screen->numberOfOptions());
-}
+void VHFDSCMenuSetupState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCMenuSetupState::EntClickDown()
 {
@@ -154,8 +144,8 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosSource()
     }
 }
 
-void VHFDSCMenuSetupState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
+void VHFDSCMenuSetupState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCMenuSetupState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
+void VHFDSCMenuSetupState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
 }

@@ -1,6 +1,6 @@
 #include "dsc/VHFDSCResumeCallState.h"
 
-#include "dsc/DSCMenuExits.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/VHFWaitingACKState.h"
 #include "dsc/screens/DSCScreens.h"
@@ -42,19 +42,9 @@ bool VHFDSCResumeCallState::isTestMessage() const { return _message && _message-
 
 // Keys.
 
-void VHFDSCResumeCallState::UpClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCResumeCallState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCResumeCallState::DownClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCResumeCallState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCResumeCallState::MenuDSCClickDown()
 {
@@ -284,8 +274,8 @@ void VHFDSCResumeCallState::loadWaitingLabel(MessagePtr const& aMessage)
     }
 }
 
-void VHFDSCResumeCallState::onExitClick() { DSCMenuExits::toMainScreen(*_device()); }
+void VHFDSCResumeCallState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
-void VHFDSCResumeCallState::onPrevPageClick(Display* previousPage) { DSCMenuExits::toPreviousScreen(*_device(), previousPage); }
+void VHFDSCResumeCallState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
 }

@@ -1,6 +1,7 @@
 #include "dsc/VHFManualPosRequestState.h"
 
 #include "dsc/DSCCallRules.h"
+#include "dsc/DSCMenuSteps.h"
 #include "radio/model/ACKPosRequestMessage.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/unit/VHFDevice.h"
@@ -16,19 +17,9 @@ void VHFManualPosRequestState::MenuDSCClickUp()
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
-void VHFManualPosRequestState::UpClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (vhf.currentDisplay)
-        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
-}
+void VHFManualPosRequestState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFManualPosRequestState::DownClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (vhf.currentDisplay)
-        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
-}
+void VHFManualPosRequestState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFManualPosRequestState::EntClickDown()
 {

@@ -1,6 +1,7 @@
 #include "dsc/VHFReceptionState.h"
 
 #include "dsc/ChannelKeying.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/ACKDSCMessage.h"
 #include "radio/screens/DisplayMain.h"
@@ -111,8 +112,7 @@ void VHFReceptionState::UpClickDown()
         vhf.screens().displayRxAble->onButtonUp();
         return;
     }
-    if (vhf.currentDisplay)
-        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    DSCMenuSteps::pointerBack(vhf);
 }
 
 void VHFReceptionState::DownClickDown()
@@ -122,8 +122,7 @@ void VHFReceptionState::DownClickDown()
         vhf.screens().displayRxAble->onButtonDown();
         return;
     }
-    if (vhf.currentDisplay)
-        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    DSCMenuSteps::pointerForward(vhf);
 }
 
 void VHFReceptionState::EntClickDown()

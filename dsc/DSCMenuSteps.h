@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Simulation::VHF {
+
+class Display;
+class VHFDevice;
+
+// What the DSC states do alike on their menu screens: UP and DOWN move the option pointer, exit goes
+// to the channel screen, previous back to the screen before.
+struct DSCMenuSteps {
+    // The option pointer of the screen shown one option back (UP) or on (DOWN), wrapping round;
+    // nothing while no screen is shown.
+    static void pointerBack(VHFDevice& vhf);
+    static void pointerForward(VHFDevice& vhf);
+    // Every screen back to its first option, the main channel screen, the normal channel state.
+    static void toMainScreen(VHFDevice& vhf);
+    // The screen being left goes back to its first option, and `previousPage` is shown.
+    static void toPreviousScreen(VHFDevice& vhf, Display* previousPage);
+};
+
+}
