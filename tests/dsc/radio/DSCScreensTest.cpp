@@ -5,10 +5,6 @@
 #include "radio/model/TestMessage.h"
 
 using namespace DSCTest;
-using namespace Simulation;
-using namespace Simulation::DSCMessages;
-using Addressees::Addressee;
-using Addressees::AddresseeType;
 
 namespace {
 

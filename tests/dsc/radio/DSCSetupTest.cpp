@@ -12,10 +12,6 @@
 #include <functional>
 
 using namespace DSCTest;
-using namespace Simulation;
-using namespace Simulation::DSCMessages;
-using Addressees::Addressee;
-using Addressees::AddresseeType;
 
 namespace {
 
