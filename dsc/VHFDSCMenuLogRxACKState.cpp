@@ -99,12 +99,10 @@ void VHFDSCMenuLogRxACKState::EntClickDown()
     }
     switch (screen->currentOption()) {
     case 1:
-        // No working channel, or one the reply may not propose: the trainee keys one first, rather
-        // than the radio tuning a dead channel.
-        if (screen->getChannel() == DisplayDSCRxAble::kNoChannel || !replyTable().getChannel(screen->getChannel()))
-            startChannelKeying();
-        else
+        if (ChannelKeying::canSendAsShown(*screen, replyTable()))
             send();
+        else
+            startChannelKeying();
         break;
     case 2:
         startChannelKeying();

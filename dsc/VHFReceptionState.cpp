@@ -157,11 +157,10 @@ void VHFReceptionState::entRxAble()
         return;
     switch (screen->currentOption()) {
     case 1:
-        // No working channel, or one the answer table lacks: the trainee keys one first.
-        if (screen->getChannel() == DisplayDSCRxAble::kNoChannel || !coastRuleTable().getChannel(screen->getChannel()))
-            startChannelKeying();
-        else
+        if (ChannelKeying::canSendAsShown(*screen, coastRuleTable()))
             answerAble();
+        else
+            startChannelKeying();
         break;
     case 2:
         vhf.setDisplay(vhf.screens().displayDeniedReason.display());
