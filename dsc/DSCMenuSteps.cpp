@@ -26,6 +26,13 @@ void DSCMenuSteps::toMainScreen(VHFDevice& vhf)
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
+void DSCMenuSteps::leaveByDSCKey(VHFDevice& vhf)
+{
+    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.resetAllDisplays();
+    vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
 void DSCMenuSteps::toPreviousScreen(VHFDevice& vhf, Display* previousPage)
 {
     if (Display* shown = vhf.currentDisplay.get())

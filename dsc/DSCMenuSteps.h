@@ -5,8 +5,8 @@ namespace Simulation::VHF {
 class Display;
 class VHFDevice;
 
-// What the DSC states do alike on their menu screens: UP and DOWN move the option pointer, exit goes
-// to the channel screen, previous back to the screen before.
+// What the DSC states do alike on their menu screens: UP and DOWN move the option pointer, exit and
+// the DSC key go to the channel screen, previous back to the screen before.
 struct DSCMenuSteps {
     // The option pointer of the screen shown one option back (UP) or on (DOWN), wrapping round;
     // nothing while no screen is shown.
@@ -14,6 +14,9 @@ struct DSCMenuSteps {
     static void pointerForward(VHFDevice& vhf);
     // Every screen back to its first option, the main channel screen, the normal channel state.
     static void toMainScreen(VHFDevice& vhf);
+    // The DSC key's way out to the channel screen: the main channel screen is shown, then every
+    // screen goes back to its first option, and the radio is in its normal channel state.
+    static void leaveByDSCKey(VHFDevice& vhf);
     // The screen being left goes back to its first option, and `previousPage` is shown.
     static void toPreviousScreen(VHFDevice& vhf, Display* previousPage);
 };

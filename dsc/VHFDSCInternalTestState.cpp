@@ -65,9 +65,7 @@ void VHFDSCInternalTestState::MenuDSCClickUp()
     auto& vhf = *_device();
     if (vhf.currentDisplayName() == "DisplayDSCAlarmTestInit")
         stopAlarm();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
+    DSCMenuSteps::leaveByDSCKey(vhf);
 }
 
 void VHFDSCInternalTestState::UpClickUp() { DSCMenuSteps::pointerBack(*_device()); }

@@ -52,13 +52,7 @@ bool VHFDSCMenuLogRxACKState::isValidChannel()
     return true;
 }
 
-void VHFDSCMenuLogRxACKState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuLogRxACKState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 void VHFDSCMenuLogRxACKState::UpClickDown()
 {

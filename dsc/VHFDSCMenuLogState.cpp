@@ -39,13 +39,7 @@ VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::txList() const
     return showDistressMsg ? vhf.logs().txMemoryDistressMessages : vhf.logs().txMemoryOthersMessages;
 }
 
-void VHFDSCMenuLogState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuLogState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 void VHFDSCMenuLogState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 

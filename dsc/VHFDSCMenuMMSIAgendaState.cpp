@@ -11,13 +11,7 @@
 
 namespace Simulation::VHF {
 
-void VHFDSCMenuMMSIAgendaState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuMMSIAgendaState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 void VHFDSCMenuMMSIAgendaState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 

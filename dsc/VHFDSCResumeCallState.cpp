@@ -51,9 +51,7 @@ void VHFDSCResumeCallState::MenuDSCClickDown()
     VHFDevice& vhf = *_device();
     // An ENT still held must not go on reporting into the channel state.
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
+    DSCMenuSteps::leaveByDSCKey(vhf);
 }
 
 void VHFDSCResumeCallState::EntClickDown()

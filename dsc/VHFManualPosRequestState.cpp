@@ -9,13 +9,7 @@
 
 namespace Simulation::VHF {
 
-void VHFManualPosRequestState::MenuDSCClickUp()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFManualPosRequestState::MenuDSCClickUp() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 void VHFManualPosRequestState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 

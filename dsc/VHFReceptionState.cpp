@@ -97,13 +97,7 @@ void VHFReceptionState::backToMain()
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
-void VHFReceptionState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFReceptionState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 void VHFReceptionState::UpClickDown()
 {
