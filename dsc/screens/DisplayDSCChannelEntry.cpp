@@ -1,5 +1,7 @@
 #include "dsc/screens/DisplayDSCChannelEntry.h"
 
+#include "dsc/screens/BannerBlink.h"
+
 namespace Simulation::VHF {
 
 namespace {
@@ -38,17 +40,6 @@ void DisplayDSCChannelEntry::setBlinkPointer()
         setLabelText(workingChannelLabel(), "00");
 }
 
-void DisplayDSCChannelEntry::invalidChannel() { startRoutine("invalidChannelBlink", invalidChannelBlink()); }
-
-Engine::Routine DisplayDSCChannelEntry::invalidChannelBlink()
-{
-    bool shown = true;
-    for (int step = 0; step < kInvalidBlinkSteps; ++step) {
-        setLabelActive(invalidChannelLabel(), shown);
-        co_await Engine::seconds(kBlinkStep);
-        shown = !shown;
-    }
-    setLabelActive(invalidChannelLabel(), false);
-}
+void DisplayDSCChannelEntry::invalidChannel() { startRoutine("invalidChannelBlink", blinkBanner(invalidChannelLabel(), kInvalidBlinkSteps, kBlinkStep)); }
 
 }

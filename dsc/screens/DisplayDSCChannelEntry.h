@@ -35,9 +35,6 @@ protected:
     // The working channel the call proposed, and the refused-channel banner.
     virtual LabelRef const& workingChannelLabel() const = 0;
     virtual LabelRef const& invalidChannelLabel() const = 0;
-
-private:
-    Engine::Routine invalidChannelBlink();
 };
 
 }
