@@ -1,7 +1,9 @@
 #include "dsc/DSCMenuSteps.h"
 
+#include "radio/model/Constants.h"
 #include "radio/screens/Display.h"
 #include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 
@@ -31,6 +33,17 @@ void DSCMenuSteps::leaveByDSCKey(VHFDevice& vhf)
     vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
+}
+
+void DSCMenuSteps::usePositionSource(VHFDevice& vhf, int source)
+{
+    bool const manual = source == Constants::POS_SOURCE_MANUAL;
+    vhf.posSourceMode(source);
+    vhf.currentPosTimeData(manual ? vhf.ManualPosTimeData() : vhf.GPSPosTimeData());
+    if (vhf.screens().displayMainFixed) {
+        vhf.screens().displayMainFixed->setManualLabel(manual);
+        vhf.screens().displayMainFixed->setGPSLabel(!manual);
+    }
 }
 
 void DSCMenuSteps::toPreviousScreen(VHFDevice& vhf, Display* previousPage)

@@ -17,6 +17,10 @@ struct DSCMenuSteps {
     // The DSC key's way out to the channel screen: the main channel screen is shown, then every
     // screen goes back to its first option, and the radio is in its normal channel state.
     static void leaveByDSCKey(VHFDevice& vhf);
+    // The position and time the radio's calls carry from now on: `source` is
+    // Constants::POS_SOURCE_MANUAL (the one keyed by hand) or POS_SOURCE_GPS (the plotter's). The
+    // channel screen's MANUAL or GPS mark shows which.
+    static void usePositionSource(VHFDevice& vhf, int source);
     // The screen being left goes back to its first option, and `previousPage` is shown.
     static void toPreviousScreen(VHFDevice& vhf, Display* previousPage);
 };

@@ -2,6 +2,7 @@
 
 #include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
+#include "radio/model/Constants.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/unit/VHFDevice.h"
@@ -14,7 +15,6 @@ namespace {
         MODIFY = 2,
         PREV = 3,
         EXIT = 4 };
-    constexpr int kManualSource = 1;
 }
 
 void VHFDSCMenuPosTimeEditState::initState()
@@ -77,12 +77,7 @@ void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
     switch (vhf.screens().displayPosTimeEdit.display()->currentOption()) {
     case CONFIRM:
         setNewPosTime();
-        vhf.posSourceMode(kManualSource);
-        vhf.currentPosTimeData(vhf.ManualPosTimeData());
-        if (vhf.screens().displayMainFixed) {
-            vhf.screens().displayMainFixed->setManualLabel(true);
-            vhf.screens().displayMainFixed->setGPSLabel(false);
-        }
+        DSCMenuSteps::usePositionSource(vhf, Constants::POS_SOURCE_MANUAL);
         onExitClick();
         break;
     case MODIFY:

@@ -116,21 +116,11 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosSource()
     auto& vhf = *_device();
     switch (vhf.screens().displayPosSource.display()->currentOption()) {
     case SourceManual:
-        vhf.posSourceMode(Constants::POS_SOURCE_MANUAL);
-        vhf.currentPosTimeData(vhf.ManualPosTimeData());
-        if (vhf.screens().displayMainFixed) {
-            vhf.screens().displayMainFixed->setManualLabel(true);
-            vhf.screens().displayMainFixed->setGPSLabel(false);
-        }
+        DSCMenuSteps::usePositionSource(vhf, Constants::POS_SOURCE_MANUAL);
         vhf.screens().displayPosSource->setSelector(Constants::POS_SOURCE_MANUAL);
         break;
     case SourceGPS:
-        vhf.posSourceMode(Constants::POS_SOURCE_GPS);
-        vhf.currentPosTimeData(vhf.GPSPosTimeData());
-        if (vhf.screens().displayMainFixed) {
-            vhf.screens().displayMainFixed->setGPSLabel(true);
-            vhf.screens().displayMainFixed->setManualLabel(false);
-        }
+        DSCMenuSteps::usePositionSource(vhf, Constants::POS_SOURCE_GPS);
         vhf.screens().displayPosSource->setSelector(Constants::POS_SOURCE_GPS);
         break;
     case SourcePrevious:
