@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Simulation::VHF {
 
 // What the two states that let the trainee key a working channel share (answering a received call,
@@ -38,6 +40,16 @@ struct ChannelKeying {
         }
         screen->invalidChannel();
         screen->setBlinkPointer();
+    }
+
+    // The channel in the screen's field may go out with the answer as it stands: a channel, not
+    // "none", that `table` (the channels the answer may propose) holds. Otherwise the trainee keys
+    // one first, rather than the radio tuning a dead channel.
+    template <class Screen, class Table>
+    static bool canSendAsShown(Screen const& screen, Table const& table)
+    {
+        std::string const channel = screen.getChannel();
+        return channel != Screen::kNoChannel && table.getChannel(channel);
     }
 };
 

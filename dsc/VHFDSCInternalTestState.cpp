@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCInternalTestState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "radio/screens/DisplayMain.h"
@@ -64,24 +65,12 @@ void VHFDSCInternalTestState::MenuDSCClickUp()
     auto& vhf = *_device();
     if (vhf.currentDisplayName() == "DisplayDSCAlarmTestInit")
         stopAlarm();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
+    DSCMenuSteps::leaveByDSCKey(vhf);
 }
 
-void VHFDSCInternalTestState::UpClickUp()
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
-}
+void VHFDSCInternalTestState::UpClickUp() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCInternalTestState::DownClickUp()
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerForward(screen->currentOption(), screen->numberOfOptions());
-}
+void VHFDSCInternalTestState::DownClickUp() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCInternalTestState::EntClickDown()
 {
@@ -193,20 +182,8 @@ void VHFDSCInternalTestState::analizeDisplayDSCLoopbackTest()
     finishTest(vhf.loopbackTestDLG);
 }
 
-void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage)
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        screen->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCInternalTestState::onExitClick()
-{
-    auto& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCInternalTestState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
 }

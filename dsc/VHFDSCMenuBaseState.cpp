@@ -1,4 +1,5 @@
 #include "dsc/VHFDSCMenuBaseState.h"
+#include "dsc/DSCMenuSteps.h"
 
 #include "radio/screens/Display.h"
 #include "radio/screens/DisplayMain.h"
@@ -27,8 +28,7 @@ void VHFDSCMenuBaseState::UpClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    DSCMenuSteps::pointerBack(vhf);
 }
 
 void VHFDSCMenuBaseState::DownClickDown() { _device()->startButtonPressed(VHFButtonIDEnum::DOWN); }
@@ -37,24 +37,11 @@ void VHFDSCMenuBaseState::DownClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    DSCMenuSteps::pointerForward(vhf);
 }
 
-void VHFDSCMenuBaseState::onExitClick()
-{
-    VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuBaseState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
-void VHFDSCMenuBaseState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuBaseState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
 }

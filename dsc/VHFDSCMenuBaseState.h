@@ -14,7 +14,6 @@ public:
 
     // Places the pointer at the shown screen's current option.
     void initState() override;
-    void EntClickUp() override { }
     void ClrClick() override { }
     void UpClickDown() override;
     void UpClickUp() override;

@@ -1,6 +1,7 @@
 #include "dsc/VHFDSCMenuLogRxACKState.h"
 
 #include "dsc/ChannelKeying.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuLogState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
@@ -51,13 +52,7 @@ bool VHFDSCMenuLogRxACKState::isValidChannel()
     return true;
 }
 
-void VHFDSCMenuLogRxACKState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuLogRxACKState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 void VHFDSCMenuLogRxACKState::UpClickDown()
 {
@@ -66,8 +61,7 @@ void VHFDSCMenuLogRxACKState::UpClickDown()
         vhf.screens().displayRxMemoryACK->onButtonUp();
         return;
     }
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    DSCMenuSteps::pointerBack(vhf);
 }
 
 void VHFDSCMenuLogRxACKState::DownClickDown()
@@ -77,8 +71,7 @@ void VHFDSCMenuLogRxACKState::DownClickDown()
         vhf.screens().displayRxMemoryACK->onButtonDown();
         return;
     }
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    DSCMenuSteps::pointerForward(vhf);
 }
 
 void VHFDSCMenuLogRxACKState::startChannelKeying() { ChannelKeying::start(_device()->screens().displayRxMemoryACK.get(), isModifyingCh); }
@@ -100,12 +93,10 @@ void VHFDSCMenuLogRxACKState::EntClickDown()
     }
     switch (screen->currentOption()) {
     case 1:
-        // No working channel, or one the reply may not propose: the trainee keys one first, rather
-        // than the radio tuning a dead channel.
-        if (screen->getChannel() == DisplayDSCRxAble::kNoChannel || !replyTable().getChannel(screen->getChannel()))
-            startChannelKeying();
-        else
+        if (ChannelKeying::canSendAsShown(*screen, replyTable()))
             send();
+        else
+            startChannelKeying();
         break;
     case 2:
         startChannelKeying();

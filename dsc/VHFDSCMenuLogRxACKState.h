@@ -21,9 +21,7 @@ public:
     void MenuDSCClickDown() override;
     void EntClickDown() override;
     void UpClickDown() override;
-    void UpClickUp() override { }
     void DownClickDown() override;
-    void DownClickUp() override { }
 
     // The two digits keyed are a channel of the reply's table (ship-to-coast when this radio is a coast
     // station's or the caller is one, MMSI beginning "00"; else ship-to-ship); it becomes the reply's.

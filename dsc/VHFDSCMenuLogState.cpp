@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuLogState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuLogRxACKState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
@@ -38,27 +39,11 @@ VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::txList() const
     return showDistressMsg ? vhf.logs().txMemoryDistressMessages : vhf.logs().txMemoryOthersMessages;
 }
 
-void VHFDSCMenuLogState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuLogState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
-void VHFDSCMenuLogState::UpClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCMenuLogState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCMenuLogState::DownClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCMenuLogState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCMenuLogState::EntClickDown()
 {
@@ -107,21 +92,9 @@ void VHFDSCMenuLogState::showRxMemory()
     loadRxMemory();
 }
 
-void VHFDSCMenuLogState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuLogState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCMenuLogState::onExitClick()
-{
-    VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuLogState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
 void VHFDSCMenuLogState::step(int& index, int size, Step direction)
 {
@@ -143,6 +116,32 @@ bool VHFDSCMenuLogState::removeShown(MessageList& list, int& index)
         return false;
     index = first || list.size() == 1 ? 0 : index - 1;
     return true;
+}
+
+template <class Reload, class Leave>
+void VHFDSCMenuLogState::runListOption(int option, int& index, MessageList& list, Reload&& reload, Leave&& leave)
+{
+    switch (option) {
+    case MessageNext:
+        step(index, static_cast<int>(list.size()), Step::Next);
+        reload();
+        break;
+    case MessagePrevious:
+        step(index, static_cast<int>(list.size()), Step::Previous);
+        reload();
+        break;
+    case MessageDelete:
+        if (removeShown(list, index))
+            reload();
+        else
+            leave();
+        break;
+    case MessageExit:
+        leave();
+        break;
+    default:
+        break;
+    }
 }
 
 // Fills a message screen (sent or received) with the distress list or the other calls.
@@ -219,27 +218,8 @@ void VHFDSCMenuLogState::analizeDisplayDSCTxMessage()
         return;
     }
     list[static_cast<std::size_t>(screen->currentIndex)].isRead(true);
-    switch (screen->currentOption()) {
-    case MessageNext:
-        step(screen->currentIndex, static_cast<int>(list.size()), Step::Next);
-        loadList(*screen, list);
-        break;
-    case MessagePrevious:
-        step(screen->currentIndex, static_cast<int>(list.size()), Step::Previous);
-        loadList(*screen, list);
-        break;
-    case MessageDelete:
-        if (removeShown(list, screen->currentIndex))
-            loadList(*screen, list);
-        else
-            showTxMemory();
-        break;
-    case MessageExit:
-        showTxMemory();
-        break;
-    default:
-        break;
-    }
+    runListOption(
+        screen->currentOption(), screen->currentIndex, list, [&] { loadList(*screen, list); }, [&] { showTxMemory(); });
 }
 
 void VHFDSCMenuLogState::reloadRx()
@@ -263,81 +243,20 @@ void VHFDSCMenuLogState::analizeDisplayDSCRxMessage()
         return;
     }
     list[static_cast<std::size_t>(screen->currentIndex)].isRead(true);
-    int const option = screen->currentOption();
-    if (showDistressMsg) {
-        switch (option) {
-        case MessageNext:
-            doNextDistress();
-            break;
-        case MessagePrevious:
-            doPreviousDistress();
-            break;
-        case MessageDelete:
-            doDeleteDistress();
-            break;
-        case MessageExit:
-            doExitDistress();
-            break;
-        default:
-            break;
+    int option = screen->currentOption();
+    if (!showDistressMsg) {
+        // An answerable call puts acknowledge first and moves the others down by one.
+        bool const answerable = !(isAllShips() || isAck() || isPosReq() || isTest());
+        if (answerable && option == 1) {
+            doACKOthers();
+            return;
         }
-        return;
+        if (answerable)
+            --option;
     }
-    // An answerable call puts acknowledge first and moves the others down by one.
-    bool const answerable = !(isAllShips() || isAck() || isPosReq() || isTest());
-    int const listOption = answerable ? option - 1 : option;
-    if (answerable && option == 1) {
-        doACKOthers();
-        return;
-    }
-    switch (listOption) {
-    case MessageNext:
-        doNextOthers();
-        break;
-    case MessagePrevious:
-        doPreviousOthers();
-        break;
-    case MessageDelete:
-        doDeleteOthers();
-        break;
-    case MessageExit:
-        doExitOthers();
-        break;
-    default:
-        break;
-    }
+    runListOption(
+        option, screen->currentIndex, list, [&] { reloadRx(); }, [&] { showRxMemory(); });
 }
-
-void VHFDSCMenuLogState::stepRx(MessageList& list, Step direction)
-{
-    step(_device()->screens().displayRxMessage->currentIndex, static_cast<int>(list.size()), direction);
-    reloadRx();
-}
-
-void VHFDSCMenuLogState::deleteRx(MessageList& list)
-{
-    DisplayDSCRxMessage& screen = *_device()->screens().displayRxMessage;
-    if (!screen.showsEntryOf(list) || !removeShown(list, screen.currentIndex))
-        showRxMemory();
-    else
-        reloadRx();
-}
-
-void VHFDSCMenuLogState::doNextDistress() { stepRx(_device()->logs().rxMemoryDistressMessages, Step::Next); }
-
-void VHFDSCMenuLogState::doPreviousDistress() { stepRx(_device()->logs().rxMemoryDistressMessages, Step::Previous); }
-
-void VHFDSCMenuLogState::doDeleteDistress() { deleteRx(_device()->logs().rxMemoryDistressMessages); }
-
-void VHFDSCMenuLogState::doExitDistress() { showRxMemory(); }
-
-void VHFDSCMenuLogState::doNextOthers() { stepRx(_device()->logs().rxMemoryOthersMessages, Step::Next); }
-
-void VHFDSCMenuLogState::doPreviousOthers() { stepRx(_device()->logs().rxMemoryOthersMessages, Step::Previous); }
-
-void VHFDSCMenuLogState::doDeleteOthers() { deleteRx(_device()->logs().rxMemoryOthersMessages); }
-
-void VHFDSCMenuLogState::doExitOthers() { showRxMemory(); }
 
 void VHFDSCMenuLogState::doACKOthers()
 {

@@ -26,11 +26,8 @@ public:
     void initState() override { }
     void MenuDSCClickDown() override;
     void EntClickDown() override;
-    void EntClickUp() override { }
     void UpClickDown() override;
-    void UpClickUp() override { }
     void DownClickDown() override;
-    void DownClickUp() override { }
 
     void analizeDisplayDSCTxMemory();
     void analizeDisplayDSCTxMessage();
@@ -47,14 +44,7 @@ public:
     void loadTxMemory();
     void loadRxMemory();
 
-    void doNextDistress();
-    void doPreviousDistress();
-    void doDeleteDistress();
-    void doExitDistress();
-    void doNextOthers();
-    void doPreviousOthers();
-    void doDeleteOthers();
-    void doExitOthers();
+    // Acknowledge on the received other call shown: the answer state takes the reply over.
     void doACKOthers();
 
     // Tests on the shown entry of the received other-calls list.
@@ -80,10 +70,11 @@ private:
     std::shared_ptr<DSCMessages::DSCMessage> shownOther() const;
     // Reloads the received message screen from its list and puts the pointer back.
     void reloadRx();
-    // Steps the received message screen through `list`, or deletes its shown entry (the log menu
-    // again when none is left).
-    void stepRx(MessageList& list, Step direction);
-    void deleteRx(MessageList& list);
+    // One of a message screen's list options on `list`, whose entry `index` is shown: next and
+    // previous step round the list, delete removes the entry shown, and `reload()` redraws the
+    // screen; exit, and delete of the last entry, `leave()` for the log menu.
+    template <class Reload, class Leave>
+    static void runListOption(int option, int& index, MessageList& list, Reload&& reload, Leave&& leave);
     // Fills a message screen with `list`, as distress or other calls by showDistressMsg.
     template <class Screen>
     void loadList(Screen& screen, MessageList const& list) const;

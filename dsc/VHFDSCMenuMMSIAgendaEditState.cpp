@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuMMSIAgendaEditState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/unit/VHFDevice.h"
@@ -14,13 +15,7 @@ namespace {
 
 DisplayDSCMMSIAgendaEdit* VHFDSCMenuMMSIAgendaEditState::editor() const { return _device()->screens().displayMMSIAgendaEdit.get(); }
 
-void VHFDSCMenuMMSIAgendaEditState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuMMSIAgendaEditState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 void VHFDSCMenuMMSIAgendaEditState::UpClickDown()
 {

@@ -20,9 +20,7 @@ public:
     void ClrClick() override;
     void ScanClickDown() override;
     void UpClickDown() override;
-    void UpClickUp() override { }
     void DownClickDown() override;
-    void DownClickUp() override { }
 
     // Neither nine zeros nor nine nines.
     bool isValidMMSI() const;

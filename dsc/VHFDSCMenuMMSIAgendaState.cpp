@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuMMSIAgendaState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/screens/DisplayMain.h"
@@ -10,27 +11,11 @@
 
 namespace Simulation::VHF {
 
-void VHFDSCMenuMMSIAgendaState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuMMSIAgendaState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
-void VHFDSCMenuMMSIAgendaState::UpClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCMenuMMSIAgendaState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCMenuMMSIAgendaState::DownClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCMenuMMSIAgendaState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCMenuMMSIAgendaState::EntClickDown()
 {
@@ -211,12 +196,6 @@ void VHFDSCMenuMMSIAgendaState::ClrClick()
     vhf.checkPointer(list->currentOption());
 }
 
-void VHFDSCMenuMMSIAgendaState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuMMSIAgendaState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
 }

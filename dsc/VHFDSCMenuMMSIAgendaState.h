@@ -22,9 +22,7 @@ public:
     void EntClickDown() override;
     void ClrClick() override;
     void UpClickDown() override;
-    void UpClickUp() override { }
     void DownClickDown() override;
-    void DownClickUp() override { }
 
     // The list from its first page: every row hidden, then filled from the address book.
     void loadAgenda();

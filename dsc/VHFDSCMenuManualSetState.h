@@ -19,11 +19,8 @@ public:
 
     void initState() override;
     void EntClickDown() override;
-    void EntClickUp() override { }
     void UpClickDown() override;
-    void UpClickUp() override { }
     void DownClickDown() override;
-    void DownClickUp() override { }
 
     // The keyed number suits the composer's call: a group identity (0 then a non-zero digit) for a
     // group call; a coast station (00...) or a ship (a non-zero first digit) for an individual or

@@ -1,6 +1,8 @@
 #include "dsc/VHFDSCMenuPosTimeEditState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
+#include "radio/model/Constants.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/unit/VHFDevice.h"
@@ -13,7 +15,6 @@ namespace {
         MODIFY = 2,
         PREV = 3,
         EXIT = 4 };
-    constexpr int kManualSource = 1;
 }
 
 void VHFDSCMenuPosTimeEditState::initState()
@@ -76,12 +77,7 @@ void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
     switch (vhf.screens().displayPosTimeEdit.display()->currentOption()) {
     case CONFIRM:
         setNewPosTime();
-        vhf.posSourceMode(kManualSource);
-        vhf.currentPosTimeData(vhf.ManualPosTimeData());
-        if (vhf.screens().displayMainFixed) {
-            vhf.screens().displayMainFixed->setManualLabel(true);
-            vhf.screens().displayMainFixed->setGPSLabel(false);
-        }
+        DSCMenuSteps::usePositionSource(vhf, Constants::POS_SOURCE_MANUAL);
         onExitClick();
         break;
     case MODIFY:
@@ -118,20 +114,8 @@ void VHFDSCMenuPosTimeEditState::setNewPosTime()
     record.time(time);
 }
 
-void VHFDSCMenuPosTimeEditState::onExitClick()
-{
-    VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuPosTimeEditState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
-void VHFDSCMenuPosTimeEditState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuPosTimeEditState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
 }

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuSetupState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuMMSIAgendaState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/Constants.h"
@@ -31,19 +32,9 @@ namespace {
 
 void VHFDSCMenuSetupState::MenuDSCClickUp() { onExitClick(); }
 
-void VHFDSCMenuSetupState::UpClickDown()
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
-}
+void VHFDSCMenuSetupState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCMenuSetupState::DownClickDown()
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerForward(screen->currentOption(), screen->numberOfOptions());
-}
+void VHFDSCMenuSetupState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCMenuSetupState::EntClickDown()
 {
@@ -125,21 +116,11 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosSource()
     auto& vhf = *_device();
     switch (vhf.screens().displayPosSource.display()->currentOption()) {
     case SourceManual:
-        vhf.posSourceMode(Constants::POS_SOURCE_MANUAL);
-        vhf.currentPosTimeData(vhf.ManualPosTimeData());
-        if (vhf.screens().displayMainFixed) {
-            vhf.screens().displayMainFixed->setManualLabel(true);
-            vhf.screens().displayMainFixed->setGPSLabel(false);
-        }
+        DSCMenuSteps::usePositionSource(vhf, Constants::POS_SOURCE_MANUAL);
         vhf.screens().displayPosSource->setSelector(Constants::POS_SOURCE_MANUAL);
         break;
     case SourceGPS:
-        vhf.posSourceMode(Constants::POS_SOURCE_GPS);
-        vhf.currentPosTimeData(vhf.GPSPosTimeData());
-        if (vhf.screens().displayMainFixed) {
-            vhf.screens().displayMainFixed->setGPSLabel(true);
-            vhf.screens().displayMainFixed->setManualLabel(false);
-        }
+        DSCMenuSteps::usePositionSource(vhf, Constants::POS_SOURCE_GPS);
         vhf.screens().displayPosSource->setSelector(Constants::POS_SOURCE_GPS);
         break;
     case SourcePrevious:
@@ -153,20 +134,8 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosSource()
     }
 }
 
-void VHFDSCMenuSetupState::onPrevPageClick(Display* previousPage)
-{
-    auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        screen->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCMenuSetupState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
-void VHFDSCMenuSetupState::onExitClick()
-{
-    auto& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCMenuSetupState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
 }

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuLogState.h"
 #include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/screens/DSCScreens.h"
@@ -20,9 +21,7 @@ void VHFDSCMenuState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
+    DSCMenuSteps::leaveByDSCKey(vhf);
 }
 
 void VHFDSCMenuState::MenuDSCClickUp() { _device()->stopButtonPressed(); }

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCMenuTxState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCResumeCallState.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/DistressMessage.h"
@@ -78,9 +79,7 @@ void VHFDSCMenuTxState::MenuDSCClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
+    DSCMenuSteps::leaveByDSCKey(vhf);
 }
 
 void VHFDSCMenuTxState::EntClickDown()

@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCPosTimeKeyingState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/unit/VHFDevice.h"
@@ -7,13 +8,7 @@
 
 namespace Simulation::VHF {
 
-void VHFDSCPosTimeKeyingState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCPosTimeKeyingState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 bool VHFDSCPosTimeKeyingState::isValidValue()
 {

@@ -18,8 +18,6 @@ public:
     // Every screen back to its first option, the main channel screen, the normal channel state.
     void MenuDSCClickDown() override;
     void ScanClickDown() override { }
-    void UpClickUp() override { }
-    void DownClickUp() override { }
 
     // Whether the field ending at the cursor of the entry screen may be accepted.
     bool isValidValue();

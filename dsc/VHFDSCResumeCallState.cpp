@@ -1,5 +1,6 @@
 #include "dsc/VHFDSCResumeCallState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/VHFDSCMenuTxState.h"
 #include "dsc/VHFWaitingACKState.h"
 #include "dsc/screens/DSCScreens.h"
@@ -41,28 +42,16 @@ bool VHFDSCResumeCallState::isTestMessage() const { return _message && _message-
 
 // Keys.
 
-void VHFDSCResumeCallState::UpClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCResumeCallState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFDSCResumeCallState::DownClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
-}
+void VHFDSCResumeCallState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFDSCResumeCallState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     // An ENT still held must not go on reporting into the channel state.
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
+    DSCMenuSteps::leaveByDSCKey(vhf);
 }
 
 void VHFDSCResumeCallState::EntClickDown()
@@ -283,20 +272,8 @@ void VHFDSCResumeCallState::loadWaitingLabel(MessagePtr const& aMessage)
     }
 }
 
-void VHFDSCResumeCallState::onExitClick()
-{
-    VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFDSCResumeCallState::onExitClick() { DSCMenuSteps::toMainScreen(*_device()); }
 
-void VHFDSCResumeCallState::onPrevPageClick(Display* previousPage)
-{
-    VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
-}
+void VHFDSCResumeCallState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }
 
 }

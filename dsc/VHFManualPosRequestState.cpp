@@ -1,6 +1,7 @@
 #include "dsc/VHFManualPosRequestState.h"
 
 #include "dsc/DSCCallRules.h"
+#include "dsc/DSCMenuSteps.h"
 #include "radio/model/ACKPosRequestMessage.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/unit/VHFDevice.h"
@@ -8,27 +9,11 @@
 
 namespace Simulation::VHF {
 
-void VHFManualPosRequestState::MenuDSCClickUp()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFManualPosRequestState::MenuDSCClickUp() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
-void VHFManualPosRequestState::UpClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (vhf.currentDisplay)
-        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
-}
+void VHFManualPosRequestState::UpClickDown() { DSCMenuSteps::pointerBack(*_device()); }
 
-void VHFManualPosRequestState::DownClickDown()
-{
-    VHFDevice& vhf = *_device();
-    if (vhf.currentDisplay)
-        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
-}
+void VHFManualPosRequestState::DownClickDown() { DSCMenuSteps::pointerForward(*_device()); }
 
 void VHFManualPosRequestState::EntClickDown()
 {

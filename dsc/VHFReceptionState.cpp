@@ -1,6 +1,7 @@
 #include "dsc/VHFReceptionState.h"
 
 #include "dsc/ChannelKeying.h"
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/ACKDSCMessage.h"
 #include "radio/screens/DisplayMain.h"
@@ -96,13 +97,7 @@ void VHFReceptionState::backToMain()
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
-void VHFReceptionState::MenuDSCClickDown()
-{
-    VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
-    vhf.changeState(VHFStateEvents::VHFONEVENT);
-}
+void VHFReceptionState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
 
 void VHFReceptionState::UpClickDown()
 {
@@ -111,8 +106,7 @@ void VHFReceptionState::UpClickDown()
         vhf.screens().displayRxAble->onButtonUp();
         return;
     }
-    if (vhf.currentDisplay)
-        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    DSCMenuSteps::pointerBack(vhf);
 }
 
 void VHFReceptionState::DownClickDown()
@@ -122,8 +116,7 @@ void VHFReceptionState::DownClickDown()
         vhf.screens().displayRxAble->onButtonDown();
         return;
     }
-    if (vhf.currentDisplay)
-        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    DSCMenuSteps::pointerForward(vhf);
 }
 
 void VHFReceptionState::EntClickDown()
@@ -158,11 +151,10 @@ void VHFReceptionState::entRxAble()
         return;
     switch (screen->currentOption()) {
     case 1:
-        // No working channel, or one the answer table lacks: the trainee keys one first.
-        if (screen->getChannel() == DisplayDSCRxAble::kNoChannel || !coastRuleTable().getChannel(screen->getChannel()))
-            startChannelKeying();
-        else
+        if (ChannelKeying::canSendAsShown(*screen, coastRuleTable()))
             answerAble();
+        else
+            startChannelKeying();
         break;
     case 2:
         vhf.setDisplay(vhf.screens().displayDeniedReason.display());

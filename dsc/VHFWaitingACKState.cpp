@@ -1,6 +1,7 @@
 #include "dsc/VHFWaitingACKState.h"
 #include "dsc/VHFDSCSendingCancelDistressState.h"
 
+#include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/screens/DisplayMainFixed.h"
@@ -92,15 +93,15 @@ void VHFWaitingACKState::ClrClickUp()
 void VHFWaitingACKState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isAckDistress && onCancelQuestion() && vhf.currentDisplay)
-        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    if (isAckDistress && onCancelQuestion())
+        DSCMenuSteps::pointerBack(vhf);
 }
 
 void VHFWaitingACKState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isAckDistress && onCancelQuestion() && vhf.currentDisplay)
-        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    if (isAckDistress && onCancelQuestion())
+        DSCMenuSteps::pointerForward(vhf);
 }
 
 void VHFWaitingACKState::EntClickDown()

@@ -35,8 +35,7 @@ DisplayDSCMMSIAgenda::DisplayDSCMMSIAgenda() { _numberOfOptions = kFullPageOptio
 
 void DisplayDSCMMSIAgenda::describe(Engine::Description& out) const
 {
-    Display::describe(out);
-    out.emplace_back("page", std::to_string(_currentPage));
+    DisplayDSCPagedList::describe(out);
     out.emplace_back("currentIndex", std::to_string(_currentIndex));
     out.emplace_back("more", std::to_string(optionTag(labelMore)));
     out.emplace_back("add", std::to_string(optionTag(labelAdd)));
@@ -80,23 +79,8 @@ void DisplayDSCMMSIAgenda::fillAgenda(ItemList const& menuItems)
 
 void DisplayDSCMMSIAgenda::onMore(ItemList const& menuItems)
 {
-    int const count = static_cast<int>(menuItems.size());
-    if (_currentIndex < count) {
-        _tagsOffset = 0;
-        ++_currentPage;
-        setInactiveLabels();
-        fillAgenda(menuItems);
-        _currentOption = optionTag(labelMore);
-    } else if (_currentIndex == count) {
-        // From the last page back to the first, the pointer still on more.
-        resetTags();
-        _currentIndex = 0;
-        _tagsOffset = 0;
-        _currentPage = 1;
-        setInactiveLabels();
-        fillAgenda(menuItems);
-        _currentOption = optionTag(labelMore);
-    }
+    turnPage(
+        static_cast<int>(menuItems.size()), labelMore, [&] { setInactiveLabels(); }, [&] { fillAgenda(menuItems); });
 }
 
 void DisplayDSCMMSIAgenda::setInactiveLabels() { setInactiveLabels(0); }
@@ -124,15 +108,6 @@ void DisplayDSCMMSIAgenda::resetTags()
 }
 
 bool DisplayDSCMMSIAgenda::regularTags() const { return optionTag(labelPrev) == kFullPageOptions; }
-
-void DisplayDSCMMSIAgenda::resetCurrentOption()
-{
-    _currentOption = 1;
-    resetTags();
-    _currentIndex = 0;
-    _tagsOffset = 0;
-    _currentPage = 1;
-}
 
 int DisplayDSCMMSIAgenda::selectedIndex() const
 {

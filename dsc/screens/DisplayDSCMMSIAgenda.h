@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dsc/screens/DisplayDSCPagedList.h"
 #include "radio/model/MenuItem.h"
-#include "radio/screens/Display.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +12,7 @@ namespace Simulation::VHF {
 // then more, add and previous screen. On a full page the entries are options 1 to 4 and the others
 // 5, 6 and 7; on a short page of n entries they follow as n + 1, n + 2 and n + 3. The picked entry is
 // entry 4 x (_currentPage - 1) + (option - 1) of the book.
-class DisplayDSCMMSIAgenda final : public Display {
+class DisplayDSCMMSIAgenda final : public DisplayDSCPagedList {
 public:
     using ItemList = std::vector<std::shared_ptr<MenuItem>>;
     static constexpr int kRows = 4;
@@ -33,11 +33,9 @@ public:
     // More, add and previous follow the rows filled on a short page.
     void changeTags();
     // More 5, add 6, previous 7.
-    void resetTags();
+    void resetTags() override;
     // True while previous is option 7 (a full page).
     bool regularTags() const;
-    // Option 1, full-page numbering, back to the first page.
-    void resetCurrentOption() override;
     // Shown as it was left: the states fill it.
     void initDisplay() override { }
 
@@ -48,8 +46,6 @@ public:
     // True when no row but the first shows a name.
     bool onlyActive() const;
 
-    int currentIndex() const { return _currentIndex; }
-    int tagsOffset() const { return _tagsOffset; }
     // The book index of the entry on an entry row option; -1 on more, add or previous.
     int selectedIndex() const;
 
@@ -63,7 +59,6 @@ public:
     LabelRef labelMore;
     LabelRef labelAdd;
     LabelRef labelPrev;
-    int _currentPage { 1 };
 
 protected:
     void onEnable() override;
@@ -72,9 +67,6 @@ private:
     // Writes and shows a row's name and MMSI.
     void writeRow(int row, MenuItem const& item);
     void hideRow(int row);
-
-    int _currentIndex { 0 };
-    int _tagsOffset { 0 };
 };
 
 }

@@ -1,5 +1,6 @@
 #include "dsc/screens/DisplayDSCMMSIAgendaEdit.h"
 
+#include "dsc/screens/BannerBlink.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "engine/ui/RectTransform.h"
 #include "radio/model/Utf8Text.h"
@@ -235,9 +236,9 @@ void DisplayDSCMMSIAgendaEdit::stopMMSIBlink()
     setLabelActive(labelMMSISelector, false);
 }
 
-void DisplayDSCMMSIAgendaEdit::startValidNameBlink() { startRoutine("labelValidNameBlink", labelValidNameBlink()); }
+void DisplayDSCMMSIAgendaEdit::startValidNameBlink() { startRoutine("labelValidNameBlink", blinkBanner(labelValidName, kWarningSteps, kBlinkStep)); }
 
-void DisplayDSCMMSIAgendaEdit::startInvalidMMSIBlink() { startRoutine("labelInvalidMMSIBlink", labelInvalidMMSIBlink()); }
+void DisplayDSCMMSIAgendaEdit::startInvalidMMSIBlink() { startRoutine("labelInvalidMMSIBlink", blinkBanner(labelInvalidMMSI, kWarningSteps, kBlinkStep)); }
 
 void DisplayDSCMMSIAgendaEdit::setActiveLabels()
 {
@@ -271,28 +272,6 @@ Engine::Routine DisplayDSCMMSIAgendaEdit::labelMMSISelectorBlink()
         co_await Engine::seconds(kBlinkStep);
         shown = !shown;
     }
-}
-
-Engine::Routine DisplayDSCMMSIAgendaEdit::labelValidNameBlink()
-{
-    bool shown = true;
-    for (int step = 0; step < kWarningSteps; ++step) {
-        setLabelActive(labelValidName, shown);
-        co_await Engine::seconds(kBlinkStep);
-        shown = !shown;
-    }
-    setLabelActive(labelValidName, false);
-}
-
-Engine::Routine DisplayDSCMMSIAgendaEdit::labelInvalidMMSIBlink()
-{
-    bool shown = true;
-    for (int step = 0; step < kWarningSteps; ++step) {
-        setLabelActive(labelInvalidMMSI, shown);
-        co_await Engine::seconds(kBlinkStep);
-        shown = !shown;
-    }
-    setLabelActive(labelInvalidMMSI, false);
 }
 
 }

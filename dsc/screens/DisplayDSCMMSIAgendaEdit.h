@@ -95,8 +95,6 @@ private:
 
     Engine::Routine labelNameSelectorBlink();
     Engine::Routine labelMMSISelectorBlink();
-    Engine::Routine labelValidNameBlink();
-    Engine::Routine labelInvalidMMSIBlink();
 };
 
 }

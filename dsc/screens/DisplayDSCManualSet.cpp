@@ -1,5 +1,6 @@
 #include "dsc/screens/DisplayDSCManualSet.h"
 
+#include "dsc/screens/BannerBlink.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/model/Constants.h"
 
@@ -91,7 +92,7 @@ void DisplayDSCManualSet::setActiveLabels()
 
 void DisplayDSCManualSet::invalidMMSI()
 {
-    startRoutine("invalidMMSIBlink", invalidMMSIBlink());
+    startRoutine("invalidMMSIBlink", blinkBanner(labelInvalidMMSI, kInvalidBlinkSteps, kBlinkStep));
     stringPointer = kLastDigit;
     setLabelActive(cursor(0), false);
 }
@@ -111,17 +112,6 @@ Engine::Routine DisplayDSCManualSet::pointerBlink()
         co_await Engine::seconds(kBlinkStep);
         shown = !shown;
     }
-}
-
-Engine::Routine DisplayDSCManualSet::invalidMMSIBlink()
-{
-    bool shown = true;
-    for (int step = 0; step < kInvalidBlinkSteps; ++step) {
-        setLabelActive(labelInvalidMMSI, shown);
-        co_await Engine::seconds(kBlinkStep);
-        shown = !shown;
-    }
-    setLabelActive(labelInvalidMMSI, false);
 }
 
 Engine::Routine DisplayDSCManualSet::labelMMSIBlink()

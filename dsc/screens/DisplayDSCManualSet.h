@@ -56,7 +56,6 @@ protected:
     LabelRef cursor(int index) const;
 
     Engine::Routine pointerBlink();
-    Engine::Routine invalidMMSIBlink();
     Engine::Routine labelMMSIBlink();
 };
 

@@ -9,9 +9,6 @@
 namespace Simulation::VHF {
 
 namespace {
-    constexpr double kBlinkStep = 0.3;
-    constexpr int kInvalidBlinkSteps = 5;
-
     constexpr std::array<ScreenText, 11> kTexts { {
         { "Title", "DSCRxAbleTitlelbl" },
         { "LabelSetCallType", "DSCCallTypeCaptionlbl" },
@@ -28,20 +25,8 @@ namespace {
 }
 
 DisplayDSCRxAble::DisplayDSCRxAble()
+    : DisplayDSCChannelEntry(4)
 {
-    _numberOfOptions = 4;
-    stringPointer = 0;
-}
-
-void DisplayDSCRxAble::describe(Engine::Description& out) const
-{
-    DisplayDSCManualSet::describe(out);
-    out.emplace_back("channel", getChannel());
-    out.emplace_back("invalidChannel", isLabelActive(LabelInvalidCh) ? "shown" : "hidden");
-    std::string cursors;
-    for (std::size_t i = 0; i < pointers.size(); ++i)
-        cursors += isLabelActive(pointers[i]) ? '^' : '_';
-    out.emplace_back("cursors", cursors);
 }
 
 void DisplayDSCRxAble::onEnable() { applyScreenTexts(gameObject(), kTexts); }
@@ -56,33 +41,6 @@ void DisplayDSCRxAble::loadDisplay(MessagePtr const& message, std::string const&
     setLabelActive(labelSetTo, true);
     setLabelText(LabelCategory, ReceivedCallTexts::category(message->category()));
     setLabelText(LabelChTraffic, ReceivedCallTexts::workingChannel(*message));
-    setLabelActive(LabelInvalidCh, false);
-}
-
-void DisplayDSCRxAble::initDisplay()
-{
-    disablePointers();
-    stringPointer = 0;
-}
-
-void DisplayDSCRxAble::setBlinkPointer()
-{
-    DisplayDSCManualSet::setBlinkPointer();
-    // Two digits are keyed: a call without a working channel starts from 00.
-    if (labelText(LabelChTraffic) == kNoChannel)
-        setLabelText(LabelChTraffic, "00");
-}
-
-void DisplayDSCRxAble::invalidChannel() { startRoutine("invalidChannelBlink", invalidChannelBlink()); }
-
-Engine::Routine DisplayDSCRxAble::invalidChannelBlink()
-{
-    bool shown = true;
-    for (int step = 0; step < kInvalidBlinkSteps; ++step) {
-        setLabelActive(LabelInvalidCh, shown);
-        co_await Engine::seconds(kBlinkStep);
-        shown = !shown;
-    }
     setLabelActive(LabelInvalidCh, false);
 }
 

@@ -6,30 +6,44 @@
 #include "radio/model/DistressMessage.h"
 #include "radio/model/EnumNames.h"
 
+#include <array>
+
 namespace Simulation::VHF {
 
 using DSCMessages::DSCMessage;
 using DSCMessages::DSCMessageCategory;
+
+namespace {
+    // A category's label keys: as a call's category field shows it, and as the kind of call.
+    struct CategoryKeys {
+        DSCMessageCategory category;
+        char const* call;
+        char const* kind;
+    };
+
+    constexpr std::array<CategoryKeys, 4> kCategoryKeys { {
+        { DSCMessageCategory::ROUTINE, "DSCCallRoutinelbl", "DSCKindRoutinelbl" },
+        { DSCMessageCategory::SAFETY, "DSCCallSafetylbl", "DSCKindSafetylbl" },
+        { DSCMessageCategory::URGENCY, "DSCCallUrgencylbl", "DSCKindUrgencylbl" },
+        { DSCMessageCategory::DISTRESS, "DSCCallDistresslbl", "DSCKindDistresslbl" },
+    } };
+
+    // The category's text by one of its keys; empty for a value outside the four.
+    std::string categoryLabel(DSCMessageCategory category, char const* CategoryKeys::*key)
+    {
+        for (auto const& keys : kCategoryKeys)
+            if (keys.category == category)
+                return screenLabel(keys.*key);
+        return {};
+    }
+}
 
 std::string ReceivedCallTexts::senderLine(std::string const& mmsi, std::string const& name)
 {
     return mmsi + " " + Display::generateName(Display::checkLenght(name));
 }
 
-std::string ReceivedCallTexts::category(DSCMessageCategory category)
-{
-    switch (category) {
-    case DSCMessageCategory::ROUTINE:
-        return screenLabel("DSCCallRoutinelbl");
-    case DSCMessageCategory::SAFETY:
-        return screenLabel("DSCCallSafetylbl");
-    case DSCMessageCategory::URGENCY:
-        return screenLabel("DSCCallUrgencylbl");
-    case DSCMessageCategory::DISTRESS:
-        return screenLabel("DSCCallDistresslbl");
-    }
-    return {};
-}
+std::string ReceivedCallTexts::category(DSCMessageCategory category) { return categoryLabel(category, &CategoryKeys::call); }
 
 std::string ReceivedCallTexts::addresseeType(DSCMessage const& message)
 {
@@ -47,20 +61,7 @@ std::string ReceivedCallTexts::addresseeType(DSCMessage const& message)
     }
 }
 
-std::string ReceivedCallTexts::categoryName(DSCMessageCategory category)
-{
-    switch (category) {
-    case DSCMessageCategory::ROUTINE:
-        return screenLabel("DSCKindRoutinelbl");
-    case DSCMessageCategory::SAFETY:
-        return screenLabel("DSCKindSafetylbl");
-    case DSCMessageCategory::URGENCY:
-        return screenLabel("DSCKindUrgencylbl");
-    case DSCMessageCategory::DISTRESS:
-        return screenLabel("DSCKindDistresslbl");
-    }
-    return {};
-}
+std::string ReceivedCallTexts::categoryName(DSCMessageCategory category) { return categoryLabel(category, &CategoryKeys::kind); }
 
 std::string ReceivedCallTexts::kind(char const* key) { return screenLabel(key); }
 

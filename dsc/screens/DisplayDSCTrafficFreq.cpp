@@ -1,8 +1,6 @@
 #include "dsc/screens/DisplayDSCTrafficFreq.h"
 
-#include "dsc/screens/ScreenPaging.h"
 #include "dsc/screens/ScreenTexts.h"
-#include "radio/model/Constants.h"
 
 #include <array>
 
@@ -24,12 +22,9 @@ namespace {
     }
 }
 
-DisplayDSCTrafficFreq::DisplayDSCTrafficFreq() { _numberOfOptions = Constants::OPTIONS_DISPLAY_TRAFFIC_FREQ; }
-
-void DisplayDSCTrafficFreq::describe(Engine::Description& out) const
+DisplayDSCTrafficFreq::DisplayDSCTrafficFreq()
+    : DisplayDSCPickList(kRows, 1)
 {
-    Display::describe(out);
-    out.emplace_back("page", std::to_string(_currentPage));
 }
 
 void DisplayDSCTrafficFreq::onEnable() { applyScreenTexts(gameObject(), kTexts); }
@@ -44,10 +39,7 @@ void DisplayDSCTrafficFreq::loadLabels()
 
 void DisplayDSCTrafficFreq::fillChannels(ChannelList const& channelsTable)
 {
-    bool const full = ScreenPaging::fillPage(labels, kRows, static_cast<int>(channelsTable.size()), _currentIndex, _tagsOffset,
-        [&](int index) { return channelRow(channelsTable[static_cast<std::size_t>(index)]); });
-    if (!full)
-        changeAllShipsTags();
+    fillRows(static_cast<int>(channelsTable.size()), [&](int index) { return channelRow(channelsTable[static_cast<std::size_t>(index)]); });
 }
 
 void DisplayDSCTrafficFreq::onMore(ChannelList const& channelsTable)
@@ -60,27 +52,6 @@ void DisplayDSCTrafficFreq::onMore(ChannelList const& channelsTable)
     fillChannels(channelsTable);
     _currentOption = optionTag(labelMore);
     ++_currentPage;
-}
-
-bool DisplayDSCTrafficFreq::regularTags() const { return labelExit && labelExit->tag() == "11"; }
-
-void DisplayDSCTrafficFreq::changeAllShipsTags()
-{
-    _numberOfOptions = ScreenPaging::numberOptions(labelMore, labelPrev, labelExit, _tagsOffset + 1);
-}
-
-void DisplayDSCTrafficFreq::resetTags()
-{
-    _numberOfOptions = ScreenPaging::numberOptions(labelMore, labelPrev, labelExit, kRows + 1);
-}
-
-void DisplayDSCTrafficFreq::resetCurrentOption()
-{
-    _currentOption = 1;
-    resetTags();
-    _currentIndex = 0;
-    _currentPage = 1;
-    _tagsOffset = 0;
 }
 
 }

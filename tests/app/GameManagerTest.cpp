@@ -82,6 +82,12 @@ protected:
                 r.parameters[name] = value;
             ran.push_back(std::move(r));
         };
+        openMainMenu();
+    }
+
+    // A fresh runtime showing the main menu, one frame run; gm is its manager.
+    void openMainMenu()
+    {
         runtime = std::make_unique<Engine::Runtime>();
         runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
         registerMainMenuScene(*runtime);
@@ -449,13 +455,7 @@ TEST_F(GameManagerStartup, ADataFolderThatCannotBeUsedIsShownOverTheMenuAndLogge
     // Never an empty menu that says nothing: the trainee reads what is wrong and what to do.
     std::ofstream(data.path() / "notAFolder") << "x";
     Engine::Paths::setDataFolder(data.path() / "notAFolder");
-    runtime = std::make_unique<Engine::Runtime>();
-    runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
-    registerMainMenuScene(*runtime);
-    runtime->scenes().loadSceneNow(Constants::MAIN_MENU_SCENE);
-    runner->step();
-    gm = GameManager::instance();
-    ASSERT_NE(gm, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openMainMenu());
     EXPECT_NE(gm->startupProblem.find("is a file, not a folder"), std::string::npos) << gm->startupProblem;
     Engine::GameObject* shown = runtime->find("StartupProblem");
     ASSERT_NE(shown, nullptr);

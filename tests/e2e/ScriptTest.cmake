@@ -56,4 +56,16 @@ function(vhf_add_script_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "VHF_TRAINER_TEST=1" LABELS e2e TIMEOUT 120)
 endfunction()
 
+# vhf_add_script_tests(PREFIX test-prefix [FILES file-prefix] NAMES name...)
+#
+# The plain script tests of a folder (exit code 0, no other option), one a name: the test
+# PREFIX + name with its '-' as '_', on FILES + name + ".script" and FILES + name + ".expected".
+function(vhf_add_script_tests)
+    cmake_parse_arguments(ARG "" "PREFIX;FILES" "NAMES" ${ARGN})
+    foreach(base IN LISTS ARG_NAMES)
+        string(REPLACE "-" "_" suffix "${base}")
+        vhf_add_script_test(${ARG_PREFIX}${suffix} SCRIPT ${ARG_FILES}${base}.script EXPECT ${ARG_FILES}${base}.expected)
+    endforeach()
+endfunction()
+
 set(VHF_SCRIPT_TEST_CHECKER "${CMAKE_CURRENT_LIST_DIR}/CheckScript.cmake" CACHE INTERNAL "")

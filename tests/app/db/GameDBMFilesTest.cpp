@@ -2,6 +2,7 @@
 // what an interrupted or failed copy or upgrade leaves behind.
 
 #include "tests/support/AppTestSupport.h"
+#include "tests/support/LoggedErrors.h"
 
 #include "app/db/GameDBM.h"
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +29,21 @@ std::vector<char> bytesOf(std::filesystem::path const& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The first value of the trainer's query `queryId` read through the trainer's own connection, as a
+// session reads it; nothing when the query gives no row.
+std::optional<int> readAsTheTrainer(GameDBM& db, std::string_view queryId)
+{
+    db.OpenConnectionDB();
+    auto cmd = db.LoadQuery(queryId);
+    auto reader = cmd->executeReader();
+    std::optional<int> value;
+    if (reader.read())
+        value = reader.getInt(0);
+    reader.close();
+    db.CloseConnectionDB(cmd);
+    return value;
 }
 
 std::vector<std::string> filesIn(std::filesystem::path const& folder)
@@ -216,13 +233,7 @@ TEST_F(GameDBMUpgrade, LowerVersionCarriesEveryItemOfProgress)
     GameDBM db(setup());
     expectUpgradedWithProgress();
     // The connection the trainer uses sits on the live path, which now holds the new file.
-    db.OpenConnectionDB();
-    auto cmd = db.LoadQuery("QueryCheckDBVersion");
-    auto reader = cmd->executeReader();
-    ASSERT_TRUE(reader.read());
-    EXPECT_EQ(reader.getInt(0), 2);
-    reader.close();
-    db.CloseConnectionDB(cmd);
+    EXPECT_EQ(readAsTheTrainer(db, "QueryCheckDBVersion"), 2);
 }
 
 TEST_F(GameDBMUpgrade, WithoutStatusRowsOnlyTheUserRowIsCarried)
@@ -238,37 +249,28 @@ TEST_F(GameDBMUpgrade, WithoutStatusRowsOnlyTheUserRowIsCarried)
 
 TEST_F(GameDBMUpgrade, AFailedUpgradeKeepsTheOldDatabaseAndSaysWhy)
 {
-    struct Seen {
-        std::string errors;
-    } seen;
-    int observer = Engine::Log::addObserver(
-        [](void* context, Engine::LogLevel level, std::string_view message) {
-            if (level == Engine::LogLevel::Error)
-                static_cast<Seen*>(context)->errors += std::string(message) + "\n";
-        },
-        &seen);
+    TestSupport::LoggedErrors logged;
+    auto errors = [&] {
+        std::string all;
+        for (auto const& line : logged.lines)
+            all += line + "\n";
+        return all;
+    };
     for (auto phase : { FilePhase::CopyHalfWritten, FilePhase::UpgradeUserSaved, FilePhase::UpgradeFilled }) {
         SCOPED_TRACE(static_cast<int>(phase));
-        seen.errors.clear();
+        logged.lines.clear();
         auto failing = setup();
         failing.faultHook = [phase](FilePhase now) {
             if (now == phase)
                 throw std::runtime_error("database is locked");
         };
         GameDBM db(failing);
-        EXPECT_NE(seen.errors.find("database is locked"), std::string::npos) << seen.errors;
+        EXPECT_NE(errors().find("database is locked"), std::string::npos) << errors();
         expectOldDatabaseIntact();
         EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { GameDBM::dbName });
         // The trainer goes on with the old database.
-        db.OpenConnectionDB();
-        auto cmd = db.LoadQuery("QueryRunQty");
-        auto reader = cmd->executeReader();
-        ASSERT_TRUE(reader.read());
-        EXPECT_EQ(reader.getInt(0), 9);
-        reader.close();
-        db.CloseConnectionDB(cmd);
+        EXPECT_EQ(readAsTheTrainer(db, "QueryRunQty"), 9);
     }
-    Engine::Log::removeObserver(observer);
 
     // The next start repeats the upgrade from a fresh copy.
     GameDBM db(setup());

@@ -4,8 +4,6 @@
 #include "radio/unit/VHFStateEvents.h"
 
 using namespace DSCTest;
-using namespace Simulation;
-using Key = VHFButtonIDEnum;
 
 namespace {
 

@@ -7,9 +7,6 @@
 #include "radio/unit/VHFStateEvents.h"
 
 using namespace DSCTest;
-using namespace Simulation;
-using namespace Simulation::DSCMessages;
-using Key = VHFButtonIDEnum;
 
 namespace {
 
@@ -112,6 +109,51 @@ TEST_F(DSCCallLog, NextPreviousAndDeleteWalkTheList)
     choose(3);
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
     EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "0 messages");
+}
+
+// The received lists walk as the sent one does; on the other calls an answerable call puts acknowledge
+// first, so next, previous, delete and exit come one option later.
+TEST_F(DSCCallLog, TheReceivedListsWalkAndDeleteLikeTheSentOne)
+{
+    struct Case {
+        char const* what;
+        int list; // the log menu's option
+        std::vector<std::string> call;
+        int next;
+    } const cases[] = {
+        { "distress alerts", 1, { "DistressMessage", "224123456", "to=all", "nature=SINKING", "channel=16" }, 1 },
+        { "answerable other calls", 2, { "DSCMessage", "224123456", "channel=72" }, 2 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& log = c.list == 1 ? vhf->logs().rxMemoryDistressMessages : vhf->logs().rxMemoryOthersMessages;
+        log.clear();
+        for (int i = 0; i < 3; ++i)
+            file(log, call(c.call));
+        int const previous = c.next + 1;
+        int const erase = c.next + 2;
+        int const exit = c.next + 3;
+        auto index = [&] { return textOf(receivedView().labelMessageNumber); };
+        openReceived();
+        choose(c.list);
+        EXPECT_EQ(index(), "1/3");
+        choose(previous);
+        EXPECT_EQ(index(), "3/3") << "previous on the first shows the last";
+        choose(c.next);
+        choose(c.next);
+        EXPECT_EQ(index(), "2/3");
+        choose(exit);
+        EXPECT_EQ(screen(), "DisplayDSCRxMemory");
+        choose(c.list);
+        choose(c.next);
+        choose(erase);
+        EXPECT_EQ(index(), "1/2");
+        choose(erase);
+        EXPECT_EQ(index(), "1/1");
+        choose(erase);
+        EXPECT_EQ(screen(), "DisplayDSCRxMemory");
+        EXPECT_TRUE(log.empty());
+    }
 }
 
 TEST_F(DSCCallLog, ReceivedCallsOfferTheAcknowledgementOnlyWhenItCanBeSent)

@@ -5,7 +5,6 @@
 #include "radio/unit/VHFStateEvents.h"
 
 using namespace DSCTest;
-using namespace Simulation;
 
 namespace {
 
@@ -21,6 +20,12 @@ protected:
         vhf->setDisplay(vhf->screens().displayPosTimeEdit.display());
         edit().loadDisplay(vhf->currentPosTimeData());
         vhf->changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
+    }
+
+    void pressEnt()
+    {
+        vhf->buttonENTClickDown();
+        vhf->buttonENTClickUp();
     }
 
     char under(DisplayDSCPosTimeEntry& screen) const
@@ -45,8 +50,7 @@ protected:
                 vhf->buttonUpClickUp();
             }
             EXPECT_EQ(under(s), c) << "at position " << at;
-            vhf->buttonENTClickDown();
-            vhf->buttonENTClickUp();
+            pressEnt();
             if (s.currentLabelsIndex <= at)
                 return at;
         }
@@ -68,17 +72,13 @@ protected:
 TEST_F(DSCPosTimeEntry, ConfirmedPositionBecomesTheManualSourceExactly)
 {
     SimPosTimeData& manual = vhf->ManualPosTimeData();
-    Engine::DateTime date { 2026, 3, 14 };
-    date.hour = 8;
-    date.second = 41;
-    manual.time(date);
+    manual.time(Engine::DateTime { 2026, 3, 14, 8, 0, 41 });
     open();
     EXPECT_EQ(key("4530s00315w2359"), -1);
     EXPECT_TRUE(isLabelActive(edit().labelConfirm));
     EXPECT_FALSE(isLabelActive(edit().labelLegend));
     EXPECT_EQ(edit().currentOption(), 1);
-    vhf->buttonENTClickDown();
-    vhf->buttonENTClickUp();
+    pressEnt();
 
     EXPECT_EQ(vhf->currentState()->className(), "VHFMainMenuState");
     EXPECT_EQ(vhf->posSourceMode(), 1);
@@ -107,15 +107,11 @@ TEST_F(DSCPosTimeEntry, UnknownValuesAndWhatTheRecordKeeps)
     for (auto const& c : cases) {
         SCOPED_TRACE(c.keys);
         SimPosTimeData& manual = vhf->ManualPosTimeData();
-        Engine::DateTime before { 2026, 1, 2 };
-        before.hour = 10;
-        before.minute = 20;
-        manual.time(before);
+        manual.time(Engine::DateTime { 2026, 1, 2, 10, 20 });
         open();
         ASSERT_EQ(key(c.keys), -1);
         EXPECT_EQ(state().isUnknownTime(), c.timeUnknown);
-        vhf->buttonENTClickDown();
-        vhf->buttonENTClickUp();
+        pressEnt();
         EXPECT_EQ(manual.position()->isUnknown(), c.positionUnknown);
         EXPECT_EQ(manual.isTimeUnknown(), c.timeUnknown);
         // An unknown time only marks the record; a known 00:00 is a time like any other.
@@ -155,8 +151,7 @@ TEST_F(DSCPosTimeEntry, EachFieldIsCheckedWithItsOwnBanner)
         std::string const last = keyed.substr(static_cast<std::size_t>(c.cursorBack));
         EXPECT_EQ(labelText(edit().fieldAt(c.cursorBack)), last);
         // The next accepted ENT hides the banner.
-        vhf->buttonENTClickDown();
-        vhf->buttonENTClickUp();
+        pressEnt();
         if (DisplayDSCPosTimeEntry::fieldWidth(c.cursorBack) > 1) {
             EXPECT_TRUE(banners(edit()).empty());
         }
@@ -218,10 +213,7 @@ TEST_F(DSCPosTimeEntry, RecordsLoadIntoTheFields)
 {
     SimPosTimeData record;
     record.position()->setPosition(*Decimal::parse("42.25"), *Decimal::parse("-8.75"));
-    Engine::DateTime time { 2026, 5, 1 };
-    time.hour = 7;
-    time.minute = 5;
-    record.time(time);
+    record.time(Engine::DateTime { 2026, 5, 1, 7, 5 });
     open();
     edit().loadDisplay(record);
     EXPECT_EQ(labelText(edit().labelLatDeg) + labelText(edit().labelLatMin) + labelText(edit().labelLatHem), "4215n");

@@ -18,7 +18,13 @@
 
 namespace DSCTest {
 
+// What the DSC tests name: the radio and its keys, the calls and their addressees.
+using namespace Simulation;
 using namespace Simulation::VHF;
+using namespace Simulation::DSCMessages;
+using Simulation::DSCMessages::Addressees::Addressee;
+using Simulation::DSCMessages::Addressees::AddresseeType;
+using Key = Simulation::VHF::VHFButtonIDEnum;
 
 // The labels of one language of the shipped database, as the application state publishes them.
 inline Engine::LabelMap shippedLabels(int language)

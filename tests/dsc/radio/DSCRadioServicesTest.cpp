@@ -12,8 +12,6 @@
 #include "radio/unit/VHFStateEvents.h"
 
 using namespace DSCTest;
-using namespace Simulation;
-using namespace Simulation::DSCMessages;
 
 namespace {
 

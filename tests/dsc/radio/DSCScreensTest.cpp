@@ -5,10 +5,6 @@
 #include "radio/model/TestMessage.h"
 
 using namespace DSCTest;
-using namespace Simulation;
-using namespace Simulation::DSCMessages;
-using Addressees::Addressee;
-using Addressees::AddresseeType;
 
 namespace {
 
@@ -237,6 +233,27 @@ TEST_F(DSCScreens, DistressSummaryShowsTheAlert)
     EXPECT_EQ(textOf(screen.LabelTimePos), "09:05");
     EXPECT_EQ(textOf(screen.LabelLatitude), alert->distressPosition()->latitudeForDisplay());
     EXPECT_EQ(textOf(screen.LabelCallType), "distress");
+}
+
+// A received call names its category twice: in the category field, and in capitals as the kind of
+// call in the log; each category has its own word in both.
+TEST_F(DSCScreens, CategoryReadsAsFieldAndAsKindOfCall)
+{
+    struct Case {
+        DSCMessageCategory category;
+        char const* field;
+        char const* kind;
+    } const cases[] = {
+        { DSCMessageCategory::ROUTINE, "routine", "ROUTINE" },
+        { DSCMessageCategory::SAFETY, "safety", "SAFETY" },
+        { DSCMessageCategory::URGENCY, "urgency", "URGENCY" },
+        { DSCMessageCategory::DISTRESS, "distress", "DISTRESS" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(ReceivedCallTexts::category(c.category), c.field);
+        EXPECT_EQ(ReceivedCallTexts::categoryName(c.category), c.kind);
+    }
 }
 
 TEST(ReceivedCallTexts, DistressTimeUnknownOrMissingShowsTheSentinel)

@@ -12,10 +12,6 @@
 #include <functional>
 
 using namespace DSCTest;
-using namespace Simulation;
-using namespace Simulation::DSCMessages;
-using Addressees::Addressee;
-using Addressees::AddresseeType;
 
 namespace {
 
@@ -83,6 +79,7 @@ TEST_F(DSCSetup, ManualSourceMakesTheKeyedRecordTheOneInUse)
     EXPECT_FALSE(isLabelActive(vhf->screens().displayMainFixed->VHFGPSPosLabel));
     EXPECT_TRUE(besides(vhf->screens().displayPosSource->selector, vhf->screens().displayPosSource->labelManual));
     choose(2);
+    EXPECT_EQ(vhf->posSourceMode(), 2);
     EXPECT_EQ(&vhf->currentPosTimeData(), &vhf->GPSPosTimeData());
     EXPECT_FALSE(isLabelActive(vhf->screens().displayMainFixed->VHFManualPosLabel));
     EXPECT_TRUE(isLabelActive(vhf->screens().displayMainFixed->VHFGPSPosLabel));

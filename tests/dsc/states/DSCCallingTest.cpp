@@ -9,10 +9,6 @@
 #include "radio/unit/VHFStateEvents.h"
 
 using namespace DSCTest;
-using namespace Simulation;
-using namespace Simulation::DSCMessages;
-using Key = Simulation::VHF::VHFButtonIDEnum;
-using Addressees::AddresseeType;
 using Simulation::VHF::VHFDSCMenuManualSetState;
 using Simulation::VHF::VHFDSCMenuTxState;
 using Simulation::VHF::VHFDSCResumeCallState;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/PlacedElement.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,13 +28,7 @@ protected:
     // An element placed by its corners in its parent's units (anchors at the parent's lower-left).
     Engine::GameObject& element(std::string const& name, Engine::GameObject* parent, Engine::Rect at)
     {
-        Engine::GameObject& o = (parent ? *parent : *canvasObject).createChild(name);
-        auto& rt = o.addComponent<Engine::RectTransform>();
-        rt.anchorMin = rt.anchorMax = glm::vec2(0.0f);
-        rt.pivot = glm::vec2(0.0f);
-        rt.anchoredPosition = at.min();
-        rt.sizeDelta = at.size();
-        return o;
+        return TestSupport::placedElement(parent ? *parent : *canvasObject, name, at);
     }
     Engine::GameObject& imageElement(std::string const& name, Engine::GameObject* parent, Engine::Rect at)
     {

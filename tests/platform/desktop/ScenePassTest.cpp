@@ -65,26 +65,51 @@ protected:
         o.transform().setEulerAngles({ 90, 0, 0 });
         return *cam;
     }
-    // The radio's display: a canvas drawn into the texture "Display", red over yellow, shown on the
-    // front of a set 3 m ahead. The two halves are returned, upper first.
+    // A canvas of `resolution` drawn into the texture `texture`; the caller adds its images.
+    static Engine::GameObject& textureCanvas(Engine::Runtime& rt, std::string name, glm::vec2 resolution, std::string texture)
+    {
+        auto& o = rt.createObject(std::move(name));
+        auto& c = o.addComponent<Engine::Canvas>();
+        c.referenceResolution = resolution;
+        c.targetTexture = std::move(texture);
+        o.addComponent<Engine::RectTransform>();
+        return o;
+    }
+    // A mesh at `at` showing the texture `texture`, unlit, as a set's screen shows its picture.
+    static Engine::GameObject& texturedMesh(Engine::Runtime& rt, std::string name, std::shared_ptr<Engine::Mesh> mesh, std::string texture, glm::vec3 at)
+    {
+        auto material = Engine::Material::make({ 1, 1, 1, 1 });
+        material->texture = std::move(texture);
+        material->unlit = true;
+        auto& o = rt.createObject(std::move(name));
+        o.addComponent<Engine::MeshRenderer>(std::move(mesh), material);
+        o.transform().setPosition(at);
+        return o;
+    }
+    // The radio's display: the canvas "Display" drawn into the texture of that name, 200 x 200.
+    static Engine::GameObject& displayCanvas(Engine::Runtime& rt) { return textureCanvas(rt, "Display", { 200, 200 }, "Display"); }
+    // The front of a set 3 m ahead showing the radio's display.
+    static Engine::GameObject& displayFront(Engine::Runtime& rt) { return texturedMesh(rt, "Panel", Engine::Mesh::box({ 2, 2, 0.1f }), "Display", { 0, 0, 3 }); }
+    // The radio's display, red over yellow, on the front of a set 3 m ahead. The two halves are
+    // returned, upper first.
     static std::pair<Engine::Image*, Engine::Image*> displayPanel(Engine::Runtime& rt)
     {
-        auto& display = rt.createObject("Display");
-        auto& c = display.addComponent<Engine::Canvas>();
-        c.referenceResolution = { 200, 200 };
-        c.targetTexture = "Display";
-        display.addComponent<Engine::RectTransform>();
+        auto& display = displayCanvas(rt);
         Engine::Image& upper = image(display, "Upper", { 0, 100, 200, 100 }, { 1, 0, 0, 1 });
         Engine::Image& lower = image(display, "Lower", { 0, 0, 200, 100 }, { 1, 1, 0, 1 });
-        auto material = Engine::Material::make({ 1, 1, 1, 1 });
-        material->texture = "Display";
-        material->unlit = true;
-        auto& panel = rt.createObject("Panel");
-        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
-        panel.transform().setPosition({ 0, 0, 3 });
+        displayFront(rt);
         return { &upper, &lower };
     }
 
+    // Under daylight (full ambient light and no sun, so faces show their own colour exactly), a red
+    // box 3 m to starboard and a green one 3 m to port, 10 m ahead.
+    static void portAndStarboard(Engine::Runtime& rt)
+    {
+        camera(rt);
+        daylight(rt);
+        box(rt, "Starboard", { 3, 0, 10 }, { 1, 0, 0, 1 });
+        box(rt, "Port", { -3, 0, 10 }, { 0, 1, 0, 1 });
+    }
     static Engine::GameObject& box(Engine::Runtime& rt, std::string name, glm::vec3 at, glm::vec4 color)
     {
         auto& o = rt.createObject(std::move(name));
@@ -96,13 +121,7 @@ protected:
 
 TEST_F(ScenePass, CameraShowsTheWorldTheRightWayRoundUnderItsSky)
 {
-    open([](Engine::Runtime& rt) {
-        camera(rt);
-        daylight(rt);
-        // Full ambient light and no sun: faces show their own colour exactly.
-        box(rt, "Starboard", { 3, 0, 10 }, { 1, 0, 0, 1 });
-        box(rt, "Port", { -3, 0, 10 }, { 0, 1, 0, 1 });
-    });
+    open(portAndStarboard);
     Desktop::Picture p = frame();
     keep(p, "scene-pass");
     int const midY = kHeight / 2;
@@ -122,12 +141,7 @@ TEST_F(ScenePass, CameraShowsTheWorldTheRightWayRoundUnderItsSky)
 TEST_F(ScenePass, LowQualityDrawsTheSamePictureAtHalfResolution)
 {
     Engine::QualitySettings::setMasterTextureLimit(1);
-    open([](Engine::Runtime& rt) {
-        camera(rt);
-        daylight(rt);
-        box(rt, "Starboard", { 3, 0, 10 }, { 1, 0, 0, 1 });
-        box(rt, "Port", { -3, 0, 10 }, { 0, 1, 0, 1 });
-    });
+    open(portAndStarboard);
     Desktop::Picture p = frame();
     Engine::QualitySettings::reset();
     keep(p, "scene-pass-low");
@@ -370,18 +384,8 @@ TEST_F(ScenePass, ChartSymbolsShowOnlyInTheCameraOfTheirLayer)
         box(rt, "Hull", { -3, 0, 10 }, { 0, 1, 0, 1 });
         // A ship's symbol on the chart, named by a label drawn from a canvas of its own.
         box(rt, "Symbol", { 3, 0, 10 }, { 1, 0, 0, 1 }).getComponent<Engine::MeshRenderer>()->layer = 1;
-        auto& labelFace = rt.createObject("LabelFace");
-        auto& labelCanvas = labelFace.addComponent<Engine::Canvas>();
-        labelCanvas.referenceResolution = { 64, 64 };
-        labelCanvas.targetTexture = "Label";
-        labelFace.addComponent<Engine::RectTransform>();
-        image(labelFace, "Ink", { 0, 0, 64, 64 }, { 1, 1, 0, 1 });
-        auto labelMaterial = Engine::Material::make({ 1, 1, 1, 1 });
-        labelMaterial->texture = "Label";
-        labelMaterial->unlit = true;
-        auto& label = rt.createObject("Label");
-        label.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 2 }), labelMaterial).layer = 1;
-        label.transform().setPosition({ 0, 0, 7 });
+        image(textureCanvas(rt, "LabelFace", { 64, 64 }, "Label"), "Ink", { 0, 0, 64, 64 }, { 1, 1, 0, 1 });
+        texturedMesh(rt, "Label", Engine::Mesh::box({ 2, 2, 2 }), "Label", { 0, 0, 7 }).getComponent<Engine::MeshRenderer>()->layer = 1;
         auto& c = canvas(rt);
         image(c, "ChartView", { 1000, 500, 200, 200 }, { 1, 1, 1, 1 }).sprite = "Chart";
     });
@@ -481,18 +485,8 @@ TEST_F(ScenePass, ChartShownOnAPanelFollowsWhatMovesOnIt)
         env.ambientColor = glm::vec3(1.0f);
         island = &box(rt, "Island", { 0, 0, 0 }, { 0, 1, 0, 1 });
         island->getComponent<Engine::MeshRenderer>()->layer = 1;
-        auto& display = rt.createObject("Display");
-        auto& c = display.addComponent<Engine::Canvas>();
-        c.referenceResolution = { 200, 200 };
-        c.targetTexture = "Display";
-        display.addComponent<Engine::RectTransform>();
-        image(display, "Chart", { 0, 0, 200, 200 }, { 1, 1, 1, 1 }).sprite = "Chart";
-        auto material = Engine::Material::make({ 1, 1, 1, 1 });
-        material->texture = "Display";
-        material->unlit = true;
-        auto& panel = rt.createObject("Panel");
-        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
-        panel.transform().setPosition({ 0, 0, 3 });
+        image(displayCanvas(rt), "Chart", { 0, 0, 200, 200 }, { 1, 1, 1, 1 }).sprite = "Chart";
+        displayFront(rt);
     });
     frame();
     Desktop::Picture before = frame();
@@ -599,18 +593,8 @@ TEST_F(ScenePass, HolesInAPanelsPictureShowWhatLiesBehind)
     open([](Engine::Runtime& rt) {
         camera(rt);
         daylight(rt);
-        auto& display = rt.createObject("Display");
-        auto& c = display.addComponent<Engine::Canvas>();
-        c.referenceResolution = { 200, 200 };
-        c.targetTexture = "Display";
-        display.addComponent<Engine::RectTransform>();
-        image(display, "Picture", { 50, 0, 100, 200 }, { 1, 0, 0, 1 });
-        auto material = Engine::Material::make({ 1, 1, 1, 1 });
-        material->texture = "Display";
-        material->unlit = true;
-        auto& panel = rt.createObject("Panel");
-        panel.addComponent<Engine::MeshRenderer>(Engine::Mesh::box({ 2, 2, 0.1f }), material);
-        panel.transform().setPosition({ 0, 0, 3 });
+        image(displayCanvas(rt), "Picture", { 50, 0, 100, 200 }, { 1, 0, 0, 1 });
+        displayFront(rt);
         // Behind the panel's left edge only.
         box(rt, "Behind", { -1.5f, 0, 6 }, { 0, 1, 0, 1 }).transform().setLocalScale(glm::vec3(0.5f));
     });

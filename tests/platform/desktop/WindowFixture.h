@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/PlacedElement.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -100,13 +101,7 @@ protected:
     // An element placed by its corners in canvas units (y up), anchored at its parent's lower-left.
     static Engine::GameObject& element(Engine::GameObject& parent, std::string name, Engine::Rect at)
     {
-        auto& o = parent.createChild(std::move(name));
-        auto& rt = o.addComponent<Engine::RectTransform>();
-        rt.anchorMin = rt.anchorMax = glm::vec2(0.0f);
-        rt.pivot = glm::vec2(0.0f);
-        rt.anchoredPosition = at.min();
-        rt.sizeDelta = at.size();
-        return o;
+        return TestSupport::placedElement(parent, std::move(name), at);
     }
     static Engine::Image& image(Engine::GameObject& parent, std::string name, Engine::Rect at, glm::vec4 color)
     {

@@ -71,6 +71,17 @@ std::shared_ptr<DistressMessage> alert(DistressNatureType nature, double latitud
     return message;
 }
 
+// Makes conditions of type C: called with a value for each of `fields`, a new condition with them set.
+template <class C, class... T>
+auto conditionOf(T C::*... fields)
+{
+    return [=](T const&... values) {
+        auto condition = std::make_unique<C>();
+        ((condition.get()->*fields = values), ...);
+        return condition;
+    };
+}
+
 class Conditions : public ScenarioSceneFixture {
 public:
     void logSent(std::shared_ptr<DSCMessage> message) { radio->logs().txMemoryOthersMessages.emplace_back(std::move(message)); }
@@ -116,45 +127,13 @@ TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
         c->item = std::make_shared<VHF::MenuItem>(name, mmsi);
         return c;
     };
-    auto channel = [](char const* number) {
-        auto c = std::make_unique<CurrentChannelCondition>();
-        c->channelNumber = number;
-        return c;
-    };
-    auto squelch = [](int min, int max) {
-        auto c = std::make_unique<SQLLevelCondition>();
-        c->minLevel = min;
-        c->maxLevel = max;
-        return c;
-    };
-    auto dimmer = [](int min, int max) {
-        auto c = std::make_unique<VHFDimmerLevelCondition>();
-        c->minLevelDimmer = min;
-        c->maxLevelDimmer = max;
-        return c;
-    };
-    auto power = [](bool full, char const* number) {
-        auto c = std::make_unique<FullPowerCondition>();
-        c->fullPower = full;
-        c->channel = number;
-        return c;
-    };
-    auto vhfOn = [](bool on) {
-        auto c = std::make_unique<VHFStateCondition>();
-        c->powerOn = on;
-        return c;
-    };
-    auto gpsOn = [](bool on) {
-        auto c = std::make_unique<GPSStateCondition>();
-        c->powerOn = on;
-        return c;
-    };
-    auto gpsDimmer = [](float min, float max) {
-        auto c = std::make_unique<GPSDimmerLevelCondition>();
-        c->minLevelDimmer = min;
-        c->maxLevelDimmer = max;
-        return c;
-    };
+    auto channel = conditionOf(&CurrentChannelCondition::channelNumber);
+    auto squelch = conditionOf(&SQLLevelCondition::minLevel, &SQLLevelCondition::maxLevel);
+    auto dimmer = conditionOf(&VHFDimmerLevelCondition::minLevelDimmer, &VHFDimmerLevelCondition::maxLevelDimmer);
+    auto power = conditionOf(&FullPowerCondition::fullPower, &FullPowerCondition::channel);
+    auto vhfOn = conditionOf(&VHFStateCondition::powerOn);
+    auto gpsOn = conditionOf(&GPSStateCondition::powerOn);
+    auto gpsDimmer = conditionOf(&GPSDimmerLevelCondition::minLevelDimmer, &GPSDimmerLevelCondition::maxLevelDimmer);
     auto on = [](Conditions& t) { t.powerOn(); };
     auto tune = [](char const* number) { return [number](Conditions& t) { t.powerOn(); t.radio->setChannel(number); }; };
     auto squelchAt = [](float knob) { return [knob](Conditions& t) { t.powerOn(); t.radio->setSQLLevel(knob); }; };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dsc/screens/DisplayDSCManualSet.h"
+
+#include <string>
+
+namespace Simulation::VHF {
+
+// Base of the two screens on which the trainee keys a working channel of his own into the two-digit
+// field that shows the one proposed (answering a received call, answering one from the log): keying
+// starts from the first digit, from 00 when the call proposed none, and a refused channel blinks
+// the screen's banner.
+class DisplayDSCChannelEntry : public DisplayDSCManualSet {
+public:
+    // The manual-entry fields, then channel, invalidChannel, cursors (^ for the cursor shown).
+    void describe(Engine::Description& out) const override;
+
+    void resetCurrentOption() override { _currentOption = 1; }
+    // Every cursor hidden, keying from the first digit.
+    void initDisplay() override;
+    // The cursor of the digit being keyed blinks; a field reading "none" becomes "00" to be keyed.
+    void setBlinkPointer() override;
+
+    // The channel in the field: proposed or keyed.
+    std::string getChannel() const { return labelText(labelManualSet); }
+    // Blinks the refused-channel banner (on, off, on, off, on, 0.3 s each, then hidden).
+    void invalidChannel();
+
+    // The field's text for a call without a working channel.
+    static constexpr char const* kNoChannel = "none";
+
+protected:
+    explicit DisplayDSCChannelEntry(int options);
+
+    // The working channel the call proposed, and the refused-channel banner.
+    virtual LabelRef const& workingChannelLabel() const = 0;
+    virtual LabelRef const& invalidChannelLabel() const = 0;
+};
+
+}
