@@ -90,6 +90,20 @@ WorldShape BoxCollider::worldShape() const
     return s;
 }
 
+void BoxCollider::writeWorldShape(WorldShape& out) const
+{
+    // As worldShape, without a shape made and moved over `out` every step.
+    glm::mat4 m = gameObject().transform().localToWorld();
+    out.kind = WorldShape::Kind::Box;
+    out.center = glm::vec3(m * glm::vec4(center, 1.0f));
+    for (int i = 0; i < 3; ++i)
+        out.halfAxes[i] = glm::vec3(m[i]) * (size[i] * 0.5f);
+    out.radius = 0.5f;
+    out.outline.clear();
+    out.bottom = 0.0f;
+    out.top = 0.0f;
+}
+
 Bounds SphereCollider::bounds() const
 {
     WorldShape s = worldShape();

@@ -71,6 +71,7 @@ public:
     glm::vec3 size { 1.0f };
     Bounds bounds() const override;
     WorldShape worldShape() const override;
+    void writeWorldShape(WorldShape& out) const override;
 };
 
 class SphereCollider final : public Collider {

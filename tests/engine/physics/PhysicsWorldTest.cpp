@@ -407,6 +407,46 @@ TEST_F(PhysicsWorldTest, AZoneIgnoresItsOwnShipTriggersAndPointerOnlyColliders)
     EXPECT_TRUE(log.events.empty());
 }
 
+// Whether a hull belongs to the zone's own ship follows the hierarchy as it changes: a boat hoisted
+// aboard (made a child of the ship, or of a davit on it) stops counting, and counts again once
+// lowered (put back at the top of the scene, or under another ship), without leaving the zone.
+TEST_F(PhysicsWorldTest, AHullMovedOnAndOffTheZonesOwnShipLeavesAndEntersAgain)
+{
+    auto& ship = hull("Ship", { 0, 0, 0 });
+    auto& zone = ship.addComponent<Engine::BoxCollider>();
+    zone.isTrigger = true;
+    zone.size = { 60, 20, 120 };
+    auto& log = ship.addComponent<ZoneLog>();
+    auto& davit = ship.createChild("Davit").createChild("Arm");
+    auto& tender = hull("Tender", { 10, 0, 20 }, { 2, 2, 4 });
+    auto& other = hull("Other", { 300, 0, 0 });
+    auto step = [&](std::function<void()> change) {
+        change();
+        log.events.clear();
+        runner.advance(0.05);
+        return log.events;
+    };
+    auto enter = std::vector<std::string> { "enter Tender" };
+    auto exit = std::vector<std::string> { "exit Tender" };
+    auto none = std::vector<std::string> {};
+    EXPECT_EQ(step([] {}), enter);
+    // Every move keeps the tender where it is in the world.
+    auto moveTo = [&](Engine::GameObject* parent) {
+        return [&tender, parent] {
+            glm::vec3 at = tender.transform().position();
+            tender.setParent(parent);
+            tender.transform().setPosition(at);
+        };
+    };
+    EXPECT_EQ(step(moveTo(&ship)), exit) << "aboard, one level down";
+    EXPECT_EQ(step(moveTo(nullptr)), enter) << "back in the water";
+    EXPECT_EQ(step(moveTo(&davit)), exit) << "aboard, three levels down";
+    EXPECT_EQ(step(moveTo(&other)), enter) << "under another ship, one level down";
+    EXPECT_EQ(step([] {}), none);
+    EXPECT_EQ(step([&] { ship.setParent(&tender); }), exit) << "the zone's own ship under the tender, two levels down";
+    EXPECT_EQ(step([&] { ship.setParent(nullptr); }), enter);
+}
+
 TEST_F(PhysicsWorldTest, MotionModelsMoveBeforeTheZonesAndTheRestSeesTheirNotices)
 {
     auto& log = boxZone({ 10, 0, 0 }, { 4, 4, 4 });
