@@ -102,6 +102,7 @@ void BoxCollider::writeWorldShape(WorldShape& out) const
     out.outline.clear();
     out.bottom = 0.0f;
     out.top = 0.0f;
+    out.keptRevision = 0;
 }
 
 Bounds SphereCollider::bounds() const
@@ -164,8 +165,11 @@ void PolygonPrismCollider::writeWorldShape(WorldShape& out) const
         m_kept->bottom = bottom;
         m_kept->top = top;
         m_kept->shape = worldShape();
+        static std::uint64_t revisions = 0;
+        m_kept->shape.keptRevision = ++revisions;
     }
-    out = m_kept->shape;
+    if (out.keptRevision != m_kept->shape.keptRevision)
+        out = m_kept->shape;
 }
 
 }

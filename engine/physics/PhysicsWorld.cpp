@@ -221,8 +221,10 @@ void PhysicsWorld::updateTriggers()
     std::sort(m_solidsByWest.begin(), m_solidsByWest.end());
     // Beyond the rounding of the widths above at any distance on the chart: the box test below decides.
     float const reachWest = widest * 1.001f + 1.0f;
-    if (m_zoneShapes.size() < m_zones.size())
+    if (m_zoneShapes.size() < m_zones.size()) {
         m_zoneShapes.resize(m_zones.size());
+        m_zoneBounds.resize(m_zones.size());
+    }
 
     // Last step's contacts by their keys, for the pairs that do not come in the same order; sorted
     // only when such a pair comes up. A contact taken by then has lost its keys, and would have
@@ -257,8 +259,12 @@ void PhysicsWorld::updateTriggers()
         GameObject const* zoneObject = &zone->gameObject();
         int const zoneDepth = m_zoneDepths[z];
         WorldShape& zoneShape = m_zoneShapes[z];
+        std::uint64_t const heldRevision = zoneShape.keptRevision;
         zone->writeWorldShape(zoneShape);
-        Bounds zoneBounds = Shapes::looseBounds(zoneShape);
+        // A coastline's box is worked out again only with its shape.
+        if (zoneShape.keptRevision == 0 || zoneShape.keptRevision != heldRevision)
+            m_zoneBounds[z] = Shapes::looseBounds(zoneShape);
+        Bounds const zoneBounds = m_zoneBounds[z];
         // Most hulls are far from most zones: boxes round both settle that before the exact test.
         m_near.clear();
         auto from = std::lower_bound(m_solidsByWest.begin(), m_solidsByWest.end(), std::pair { zoneBounds.min.x - reachWest, std::size_t { 0 } });

@@ -106,6 +106,7 @@ private:
     std::vector<std::tuple<Collider const*, Collider const*, std::size_t>> m_contactKeys; // zone, other, index in m_contacts
     std::array<std::uint64_t, 16> m_contactFilter {}; // a bit set for each of last step's pairs, by their keys
     std::vector<WorldShape> m_zoneShapes; // kept between steps, so that an outline's storage is reused
+    std::vector<Bounds> m_zoneBounds; // the loose box of each of m_zoneShapes
     std::vector<Collider*> m_colliders;
     std::vector<int> m_colliderDepths;
     std::uint64_t m_collidersVersion { 0 };

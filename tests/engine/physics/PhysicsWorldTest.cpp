@@ -270,6 +270,23 @@ TEST_F(PhysicsWorldTest, ZonesNoticeTheSamePairsInTheSameOrderAsTestingEveryHull
                 if (step == 80)
                     coast.points = { { -20, -5 }, { 20, -5 }, { 20, 5 }, { -20, 5 } };
             } },
+        { "two coasts changing places in the hierarchy under way",
+            [](Fleet& f) {
+                f.zone<Engine::PolygonPrismCollider>("West", { -150, 0, 0 }).points = { { -60, -20 }, { 60, -20 }, { 60, 20 }, { -60, 20 } };
+                f.zone<Engine::PolygonPrismCollider>("East", { 150, 0, 40 }).points = { { -40, -30 }, { 40, -30 }, { 0, 30 } };
+                for (int i = 0; i < 6; ++i)
+                    f.ship("Boat" + std::to_string(i), { -220.0f + 80.0f * static_cast<float>(i), 0, -80.0f + 9.0f * static_cast<float>(i) }, 0,
+                        { 4, 4, 12 }, {});
+            },
+            [](Fleet& f, int step) {
+                for (auto* h : f.hulls)
+                    h->gameObject().transform().translate({ 0, 0, 2.0f });
+                if (step % 7 == 0) {
+                    // The later of the two goes first: the zones' order, and so the notices', follow.
+                    f.zones[1]->gameObject().setSiblingIndex(0);
+                    std::swap(f.zones[0], f.zones[1]);
+                }
+            } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
