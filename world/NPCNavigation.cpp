@@ -83,10 +83,9 @@ int NPCNavigation::findIndexOfClosest()
     return waypointidx;
 }
 
-void NPCNavigation::steerFor(Engine::GameObject& waypoint, float dt)
+void NPCNavigation::steerFor(glm::vec3 wanted, float dt)
 {
     auto& t = gameObject().transform();
-    glm::vec3 wanted = waypoint.transform().position() - t.position();
     wanted.y = 0; // a ship keeps level whatever height a waypoint marker stands at
     if (glm::length(wanted) < 1e-4f)
         return; // standing on the waypoint: no direction to turn to
@@ -101,7 +100,8 @@ void NPCNavigation::onFixedUpdate()
     auto& t = gameObject().transform();
 
     Engine::GameObject* waypoint = nextWaypoint.get();
-    if (waypoint && glm::length(waypoint->transform().position() - t.position()) <= kArrivalMetres) {
+    glm::vec3 toWaypoint = waypoint ? waypoint->transform().position() - t.position() : glm::vec3(0.0f);
+    if (waypoint && glm::length(toWaypoint) <= kArrivalMetres) {
         if (waypointidx + 1 < static_cast<int>(waypoints.size()) && waypoints[static_cast<std::size_t>(waypointidx + 1)]) {
             ++waypointidx;
             nextWaypoint = waypoints[static_cast<std::size_t>(waypointidx)];
@@ -109,9 +109,11 @@ void NPCNavigation::onFixedUpdate()
             findNextRoute();
         }
         waypoint = nextWaypoint.get();
+        if (waypoint)
+            toWaypoint = waypoint->transform().position() - t.position();
     }
     if (waypoint)
-        steerFor(*waypoint, dt);
+        steerFor(toWaypoint, dt);
     else if (!m_warned)
         warnOnce("it has no waypoint to steer for");
 

@@ -6,6 +6,8 @@
 #include "engine/routines/Routine.h"
 #include "world/gps/GPSCameraController.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <vector>
 
@@ -67,7 +69,8 @@ protected:
     int waypointidx { 0 };
 
 private:
-    void steerFor(Engine::GameObject& waypoint, float dt);
+    // Turns toward `wanted` (from the ship to its waypoint, in world terms) at the turn rate.
+    void steerFor(glm::vec3 wanted, float dt);
     void warnOnce(std::string const& why);
 
     Engine::WeakRef<TrailsController> m_trails;

@@ -70,6 +70,19 @@ std::unique_ptr<Scenario> radioCheckScenario()
     return scenario;
 }
 
+// The timed part: the start button, then frames until the approved panel (two simulated minutes at
+// most). Kept out of line so that a profiler can be told to count this alone
+// (valgrind --tool=callgrind --toggle-collect='*playToApproval*').
+[[gnu::noinline]] void playToApproval(ScenarioManager& manager, Engine::HeadlessRunner& runner)
+{
+    manager.scenarioStart();
+    int frames = 0;
+    while (manager.status() != ScenarioManager::Status::Approved && frames < 60 * 120) {
+        runner.step();
+        ++frames;
+    }
+}
+
 void ScenarioToApproval(benchmark::State& state)
 {
     int const ships = static_cast<int>(state.range(0));
@@ -104,12 +117,7 @@ void ScenarioToApproval(benchmark::State& state)
 
         auto begin = std::chrono::steady_clock::now();
         double t0 = Engine::Time::realtimeSinceStartup();
-        manager->scenarioStart();
-        int frames = 0;
-        while (manager->status() != ScenarioManager::Status::Approved && frames < 60 * 120) {
-            runner.step();
-            ++frames;
-        }
+        playToApproval(*manager, runner);
         simulated += Engine::Time::realtimeSinceStartup() - t0;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         if (manager->status() != ScenarioManager::Status::Approved) {

@@ -90,6 +90,21 @@ WorldShape BoxCollider::worldShape() const
     return s;
 }
 
+void BoxCollider::writeWorldShape(WorldShape& out) const
+{
+    // As worldShape, without a shape made and moved over `out` every step.
+    glm::mat4 m = gameObject().transform().localToWorld();
+    out.kind = WorldShape::Kind::Box;
+    out.center = glm::vec3(m * glm::vec4(center, 1.0f));
+    for (int i = 0; i < 3; ++i)
+        out.halfAxes[i] = glm::vec3(m[i]) * (size[i] * 0.5f);
+    out.radius = 0.5f;
+    out.outline.clear();
+    out.bottom = 0.0f;
+    out.top = 0.0f;
+    out.keptRevision = 0;
+}
+
 Bounds SphereCollider::bounds() const
 {
     WorldShape s = worldShape();
@@ -150,8 +165,11 @@ void PolygonPrismCollider::writeWorldShape(WorldShape& out) const
         m_kept->bottom = bottom;
         m_kept->top = top;
         m_kept->shape = worldShape();
+        static std::uint64_t revisions = 0;
+        m_kept->shape.keptRevision = ++revisions;
     }
-    out = m_kept->shape;
+    if (out.keptRevision != m_kept->shape.keptRevision)
+        out = m_kept->shape;
 }
 
 }

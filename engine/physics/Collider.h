@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
@@ -36,6 +37,9 @@ struct WorldShape {
     std::vector<glm::vec2> outline;
     float bottom { 0.0f };
     float top { 0.0f };
+    // Not 0 for a shape a collider keeps while it stays put (a coastline): a number of its own each
+    // time the collider works it out again, so that a copy holding it need not be written again.
+    std::uint64_t keptRevision { 0 };
 };
 
 // A collision shape on a scene object. Pointer rays use its world bounds; trigger zones and sphere
@@ -71,6 +75,7 @@ public:
     glm::vec3 size { 1.0f };
     Bounds bounds() const override;
     WorldShape worldShape() const override;
+    void writeWorldShape(WorldShape& out) const override;
 };
 
 class SphereCollider final : public Collider {

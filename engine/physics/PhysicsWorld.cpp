@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace Engine {
 
@@ -32,7 +33,36 @@ namespace {
         return std::get<2>(a) < std::get<2>(b);
     }
 
+    // A bit of the filter of last step's contacts for a pair of colliders.
+    std::size_t filterBit(Collider const* zone, Collider const* other)
+    {
+        auto const z = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(zone));
+        auto const o = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(other));
+        return static_cast<std::size_t>(((z >> 4) * 0x9E3779B97F4A7C15ull ^ (o >> 4) * 0xC2B2AE3D27D4EB4Full) >> 54); // 0 to 1023
+    }
+
     bool takesPart(Collider const& c) { return !c.isDestroyed() && c.isActiveAndEnabled() && !c.gameObject().isDestroyed(); }
+
+    int depthOf(GameObject const& object)
+    {
+        int depth = 0;
+        for (GameObject const* o = object.parent(); o; o = o->parent())
+            ++depth;
+        return depth;
+    }
+
+    // sameBody for two objects whose depths in the hierarchy are known: only the deeper one climbs,
+    // and only to the other's level.
+    bool sameBody(GameObject const* a, int depthA, GameObject const* b, int depthB)
+    {
+        if (depthA > depthB) {
+            std::swap(a, b);
+            std::swap(depthA, depthB);
+        }
+        for (int k = depthB - depthA; k > 0; --k)
+            b = b->parent();
+        return a == b;
+    }
 
 }
 
@@ -133,6 +163,10 @@ std::vector<Collider*> const& PhysicsWorld::colliders()
     Runtime& runtime = gameObject().runtime();
     if (!m_collidersKnown || m_collidersVersion != runtime.structureVersion()) {
         m_colliders = runtime.findObjectsOfType<Collider>();
+        // Every change of parent changes the structure version, so the depths hold until it does.
+        m_colliderDepths.clear();
+        for (Collider* c : m_colliders)
+            m_colliderDepths.push_back(depthOf(c->gameObject()));
         m_collidersVersion = runtime.structureVersion();
         m_collidersKnown = true;
     }
@@ -144,19 +178,30 @@ void PhysicsWorld::updateTriggers()
     // The lists of the scan are kept between steps: only the notices below run receivers.
     m_zones.clear();
     m_solids.clear();
-    m_solidShapes.clear();
+    m_zoneDepths.clear();
+    m_solidDepths.clear();
     m_solidBounds.clear();
-    for (Collider* c : colliders()) {
+    m_solidReach.clear();
+    std::vector<Collider*> const& all = colliders();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        Collider* c = all[k];
         if (!takesPart(*c))
             continue;
-        if (c->isTrigger)
+        if (c->isTrigger) {
             m_zones.push_back(c);
-        else if (c->detectable)
+            m_zoneDepths.push_back(m_colliderDepths[k]);
+        } else if (c->detectable) {
             m_solids.push_back(c);
+            m_solidDepths.push_back(m_colliderDepths[k]);
+        }
     }
-    for (Collider* s : m_solids) {
-        m_solidShapes.push_back(s->worldShape());
-        m_solidBounds.push_back(Shapes::looseBounds(m_solidShapes.back()));
+    // The shapes are written over last step's, so that their storage is reused.
+    if (m_solidShapes.size() < m_solids.size())
+        m_solidShapes.resize(m_solids.size());
+    for (std::size_t i = 0; i < m_solids.size(); ++i) {
+        m_solids[i]->writeWorldShape(m_solidShapes[i]);
+        m_solidBounds.push_back(Shapes::looseBounds(m_solidShapes[i]));
+        m_solidReach.push_back(Shapes::reach(m_solidShapes[i]));
     }
     // Broad phase: the solids by the west edge of their boxes, so that each zone looks only at
     // those whose boxes reach across its own from west to east. The ones found are then taken in
@@ -176,14 +221,33 @@ void PhysicsWorld::updateTriggers()
     std::sort(m_solidsByWest.begin(), m_solidsByWest.end());
     // Beyond the rounding of the widths above at any distance on the chart: the box test below decides.
     float const reachWest = widest * 1.001f + 1.0f;
-    if (m_zoneShapes.size() < m_zones.size())
+    if (m_zoneShapes.size() < m_zones.size()) {
         m_zoneShapes.resize(m_zones.size());
+        m_zoneBounds.resize(m_zones.size());
+    }
 
-    // Last step's contacts by their keys, for the pairs that do not come in the same order.
+    // Last step's contacts by their keys, for the pairs that do not come in the same order; sorted
+    // only when such a pair comes up. A contact taken by then has lost its keys, and would have
+    // been passed over as taken. Most such pairs (hulls near a zone but not in it) had no contact
+    // at all, which a filter of last step's pairs tells without the sort.
+    m_contactFilter.fill(0);
+    for (Contact const& c : m_contacts) {
+        std::size_t const bit = filterBit(c.zoneKey, c.otherKey);
+        m_contactFilter[bit / 64] |= std::uint64_t { 1 } << (bit % 64);
+    }
+    auto mayHaveContact = [&](Collider const* zone, Collider const* other) {
+        std::size_t const bit = filterBit(zone, other);
+        return (m_contactFilter[bit / 64] >> (bit % 64) & 1) != 0;
+    };
     m_contactKeys.clear();
-    for (std::size_t k = 0; k < m_contacts.size(); ++k)
-        m_contactKeys.emplace_back(m_contacts[k].zoneKey, m_contacts[k].otherKey, k);
-    std::sort(m_contactKeys.begin(), m_contactKeys.end(), byKeys);
+    bool keysSorted = false;
+    auto sortKeys = [&] {
+        for (std::size_t k = 0; k < m_contacts.size(); ++k)
+            if (m_contacts[k].zoneKey)
+                m_contactKeys.emplace_back(m_contacts[k].zoneKey, m_contacts[k].otherKey, k);
+        std::sort(m_contactKeys.begin(), m_contactKeys.end(), byKeys);
+        keysSorted = true;
+    };
 
     std::vector<Contact>& now = m_now;
     now.clear();
@@ -192,9 +256,15 @@ void PhysicsWorld::updateTriggers()
     std::size_t next = 0;
     for (std::size_t z = 0; z < m_zones.size(); ++z) {
         Collider* zone = m_zones[z];
+        GameObject const* zoneObject = &zone->gameObject();
+        int const zoneDepth = m_zoneDepths[z];
         WorldShape& zoneShape = m_zoneShapes[z];
+        std::uint64_t const heldRevision = zoneShape.keptRevision;
         zone->writeWorldShape(zoneShape);
-        Bounds zoneBounds = Shapes::looseBounds(zoneShape);
+        // A coastline's box is worked out again only with its shape.
+        if (zoneShape.keptRevision == 0 || zoneShape.keptRevision != heldRevision)
+            m_zoneBounds[z] = Shapes::looseBounds(zoneShape);
+        Bounds const zoneBounds = m_zoneBounds[z];
         // Most hulls are far from most zones: boxes round both settle that before the exact test.
         m_near.clear();
         auto from = std::lower_bound(m_solidsByWest.begin(), m_solidsByWest.end(), std::pair { zoneBounds.min.x - reachWest, std::size_t { 0 } });
@@ -204,14 +274,16 @@ void PhysicsWorld::updateTriggers()
         std::sort(m_near.begin(), m_near.end());
         for (std::size_t i : m_near) {
             Collider* other = m_solids[i];
-            if (sameBody(zone->gameObject(), other->gameObject()))
+            if (sameBody(zoneObject, zoneDepth, &other->gameObject(), m_solidDepths[i]))
                 continue;
             auto pair = [&](Contact const& c) { return c.zoneKey == zone && c.otherKey == other && c.zone && c.other; };
             Contact* last = nullptr;
             if (next < m_contacts.size() && pair(m_contacts[next]))
                 last = &m_contacts[next++];
-            else {
+            else if (mayHaveContact(zone, other)) {
                 // The first of last step's contacts of the pair, found by its keys.
+                if (!keysSorted)
+                    sortKeys();
                 auto key = std::tuple { static_cast<Collider const*>(zone), static_cast<Collider const*>(other), std::size_t { 0 } };
                 for (auto it = std::lower_bound(m_contactKeys.begin(), m_contactKeys.end(), key, byKeys);
                      it != m_contactKeys.end() && std::get<0>(*it) == zone && std::get<1>(*it) == other; ++it)
@@ -222,11 +294,12 @@ void PhysicsWorld::updateTriggers()
                     }
             }
             WorldShape const& body = m_solidShapes[i];
+            float const bodyReach = m_solidReach[i];
             // A hull that was well inside a zone that stays put (the area limits) and has not gone far
             // since is inside still, without the exact test.
             bool const stillInside = last && last->sureSlack > 0 && last->zoneCenter == zoneShape.center
                 && last->zoneAxes[0] == zoneShape.halfAxes[0] && last->zoneAxes[1] == zoneShape.halfAxes[1]
-                && last->zoneAxes[2] == zoneShape.halfAxes[2] && Shapes::reach(body) <= last->sureReach
+                && last->zoneAxes[2] == zoneShape.halfAxes[2] && bodyReach <= last->sureReach
                 && glm::length(body.center - last->sureCenter) < last->sureSlack;
             if (!stillInside && !Shapes::overlap(zoneShape, body))
                 continue;
@@ -240,7 +313,7 @@ void PhysicsWorld::updateTriggers()
                 Contact& c = now.back();
                 c.sureSlack = Shapes::insideSlack(zoneShape, body);
                 c.sureCenter = body.center;
-                c.sureReach = Shapes::reach(body);
+                c.sureReach = bodyReach;
                 c.zoneCenter = zoneShape.center;
                 for (int k = 0; k < 3; ++k)
                     c.zoneAxes[k] = zoneShape.halfAxes[k];

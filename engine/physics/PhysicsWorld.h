@@ -4,6 +4,7 @@
 #include "engine/core/WeakRef.h"
 #include "engine/physics/Collider.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <tuple>
@@ -94,13 +95,20 @@ private:
     std::vector<Contact> m_now;
     std::vector<Collider*> m_zones;
     std::vector<Collider*> m_solids;
-    std::vector<WorldShape> m_solidShapes;
+    // How deep each one's object lies in the hierarchy (for telling a ship's own hull from others').
+    std::vector<int> m_zoneDepths;
+    std::vector<int> m_solidDepths;
+    std::vector<WorldShape> m_solidShapes; // kept between steps, like the zones' below
     std::vector<Bounds> m_solidBounds;
+    std::vector<float> m_solidReach;
     std::vector<std::pair<float, std::size_t>> m_solidsByWest; // west edge of the box, index in m_solids
     std::vector<std::size_t> m_near;
     std::vector<std::tuple<Collider const*, Collider const*, std::size_t>> m_contactKeys; // zone, other, index in m_contacts
+    std::array<std::uint64_t, 16> m_contactFilter {}; // a bit set for each of last step's pairs, by their keys
     std::vector<WorldShape> m_zoneShapes; // kept between steps, so that an outline's storage is reused
+    std::vector<Bounds> m_zoneBounds; // the loose box of each of m_zoneShapes
     std::vector<Collider*> m_colliders;
+    std::vector<int> m_colliderDepths;
     std::uint64_t m_collidersVersion { 0 };
     bool m_collidersKnown { false };
     std::uint64_t m_nextContactId { 1 };

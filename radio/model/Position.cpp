@@ -50,24 +50,34 @@ Position::Position(Decimal lat, Decimal _long)
 
 void Position::setPosition(Decimal latitude, Decimal longitude)
 {
+    m_unsettled = false;
     _latitude = latitude;
     _longitude = longitude;
 }
 
 void Position::setPositionUnknown()
 {
+    m_unsettled = false;
     _longitude = kUnknownCoordinate;
     _latitude = kUnknownCoordinate;
 }
 
-bool Position::isUnknown() const { return _longitude == kUnknownCoordinate; }
+bool Position::isUnknown() const { return longitude() == kUnknownCoordinate; }
 
 void Position::setPositionFromWorldUnits(float lat, float lon)
 {
     float latitude = offsetLat + lat / kMetresPerNauticalMile / kMinutesPerDegree;
     float longitude = offsetLon + lon / kMetresPerNauticalMile / kMinutesPerDegree;
-    _latitude = Decimal::fromFloat(latitude);
-    _longitude = Decimal::fromFloat(longitude);
+    m_degreesLat = latitude;
+    m_degreesLon = longitude;
+    m_unsettled = true;
+}
+
+void Position::settleNow() const
+{
+    m_unsettled = false;
+    _latitude = Decimal::fromFloat(m_degreesLat);
+    _longitude = Decimal::fromFloat(m_degreesLon);
 }
 
 float Position::transformLatToWorldUnits(Decimal const& lat) const
@@ -82,26 +92,26 @@ float Position::transformLonToWorldUnits(Decimal const& lon) const
 
 void Position::setPositionToWorldUnits(float, float) { }
 
-int Position::getLatDeg() const { return isUnknown() ? 99 : static_cast<int>(_latitude.abs().truncate().toInt64()); }
+int Position::getLatDeg() const { return isUnknown() ? 99 : static_cast<int>(latitude().abs().truncate().toInt64()); }
 
-Decimal Position::getLatMin() const { return isUnknown() ? Decimal(99) : wholeMinutes(_latitude); }
+Decimal Position::getLatMin() const { return isUnknown() ? Decimal(99) : wholeMinutes(latitude()); }
 
 std::string Position::getLatHem() const
 {
     if (isUnknown())
         return "-";
-    return _latitude > 0 ? "n" : "s";
+    return latitude() > 0 ? "n" : "s";
 }
 
-int Position::getLongDeg() const { return isUnknown() ? 999 : static_cast<int>(_longitude.abs().truncate().toInt64()); }
+int Position::getLongDeg() const { return isUnknown() ? 999 : static_cast<int>(longitude().abs().truncate().toInt64()); }
 
-Decimal Position::getLongMin() const { return isUnknown() ? Decimal(99) : wholeMinutes(_longitude); }
+Decimal Position::getLongMin() const { return isUnknown() ? Decimal(99) : wholeMinutes(longitude()); }
 
 std::string Position::getLongHem() const
 {
     if (isUnknown())
         return "-";
-    return _longitude > 0 ? "e" : "w";
+    return longitude() > 0 ? "e" : "w";
 }
 
 Decimal Position::setFloatMins(Decimal const& minutes) { return ((minutes * 100) / 60) / 100; }
@@ -110,36 +120,36 @@ std::string Position::latitudeToString() const
 {
     if (isUnknown())
         return "99\u00BA99.999-";
-    return padded(_latitude.abs().truncate().toInt64(), 2) + kDegreeSign + fractionalMinutes(_latitude).round(3).format(2, 3) + "'" + (_latitude > 0 ? "N" : "S");
+    return padded(latitude().abs().truncate().toInt64(), 2) + kDegreeSign + fractionalMinutes(latitude()).round(3).format(2, 3) + "'" + (latitude() > 0 ? "N" : "S");
 }
 
 std::string Position::longitudeToString() const
 {
     if (isUnknown())
         return "999\u00BA99.999-";
-    return padded(_longitude.abs().truncate().toInt64(), 3) + kDegreeSign + fractionalMinutes(_longitude).round(3).format(2, 3) + "'" + (_longitude > 0 ? "E" : "W");
+    return padded(longitude().abs().truncate().toInt64(), 3) + kDegreeSign + fractionalMinutes(longitude()).round(3).format(2, 3) + "'" + (longitude() > 0 ? "E" : "W");
 }
 
 std::string Position::latitudeForDisplay() const
 {
     if (isUnknown())
         return "99\u00BA99' -";
-    return padded(_latitude.abs().truncate().toInt64(), 2) + kDegreeSign + wholeMinutes(_latitude).format(2, 0) + "' " + getLatHem();
+    return padded(latitude().abs().truncate().toInt64(), 2) + kDegreeSign + wholeMinutes(latitude()).format(2, 0) + "' " + getLatHem();
 }
 
 std::string Position::longitudeForDisplay() const
 {
     if (isUnknown())
         return "999\u00BA99' -";
-    return padded(_longitude.abs().truncate().toInt64(), 3) + kDegreeSign + wholeMinutes(_longitude).format(2, 0) + "' " + getLongHem();
+    return padded(longitude().abs().truncate().toInt64(), 3) + kDegreeSign + wholeMinutes(longitude()).format(2, 0) + "' " + getLongHem();
 }
 
 double Position::CalculateDistance(Position const& location1, Position const& location2)
 {
-    double lat1 = DegreesToRadians(location1._latitude.toDouble());
-    double lon1 = DegreesToRadians(location1._longitude.toDouble());
-    double lat2 = DegreesToRadians(location2._latitude.toDouble());
-    double lon2 = DegreesToRadians(location2._longitude.toDouble());
+    double lat1 = DegreesToRadians(location1.latitude().toDouble());
+    double lon1 = DegreesToRadians(location1.longitude().toDouble());
+    double lat2 = DegreesToRadians(location2.latitude().toDouble());
+    double lon2 = DegreesToRadians(location2.longitude().toDouble());
     if (lat1 == lat2 && lon1 == lon2)
         return 0.0;
 

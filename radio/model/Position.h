@@ -19,10 +19,26 @@ public:
     Position() = default;
     Position(Decimal lat, Decimal _long);
 
-    Decimal const& latitude() const { return _latitude; }
-    void latitude(Decimal value) { _latitude = value; }
-    Decimal const& longitude() const { return _longitude; }
-    void longitude(Decimal value) { _longitude = value; }
+    Decimal const& latitude() const
+    {
+        settle();
+        return _latitude;
+    }
+    void latitude(Decimal value)
+    {
+        settle();
+        _latitude = value;
+    }
+    Decimal const& longitude() const
+    {
+        settle();
+        return _longitude;
+    }
+    void longitude(Decimal value)
+    {
+        settle();
+        _longitude = value;
+    }
     // The scene origin, in degrees.
     float OffsetLat() const { return offsetLat; }
     void OffsetLat(float degrees) { offsetLat = degrees; }
@@ -36,7 +52,9 @@ public:
     Position Clone() const { return *this; }
 
     // From scene metres (z north, x east) in single precision: one degree is 60 nautical miles on both
-    // axes, with no cosine of the latitude. Each coordinate keeps 7 significant digits.
+    // axes, with no cosine of the latitude. Each coordinate keeps 7 significant digits. A station
+    // sets its position so every physics step and is read far less often: the degrees are kept as
+    // floats and made decimals at the first read.
     void setPositionFromWorldUnits(float lat, float lon);
     // The scene z (north) coordinate in metres of a latitude, in single precision.
     float transformLatToWorldUnits(Decimal const& lat) const;
@@ -77,8 +95,19 @@ public:
     static double DegreesToRadians(double degrees);
 
 private:
-    Decimal _latitude;
-    Decimal _longitude;
+    void settle() const
+    {
+        if (m_unsettled)
+            settleNow();
+    }
+    void settleNow() const;
+
+    // Read through latitude() and longitude(), which settle a position set from scene metres first.
+    mutable Decimal _latitude;
+    mutable Decimal _longitude;
+    mutable bool m_unsettled { false };
+    float m_degreesLat { 0 };
+    float m_degreesLon { 0 };
     float offsetLat { 0 };
     float offsetLon { 0 };
 };

@@ -270,6 +270,23 @@ TEST_F(PhysicsWorldTest, ZonesNoticeTheSamePairsInTheSameOrderAsTestingEveryHull
                 if (step == 80)
                     coast.points = { { -20, -5 }, { 20, -5 }, { 20, 5 }, { -20, 5 } };
             } },
+        { "two coasts changing places in the hierarchy under way",
+            [](Fleet& f) {
+                f.zone<Engine::PolygonPrismCollider>("West", { -150, 0, 0 }).points = { { -60, -20 }, { 60, -20 }, { 60, 20 }, { -60, 20 } };
+                f.zone<Engine::PolygonPrismCollider>("East", { 150, 0, 40 }).points = { { -40, -30 }, { 40, -30 }, { 0, 30 } };
+                for (int i = 0; i < 6; ++i)
+                    f.ship("Boat" + std::to_string(i), { -220.0f + 80.0f * static_cast<float>(i), 0, -80.0f + 9.0f * static_cast<float>(i) }, 0,
+                        { 4, 4, 12 }, {});
+            },
+            [](Fleet& f, int step) {
+                for (auto* h : f.hulls)
+                    h->gameObject().transform().translate({ 0, 0, 2.0f });
+                if (step % 7 == 0) {
+                    // The later of the two goes first: the zones' order, and so the notices', follow.
+                    f.zones[1]->gameObject().setSiblingIndex(0);
+                    std::swap(f.zones[0], f.zones[1]);
+                }
+            } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -405,6 +422,46 @@ TEST_F(PhysicsWorldTest, AZoneIgnoresItsOwnShipTriggersAndPointerOnlyColliders)
     other.addComponent<Engine::SphereCollider>().isTrigger = true;
     runner.advance(0.1);
     EXPECT_TRUE(log.events.empty());
+}
+
+// Whether a hull belongs to the zone's own ship follows the hierarchy as it changes: a boat hoisted
+// aboard (made a child of the ship, or of a davit on it) stops counting, and counts again once
+// lowered (put back at the top of the scene, or under another ship), without leaving the zone.
+TEST_F(PhysicsWorldTest, AHullMovedOnAndOffTheZonesOwnShipLeavesAndEntersAgain)
+{
+    auto& ship = hull("Ship", { 0, 0, 0 });
+    auto& zone = ship.addComponent<Engine::BoxCollider>();
+    zone.isTrigger = true;
+    zone.size = { 60, 20, 120 };
+    auto& log = ship.addComponent<ZoneLog>();
+    auto& davit = ship.createChild("Davit").createChild("Arm");
+    auto& tender = hull("Tender", { 10, 0, 20 }, { 2, 2, 4 });
+    auto& other = hull("Other", { 300, 0, 0 });
+    auto step = [&](std::function<void()> change) {
+        change();
+        log.events.clear();
+        runner.advance(0.05);
+        return log.events;
+    };
+    auto enter = std::vector<std::string> { "enter Tender" };
+    auto exit = std::vector<std::string> { "exit Tender" };
+    auto none = std::vector<std::string> {};
+    EXPECT_EQ(step([] {}), enter);
+    // Every move keeps the tender where it is in the world.
+    auto moveTo = [&](Engine::GameObject* parent) {
+        return [&tender, parent] {
+            glm::vec3 at = tender.transform().position();
+            tender.setParent(parent);
+            tender.transform().setPosition(at);
+        };
+    };
+    EXPECT_EQ(step(moveTo(&ship)), exit) << "aboard, one level down";
+    EXPECT_EQ(step(moveTo(nullptr)), enter) << "back in the water";
+    EXPECT_EQ(step(moveTo(&davit)), exit) << "aboard, three levels down";
+    EXPECT_EQ(step(moveTo(&other)), enter) << "under another ship, one level down";
+    EXPECT_EQ(step([] {}), none);
+    EXPECT_EQ(step([&] { ship.setParent(&tender); }), exit) << "the zone's own ship under the tender, two levels down";
+    EXPECT_EQ(step([&] { ship.setParent(nullptr); }), enter);
 }
 
 TEST_F(PhysicsWorldTest, MotionModelsMoveBeforeTheZonesAndTheRestSeesTheirNotices)

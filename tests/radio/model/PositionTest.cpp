@@ -159,6 +159,47 @@ TEST(Position, SceneUnitsConvertWithTheOrigin)
     EXPECT_EQ(copy.latitude(), p.latitude());
 }
 
+// A position set from scene metres many times and read now and then (a station under way) reads
+// what it was last set to, whichever way it is read, copied or overwritten.
+TEST(Position, AStationsPositionReadsWhatItWasLastSetToFromSceneUnits)
+{
+    Position p;
+    p.OffsetLat(15.0f);
+    p.OffsetLon(-75.0f);
+    p.setPositionFromWorldUnits(1852.0f, 0.0f);
+    p.setPositionFromWorldUnits(3704.0f, 1852.0f);
+    Position copy = p.Clone();
+    EXPECT_EQ(p.latitude(), "15.03333"_dec);
+    EXPECT_EQ(p.longitude(), "-74.98333"_dec);
+    EXPECT_EQ(copy.latitudeToString(), p.latitudeToString());
+    EXPECT_EQ(copy.longitudeForDisplay(), p.longitudeForDisplay());
+
+    p.setPositionFromWorldUnits(0.0f, -1852.0f);
+    EXPECT_FALSE(p.isUnknown());
+    EXPECT_EQ(p.getLongMin(), Decimal(1));
+    EXPECT_EQ(p.latitude(), Decimal(15));
+    EXPECT_EQ(copy.latitude(), "15.03333"_dec) << "a copy keeps its own";
+
+    p.setPositionFromWorldUnits(1852.0f, 1852.0f);
+    p.latitude("16.5"_dec);
+    EXPECT_EQ(p.latitude(), "16.5"_dec);
+    EXPECT_EQ(p.longitude(), "-74.98333"_dec) << "the other coordinate still from the scene";
+
+    p.setPositionFromWorldUnits(1852.0f, 1852.0f);
+    p.setPositionUnknown();
+    EXPECT_TRUE(p.isUnknown());
+    EXPECT_EQ(p.latitudeToString(), "99º99.999-");
+    p.setPositionFromWorldUnits(1852.0f, 1852.0f);
+    p.setPosition("10"_dec, "20"_dec);
+    EXPECT_EQ(p.latitude(), Decimal(10));
+    EXPECT_EQ(p.longitude(), Decimal(20));
+    Position underWay;
+    underWay.OffsetLat(15.0f);
+    underWay.OffsetLon(-75.0f);
+    underWay.setPositionFromWorldUnits(3704.0f, 1852.0f);
+    EXPECT_DOUBLE_EQ(Position::CalculateDistance(p, underWay), Position::CalculateDistance(p, Position("15.03333"_dec, "-74.98333"_dec)));
+}
+
 TEST(SimPosTimeData, StartsKnownAtTheOriginAndYearOne)
 {
     SimPosTimeData record;
