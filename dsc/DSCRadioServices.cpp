@@ -176,8 +176,8 @@ void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
     m_radio.changeState(VHFStateEvents::VHFONEVENT);
     // An answer that proposes no working channel leaves the radio where it is.
     if (!noChannel(message->subSequentChannel())) {
-        m_radio.setChannel(message->subSequentChannel()->channelNumber());
-        m_radio.updateChannelInterface();
+        m_radio.channels().setChannel(message->subSequentChannel()->channelNumber());
+        m_radio.channels().updateChannelInterface();
     }
     m_radio.setDisplay(m_radio.screens().displayMain.get());
     if (m_radio.screens().displayMain)
@@ -237,7 +237,7 @@ void DSCRadioServices::setAuxTable(MessagePtr const& message)
 {
     if (!message)
         return;
-    m_radio.auxTable = DSCCallRules::workingChannels(*message, m_radio.channelsShipShip, m_radio.channelsShipCoastal, m_radio.isCoastalDevice());
+    m_radio.channels().auxTable = DSCCallRules::workingChannels(*message, m_radio.channels().channelsShipShip, m_radio.channels().channelsShipCoastal, m_radio.isCoastalDevice());
 }
 
 bool DSCRadioServices::isCoastalCall(DSCMessage const& message) const { return DSCCallRules::isCoastalCall(message); }

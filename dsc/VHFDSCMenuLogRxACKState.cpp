@@ -36,7 +36,7 @@ bool VHFDSCMenuLogRxACKState::isCoastalReceiver() const { return message && mess
 ChannelsTable const& VHFDSCMenuLogRxACKState::replyTable() const
 {
     VHFDevice const& vhf = *_device();
-    return vhf.isCoastalDevice() || isCoastalReceiver() ? vhf.channelsShipCoastal : vhf.channelsShipShip;
+    return vhf.isCoastalDevice() || isCoastalReceiver() ? vhf.channels().channelsShipCoastal : vhf.channels().channelsShipShip;
 }
 
 bool VHFDSCMenuLogRxACKState::isValidChannel()
@@ -131,9 +131,9 @@ void VHFDSCMenuLogRxACKState::send()
     vhf.sendMessage(sent);
     vhf.logs().txMemoryOthersMessages.emplace_back(sent);
     // A channel the plan in use lacks leaves the radio where it is.
-    if (vhf.currentChannelsTable() && vhf.currentChannelsTable()->getChannel(channel)) {
-        vhf.setChannel(channel);
-        vhf.updateChannelInterface();
+    if (vhf.channels().currentChannelsTable() && vhf.channels().currentChannelsTable()->getChannel(channel)) {
+        vhf.channels().setChannel(channel);
+        vhf.channels().updateChannelInterface();
     }
     vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);

@@ -195,7 +195,7 @@ void VHFDSCMenuTxState::onTrafficFreqEnt()
         nextDisplay();
         handOverToConfirmation();
     } else if (option == more) {
-        channels.onMore(vhf.auxTable);
+        channels.onMore(vhf.channels().auxTable);
         vhf.checkPointer(channels.currentOption());
     } else if (option == more + 1) {
         bool allShips = message && message->addressee().addresseeType() == AddresseeType::ALLSHIPS;
@@ -240,7 +240,7 @@ void VHFDSCMenuTxState::newMessage(MessagePtr aMessage, DSCMessageCategory categ
     aMessage->addressee(DSCMessages::Addressees::Addressee(std::string(), type));
     aMessage->mmsiEmitter(vhf.mmsi());
     // Calls go out on the plan's DSC channel (70), which is not among the channels a trainee tunes.
-    if (auto* plan = vhf.currentChannelsTable())
+    if (auto* plan = vhf.channels().currentChannelsTable())
         aMessage->txChannel(plan->getDSCChannel());
     message = std::move(aMessage);
 }
@@ -273,7 +273,7 @@ void VHFDSCMenuTxState::generateTestMessage()
 void VHFDSCMenuTxState::generateDistressMessage()
 {
     newMessage(std::make_shared<DSCMessages::DistressMessage>(), DSCMessageCategory::DISTRESS, AddresseeType::ALLSHIPS);
-    if (auto* plan = _device()->currentChannelsTable())
+    if (auto* plan = _device()->channels().currentChannelsTable())
         message->subSequentChannel(plan->getChannel("16"));
 }
 
@@ -343,7 +343,7 @@ int VHFDSCMenuTxState::getSelectedChannel() const
 
 void VHFDSCMenuTxState::setSubSequentChannel(int index)
 {
-    auto const& channels = _device()->auxTable;
+    auto const& channels = _device()->channels().auxTable;
     if (!message || index < 0 || index >= static_cast<int>(channels.size()))
         return;
     message->subSequentChannel(channels[static_cast<std::size_t>(index)]);
@@ -361,7 +361,7 @@ void VHFDSCMenuTxState::loadChannels()
     VHFDevice& vhf = *_device();
     DisplayDSCTrafficFreq& channels = *vhf.screens().displayTrafficFreq;
     channels.loadLabels();
-    channels.fillChannels(vhf.auxTable);
+    channels.fillChannels(vhf.channels().auxTable);
 }
 
 std::string VHFDSCMenuTxState::addresseeName() const

@@ -111,7 +111,7 @@ void VHFDSCResumeCallState::sendCall()
     vhf.logs().txMemoryOthersMessages.emplace_back(sending);
     auto const& channel = sending->subSequentChannel();
     if (channel && channel->channelNumber() != "none" && !isTestMessage())
-        vhf.setChannel(channel->channelNumber());
+        vhf.channels().setChannel(channel->channelNumber());
     vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.resetAllDisplays();
     AddresseeType const type = sending->addressee().addresseeType();
@@ -237,7 +237,7 @@ void VHFDSCResumeCallState::sendDistressAlert()
     if (vhf._distressButtonPressedFromActiveState && !vhf._isLongDistressGeneration)
         vhf._distressSendedFromRedButton = true;
     vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.setChannel("16");
+    vhf.channels().setChannel("16");
     vhf.resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);
     if (auto* waiting = dynamic_cast<VHFWaitingACKState*>(vhf.getState(VHFStateEvents::VHFWAITINGACKEVENT))) {

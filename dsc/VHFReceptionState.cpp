@@ -53,7 +53,7 @@ bool VHFReceptionState::isCoastalReceiver() const
 ChannelsTable const& VHFReceptionState::coastRuleTable() const
 {
     VHFDevice const& vhf = *_device();
-    return isCoastalReceiver() ? vhf.channelsShipCoastal : vhf.channelsShipShip;
+    return isCoastalReceiver() ? vhf.channels().channelsShipCoastal : vhf.channels().channelsShipShip;
 }
 
 bool VHFReceptionState::isValidChannel()
@@ -83,10 +83,10 @@ void VHFReceptionState::tuneWorkingChannel(std::string const& number)
     VHFDevice& vhf = *_device();
     // A call without a working channel (or with one the plan lacks) leaves the radio where it is
     // rather than on a dead channel.
-    if (number == DisplayDSCRxAble::kNoChannel || !vhf.currentChannelsTable() || !vhf.currentChannelsTable()->getChannel(number))
+    if (number == DisplayDSCRxAble::kNoChannel || !vhf.channels().currentChannelsTable() || !vhf.channels().currentChannelsTable()->getChannel(number))
         return;
-    vhf.setChannel(number);
-    vhf.updateChannelInterface();
+    vhf.channels().setChannel(number);
+    vhf.channels().updateChannelInterface();
 }
 
 void VHFReceptionState::backToMain()
@@ -212,7 +212,7 @@ void VHFReceptionState::entDeniedReason()
             ack.reasonType(static_cast<DeniedReasonType>(option - 1));
             ack.ack(false);
             auto channel = answerChannel();
-            ack.subSequentChannel(channel ? channel : vhf.channelsShipShip.getNoneChannel());
+            ack.subSequentChannel(channel ? channel : vhf.channels().channelsShipShip.getNoneChannel());
         }
         vhf.sendMessage(answer);
         vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));

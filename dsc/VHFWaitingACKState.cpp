@@ -23,7 +23,7 @@ void VHFWaitingACKState::initState()
         vhf.screens().displayMainFixed->getDisplay().setActive(true);
     vhf.startSQL();
     vhf.playSQL(true);
-    vhf.updateChannelInterface();
+    vhf.channels().updateChannelInterface();
 }
 
 void VHFWaitingACKState::endState()

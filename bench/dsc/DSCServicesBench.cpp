@@ -74,7 +74,7 @@ void BM_RadioFrameWithACallArriving(benchmark::State& state)
     // An all-ships safety call from a ship in the book: the traffic screen, the reception state and
     // the call alarm, every frame.
     auto call = DSCCallScript::parse({ "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" }, bench.vhf->mmsi(),
-        *bench.vhf->currentChannelsTable());
+        *bench.vhf->channels().currentChannelsTable());
     for (auto _ : state) {
         bench.vhf->onDSCMessageRx(call);
         bench.runner.step();

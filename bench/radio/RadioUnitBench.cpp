@@ -75,7 +75,7 @@ public:
             RadioTransmitter::Station s;
             s.id = "Station " + std::to_string(i);
             s.distanceNM = 1 + i % 10;
-            s.frequencyHz = onTheTunedChannel ? vhf->currentChannel()->rxFreq() : vhf->currentChannelsTable()->getChannel("06")->rxFreq();
+            s.frequencyHz = onTheTunedChannel ? vhf->channels().currentChannel()->rxFreq() : vhf->channels().currentChannelsTable()->getChannel("06")->rxFreq();
             transmitter.transmitVoice(s, 1000000);
             // Spread the stations over the 0.36 s pace, as independent speakers would be.
             runner.step();

@@ -167,7 +167,7 @@ namespace {
         if (ctx.args.empty())
             throw Engine::ScriptError(kShowUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("show: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
@@ -183,7 +183,7 @@ namespace {
         bool classGiven = ctx.args.size() > 1 && ctx.args[1].find('=') == std::string::npos;
         std::vector<std::string> callArgs { classGiven ? ctx.args[1] : std::string("DSCMessage"), radio->mmsi() };
         callArgs.insert(callArgs.end(), ctx.args.begin() + (classGiven ? 2 : 1), ctx.args.end());
-        auto message = DSCCallScript::parse(callArgs, radio->mmsi(), *radio->currentChannelsTable());
+        auto message = DSCCallScript::parse(callArgs, radio->mmsi(), *radio->channels().currentChannelsTable());
         std::string name = VHFDevice::findName(radio->MMSIAgenda().getAgenda(), message->addressee().addressee());
 
         radio->resetAllDisplays();
@@ -193,7 +193,7 @@ namespace {
         if (screen == radio->screens().displayTrafficFreq.display()) {
             radio->setAuxTable(message);
             radio->screens().displayTrafficFreq->loadLabels();
-            radio->screens().displayTrafficFreq->fillChannels(radio->auxTable);
+            radio->screens().displayTrafficFreq->fillChannels(radio->channels().auxTable);
         } else if (screen == radio->screens().displayAgenda.display()) {
             // The names the composer offers for this call: the groups for a group call, the other
             // stations for any other call; more pages through the same list.
@@ -228,7 +228,7 @@ namespace {
         if (!radio)
             throw Engine::ScriptError("more: no radio in the scene");
         if (radio->isCurrentDisplay(radio->screens().displayTrafficFreq.display()))
-            radio->screens().displayTrafficFreq->onMore(radio->auxTable);
+            radio->screens().displayTrafficFreq->onMore(radio->channels().auxTable);
         else if (radio->isCurrentDisplay(radio->screens().displayAgenda.display()))
             radio->screens().displayAgenda->onMore(callComposer(*radio, "more").currentAgendaItemsList);
         else
@@ -262,14 +262,14 @@ namespace {
     void distressWaitCommand(Engine::ScriptDriver::Context& ctx)
     {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("distresswait: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("distresswait: the radio is off");
         std::vector<std::string> args { "DistressMessage", radio->mmsi(), "to=all" };
         args.insert(args.end(), ctx.args.begin(), ctx.args.end());
-        auto alert = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto alert = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         radio->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         auto* waiting = radio->currentState();
         if (!waiting || waiting->className() != "VHFWaitingACKState")
@@ -287,7 +287,7 @@ namespace {
         if (ctx.args.size() < 2 || !isMMSI(ctx.args[0]))
             throw Engine::ScriptError(kBookUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("book: no radio set up in the scene");
         std::string name = ctx.args[1];
         for (std::size_t i = 2; i < ctx.args.size(); ++i)
@@ -301,7 +301,7 @@ namespace {
     void callWaitCommand(Engine::ScriptDriver::Context& ctx)
     {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("callwait: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
@@ -309,7 +309,7 @@ namespace {
         bool classGiven = !ctx.args.empty() && ctx.args[0].find('=') == std::string::npos;
         std::vector<std::string> args { classGiven ? ctx.args[0] : std::string("DSCMessage"), radio->mmsi() };
         args.insert(args.end(), ctx.args.begin() + (classGiven ? 1 : 0), ctx.args.end());
-        auto sentCall = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto sentCall = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         if (sentCall->addressee().addressee() == radio->mmsi())
             throw Engine::ScriptError("callwait: give the station called with to=MMSI");
         radio->logs().txMemoryOthersMessages.emplace_back(sentCall);
@@ -441,7 +441,7 @@ namespace {
             throw Engine::ScriptError("usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off");
         std::vector<std::string> args { "DistressMessage", radio->mmsi(), "to=all" };
         args.insert(args.end(), ctx.args.begin() + 1, ctx.args.end());
-        auto fix = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto fix = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         auto const* alert = static_cast<DSCMessages::DistressMessage const*>(fix.get());
         if (!alert->distressPosition() || alert->distressTime().size() != 5)
             throw Engine::ScriptError("usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off");
@@ -468,7 +468,7 @@ namespace {
     void dscSetupCommand(Engine::ScriptDriver::Context& ctx)
     {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("dscsetup: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
@@ -510,13 +510,13 @@ namespace {
         if (ctx.args.size() < 3)
             throw Engine::ScriptError(kLogEntryUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("logentry: no radio set up in the scene");
         auto* log = radioLog(*radio, ctx.args[0]);
         if (!log)
             throw Engine::ScriptError(kLogEntryUsage);
         std::vector<std::string> args(ctx.args.begin() + 1, ctx.args.end());
-        auto message = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto message = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         log->emplace_back(message);
         ctx.out << "logged " << message->className() << " in " << ctx.args[0] << ": " << log->size() << '\n';
     }
@@ -545,9 +545,9 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("call: no radio in the scene");
-        if (!radio->currentChannelsTable())
+        if (!radio->channels().currentChannelsTable())
             throw Engine::ScriptError("call: the radio is not set up");
-        auto message = DSCCallScript::parse(ctx.args, radio->mmsi(), *radio->currentChannelsTable());
+        auto message = DSCCallScript::parse(ctx.args, radio->mmsi(), *radio->channels().currentChannelsTable());
         std::string heading = "DSC " + std::string(message->className()) + " from " + message->mmsiEmitter();
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState()) {

@@ -67,7 +67,7 @@ void VHFActiveState::PTTClickDown()
         return;
     vhf.screens().displayMainFixed->setTXLabel(true);
     vhf._isPTTPressed = true;
-    if (vhf.currentChannel() && !vhf.currentChannel()->isDuplex()) {
+    if (vhf.channels().currentChannel() && !vhf.channels().currentChannel()->isDuplex()) {
         // On a simplex channel the set cannot hear while it transmits.
         vhf.doStopSQL();
         vhf.screens().displayMainFixed->setRXLabel(false);

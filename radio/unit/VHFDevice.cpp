@@ -55,19 +55,20 @@ void VHFDevice::describe(Engine::Description& out) const
     bool lit = currentDisplay && currentDisplay->getDisplay().activeInHierarchy();
     out.emplace_back("screen", lit ? currentDisplay->objectName() : std::string());
     out.emplace_back("option", lit ? std::to_string(currentDisplay->currentOption()) : std::string());
-    out.emplace_back("plan", getChannelTableType());
-    out.emplace_back("channel", _currentChannel ? _currentChannel->channelNumber() : std::string());
-    out.emplace_back("power", _currentChannel && _currentChannel->fullPower() ? "high" : "low");
+    out.emplace_back("plan", m_channels.getChannelTableType());
+    auto const& tuned = m_channels.currentChannel();
+    out.emplace_back("channel", tuned ? tuned->channelNumber() : std::string());
+    out.emplace_back("power", tuned && tuned->fullPower() ? "high" : "low");
     std::string tagged;
-    if (_currentTaggedList) {
-        for (auto const& channel : *_currentTaggedList) {
+    if (m_channels._currentTaggedList) {
+        for (auto const& channel : *m_channels._currentTaggedList) {
             if (!tagged.empty())
                 tagged += ' ';
             tagged += channel->channelNumber();
         }
     }
     out.emplace_back("tagged", tagged);
-    out.emplace_back("taggedCount", std::to_string(taggedChannelListSize()));
+    out.emplace_back("taggedCount", std::to_string(m_channels.taggedChannelListSize()));
     out.emplace_back("dimmer", std::to_string(_dimmerLevel));
     out.emplace_back("volume", formatNumber(_volumeLevel));
     out.emplace_back("squelch", formatNumber(_sqlLevel));
@@ -99,19 +100,12 @@ void VHFDevice::initializeDevice()
 {
     setDisplay(m_screenRefs.displayMain.get());
 
-    _taggedChannelsListInt.clear();
-    _taggedChannelsListUSA.clear();
-    _taggedChannelsListCAN.clear();
-    _currentTaggedList = &_taggedChannelsListInt;
-
-    _currentChannelPerTable = { { "Int", "16" }, { "USA", "16" }, { "CAN", "16" } };
-
     m_channels.createChannelTable();
     m_reception.wireKnobs();
-    updateChannelInterface();
+    m_channels.updateChannelInterface();
 
     rxReceiver = std::make_unique<VHFDeviceReceiver>();
-    rxReceiver->getCurrentChannel = [this] { return _currentChannel; };
+    rxReceiver->getCurrentChannel = [this] { return m_channels.currentChannel(); };
     rxReceiver->antennaHeight = [this] { return antennaHeigth; };
     rxReceiver->rxSensitivity = [this] { return rxSensitivity; };
     rxReceiver->currentPosition = [this] { return *simPosTimeData.position(); };
@@ -132,15 +126,6 @@ void VHFDevice::initializeDevice()
     if (m_screenRefs.displayMainFixed) {
         m_screenRefs.displayMainFixed->setGPSLabel(true);
         m_screenRefs.displayMainFixed->setManualLabel(false);
-    }
-
-    channelsShipShip.clearTable();
-    channelsShipCoastal.clearTable();
-    auto* intPlan = _channelTypes->getChannelTable("Int");
-    for (auto const& key : intPlan->getOrderedKeyList()) {
-        auto channel = intPlan->getChannel(key);
-        bool added = channel->isDuplex() ? channelsShipCoastal.addValue(channel) : channelsShipShip.addValue(channel);
-        (void)added; // keys are unique within a plan
     }
 
     _isCoastalDevice = false;
@@ -210,26 +195,6 @@ void VHFDevice::movePointerForward(int currentOption, int numberOfOptions) { m_s
 void VHFDevice::changeDimmer(bool active) { m_screens.changeDimmer(active); }
 void VHFDevice::dimmerLevel(int level) { m_screens.dimmerLevel(level); }
 glm::vec4 VHFDevice::dimmerColor(int level) const { return m_screens.dimmerColor(level); }
-
-// Channels and plans (VHFDeviceChannels).
-
-void VHFDevice::setChannel(std::string const& aChannel) { m_channels.setChannel(aChannel); }
-void VHFDevice::setChannel16() { m_channels.setChannel16(); }
-void VHFDevice::setChannel9() { m_channels.setChannel9(); }
-void VHFDevice::channelUp() { m_channels.channelUp(); }
-void VHFDevice::channelDown() { m_channels.channelDown(); }
-VHFDevice::ChannelPtr VHFDevice::getNextChannelTable(ChannelPtr const& channel) { return m_channels.getNextChannelTable(channel); }
-VHFDevice::ChannelPtr VHFDevice::getPreviousChannelTable(ChannelPtr const& channel) { return m_channels.getPreviousChannelTable(channel); }
-void VHFDevice::setChannelsTable(std::string const& channelTable) { m_channels.setChannelsTable(channelTable); }
-void VHFDevice::changeChannelsTable() { m_channels.changeChannelsTable(); }
-std::string VHFDevice::getChannelTableType() const { return m_channels.getChannelTableType(); }
-VHFDevice::TaggedList& VHFDevice::taggedList(std::string const& planName) { return m_channels.taggedList(planName); }
-void VHFDevice::setTag(bool isAllTaggedChannels) { m_channels.setTag(isAllTaggedChannels); }
-int VHFDevice::taggedChannelListSize() const { return m_channels.taggedChannelListSize(); }
-bool VHFDevice::isTagged(ChannelPtr const& channel) const { return m_channels.isTagged(channel); }
-void VHFDevice::setChannelPower() { m_channels.setChannelPower(); }
-void VHFDevice::setFullPower(bool fullPower) { m_channels.setFullPower(fullPower); }
-void VHFDevice::updateChannelInterface() { m_channels.updateChannelInterface(); }
 
 // Scan and dual watch (VHFDeviceScan).
 

@@ -153,27 +153,6 @@ public:
     // The plotter's power report goes to the current state.
     void GPSState(bool state) override;
 
-    // Channels, plans, tags and power.
-    void setChannel(std::string const& aChannel);
-    void setChannel16();
-    void setChannel9();
-    void channelUp();
-    void channelDown();
-    ChannelPtr getNextChannelTable(ChannelPtr const& channel);
-    ChannelPtr getPreviousChannelTable(ChannelPtr const& channel);
-    void setChannelsTable(std::string const& channelTable);
-    void changeChannelsTable();
-    std::string getChannelTableType() const;
-    void setTag(bool isAllTaggedChannels);
-    int taggedChannelListSize() const;
-    bool isTagged(ChannelPtr const& channel) const;
-    void setChannelPower();
-    void setFullPower(bool fullPower);
-    void updateChannelInterface();
-    ChannelPtr const& currentChannel() const { return _currentChannel; }
-    ChannelsTables::ChannelsTable* currentChannelsTable() const { return _currentChannelsTable; }
-    TaggedList& taggedList(std::string const& planName);
-
     // Scan, priority scan and dual watch: start and stop operations, marks and indicators.
     void startNormalScan();
     void stopNormalScan();
@@ -258,6 +237,9 @@ public:
     bool isCoastalDevice() const { return _isCoastalDevice; }
     void isCoastalDevice(bool coastal) { _isCoastalDevice = coastal; }
 
+    // Channels, plans, tagged lists and transmit power.
+    VHFDeviceChannels& channels() { return m_channels; }
+    VHFDeviceChannels const& channels() const { return m_channels; }
     // The DSC logs of calls sent and received, with their read marks; emptied at initialisation.
     DSCLogs& logs() { return m_logs; }
     DSCLogs const& logs() const { return m_logs; }
@@ -291,10 +273,6 @@ public:
     // Radio.
     float antennaHeigth { 6 };
     float rxSensitivity { -120 };
-    std::unique_ptr<ChannelsTables::ChannelTypeTable> _channelTypes;
-    ChannelPtr _currentChannel;
-    // One of the plans of _channelTypes.
-    ChannelsTables::ChannelsTable* _currentChannelsTable { nullptr };
     bool _isCoastalDevice { false };
     // Mixer group of the stations' voice sources.
     std::string radioMixer { "Radio" };
@@ -314,15 +292,6 @@ public:
     std::string _mmsi;
     int _posRequestMode { 0 };
     SendMessageDLG onSendMessage;
-    ChannelsTables::ChannelsTable channelsShipShip;
-    ChannelsTables::ChannelsTable channelsShipCoastal;
-    std::vector<ChannelPtr> auxTable;
-    std::map<std::string, std::string> _currentChannelPerTable;
-    TaggedList _taggedChannelsListInt;
-    TaggedList _taggedChannelsListUSA;
-    TaggedList _taggedChannelsListCAN;
-    // The current plan's list, one of the three above.
-    TaggedList* _currentTaggedList { &_taggedChannelsListInt };
     std::unique_ptr<VHF::MenuAgenda> _MMSIAgenda;
 
     double lastRX { 0 };
@@ -362,7 +331,6 @@ public:
 
 private:
     // The parts that do the radio's work; each reads and writes the fields above.
-    friend class VHFDeviceChannels;
     friend class VHFDeviceReception;
     friend class VHFDeviceScan;
     friend class VHFDeviceScreens;

@@ -201,7 +201,7 @@ Engine::Routine VHFDeviceReception::checkSQLNullLevel(int level, std::string cha
 {
     float threshold = static_cast<float>(level);
     while (true) {
-        bool onChannel = m_radio._currentChannel && m_radio._currentChannel->channelNumber() == channelNumber;
+        bool onChannel = m_radio.channels().currentChannel() && m_radio.channels().currentChannel()->channelNumber() == channelNumber;
         if (onChannel && m_radio.SQLnullLevel != threshold) {
             m_radio.SQLnullLevel = threshold;
             playSQL(true);

@@ -58,8 +58,8 @@ void VHFDeviceScan::startDW()
 {
     if (m_radio._dwCRrunning)
         return;
-    if (m_radio._currentChannel && m_radio._currentChannel->channelNumber() != "16")
-        m_radio._watchChannel = m_radio._currentChannel->channelNumber();
+    if (m_radio.channels().currentChannel() && m_radio.channels().currentChannel()->channelNumber() != "16")
+        m_radio._watchChannel = m_radio.channels().currentChannel()->channelNumber();
     m_radio.startRoutine("DualWatchCR", DualWatchCR());
     m_radio._dwCRrunning = true;
     setDWLabel();
@@ -125,11 +125,11 @@ void VHFDeviceScan::hideDWLabel()
 Engine::Routine VHFDeviceScan::normalScanCR()
 {
     while (true) {
-        int count = m_radio.taggedChannelListSize();
+        int count = m_radio.channels().taggedChannelListSize();
         if (m_radio._taggedChanneListlIndex >= 0 && m_radio._taggedChanneListlIndex < count) {
-            auto channel = (*m_radio._currentTaggedList)[static_cast<std::size_t>(m_radio._taggedChanneListlIndex)];
-            m_radio.setChannel(channel->channelNumber());
-            m_radio.updateChannelInterface();
+            auto channel = (*m_radio.channels()._currentTaggedList)[static_cast<std::size_t>(m_radio._taggedChanneListlIndex)];
+            m_radio.channels().setChannel(channel->channelNumber());
+            m_radio.channels().updateChannelInterface();
             ++m_radio._taggedChanneListlIndex;
             co_await Engine::seconds(0.3);
         } else {
@@ -143,18 +143,18 @@ Engine::Routine VHFDeviceScan::normalScanCR()
 Engine::Routine VHFDeviceScan::priorityScanCR()
 {
     while (true) {
-        int count = m_radio.taggedChannelListSize();
+        int count = m_radio.channels().taggedChannelListSize();
         // A negative index can only come from outside; it would read before the list.
         if (m_radio._taggedChanneListlIndex >= count || m_radio._taggedChanneListlIndex < 0) {
             m_radio._taggedChanneListlIndex = 0;
             co_await Engine::nextFrame();
             continue;
         }
-        auto channel = (*m_radio._currentTaggedList)[static_cast<std::size_t>(m_radio._taggedChanneListlIndex)];
-        m_radio.setChannel(channel->channelNumber());
-        m_radio.updateChannelInterface();
+        auto channel = (*m_radio.channels()._currentTaggedList)[static_cast<std::size_t>(m_radio._taggedChanneListlIndex)];
+        m_radio.channels().setChannel(channel->channelNumber());
+        m_radio.channels().updateChannelInterface();
         co_await Engine::seconds(0.3);
-        m_radio.setChannel16();
+        m_radio.channels().setChannel16();
         ++m_radio._taggedChanneListlIndex;
         co_await Engine::seconds(0.3);
     }
@@ -163,14 +163,14 @@ Engine::Routine VHFDeviceScan::priorityScanCR()
 Engine::Routine VHFDeviceScan::DualWatchCR()
 {
     while (true) {
-        if (m_radio._currentChannel && m_radio._currentChannel->channelNumber() == "16") {
+        if (m_radio.channels().currentChannel() && m_radio.channels().currentChannel()->channelNumber() == "16") {
             // A watch begun on 16 before any working channel was watched has nothing to alternate with.
             if (!m_radio._watchChannel.empty()) {
-                m_radio.setChannel(m_radio._watchChannel);
-                m_radio.updateChannelInterface();
+                m_radio.channels().setChannel(m_radio._watchChannel);
+                m_radio.channels().updateChannelInterface();
             }
         } else {
-            m_radio.setChannel16();
+            m_radio.channels().setChannel16();
         }
         co_await Engine::seconds(0.3);
     }

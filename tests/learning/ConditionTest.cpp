@@ -12,7 +12,7 @@ namespace {
 
 class RadioConditions : public RadioPanelFixture {
 protected:
-    VHFDevice::TaggedList tagged() { return vhf->taggedList(vhf->getChannelTableType()); }
+    VHFDevice::TaggedList tagged() { return vhf->channels().taggedList(vhf->channels().getChannelTableType()); }
 };
 
 TEST_F(RadioConditions, TheSquelchBandIncludesBothEnds)
@@ -35,7 +35,7 @@ TEST_F(RadioConditions, ThePlanConditionHoldsOnlyOnItsPlan)
     usa.initCondition(*vhf);
     EXPECT_TRUE(usa.evaluate(*vhf));
     EXPECT_FALSE(CurrentTableCondition("usa").evaluate(*vhf)); // exact text
-    vhf->setChannelsTable("Int");
+    vhf->channels().setChannelsTable("Int");
     EXPECT_FALSE(usa.evaluate(*vhf));
     EXPECT_TRUE(CurrentTableCondition("Int").evaluate(*vhf));
 }
@@ -46,7 +46,7 @@ TEST_F(RadioConditions, TheChannelConditionTunesAndChecksTheNumber)
     CurrentChannelCondition c;
     c.channelNumber = "72";
     c.startChannel = "72";
-    vhf->setChannel16();
+    vhf->channels().setChannel16();
     EXPECT_FALSE(c.evaluate(*vhf));
     c.initCondition(*vhf);
     EXPECT_EQ(channel(), "72");

@@ -204,7 +204,7 @@ TEST_F(QuizScreen, ASimulationTaskIsJudgedOnTheRadioOfTheScreen)
     for (std::size_t i = 0; i < verdicts.size(); ++i) {
         SCOPED_TRACE(inspect("SimulationPanel")["channelPlan"]);
         if (i > 0) {
-            radio->changeChannelsTable();
+            radio->channels().changeChannelsTable();
             frames(1);
         }
         EXPECT_EQ(validate(), verdicts[i]);

@@ -147,7 +147,7 @@ TEST_F(SimulationJudging, TheFirstWayThatHoldsOnTheRadioMakesItCorrect)
     auto stored = readFrom(kDocument, "7");
     ASSERT_TRUE(stored);
     powerOn();
-    vhf->setChannelsTable("Int");
+    vhf->channels().setChannelsTable("Int");
     vhf->SQLLevel(0.6f);
     // The first way (USA plan) is false, the second holds.
     EXPECT_FALSE(stored->posibleAnswers[0]->conditions[0]->evaluate(*vhf));
@@ -155,7 +155,7 @@ TEST_F(SimulationJudging, TheFirstWayThatHoldsOnTheRadioMakesItCorrect)
 
     vhf->SQLLevel(0.8f); // neither way holds
     EXPECT_FALSE(judge(*stored));
-    vhf->setChannelsTable("USA");
+    vhf->channels().setChannelsTable("USA");
     vhf->SQLLevel(0.5f);
     EXPECT_TRUE(judge(*stored));
 

@@ -21,7 +21,7 @@ namespace {
 class DSCAnswers : public DSCRadioFixture {
 protected:
     static Position at(char const* lat, char const* lon) { return Position(*Decimal::parse(lat), *Decimal::parse(lon)); }
-    void receive(std::vector<std::string> args) { vhf->onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable())); }
+    void receive(std::vector<std::string> args) { vhf->onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->channels().currentChannelsTable())); }
     std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
     ACKDSCMessage const& lastACK() const { return static_cast<ACKDSCMessage const&>(*lastSent()); }
     VHFReceptionState& reception() const { return *static_cast<VHFReceptionState*>(vhf->getState(VHFStateEvents::VHFRECEPTIONEVENT)); }
@@ -44,7 +44,7 @@ protected:
     // The radio waiting for the answer to an individual call to Sirena, as sending leaves it.
     VHFWaitingACKState& waitForSirena()
     {
-        auto call = DSCCallScript::parse({ "DSCMessage", vhf->mmsi(), "to=224123456", "channel=72" }, vhf->mmsi(), *vhf->currentChannelsTable());
+        auto call = DSCCallScript::parse({ "DSCMessage", vhf->mmsi(), "to=224123456", "channel=72" }, vhf->mmsi(), *vhf->channels().currentChannelsTable());
         vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         auto& wait = *static_cast<VHFWaitingACKState*>(vhf->currentState());
         wait.isAckDistress = false;
@@ -250,7 +250,7 @@ TEST_F(DSCAnswers, AnAnswerWhileCLRIsHeldEndsTheCountdown)
 
 TEST_F(DSCAnswers, DistressWaitAsksBeforeCancelling)
 {
-    auto alert = DSCCallScript::parse({ "DistressMessage", vhf->mmsi(), "to=all" }, vhf->mmsi(), *vhf->currentChannelsTable());
+    auto alert = DSCCallScript::parse({ "DistressMessage", vhf->mmsi(), "to=all" }, vhf->mmsi(), *vhf->channels().currentChannelsTable());
     vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
     auto& wait = *static_cast<VHFWaitingACKState*>(vhf->currentState());
     wait.isAckDistress = true;

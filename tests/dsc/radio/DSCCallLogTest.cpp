@@ -16,7 +16,7 @@ namespace {
 // The call logs of the bench's radio, opened from the DSC menu and driven by its keys.
 class DSCCallLog : public DSCRadioFixture {
 protected:
-    std::shared_ptr<DSCMessage> call(std::vector<std::string> args) const { return DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable()); }
+    std::shared_ptr<DSCMessage> call(std::vector<std::string> args) const { return DSCCallScript::parse(args, vhf->mmsi(), *vhf->channels().currentChannelsTable()); }
     // Files a call in a log as the radio files it: a new unread entry.
     static void file(std::vector<VHFMessageContainer>& log, std::shared_ptr<DSCMessage> message) { log.emplace_back(std::move(message)); }
     void fileSent(std::vector<std::string> args) { file(vhf->logs().txMemoryOthersMessages, call(std::move(args))); }

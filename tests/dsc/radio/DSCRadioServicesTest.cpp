@@ -27,7 +27,7 @@ protected:
     // A call from a station, written as the call script command takes it.
     void receive(std::vector<std::string> args)
     {
-        vhf->onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable()));
+        vhf->onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->channels().currentChannelsTable()));
     }
     std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
 
@@ -178,7 +178,7 @@ TEST_F(DSCServices, AcknowledgementsEndTheWaitAndRetune)
     EXPECT_EQ(textOf(vhf->screens().displayMain->VHFNameLabel), "Sirena>");
 
     // An answer without a working channel is taken as none: the radio stays where it is.
-    vhf->setChannel16();
+    vhf->channels().setChannel16();
     receive({ "ACKDSCMessage", "224654321", "able=false", "reason=BUSY" });
     EXPECT_EQ(channel(), "16");
     EXPECT_TRUE(vhf->screens().displayMain->VHFUnableToLabel->activeSelf());
@@ -265,7 +265,7 @@ TEST_F(DSCServices, TheZeroAndItsSoundComeBeforeTheSend)
     // The send falls in the frame of the countdown's last step: the 0 and the sending sound come first.
     auto& call = *vhf->screens().displayCall;
     vhf->setDisplay(&call);
-    auto message = DSCCallScript::parse({ "DSCMessage", "224000001", "to=224123456", "channel=06" }, vhf->mmsi(), *vhf->currentChannelsTable());
+    auto message = DSCCallScript::parse({ "DSCMessage", "224000001", "to=224123456", "channel=06" }, vhf->mmsi(), *vhf->channels().currentChannelsTable());
     std::vector<std::string> atSend;
     vhf->onSendMessage = [&](std::shared_ptr<RadioTransmission>) {
         atSend = playsOf({ kBeep, kSending });
@@ -365,7 +365,7 @@ protected:
 TEST_P(EachCallKind, ReachesItsOwnProcessor)
 {
     CallKind const& kind = GetParam();
-    auto message = DSCCallScript::parse(kind.call, vhf->mmsi(), *vhf->currentChannelsTable());
+    auto message = DSCCallScript::parse(kind.call, vhf->mmsi(), *vhf->channels().currentChannelsTable());
     ASSERT_EQ(message->getKeyForTable(), kind.key);
     vhf->onDSCMessageRx(message);
     EXPECT_EQ(outcome(), kind.outcome);

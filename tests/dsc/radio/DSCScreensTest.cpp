@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
 {
-    auto const& all = vhf->channelsShipCoastal.getTable();
+    auto const& all = vhf->channels().channelsShipCoastal.getTable();
     std::vector<DisplayDSCTrafficFreq::ChannelPtr> duplex;
     for (auto const& [key, channel] : all)
         duplex.push_back(channel);
@@ -81,17 +81,17 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
 
     // The composer's lists: a ship, a coast station, all ships.
     vhf->setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
-    EXPECT_EQ(pagesOf(vhf->auxTable).rows, (std::vector<int> { 8, 8, 8 }));
+    EXPECT_EQ(pagesOf(vhf->channels().auxTable).rows, (std::vector<int> { 8, 8, 8 }));
     vhf->setAuxTable(call("002241022", AddresseeType::INDIVIDUAL));
-    EXPECT_EQ(pagesOf(vhf->auxTable).rows, (std::vector<int> { 8, 8, 8, 8, 2 }));
+    EXPECT_EQ(pagesOf(vhf->channels().auxTable).rows, (std::vector<int> { 8, 8, 8, 8, 2 }));
     vhf->setAuxTable(call("", AddresseeType::ALLSHIPS, DSCMessageCategory::SAFETY));
-    auto safety = pagesOf(vhf->auxTable);
+    auto safety = pagesOf(vhf->channels().auxTable);
     EXPECT_EQ(safety.rows, (std::vector<int> { 8, 8, 7 }));
     EXPECT_EQ(safety.lastTags, "8 9 10");
     // More keeps the pointer on more, and the picked entry is 8 x (page - 1) + (option - 1).
     EXPECT_EQ(vhf->screens().displayTrafficFreq->currentOption(), 8);
     EXPECT_EQ(vhf->screens().displayTrafficFreq->_currentPage, 3);
-    EXPECT_EQ(textOf(vhf->screens().displayTrafficFreq->labels[0]), "channel " + vhf->auxTable[16]->channelNumber());
+    EXPECT_EQ(textOf(vhf->screens().displayTrafficFreq->labels[0]), "channel " + vhf->channels().auxTable[16]->channelNumber());
     EXPECT_FALSE(vhf->screens().displayTrafficFreq->regularTags());
     vhf->screens().displayTrafficFreq->resetCurrentOption();
     EXPECT_TRUE(vhf->screens().displayTrafficFreq->regularTags());
@@ -99,7 +99,7 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
 
     // The none channel, and an entry without a channel at all, read "channel none".
     vhf->setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
-    auto list = vhf->auxTable;
+    auto list = vhf->channels().auxTable;
     list.insert(list.begin() + 1, nullptr);
     pagesOf(list);
     vhf->screens().displayTrafficFreq->resetCurrentOption();
@@ -144,7 +144,7 @@ TEST_F(DSCScreens, CallSummaryNamesTheCall)
 {
     auto& screen = *vhf->screens().displayCall;
     vhf->setDisplay(&screen);
-    auto ch06 = vhf->currentChannelsTable()->getChannel("06");
+    auto ch06 = vhf->channels().currentChannelsTable()->getChannel("06");
 
     auto routine = call("224123456", AddresseeType::INDIVIDUAL);
     routine->subSequentChannel(ch06);
@@ -163,7 +163,7 @@ TEST_F(DSCScreens, CallSummaryNamesTheCall)
     auto group = call("022400001", AddresseeType::GROUP);
     group->subSequentChannel(ch06);
     auto urgency = call("", AddresseeType::ALLSHIPS, DSCMessageCategory::URGENCY);
-    urgency->subSequentChannel(vhf->currentChannelsTable()->getChannel("16"));
+    urgency->subSequentChannel(vhf->channels().currentChannelsTable()->getChannel("16"));
     auto noChannel = call("224654321", AddresseeType::INDIVIDUAL, DSCMessageCategory::SAFETY);
 
     Case const cases[] = {

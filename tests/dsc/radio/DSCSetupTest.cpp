@@ -196,7 +196,7 @@ protected:
         alert->addressee(Addressee("", AddresseeType::ALLSHIPS));
         alert->category(DSCMessageCategory::DISTRESS);
         alert->natureType(DistressNatureType::FLOODING);
-        alert->subSequentChannel(vhf->currentChannelsTable()->getChannel("16"));
+        alert->subSequentChannel(vhf->channels().currentChannelsTable()->getChannel("16"));
         alert->distressPosition(std::make_shared<Position>(*Decimal::parse("42.2"), *Decimal::parse("-8.8")));
         alert->distressTime("09:05");
         vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);

@@ -164,7 +164,7 @@ namespace {
     TEST_F(Reception, PttOnASimplexChannelMutesReceptionUntilReleased)
     {
         powerOn(); // squelch open: noise
-        vhf->setChannel("06");
+        vhf->channels().setChannel("06");
         vhf->keyDown(Key::PTT);
         EXPECT_TRUE(shown(fixed->VHFTXLabel));
         EXPECT_TRUE(vhf->_isPTTPressed);
@@ -182,8 +182,8 @@ namespace {
     {
         vhf->setSQLLevel(0.5f);
         powerOn();
-        vhf->setChannel("01");
-        ASSERT_TRUE(vhf->currentChannel()->isDuplex());
+        vhf->channels().setChannel("01");
+        ASSERT_TRUE(vhf->channels().currentChannel()->isDuplex());
         vhf->keyDown(Key::PTT);
         EXPECT_TRUE(shown(fixed->VHFTXLabel));
         EXPECT_TRUE(vhf->_isPTTPressed);
@@ -191,7 +191,7 @@ namespace {
         EXPECT_TRUE(voicePlaying("Vigo Radio"));
         vhf->keyUp(Key::PTT);
 
-        vhf->setChannel("06");
+        vhf->channels().setChannel("06");
         tap(Key::DSCMENU);
         ASSERT_NE(screenName(), "DisplayMain");
         vhf->keyDown(Key::PTT);
@@ -206,7 +206,7 @@ namespace {
         // Dual watch on duplex 01: PTT goes down on simplex 16 and comes up on 01.
         vhf->setSQLLevel(0.5f);
         powerOn();
-        vhf->setChannel("01");
+        vhf->channels().setChannel("01");
         tap(Key::DW);
         ASSERT_EQ(channel(), "16");
         vhf->keyDown(Key::PTT);
@@ -240,7 +240,7 @@ namespace {
         runner.advance(0.5);
         EXPECT_FLOAT_EQ(vhf->SQLnullLevel, 4);
         EXPECT_FALSE(noisePlaying());
-        vhf->setChannel16();
+        vhf->channels().setChannel16();
         runner.advance(0.5);
         EXPECT_FLOAT_EQ(vhf->SQLnullLevel, 8);
         powerOff();

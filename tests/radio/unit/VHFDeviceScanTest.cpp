@@ -17,7 +17,7 @@ namespace {
             vhf->setSQLLevel(0.5f);
             powerOn();
             tagChannels({ "06", "72" });
-            vhf->setChannel16();
+            vhf->channels().setChannel16();
         }
     };
 
@@ -58,10 +58,10 @@ namespace {
 
     TEST_F(Scan, WithOneTagOnlyTheLongPressScans)
     {
-        vhf->setChannel("06");
+        vhf->channels().setChannel("06");
         tap(Key::TAG); // untagged: 72 alone is left
-        ASSERT_EQ(vhf->taggedChannelListSize(), 1);
-        vhf->setChannel16();
+        ASSERT_EQ(vhf->channels().taggedChannelListSize(), 1);
+        vhf->channels().setChannel16();
         tap(Key::SCAN);
         EXPECT_EQ(state(), "VHFMainMenuState");
         runner.advance(1);
@@ -129,7 +129,7 @@ namespace {
     {
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFMainMenuState") << "not on 16";
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFDualWatchState");
         EXPECT_EQ(channel(), "16") << "16 at once";
@@ -142,7 +142,7 @@ namespace {
 
     TEST_F(Scan, DualWatchHeldOnItsWorkingChannelResumesWithSixteen)
     {
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::DW);
         runner.advance(0.45);
         ASSERT_EQ(channel(), "72");
@@ -180,11 +180,11 @@ namespace {
         tap(Key::SCAN);
         runner.advance(0.45);
         ASSERT_EQ(channel(), "72");
-        vhf->taggedList("Int").clear();
+        vhf->channels().taggedList("Int").clear();
         EXPECT_EQ(channelsOver(0.3, 0.3, 3), (Strings { "72", "72", "72" }));
         // A scenario tags again while the radio scans.
-        vhf->taggedList("Int").push_back(vhf->currentChannelsTable()->getChannel("06"));
-        vhf->taggedList("Int").push_back(vhf->currentChannelsTable()->getChannel("17"));
+        vhf->channels().taggedList("Int").push_back(vhf->channels().currentChannelsTable()->getChannel("06"));
+        vhf->channels().taggedList("Int").push_back(vhf->channels().currentChannelsTable()->getChannel("17"));
         EXPECT_EQ(channelsOver(0.2, 0.3, 3), (Strings { "06", "17", "06" }));
     }
 

@@ -15,7 +15,7 @@ namespace {
     TEST_F(VHFDeviceTest, InitialisationLeavesTheRadioOffOnChannel16OfTheIntPlan)
     {
         EXPECT_EQ(state(), "VHFOffState");
-        EXPECT_EQ(vhf->getChannelTableType(), "Int");
+        EXPECT_EQ(vhf->channels().getChannelTableType(), "Int");
         EXPECT_EQ(channel(), "16");
         EXPECT_FLOAT_EQ(vhf->volumeLevel(), 0.5f);
         EXPECT_EQ(vhf->posRequestMode(), 3);
@@ -163,13 +163,13 @@ namespace {
     TEST_F(VHFDeviceTest, Ch16TunesSixteenOnReleaseAndNineWhenHeld)
     {
         powerOn();
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         vhf->keyDown(Key::CH16);
         EXPECT_EQ(channel(), "72") << "not on the press";
         vhf->keyUp(Key::CH16);
         EXPECT_EQ(channel(), "16");
 
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         vhf->keyDown(Key::CH16);
         runner.advance(2.05);
         EXPECT_EQ(channel(), "09") << "during the hold";
@@ -181,19 +181,19 @@ namespace {
     {
         powerOn();
         for (auto const* number : { "72", "06", "88" }) {
-            vhf->setChannel(number);
+            vhf->channels().setChannel(number);
             tap(Key::TAG);
         }
-        ASSERT_EQ(vhf->taggedChannelListSize(), 3);
+        ASSERT_EQ(vhf->channels().taggedChannelListSize(), 3);
         hold(Key::TAG, 3.05);
-        ASSERT_EQ(vhf->taggedChannelListSize(), 56);
-        EXPECT_EQ(vhf->_currentTaggedList->at(0)->channelNumber(), "72");
-        EXPECT_EQ(vhf->_currentTaggedList->at(1)->channelNumber(), "06");
-        EXPECT_EQ(vhf->_currentTaggedList->at(2)->channelNumber(), "88");
-        EXPECT_EQ(vhf->_currentTaggedList->at(3)->channelNumber(), "01");
+        ASSERT_EQ(vhf->channels().taggedChannelListSize(), 56);
+        EXPECT_EQ(vhf->channels()._currentTaggedList->at(0)->channelNumber(), "72");
+        EXPECT_EQ(vhf->channels()._currentTaggedList->at(1)->channelNumber(), "06");
+        EXPECT_EQ(vhf->channels()._currentTaggedList->at(2)->channelNumber(), "88");
+        EXPECT_EQ(vhf->channels()._currentTaggedList->at(3)->channelNumber(), "01");
         EXPECT_TRUE(shown(fixed->VHFIsTaggedLabel));
         hold(Key::TAG, 3.05);
-        EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+        EXPECT_EQ(vhf->channels().taggedChannelListSize(), 0);
         EXPECT_FALSE(shown(fixed->VHFIsTaggedLabel));
     }
 
@@ -211,7 +211,7 @@ namespace {
         EXPECT_EQ(state(), "VHFScanStatePriority");
         tap(Key::SCAN);
         EXPECT_EQ(state(), "VHFMainMenuState");
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::TAG);
         hold(Key::SCAN, 0.2);
         EXPECT_EQ(state(), "VHFScanState");
@@ -222,18 +222,18 @@ namespace {
     TEST_F(VHFDeviceTest, ChannelKeysAreIgnoredWhileScanningOrWatching)
     {
         powerOn();
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         for (auto event : { VHFStateEvents::VHFSCANEVENT, VHFStateEvents::VHFSCANEVENTPRIORITY, VHFStateEvents::VHFDWEVENT }) {
             SCOPED_TRACE(event);
             vhf->changeState(event);
             std::string before = channel();
-            std::string plan = vhf->getChannelTableType();
+            std::string plan = vhf->channels().getChannelTableType();
             for (auto key : { Key::UP, Key::DOWN, Key::TAG, Key::HILO, Key::UIC, Key::DSCMENU })
                 tap(key);
             EXPECT_EQ(state(), std::string(vhf->getState(event)->className()));
             EXPECT_EQ(channel(), before);
-            EXPECT_EQ(vhf->getChannelTableType(), plan);
-            EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+            EXPECT_EQ(vhf->channels().getChannelTableType(), plan);
+            EXPECT_EQ(vhf->channels().taggedChannelListSize(), 0);
         }
     }
 
@@ -244,7 +244,7 @@ namespace {
         powerOn();
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFMainMenuState");
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFDualWatchState");
         EXPECT_EQ(vhf->_watchChannel, "72");
@@ -293,8 +293,8 @@ namespace {
         EXPECT_FALSE(shown(fixed->VHFTXLabel));
         EXPECT_TRUE(vhf->canRecieveRx);
 
-        vhf->setChannel("01");
-        ASSERT_TRUE(vhf->currentChannel()->isDuplex());
+        vhf->channels().setChannel("01");
+        ASSERT_TRUE(vhf->channels().currentChannel()->isDuplex());
         vhf->keyDown(Key::PTT);
         EXPECT_TRUE(vhf->_isPTTPressed);
         EXPECT_TRUE(vhf->canRecieveRx) << "a duplex channel keeps receiving";
@@ -373,9 +373,9 @@ namespace {
     TEST_F(VHFDeviceTest, InspectDescribesTheRadio)
     {
         powerOn();
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::TAG);
-        vhf->setChannel("06");
+        vhf->channels().setChannel("06");
         tap(Key::TAG);
         Engine::Description d;
         vhf->describe(d);

@@ -107,7 +107,7 @@ TEST_F(Actions, RadioSettersDriveTheRadio)
         { "power on", [] { auto a = std::make_unique<SetVHFPowerState>(); a->_powerOn = true; return a; },
             [](Actions& t) { EXPECT_EQ(t.state(), "VHFMainMenuState"); } },
         { "channel 72", [] { auto a = std::make_unique<SetChannel>(); a->channelNumber = "72"; return a; },
-            [](Actions& t) { EXPECT_EQ(t.radio->currentChannel()->channelNumber(), "72"); } },
+            [](Actions& t) { EXPECT_EQ(t.radio->channels().currentChannel()->channelNumber(), "72"); } },
         { "dual-watch channel without a change of state", [] { auto a = std::make_unique<SetDualWatchChannel>(); a->watchChannel = "9"; return a; },
             [](Actions& t) { EXPECT_EQ(t.radio->_watchChannel, "9"); EXPECT_EQ(t.state(), "VHFMainMenuState"); } },
         { "dual watch on", [] { auto a = std::make_unique<SetDualWatchState>(); a->dwOn = true; return a; },
@@ -121,15 +121,15 @@ TEST_F(Actions, RadioSettersDriveTheRadio)
         { "dimmer level 1", [] { auto a = std::make_unique<SetVHFDimmerLevel>(); a->dimmerLevel = 1; return a; },
             [](Actions& t) { EXPECT_EQ(t.radio->dimmerLevel(), 1); EXPECT_EQ(t.radio->displayVHF->color, t.radio->dimmerColors[1]); } },
         { "untag every plan", [] { return std::make_unique<ClearTaggedChannelsList>(); },
-            [](Actions& t) { EXPECT_EQ(t.radio->taggedChannelListSize(), 0); EXPECT_TRUE(t.radio->_taggedChannelsListUSA.empty()); } },
+            [](Actions& t) { EXPECT_EQ(t.radio->channels().taggedChannelListSize(), 0); EXPECT_TRUE(t.radio->channels()._taggedChannelsListUSA.empty()); } },
         { "power off", [] { return std::make_unique<SetVHFPowerState>(); },
             [](Actions& t) { EXPECT_EQ(t.state(), "VHFOffState"); } },
         { "dual watch off from off: plain operation too", [] { return std::make_unique<SetDualWatchState>(); },
             [](Actions& t) { EXPECT_EQ(t.state(), "VHFMainMenuState"); } },
     };
-    radio->setChannel("16");
-    radio->setTag(false);
-    radio->_taggedChannelsListUSA.push_back(radio->currentChannel());
+    radio->channels().setChannel("16");
+    radio->channels().setTag(false);
+    radio->channels()._taggedChannelsListUSA.push_back(radio->channels().currentChannel());
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
         auto action = c.make();

@@ -92,9 +92,9 @@ public:
     void tag(std::initializer_list<char const*> channels)
     {
         for (char const* number : channels) {
-            radio->setChannel(number);
-            if (!radio->isTagged(radio->currentChannel()))
-                radio->setTag(false);
+            radio->channels().setChannel(number);
+            if (!radio->channels().isTagged(radio->channels().currentChannel()))
+                radio->channels().setTag(false);
         }
     }
 };
@@ -156,7 +156,7 @@ TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
         return c;
     };
     auto on = [](Conditions& t) { t.powerOn(); };
-    auto tune = [](char const* number) { return [number](Conditions& t) { t.powerOn(); t.radio->setChannel(number); }; };
+    auto tune = [](char const* number) { return [number](Conditions& t) { t.powerOn(); t.radio->channels().setChannel(number); }; };
     auto squelchAt = [](float knob) { return [knob](Conditions& t) { t.powerOn(); t.radio->setSQLLevel(knob); }; };
     auto gpsGlow = [](float level) { return [level](Conditions& t) { t.gps->displayMaterial()->setFloat("_EmissiveIntensity", level); }; };
     auto nothing = [](Conditions&) {};
@@ -171,9 +171,9 @@ TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
         { "squelch 2 under 3", [&] { return squelch(3, 10); }, squelchAt(0.2f), false },
         { "dimmer 2 within 1 to 2", [&] { return dimmer(1, 2); }, [](Conditions& t) { t.powerOn(); t.radio->dimmerLevel(2); }, true },
         { "dimmer 0 under 1", [&] { return dimmer(1, 2); }, [](Conditions& t) { t.powerOn(); t.radio->dimmerLevel(0); }, false },
-        { "low power on 16 expected, 16 at full", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("16"); t.radio->currentChannel()->fullPower(true); }, false },
-        { "low power on 16", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("16"); t.radio->currentChannel()->fullPower(false); }, true },
-        { "right power, wrong channel", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("13"); t.radio->currentChannel()->fullPower(false); }, false },
+        { "low power on 16 expected, 16 at full", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->channels().setChannel("16"); t.radio->channels().currentChannel()->fullPower(true); }, false },
+        { "low power on 16", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->channels().setChannel("16"); t.radio->channels().currentChannel()->fullPower(false); }, true },
+        { "right power, wrong channel", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->channels().setChannel("13"); t.radio->channels().currentChannel()->fullPower(false); }, false },
         { "radio off, off expected", [&] { return vhfOn(false); }, nothing, true },
         { "radio off, on expected", [&] { return vhfOn(true); }, nothing, false },
         { "radio on, on expected", [&] { return vhfOn(true); }, on, true },
@@ -351,9 +351,9 @@ TEST_F(Conditions, ScanOfTheRightKindOverExactlyTheTaggedChannels)
     ASSERT_TRUE(radio->_normalScanCRRunning);
     EXPECT_FALSE(scan.evaluateCondition(*manager)) << "73 is tagged too";
     radio->changeState(VHFStateEvents::VHFONEVENT);
-    radio->setChannel("73");
-    radio->setTag(false);
-    ASSERT_EQ(radio->taggedChannelListSize(), 2);
+    radio->channels().setChannel("73");
+    radio->channels().setTag(false);
+    ASSERT_EQ(radio->channels().taggedChannelListSize(), 2);
     radio->changeState(VHFStateEvents::VHFSCANEVENT);
     EXPECT_TRUE(scan.evaluateCondition(*manager));
     scan.isNormalScan = false;
