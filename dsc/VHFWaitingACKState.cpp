@@ -21,8 +21,8 @@ void VHFWaitingACKState::initState()
     VHFDevice& vhf = *_device();
     if (vhf.screens().displayMainFixed)
         vhf.screens().displayMainFixed->getDisplay().setActive(true);
-    vhf.startSQL();
-    vhf.playSQL(true);
+    vhf.reception().startSQL();
+    vhf.reception().playSQL(true);
     vhf.channels().updateChannelInterface();
 }
 

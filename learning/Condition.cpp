@@ -27,13 +27,13 @@ VHFDevice* Condition::radio(BaseDevice& device, char const* condition)
 bool SQLCondition::evaluate(BaseDevice& device) const
 {
     VHFDevice* vhf = radio(device, "SQLCondition");
-    return vhf && minLevel <= vhf->SQLLevel() && vhf->SQLLevel() <= maxLevel;
+    return vhf && minLevel <= vhf->reception().SQLLevel() && vhf->reception().SQLLevel() <= maxLevel;
 }
 
 void SQLCondition::initCondition(BaseDevice& device) const
 {
     if (VHFDevice* vhf = radio(device, "SQLCondition"))
-        vhf->SQLLevel(startLevel);
+        vhf->reception().SQLLevel(startLevel);
 }
 
 bool CurrentTableCondition::evaluate(BaseDevice& device) const

@@ -46,7 +46,7 @@ public:
         vhf->initializeDevice();
         vhf->onSendMessage = [](std::shared_ptr<RadioTransmission>) {};
         vhf->addElementToAgenda("Sirena", "224123456");
-        vhf->setSQLLevel(0.5f);
+        vhf->reception().setSQLLevel(0.5f);
         vhf->powerOnOffClickDown();
         vhf->powerOnOffClickUP();
         runner.advance(1.0);

@@ -64,7 +64,7 @@ public:
 
         vhf->mmsi("224000001");
         vhf->initializeDevice();
-        vhf->setSQLLevel(0.5f);
+        vhf->reception().setSQLLevel(0.5f);
         vhf->powerOnOffClickDown();
         vhf->powerOnOffClickUP();
         runner.step();
@@ -110,7 +110,7 @@ void BM_RadioFrameWithStationsSpeaking(benchmark::State& state)
     Bench bench(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
         bench.runner.step();
-    state.counters["voices"] = static_cast<double>(bench.vhf->audios.size());
+    state.counters["voices"] = static_cast<double>(bench.vhf->reception().audios.size());
     state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 // Stations, and whether they speak on the tuned channel.

@@ -69,10 +69,10 @@ void VHFActiveState::PTTClickDown()
     vhf._isPTTPressed = true;
     if (vhf.channels().currentChannel() && !vhf.channels().currentChannel()->isDuplex()) {
         // On a simplex channel the set cannot hear while it transmits.
-        vhf.doStopSQL();
+        vhf.reception().doStopSQL();
         vhf.screens().displayMainFixed->setRXLabel(false);
-        vhf.doStopSignalController();
-        vhf.canRecieveRx = false;
+        vhf.reception().doStopSignalController();
+        vhf.reception().canRecieveRx = false;
     }
 }
 
@@ -86,16 +86,16 @@ void VHFActiveState::PTTClickUp()
         return;
     vhf.screens().displayMainFixed->setTXLabel(false);
     vhf._isPTTPressed = false;
-    if (!vhf.canRecieveRx) {
+    if (!vhf.reception().canRecieveRx) {
         // The press stopped the signal watcher. A scan or dual watch that a signal was holding waits
         // for the watcher to call the channel quiet, so with the squelch closed a new one is started;
         // otherwise the radio would sit on the channel for good once the station has finished.
-        bool wasReceiving = vhf.isReceivingSignal();
-        vhf.isReceivingSignal(false);
-        vhf.playSQL(true);
-        vhf.canRecieveRx = true;
-        if (wasReceiving && !vhf.isReceivingSignal())
-            vhf.startSignalController();
+        bool wasReceiving = vhf.reception().isReceivingSignal();
+        vhf.reception().isReceivingSignal(false);
+        vhf.reception().playSQL(true);
+        vhf.reception().canRecieveRx = true;
+        if (wasReceiving && !vhf.reception().isReceivingSignal())
+            vhf.reception().startSignalController();
     }
 }
 
@@ -108,6 +108,6 @@ void VHFActiveState::buttonPressed(VHFButtonIDEnum buttonID, float elapsedTime)
 
 void VHFActiveState::GPSState(bool state) { _device()->setGPSState(state); }
 
-void VHFActiveState::playSQL() { _device()->playSQL(true); }
+void VHFActiveState::playSQL() { _device()->reception().playSQL(true); }
 
 }

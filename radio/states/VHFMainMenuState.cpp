@@ -28,8 +28,8 @@ void VHFMainMenuState::initState()
     }
     vhf.setDisplay(vhf.screens().displayMain.get());
     vhf.screens().displayMainFixed->getDisplay().setActive(true);
-    vhf.startSQL();
-    vhf.playSQL(true);
+    vhf.reception().startSQL();
+    vhf.reception().playSQL(true);
     _isNormalScan = false;
     vhf.channels().updateChannelInterface();
     vhf._isLongDistressGeneration = false;
@@ -48,7 +48,7 @@ void VHFMainMenuState::stopMainScreenBanners(bool withUnableBlink)
     main.stopDistressRelayTraffic();
     main.stopUnableToComplyLabels();
     main.stopAllShipsTraffic();
-    vhf.stopDistressACKReceivedSound();
+    vhf.reception().stopDistressACKReceivedSound();
 }
 
 void VHFMainMenuState::endState() { stopMainScreenBanners(false); }

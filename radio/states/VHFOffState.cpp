@@ -22,14 +22,14 @@ void VHFOffState::initState()
     // A PTT still held ends with the power: its release will reach the off radio, which ignores
     // keys, and the next power-on would come up transmitting and deaf.
     vhf._isPTTPressed = false;
-    vhf.canRecieveRx = true;
+    vhf.reception().canRecieveRx = true;
     vhf.screens().displayMainFixed->setTXLabel(false);
-    vhf.isReceivingSignal(false);
-    vhf._SQLastRxCREnabled = false;
+    vhf.reception().isReceivingSignal(false);
+    vhf.reception()._SQLastRxCREnabled = false;
     vhf.resetAllDisplays();
-    vhf.stopSQL();
+    vhf.reception().stopSQL();
     // A chunk of voice still sounding would otherwise carry on out of a dead set for a moment.
-    for (auto const& [station, source] : vhf.audios)
+    for (auto const& [station, source] : vhf.reception().audios)
         if (source)
             source->stop();
     vhf.stopAllRoutines();

@@ -35,10 +35,7 @@ namespace {
     }
 }
 
-VHFDevice::VHFDevice()
-    : RandomNumber(std::random_device {}())
-{
-}
+VHFDevice::VHFDevice() = default;
 
 VHFDevice::~VHFDevice() = default;
 
@@ -70,10 +67,10 @@ void VHFDevice::describe(Engine::Description& out) const
     out.emplace_back("tagged", tagged);
     out.emplace_back("taggedCount", std::to_string(m_channels.taggedChannelListSize()));
     out.emplace_back("dimmer", std::to_string(_dimmerLevel));
-    out.emplace_back("volume", formatNumber(_volumeLevel));
-    out.emplace_back("squelch", formatNumber(_sqlLevel));
+    out.emplace_back("volume", formatNumber(m_reception.volumeLevel()));
+    out.emplace_back("squelch", formatNumber(m_reception.SQLLevel()));
     out.emplace_back("pttPressed", _isPTTPressed ? "true" : "false");
-    out.emplace_back("receiving", _isReceivingSignal ? "true" : "false");
+    out.emplace_back("receiving", m_reception.isReceivingSignal() ? "true" : "false");
     out.emplace_back("gpsPowerOn", _GPSPowerOn ? "true" : "false");
     out.emplace_back("posSource", _posSourceMode == 1 ? "manual" : "gps");
     // What the position display shows of the record in use.
@@ -104,16 +101,7 @@ void VHFDevice::initializeDevice()
     m_reception.wireKnobs();
     m_channels.updateChannelInterface();
 
-    rxReceiver = std::make_unique<VHFDeviceReceiver>();
-    rxReceiver->getCurrentChannel = [this] { return m_channels.currentChannel(); };
-    rxReceiver->antennaHeight = [this] { return antennaHeigth; };
-    rxReceiver->rxSensitivity = [this] { return rxSensitivity; };
-    rxReceiver->currentPosition = [this] { return *simPosTimeData.position(); };
-    rxReceiver->isDeviceActive = [this] { return _currentState && _currentState->isActiveState(); };
-    rxReceiver->SQLLevel = [this] { return _sqlLevel; };
-    rxReceiver->MMSI = [this] { return _mmsi; };
-    rxReceiver->onDSCMessageReception = [this](MessagePtr message) { onDSCMessageRx(std::move(message)); };
-    rxReceiver->rxAudio = [this](RadioTransmission const& transmission) { playRXAudio(transmission); };
+    m_reception.createReceiver();
 
     if (goDisplay)
         if (auto* image = goDisplay->getComponent<Engine::Image>())
@@ -164,10 +152,8 @@ void VHFDevice::initializeDevice()
     initStateMachine();
     changeState(VHFStateEvents::VHFOFFEVENT);
 
-    setVolumeLevel(_volumeLevel);
-    setVolumeKnob(_volumeLevel);
-
-    ac = Engine::AudioClip::create("RXRadio", 3000, 1, 8000);
+    m_reception.setVolumeLevel(m_reception.volumeLevel());
+    m_reception.setVolumeKnob(m_reception.volumeLevel());
 }
 
 void VHFDevice::initStateMachine()
@@ -195,40 +181,6 @@ void VHFDevice::movePointerForward(int currentOption, int numberOfOptions) { m_s
 void VHFDevice::changeDimmer(bool active) { m_screens.changeDimmer(active); }
 void VHFDevice::dimmerLevel(int level) { m_screens.dimmerLevel(level); }
 glm::vec4 VHFDevice::dimmerColor(int level) const { return m_screens.dimmerColor(level); }
-
-// Scan and dual watch (VHFDeviceScan).
-
-void VHFDevice::startNormalScan() { m_scan.startNormalScan(); }
-void VHFDevice::stopNormalScan() { m_scan.stopNormalScan(); }
-void VHFDevice::checkAndSetNormalScan() { m_scan.checkAndSetNormalScan(); }
-void VHFDevice::startPriorityScan() { m_scan.startPriorityScan(); }
-void VHFDevice::stopPriorityScan() { m_scan.stopPriorityScan(); }
-void VHFDevice::checkAndSetPriorityScan() { m_scan.checkAndSetPriorityScan(); }
-void VHFDevice::startDW() { m_scan.startDW(); }
-void VHFDevice::stopDW() { m_scan.stopDW(); }
-void VHFDevice::checkAndSetDW() { m_scan.checkAndSetDW(); }
-void VHFDevice::setScanLabel() { m_scan.setScanLabel(); }
-void VHFDevice::hideScanLabel() { m_scan.hideScanLabel(); }
-void VHFDevice::setDWLabel() { m_scan.setDWLabel(); }
-void VHFDevice::hideDWLabel() { m_scan.hideDWLabel(); }
-
-// Reception, squelch and volume (VHFDeviceReception).
-
-void VHFDevice::RXTransmission(RadioTransmission const& transmission) { m_reception.RXTransmission(transmission); }
-void VHFDevice::playRXAudio(RadioTransmission const& transmission) { m_reception.playRXAudio(transmission); }
-void VHFDevice::startSQL() { m_reception.startSQL(); }
-void VHFDevice::stopSQL() { m_reception.stopSQL(); }
-void VHFDevice::doStopSQL() { m_reception.doStopSQL(); }
-void VHFDevice::playSQL(bool launchSignalcontroller) { m_reception.playSQL(launchSignalcontroller); }
-void VHFDevice::doStopSignalController() { m_reception.doStopSignalController(); }
-void VHFDevice::startSignalController() { m_reception.startSignalController(); }
-void VHFDevice::callBackSQL(float* data, int count) { m_reception.callBackSQL(data, count); }
-void VHFDevice::setSQLLevel(float level) { m_reception.setSQLLevel(level); }
-void VHFDevice::setSQLKnob(float level) { m_reception.setSQLKnob(level); }
-void VHFDevice::setSQLNullLevel(int level, std::string channelNumber) { m_reception.setSQLNullLevel(level, std::move(channelNumber)); }
-void VHFDevice::setVolumeLevel(float level) { m_reception.setVolumeLevel(level); }
-void VHFDevice::setVolumeKnob(float level) { m_reception.setVolumeKnob(level); }
-void VHFDevice::stopDistressACKReceivedSound() { m_reception.stopDistressACKReceivedSound(); }
 
 // Watchers.
 

@@ -153,59 +153,6 @@ public:
     // The plotter's power report goes to the current state.
     void GPSState(bool state) override;
 
-    // Scan, priority scan and dual watch: start and stop operations, marks and indicators.
-    void startNormalScan();
-    void stopNormalScan();
-    void checkAndSetNormalScan();
-    void startPriorityScan();
-    void stopPriorityScan();
-    void checkAndSetPriorityScan();
-    void startDW();
-    void stopDW();
-    void checkAndSetDW();
-    // On the main channel screen only.
-    void setScanLabel();
-    void hideScanLabel();
-    void setDWLabel();
-    void hideDWLabel();
-
-    // Squelch, volume and received signal.
-    // Offers a transmission to the receiver: heard voice is played, heard DSC goes to the DSC entry.
-    void RXTransmission(RadioTransmission const& transmission);
-    // Plays a voice chunk the receiver accepted, through the issuing station's own sound source.
-    void playRXAudio(RadioTransmission const& transmission);
-    // A fresh looping noise clip on the noise source ("SQLSound", 4000 samples at 8 kHz).
-    void startSQL();
-    void stopSQL();
-    // Stops the noise and its keep-alive; hides RX unless a signal is being received.
-    void doStopSQL();
-    // Squelch open (level at or below SQLnullLevel): noise, RX and a signal as far as the states
-    // know; closed: the noise stops.
-    void playSQL(bool launchSignalcontroller);
-    void doStopSignalController();
-    // Starts a signal watcher, which tells the current state when the channel has been quiet for
-    // over 4 s since the last thing heard.
-    void startSignalController();
-    // The noise: uniform values in [-1, 1) from RandomNumber.
-    void callBackSQL(float* data, int count);
-    // The squelch knob's report (0.02 to 1.02); only a powered radio re-evaluates the noise.
-    void setSQLLevel(float level);
-    float SQLLevel() const { return _sqlLevel; }
-    void SQLLevel(float level) { _sqlLevel = level; }
-    // Turns the squelch knob to a level without a report.
-    void setSQLKnob(float level);
-    // Gives one channel its own opening threshold while it is tuned (a watcher every 0.5 s until
-    // power-off); other channels go back to 4. Each call adds a watcher.
-    void setSQLNullLevel(int level, std::string channelNumber);
-    // The volume knob's report; applied to the noise and the DSC sounds at once, to voice per chunk.
-    void setVolumeLevel(float level);
-    // Turns the volume knob to the stored volume (the argument is not used: callers store it first).
-    void setVolumeKnob(float level);
-    float volumeLevel() const { return _volumeLevel; }
-    bool isReceivingSignal() const { return _isReceivingSignal; }
-    void isReceivingSignal(bool receiving) { _isReceivingSignal = receiving; }
-    void stopDistressACKReceivedSound();
-
     // DSC entry from the receiver: address filter, processor, log.
     void onDSCMessageRx(MessagePtr message);
 
@@ -240,6 +187,12 @@ public:
     // Channels, plans, tagged lists and transmit power.
     VHFDeviceChannels& channels() { return m_channels; }
     VHFDeviceChannels const& channels() const { return m_channels; }
+    // Scan, priority scan and dual watch.
+    VHFDeviceScan& scan() { return m_scan; }
+    VHFDeviceScan const& scan() const { return m_scan; }
+    // What the radio hears: receiver, squelch, volume and the stations' voices.
+    VHFDeviceReception& reception() { return m_reception; }
+    VHFDeviceReception const& reception() const { return m_reception; }
     // The DSC logs of calls sent and received, with their read marks; emptied at initialisation.
     DSCLogs& logs() { return m_logs; }
     DSCLogs const& logs() const { return m_logs; }
@@ -294,19 +247,8 @@ public:
     SendMessageDLG onSendMessage;
     std::unique_ptr<VHF::MenuAgenda> _MMSIAgenda;
 
-    double lastRX { 0 };
-    float SQLnullLevel { 4 };
-    float _sqlLevel { 0 };
-    float _volumeLevel { 0.5f };
-    std::unique_ptr<VHFDeviceReceiver> rxReceiver;
     float timeButtonDown { 0 };
     VHFButtonIDEnum buttonID { VHFButtonIDEnum::POWERONOFF };
-    std::string _watchChannel;
-    bool _isReceivingSignal { false };
-    bool _dwCRrunning { false };
-    bool _normalScanCRRunning { false };
-    int _taggedChanneListlIndex { 0 };
-    bool _priorityScanCRRunning { false };
 
     DLGDSCMessageProcessor ableDLG;
     DLGDSCMessageProcessor ackDLG;
@@ -318,21 +260,11 @@ public:
     // The radio's DSC services, made by the installed DSC part at initialisation; null without one.
     std::unique_ptr<VHFDSCServices> dscServices;
 
-    // One voice source per transmitting station, children of the noise source.
-    std::map<std::string, Engine::WeakRef<Engine::AudioSource>, std::less<>> audios;
-    // The clip every voice chunk is copied into ("RXRadio", 3000 samples at 8 kHz), shared by the
-    // stations' sources.
-    std::shared_ptr<Engine::AudioClip> ac;
-    bool canRecieveRx { true };
-    std::mt19937 RandomNumber;
-    bool _SQLastRxCREnabled { false };
     bool _downCountCallCROn { false };
     bool isTrafficSelected { false };
 
 private:
     // The parts that do the radio's work; each reads and writes the fields above.
-    friend class VHFDeviceReception;
-    friend class VHFDeviceScan;
     friend class VHFDeviceScreens;
 
     Engine::Routine buttonPressedCR();

@@ -17,7 +17,7 @@ bool ScanStateCondition::evaluateCondition(ScenarioManager& manager)
         return false;
     bool holds = false;
     if (scanOn) {
-        bool running = isNormalScan ? radio->_normalScanCRRunning : radio->_priorityScanCRRunning;
+        bool running = isNormalScan ? radio->scan()._normalScanCRRunning : radio->scan()._priorityScanCRRunning;
         holds = running && checkTaggedChannels();
     } else {
         auto const* state = radio->currentState();

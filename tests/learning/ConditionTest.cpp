@@ -19,11 +19,11 @@ TEST_F(RadioConditions, TheSquelchBandIncludesBothEnds)
 {
     powerOn();
     SQLCondition { 0.5f }.initCondition(*vhf);
-    EXPECT_FLOAT_EQ(vhf->SQLLevel(), 0.5f);
+    EXPECT_FLOAT_EQ(vhf->reception().SQLLevel(), 0.5f);
     EXPECT_TRUE((SQLCondition { 0.5f, 0.5f }.evaluate(*vhf)));
     EXPECT_TRUE((SQLCondition { 0.3f, 0.5f }.evaluate(*vhf)));
     EXPECT_TRUE((SQLCondition { 0.5f, 0.7f }.evaluate(*vhf)));
-    vhf->SQLLevel(0.52f); // one step of the knob above
+    vhf->reception().SQLLevel(0.52f); // one step of the knob above
     EXPECT_FALSE((SQLCondition { 0.5f, 0.5f }.evaluate(*vhf)));
 }
 
@@ -100,7 +100,7 @@ TEST_F(RadioConditions, TheRadioIsOnOnlyOnItsMainChannelScreen)
 
 TEST_F(RadioConditions, TheScanConditionNamesTheStateClass)
 {
-    vhf->setSQLLevel(0.5f);
+    vhf->reception().setSQLLevel(0.5f);
     powerOn();
     tagChannels({ "06", "72" });
     scanCondition scanning;

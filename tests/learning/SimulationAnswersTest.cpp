@@ -148,15 +148,15 @@ TEST_F(SimulationJudging, TheFirstWayThatHoldsOnTheRadioMakesItCorrect)
     ASSERT_TRUE(stored);
     powerOn();
     vhf->channels().setChannelsTable("Int");
-    vhf->SQLLevel(0.6f);
+    vhf->reception().SQLLevel(0.6f);
     // The first way (USA plan) is false, the second holds.
     EXPECT_FALSE(stored->posibleAnswers[0]->conditions[0]->evaluate(*vhf));
     EXPECT_TRUE(judge(*stored));
 
-    vhf->SQLLevel(0.8f); // neither way holds
+    vhf->reception().SQLLevel(0.8f); // neither way holds
     EXPECT_FALSE(judge(*stored));
     vhf->channels().setChannelsTable("USA");
-    vhf->SQLLevel(0.5f);
+    vhf->reception().SQLLevel(0.5f);
     EXPECT_TRUE(judge(*stored));
 
     EXPECT_FALSE(judge(*readFrom(kDocument, "8"))); // no way stored

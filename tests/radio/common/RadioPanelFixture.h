@@ -108,8 +108,8 @@ protected:
     bool noisePlaying() const { return noise->isPlaying(); }
     Engine::AudioSource* voiceOf(std::string const& id) const
     {
-        auto found = vhf->audios.find(id);
-        return found == vhf->audios.end() ? nullptr : found->second.get();
+        auto found = vhf->reception().audios.find(id);
+        return found == vhf->reception().audios.end() ? nullptr : found->second.get();
     }
     bool voicePlaying(std::string const& id) const
     {

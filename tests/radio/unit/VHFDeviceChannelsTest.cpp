@@ -133,12 +133,12 @@ namespace {
     {
         powerOn();
         tap(Key::DSCMENU);
-        vhf->startNormalScan();
-        vhf->startDW();
+        vhf->scan().startNormalScan();
+        vhf->scan().startDW();
         EXPECT_EQ(main->routineCount("ScanBlinkLabelCR"), 0);
         EXPECT_EQ(main->routineCount("DWBlinkLabelCR"), 0);
-        vhf->stopNormalScan();
-        vhf->stopDW();
+        vhf->scan().stopNormalScan();
+        vhf->scan().stopDW();
         EXPECT_EQ(screenName(), "DisplayDSCMenu");
     }
 

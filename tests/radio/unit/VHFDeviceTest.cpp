@@ -17,7 +17,7 @@ namespace {
         EXPECT_EQ(state(), "VHFOffState");
         EXPECT_EQ(vhf->channels().getChannelTableType(), "Int");
         EXPECT_EQ(channel(), "16");
-        EXPECT_FLOAT_EQ(vhf->volumeLevel(), 0.5f);
+        EXPECT_FLOAT_EQ(vhf->reception().volumeLevel(), 0.5f);
         EXPECT_EQ(vhf->posRequestMode(), 3);
         EXPECT_EQ(vhf->posSourceMode(), 2);
         EXPECT_EQ(&vhf->currentPosTimeData(), &vhf->GPSPosTimeData());
@@ -240,14 +240,14 @@ namespace {
     TEST_F(VHFDeviceTest, DualWatchStartsOffSixteenOnlyAndEndsWithDwOrCh16)
     {
         // Squelch closed before power-on: an open squelch counts as a signal, which holds the watch.
-        vhf->setSQLLevel(0.5f);
+        vhf->reception().setSQLLevel(0.5f);
         powerOn();
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFMainMenuState");
         vhf->channels().setChannel("72");
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFDualWatchState");
-        EXPECT_EQ(vhf->_watchChannel, "72");
+        EXPECT_EQ(vhf->scan()._watchChannel, "72");
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFMainMenuState");
         tap(Key::DW);
@@ -287,17 +287,17 @@ namespace {
         vhf->keyDown(Key::PTT);
         EXPECT_TRUE(vhf->_isPTTPressed);
         EXPECT_TRUE(shown(fixed->VHFTXLabel));
-        EXPECT_FALSE(vhf->canRecieveRx) << "channel 16 is simplex";
+        EXPECT_FALSE(vhf->reception().canRecieveRx) << "channel 16 is simplex";
         vhf->keyUp(Key::PTT);
         EXPECT_FALSE(vhf->_isPTTPressed);
         EXPECT_FALSE(shown(fixed->VHFTXLabel));
-        EXPECT_TRUE(vhf->canRecieveRx);
+        EXPECT_TRUE(vhf->reception().canRecieveRx);
 
         vhf->channels().setChannel("01");
         ASSERT_TRUE(vhf->channels().currentChannel()->isDuplex());
         vhf->keyDown(Key::PTT);
         EXPECT_TRUE(vhf->_isPTTPressed);
-        EXPECT_TRUE(vhf->canRecieveRx) << "a duplex channel keeps receiving";
+        EXPECT_TRUE(vhf->reception().canRecieveRx) << "a duplex channel keeps receiving";
         vhf->keyUp(Key::PTT);
     }
 
@@ -307,13 +307,13 @@ namespace {
         // reaches the off radio.
         powerOn();
         vhf->keyDown(Key::PTT);
-        ASSERT_FALSE(vhf->canRecieveRx);
+        ASSERT_FALSE(vhf->reception().canRecieveRx);
         vhf->changeState(VHFStateEvents::VHFOFFEVENT);
         vhf->keyUp(Key::PTT);
         powerOn();
         EXPECT_FALSE(vhf->_isPTTPressed);
         EXPECT_FALSE(shown(fixed->VHFTXLabel));
-        EXPECT_TRUE(vhf->canRecieveRx);
+        EXPECT_TRUE(vhf->reception().canRecieveRx);
     }
 
     TEST_F(VHFDeviceTest, ASecondKeyPressedDuringAHoldDoesNotInheritTheOldHold)

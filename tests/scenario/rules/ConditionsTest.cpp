@@ -157,7 +157,7 @@ TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
     };
     auto on = [](Conditions& t) { t.powerOn(); };
     auto tune = [](char const* number) { return [number](Conditions& t) { t.powerOn(); t.radio->channels().setChannel(number); }; };
-    auto squelchAt = [](float knob) { return [knob](Conditions& t) { t.powerOn(); t.radio->setSQLLevel(knob); }; };
+    auto squelchAt = [](float knob) { return [knob](Conditions& t) { t.powerOn(); t.radio->reception().setSQLLevel(knob); }; };
     auto gpsGlow = [](float level) { return [level](Conditions& t) { t.gps->displayMaterial()->setFloat("_EmissiveIntensity", level); }; };
     auto nothing = [](Conditions&) {};
 
@@ -214,7 +214,7 @@ TEST_F(Conditions, DualWatchChannelIsTheRadiosWatchChannel)
     DualWatchChannelCondition watch;
     watch.watchChannel = "72";
     EXPECT_FALSE(watch.evaluateCondition(*manager));
-    radio->_watchChannel = "72";
+    radio->scan()._watchChannel = "72";
     EXPECT_TRUE(watch.evaluateCondition(*manager));
 }
 
@@ -340,7 +340,7 @@ TEST_F(Conditions, DistressAlertFromTheRedKeyOnlyWhenAsked)
 TEST_F(Conditions, ScanOfTheRightKindOverExactlyTheTaggedChannels)
 {
     // A closed squelch: the noise of an open one would hold the scan as on a busy channel.
-    radio->setSQLLevel(0.5f);
+    radio->reception().setSQLLevel(0.5f);
     powerOn();
     auto& scan = add<ScanStateCondition>();
     scan.scanOn = true;
@@ -348,7 +348,7 @@ TEST_F(Conditions, ScanOfTheRightKindOverExactlyTheTaggedChannels)
     scan.taggedChannels = { "16", "72" };
     tag({ "16", "72", "73" });
     radio->changeState(VHFStateEvents::VHFSCANEVENT);
-    ASSERT_TRUE(radio->_normalScanCRRunning);
+    ASSERT_TRUE(radio->scan()._normalScanCRRunning);
     EXPECT_FALSE(scan.evaluateCondition(*manager)) << "73 is tagged too";
     radio->changeState(VHFStateEvents::VHFONEVENT);
     radio->channels().setChannel("73");
@@ -387,7 +387,7 @@ TEST_F(Conditions, TimeLimitsFailOnlyOnceTheTimeIsOverAndTheRadioIsNotRight)
     advance(0.2);
     EXPECT_FALSE(scan.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 1);
-    radio->_watchChannel = "72";
+    radio->scan()._watchChannel = "72";
     radio->changeState(VHFStateEvents::VHFDWEVENT);
     EXPECT_TRUE(watch.evaluateCondition(*manager)) << "on time or late, holding never fails";
     EXPECT_EQ(failures(), 1);
@@ -458,10 +458,10 @@ TEST_F(Conditions, SquelchLimitIsAGuard)
     powerOn();
     SQLLimitCondition limit;
     limit.limit = 4;
-    radio->setSQLLevel(0.4f);
+    radio->reception().setSQLLevel(0.4f);
     EXPECT_TRUE(limit.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 0);
-    radio->setSQLLevel(0.5f);
+    radio->reception().setSQLLevel(0.5f);
     EXPECT_FALSE(limit.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 1);
 }
