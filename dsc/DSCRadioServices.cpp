@@ -73,7 +73,7 @@ std::string DSCRadioServices::callerName(DSCMessage const& message) const
 
 void DSCRadioServices::showReceivedCallScreen(Display* screen)
 {
-    m_radio.setDisplay(screen);
+    m_radio.display().setDisplay(screen);
     if (m_radio.screens().displayMainFixed)
         m_radio.screens().displayMainFixed->hideChannelLabels();
 }
@@ -139,7 +139,7 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
         sendMessage(answer);
     } else if (message->isTestACK()) {
         m_radio.changeState(VHFStateEvents::VHFONEVENT);
-        m_radio.setDisplay(m_radio.screens().displayMain.get());
+        m_radio.display().setDisplay(m_radio.screens().displayMain.get());
         if (m_radio.screens().displayMain)
             m_radio.screens().displayMain->showTestACK(message, callerName(*message));
     } else if (message->isPosRequestMessage()) {
@@ -179,7 +179,7 @@ void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
         m_radio.channels().setChannel(message->subSequentChannel()->channelNumber());
         m_radio.channels().updateChannelInterface();
     }
-    m_radio.setDisplay(m_radio.screens().displayMain.get());
+    m_radio.display().setDisplay(m_radio.screens().displayMain.get());
     if (m_radio.screens().displayMain)
         m_radio.screens().displayMain->showIndividualACK(message, callerName(*message));
 }
@@ -187,7 +187,7 @@ void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
 void DSCRadioServices::distressACKMessagesProcessor(MessagePtr message)
 {
     m_radio.changeState(VHFStateEvents::VHFONEVENT);
-    m_radio.setDisplay(m_radio.screens().displayMain.get());
+    m_radio.display().setDisplay(m_radio.screens().displayMain.get());
     if (m_radio.screens().displayMain)
         m_radio.screens().displayMain->showDistressACK(message);
     if (auto const& source = m_radio.audioSourceDSCACKDistressReceived) {
@@ -211,7 +211,7 @@ void DSCRadioServices::sendMessage(MessagePtr message)
     // sending sound, whichever of the two falls first in the frame they share.
     bool automaticAnswer = message->isTestACK() || message->isPosRequestACK();
     if (!automaticAnswer && m_radio._downCountCallCROn) {
-        if (auto* call = m_radio.screens().displayCall.get(); call && m_radio.isCurrentDisplay(call) && call->getCallTime() == 0)
+        if (auto* call = m_radio.screens().displayCall.get(); call && m_radio.display().isCurrentDisplay(call) && call->getCallTime() == 0)
             stepCallCountdown();
     }
 
@@ -268,7 +268,7 @@ void DSCRadioServices::stopCallDownCount()
 
 bool DSCRadioServices::stepCallCountdown()
 {
-    std::string const shown = m_radio.currentDisplayName();
+    std::string const shown = m_radio.display().currentDisplayName();
     int value = 0;
     if (shown == "DisplayDSCDissRelayCall" && m_radio.screens().displayDissRelayCall) {
         m_radio.screens().displayDissRelayCall->controlCallTime();
@@ -297,9 +297,9 @@ Engine::Routine DSCRadioServices::downCountCall()
             co_return;
         }
         // After the 0 and its sending sound there is nothing left to count.
-        auto* call = m_radio.currentDisplayName() == "DisplayDSCCall" ? m_radio.screens().displayCall.get() : nullptr;
-        auto* relay = m_radio.currentDisplayName() == "DisplayDSCDissRelayCall" ? m_radio.screens().displayDissRelayCall.get() : nullptr;
-        auto* distress = m_radio.currentDisplayName() == "DisplayDSCDistressCall" ? m_radio.screens().displayDistressCall.get() : nullptr;
+        auto* call = m_radio.display().currentDisplayName() == "DisplayDSCCall" ? m_radio.screens().displayCall.get() : nullptr;
+        auto* relay = m_radio.display().currentDisplayName() == "DisplayDSCDissRelayCall" ? m_radio.screens().displayDissRelayCall.get() : nullptr;
+        auto* distress = m_radio.display().currentDisplayName() == "DisplayDSCDistressCall" ? m_radio.screens().displayDistressCall.get() : nullptr;
         int left = relay ? relay->getCallTime() : call ? call->getCallTime()
             : distress                                 ? distress->getCallTime()
                                                        : kCountdownDone;

@@ -33,7 +33,7 @@ void VHFDSCInternalTestState::startOrLeave(Display& startScreen, Display* runnin
 {
     switch (startScreen.currentOption()) {
     case Start:
-        _device()->setDisplay(runningScreen);
+        _device()->display().setDisplay(runningScreen);
         running();
         break;
     case StartPrevious:
@@ -62,30 +62,30 @@ void VHFDSCInternalTestState::stopAlarm()
 void VHFDSCInternalTestState::MenuDSCClickUp()
 {
     auto& vhf = *_device();
-    if (vhf.currentDisplayName() == "DisplayDSCAlarmTestInit")
+    if (vhf.display().currentDisplayName() == "DisplayDSCAlarmTestInit")
         stopAlarm();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFDSCInternalTestState::UpClickUp()
 {
     auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
+    if (auto* screen = vhf.display().currentDisplay.get())
+        vhf.display().movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
 }
 
 void VHFDSCInternalTestState::DownClickUp()
 {
     auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerForward(screen->currentOption(), screen->numberOfOptions());
+    if (auto* screen = vhf.display().currentDisplay.get())
+        vhf.display().movePointerForward(screen->currentOption(), screen->numberOfOptions());
 }
 
 void VHFDSCInternalTestState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCSetupInternalTest")
         analizeDisplayDSCSetupInternalTest();
     else if (shown == "DisplayDSCSelfTest")
@@ -109,17 +109,17 @@ void VHFDSCInternalTestState::analizeDisplayDSCSetupInternalTest()
     auto& vhf = *_device();
     switch (vhf.screens().displaySetupInternalTest.display()->currentOption()) {
     case SelfTest:
-        vhf.setDisplay(vhf.screens().displaySelfTest.display());
+        vhf.display().setDisplay(vhf.screens().displaySelfTest.display());
         vhf.screens().displaySelfTest->startTest();
         break;
     case DisplayTest:
-        vhf.setDisplay(vhf.screens().displayDisplayTest.display());
+        vhf.display().setDisplay(vhf.screens().displayDisplayTest.display());
         break;
     case AlarmTest:
-        vhf.setDisplay(vhf.screens().displayAlarmTest.display());
+        vhf.display().setDisplay(vhf.screens().displayAlarmTest.display());
         break;
     case LoopbackTest:
-        vhf.setDisplay(vhf.screens().displayLoopbackTest.display());
+        vhf.display().setDisplay(vhf.screens().displayLoopbackTest.display());
         vhf.screens().displayLoopbackTest->startTest();
         break;
     case TestPrevious:
@@ -139,7 +139,7 @@ void VHFDSCInternalTestState::analizeDisplayDSCSelfTest()
     auto& vhf = *_device();
     if (!vhf.screens().displaySelfTest->canFinish())
         return;
-    vhf.setDisplay(vhf.screens().displaySetupInternalTest.display());
+    vhf.display().setDisplay(vhf.screens().displaySetupInternalTest.display());
     if (vhf.selfTestDLG)
         vhf.selfTestDLG(true);
 }
@@ -157,7 +157,7 @@ void VHFDSCInternalTestState::entClickDisplayTestInit()
 {
     auto& vhf = *_device();
     vhf.screens().displayDisplayTestInit->stopTest();
-    vhf.setDisplay(vhf.screens().displayDisplayTestFinal.display());
+    vhf.display().setDisplay(vhf.screens().displayDisplayTestFinal.display());
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCDisplayTestFinal() { finishTest(_device()->displayTestDLG); }
@@ -180,7 +180,7 @@ void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestInit()
     if (!vhf.screens().displayAlarmTestInit->canPressEnt())
         return;
     stopAlarm();
-    vhf.setDisplay(vhf.screens().displayAlarmTestFinal.display());
+    vhf.display().setDisplay(vhf.screens().displayAlarmTestFinal.display());
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestFinal() { finishTest(_device()->alarmAudioTestDLG); }
@@ -196,16 +196,16 @@ void VHFDSCInternalTestState::analizeDisplayDSCLoopbackTest()
 void VHFDSCInternalTestState::onPrevPageClick(Display* previousPage)
 {
     auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
+    if (auto* screen = vhf.display().currentDisplay.get())
         screen->resetCurrentOption();
-    vhf.setDisplay(previousPage);
+    vhf.display().setDisplay(previousPage);
 }
 
 void VHFDSCInternalTestState::onExitClick()
 {
     auto& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 

@@ -17,8 +17,8 @@ VHFDSCMenuBaseState::VHFDSCMenuBaseState(BaseDevice& aDevice)
 void VHFDSCMenuBaseState::initState()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplay)
-        vhf.checkPointer(vhf.currentDisplay->currentOption());
+    if (vhf.display().currentDisplay)
+        vhf.display().checkPointer(vhf.display().currentDisplay->currentOption());
 }
 
 void VHFDSCMenuBaseState::UpClickDown() { _device()->startButtonPressed(VHFButtonIDEnum::UP); }
@@ -27,8 +27,8 @@ void VHFDSCMenuBaseState::UpClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
 }
 
 void VHFDSCMenuBaseState::DownClickDown() { _device()->startButtonPressed(VHFButtonIDEnum::DOWN); }
@@ -37,24 +37,24 @@ void VHFDSCMenuBaseState::DownClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerForward(shown->currentOption(), shown->numberOfOptions());
 }
 
 void VHFDSCMenuBaseState::onExitClick()
 {
     VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFDSCMenuBaseState::onPrevPageClick(Display* previousPage)
 {
     VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
+    if (Display* shown = vhf.display().currentDisplay.get())
         shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
+    vhf.display().setDisplay(previousPage);
 }
 
 }

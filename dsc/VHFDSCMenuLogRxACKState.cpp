@@ -54,8 +54,8 @@ bool VHFDSCMenuLogRxACKState::isValidChannel()
 void VHFDSCMenuLogRxACKState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -66,8 +66,8 @@ void VHFDSCMenuLogRxACKState::UpClickDown()
         vhf.screens().displayRxMemoryACK->onButtonUp();
         return;
     }
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
 }
 
 void VHFDSCMenuLogRxACKState::DownClickDown()
@@ -77,8 +77,8 @@ void VHFDSCMenuLogRxACKState::DownClickDown()
         vhf.screens().displayRxMemoryACK->onButtonDown();
         return;
     }
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerForward(shown->currentOption(), shown->numberOfOptions());
 }
 
 void VHFDSCMenuLogRxACKState::startChannelKeying() { ChannelKeying::start(_device()->screens().displayRxMemoryACK.get(), isModifyingCh); }
@@ -92,7 +92,7 @@ void VHFDSCMenuLogRxACKState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
     auto* screen = vhf.screens().displayRxMemoryACK.get();
-    if (!screen || !vhf.isCurrentDisplay(screen))
+    if (!screen || !vhf.display().isCurrentDisplay(screen))
         return;
     if (isModifyingCh) {
         keyChannelDigit();
@@ -135,7 +135,7 @@ void VHFDSCMenuLogRxACKState::send()
         vhf.channels().setChannel(channel);
         vhf.channels().updateChannelInterface();
     }
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -152,9 +152,9 @@ void VHFDSCMenuLogRxACKState::backToLog()
         log->showRxMemory();
         return;
     }
-    vhf.setDisplay(vhf.screens().displayRxMessage.display());
+    vhf.display().setDisplay(vhf.screens().displayRxMessage.display());
     vhf.screens().displayRxMessage->loadDisplayOthers(vhf.logs().rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
-    vhf.checkPointer(vhf.screens().displayRxMessage->currentOption());
+    vhf.display().checkPointer(vhf.screens().displayRxMessage->currentOption());
 }
 
 }

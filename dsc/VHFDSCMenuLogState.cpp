@@ -41,28 +41,28 @@ VHFDSCMenuLogState::MessageList& VHFDSCMenuLogState::txList() const
 void VHFDSCMenuLogState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFDSCMenuLogState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
 }
 
 void VHFDSCMenuLogState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerForward(shown->currentOption(), shown->numberOfOptions());
 }
 
 void VHFDSCMenuLogState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCTxMemory")
         analizeDisplayDSCTxMemory();
     else if (shown == "DisplayDSCTxMessage")
@@ -96,30 +96,30 @@ void VHFDSCMenuLogState::loadRxMemory()
 void VHFDSCMenuLogState::showTxMemory()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayTxMemory.display());
+    vhf.display().setDisplay(vhf.screens().displayTxMemory.display());
     loadTxMemory();
 }
 
 void VHFDSCMenuLogState::showRxMemory()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayRxMemory.display());
+    vhf.display().setDisplay(vhf.screens().displayRxMemory.display());
     loadRxMemory();
 }
 
 void VHFDSCMenuLogState::onPrevPageClick(Display* previousPage)
 {
     VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
+    if (Display* shown = vhf.display().currentDisplay.get())
         shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
+    vhf.display().setDisplay(previousPage);
 }
 
 void VHFDSCMenuLogState::onExitClick()
 {
     VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -162,7 +162,7 @@ bool VHFDSCMenuLogState::openList(Screen* screen, MessageList& list, bool distre
     if (list.empty() || !screen)
         return false;
     showDistressMsg = distress;
-    _device()->setDisplay(screen);
+    _device()->display().setDisplay(screen);
     loadList(*screen, list);
     return true;
 }
@@ -203,7 +203,7 @@ void VHFDSCMenuLogState::analizeDisplayDSCRxMemory()
         leaveMemory(option);
     // Filling moved the option tags.
     if (opened)
-        vhf.checkPointer(vhf.screens().displayRxMessage->currentOption());
+        vhf.display().checkPointer(vhf.screens().displayRxMessage->currentOption());
 }
 
 void VHFDSCMenuLogState::analizeDisplayDSCTxMessage()
@@ -248,7 +248,7 @@ void VHFDSCMenuLogState::reloadRx()
     DisplayDSCRxMessage* screen = vhf.screens().displayRxMessage.get();
     loadList(*screen, rxList());
     // The number of options may change from one entry to the next.
-    vhf.checkPointer(screen->currentOption());
+    vhf.display().checkPointer(screen->currentOption());
 }
 
 void VHFDSCMenuLogState::analizeDisplayDSCRxMessage()
@@ -362,7 +362,7 @@ void VHFDSCMenuLogState::doACKOthers()
     reply.addressee().addressee(received->addressee().addressee());
     reply.addressee().addresseeType(received->addressee().addresseeType());
     answer->invertEmiterReceptor();
-    vhf.setDisplay(vhf.screens().displayRxMemoryACK.display());
+    vhf.display().setDisplay(vhf.screens().displayRxMemoryACK.display());
     vhf.screens().displayRxMemoryACK->loadDisplay(answer->message);
 }
 

@@ -17,8 +17,8 @@ DisplayDSCMMSIAgendaEdit* VHFDSCMenuMMSIAgendaEditState::editor() const { return
 void VHFDSCMenuMMSIAgendaEditState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -78,7 +78,7 @@ void VHFDSCMenuMMSIAgendaEditState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
     auto* screen = editor();
-    if (!screen || !vhf.isCurrentDisplay(screen))
+    if (!screen || !vhf.display().isCurrentDisplay(screen))
         return;
     if (screen->isEditingName) {
         if (!screen->isValidName()) {
@@ -99,7 +99,7 @@ void VHFDSCMenuMMSIAgendaEditState::EntClickDown()
     }
     screen->stopMMSIBlink();
     screen->setActiveLabels();
-    vhf.checkPointer(screen->currentOption());
+    vhf.display().checkPointer(screen->currentOption());
     vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT);
 }
 

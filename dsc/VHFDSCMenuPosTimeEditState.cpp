@@ -34,7 +34,7 @@ void VHFDSCMenuPosTimeEditState::UpClickDown()
     Display& screen = *vhf.screens().displayPosTimeEdit.display();
     int const n = screen.numberOfOptions();
     screen.currentOption(screen.currentOption() <= 1 ? n : screen.currentOption() - 1);
-    vhf.checkPointer(screen.currentOption());
+    vhf.display().checkPointer(screen.currentOption());
 }
 
 void VHFDSCMenuPosTimeEditState::DownClickDown()
@@ -47,7 +47,7 @@ void VHFDSCMenuPosTimeEditState::DownClickDown()
     Display& screen = *vhf.screens().displayPosTimeEdit.display();
     int const n = screen.numberOfOptions();
     screen.currentOption(screen.currentOption() >= n ? 1 : screen.currentOption() + 1);
-    vhf.checkPointer(screen.currentOption());
+    vhf.display().checkPointer(screen.currentOption());
 }
 
 void VHFDSCMenuPosTimeEditState::EntClickDown()
@@ -67,7 +67,7 @@ void VHFDSCMenuPosTimeEditState::EntClickDown()
     screen.setActiveLabels();
     createNewPosTime();
     isEditing = false;
-    vhf.checkPointer(screen.currentOption());
+    vhf.display().checkPointer(screen.currentOption());
 }
 
 void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
@@ -85,7 +85,7 @@ void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
         onExitClick();
         break;
     case MODIFY:
-        vhf.setDisplay(vhf.screens().displayPosTimeEdit.display());
+        vhf.display().setDisplay(vhf.screens().displayPosTimeEdit.display());
         isEditing = true;
         break;
     case PREV:
@@ -121,17 +121,17 @@ void VHFDSCMenuPosTimeEditState::setNewPosTime()
 void VHFDSCMenuPosTimeEditState::onExitClick()
 {
     VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFDSCMenuPosTimeEditState::onPrevPageClick(Display* previousPage)
 {
     VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
+    if (Display* shown = vhf.display().currentDisplay.get())
         shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
+    vhf.display().setDisplay(previousPage);
 }
 
 }

@@ -34,20 +34,20 @@ void VHFDSCMenuSetupState::MenuDSCClickUp() { onExitClick(); }
 void VHFDSCMenuSetupState::UpClickDown()
 {
     auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
+    if (auto* screen = vhf.display().currentDisplay.get())
+        vhf.display().movePointerBackwards(screen->currentOption(), screen->numberOfOptions());
 }
 
 void VHFDSCMenuSetupState::DownClickDown()
 {
     auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
-        vhf.movePointerForward(screen->currentOption(), screen->numberOfOptions());
+    if (auto* screen = vhf.display().currentDisplay.get())
+        vhf.display().movePointerForward(screen->currentOption(), screen->numberOfOptions());
 }
 
 void VHFDSCMenuSetupState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCSetup")
         analizeDisplayDSCSetup();
     else if (shown == "DisplayDSCPosRequest")
@@ -61,26 +61,26 @@ void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
     auto& vhf = *_device();
     switch (vhf.screens().displaySetup.display()->currentOption()) {
     case PosRequest:
-        vhf.setDisplay(vhf.screens().displayPosRequest.display());
+        vhf.display().setDisplay(vhf.screens().displayPosRequest.display());
         vhf.screens().displayPosRequest->setSelector(vhf.posRequestMode());
         break;
     case PosSource:
-        vhf.setDisplay(vhf.screens().displayPosSource.display());
+        vhf.display().setDisplay(vhf.screens().displayPosSource.display());
         vhf.screens().displayPosSource->setSelector(vhf.posSourceMode());
         break;
     case Agenda:
-        vhf.setDisplay(vhf.screens().displayMMSIAgenda.display());
+        vhf.display().setDisplay(vhf.screens().displayMMSIAgenda.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT);
         if (auto* book = dynamic_cast<VHFDSCMenuMMSIAgendaState*>(vhf.getState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT)))
             book->loadAgenda();
-        vhf.checkPointer(vhf.screens().displayMMSIAgenda.display()->currentOption());
+        vhf.display().checkPointer(vhf.screens().displayMMSIAgenda.display()->currentOption());
         break;
     case InternalTests:
-        vhf.setDisplay(vhf.screens().displaySetupInternalTest.display());
+        vhf.display().setDisplay(vhf.screens().displaySetupInternalTest.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT);
         break;
     case PosTime:
-        vhf.setDisplay(vhf.screens().displayPosTimeEdit.display());
+        vhf.display().setDisplay(vhf.screens().displayPosTimeEdit.display());
         vhf.screens().displayPosTimeEdit->loadDisplay(vhf.currentPosTimeData());
         vhf.changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
         break;
@@ -156,16 +156,16 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosSource()
 void VHFDSCMenuSetupState::onPrevPageClick(Display* previousPage)
 {
     auto& vhf = *_device();
-    if (auto* screen = vhf.currentDisplay.get())
+    if (auto* screen = vhf.display().currentDisplay.get())
         screen->resetCurrentOption();
-    vhf.setDisplay(previousPage);
+    vhf.display().setDisplay(previousPage);
 }
 
 void VHFDSCMenuSetupState::onExitClick()
 {
     auto& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 

@@ -20,8 +20,8 @@ void VHFDSCMenuState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -31,13 +31,13 @@ void VHFDSCMenuState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
     auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT));
-    if (!composer || vhf.currentDisplayName() != "DisplayDSCMenu")
+    if (!composer || vhf.display().currentDisplayName() != "DisplayDSCMenu")
         return;
     switch (vhf.screens().displayDSCMenu.display()->currentOption()) {
     case INDIVIDUAL:
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         composer->generateIndividualRoutineMessage();
-        vhf.setDisplay(vhf.screens().displayAgenda.display());
+        vhf.display().setDisplay(vhf.screens().displayAgenda.display());
         composer->loadAgenda();
         break;
     case GROUP:
@@ -47,10 +47,10 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case ALLSHIPS:
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
-        vhf.setDisplay(vhf.screens().displayAllShips.display());
+        vhf.display().setDisplay(vhf.screens().displayAllShips.display());
         break;
     case DISTRESS:
-        vhf.setDisplay(vhf.screens().displayNatureOfDistress.display());
+        vhf.display().setDisplay(vhf.screens().displayNatureOfDistress.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
     case TEST:
@@ -70,7 +70,7 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case SETUP:
         vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
-        vhf.setDisplay(vhf.screens().displaySetup.display());
+        vhf.display().setDisplay(vhf.screens().displaySetup.display());
         break;
     case EXIT:
         onExitClick();
@@ -87,7 +87,7 @@ void VHFDSCMenuState::loadAgenda()
     DisplayDSCAgenda* agenda = vhf.screens().displayAgenda.get();
     if (!composer || !agenda)
         return;
-    vhf.setDisplay(agenda);
+    vhf.display().setDisplay(agenda);
     agenda->loadLabels();
     agenda->fillAgenda(composer->isGroupMessage() ? composer->getGroupItems() : composer->getIndividualItems());
 }

@@ -52,7 +52,7 @@ void VHFDSCMenuTxState::initState()
 {
     VHFDSCMenuBaseState::initState();
     VHFDevice& vhf = *_device();
-    std::string const shown = vhf.currentDisplayName();
+    std::string const shown = vhf.display().currentDisplayName();
     if (shown == "DisplayDSCNatureOfDistress") {
         generateDistressMessage();
     } else if (shown == "DisplayDSCDistressCall") {
@@ -78,14 +78,14 @@ void VHFDSCMenuTxState::MenuDSCClickUp()
 {
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFDSCMenuTxState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCAgenda")
         onAgendaEnt();
     else if (shown == "DisplayDSCMMSI")
@@ -136,7 +136,7 @@ void VHFDSCMenuTxState::onAgendaEnt()
         break;
     case MORE:
         agenda.onMore(currentAgendaItemsList);
-        vhf.checkPointer(agenda.currentOption());
+        vhf.display().checkPointer(agenda.currentOption());
         break;
     case PREV:
         onPrevPageClick(vhf.screens().displayDSCMenu.display());
@@ -155,7 +155,7 @@ void VHFDSCMenuTxState::onMMSIEnt()
     if (!isLabelActive(mmsi.pointer)) {
         // Still in digit entry: ENT ends it and brings the options back.
         mmsi.setActiveLabels();
-        vhf.checkPointer(mmsi.currentOption());
+        vhf.display().checkPointer(mmsi.currentOption());
         return;
     }
     switch (mmsi.currentOption()) {
@@ -196,7 +196,7 @@ void VHFDSCMenuTxState::onTrafficFreqEnt()
         handOverToConfirmation();
     } else if (option == more) {
         channels.onMore(vhf.channels().auxTable);
-        vhf.checkPointer(channels.currentOption());
+        vhf.display().checkPointer(channels.currentOption());
     } else if (option == more + 1) {
         bool allShips = message && message->addressee().addresseeType() == AddresseeType::ALLSHIPS;
         onPrevPageClick(allShips ? vhf.screens().displayAllShips.display() : vhf.screens().displayMMSI.display());
@@ -374,31 +374,31 @@ std::string VHFDSCMenuTxState::addresseeName() const
 void VHFDSCMenuTxState::nextDisplay()
 {
     VHFDevice& vhf = *_device();
-    std::string const shown = vhf.currentDisplayName();
+    std::string const shown = vhf.display().currentDisplayName();
     if (shown == "DisplayDSCAgenda") {
         DisplayDSCMMSI& mmsi = *vhf.screens().displayMMSI;
-        vhf.setDisplay(&mmsi);
+        vhf.display().setDisplay(&mmsi);
         std::string const addressee = message ? message->addressee().addressee() : std::string();
         mmsi.setMMSILabel(addressee);
         if (addressee == kManualMMSI) {
             mmsi.hideLabels();
             mmsi.setBlinkPointer();
         } else {
-            vhf.checkPointer(mmsi.currentOption());
+            vhf.display().checkPointer(mmsi.currentOption());
         }
     } else if (shown == "DisplayDSCMMSI") {
         if (isTestMessage()) {
-            vhf.setDisplay(vhf.screens().displayCall.display());
+            vhf.display().setDisplay(vhf.screens().displayCall.display());
             vhf.screens().displayCall->loadCallInfo(message, addresseeName());
         } else {
-            vhf.setDisplay(vhf.screens().displayTrafficFreq.display());
+            vhf.display().setDisplay(vhf.screens().displayTrafficFreq.display());
             loadChannels();
         }
     } else if (shown == "DisplayDSCAllShips") {
-        vhf.setDisplay(vhf.screens().displayTrafficFreq.display());
+        vhf.display().setDisplay(vhf.screens().displayTrafficFreq.display());
         loadChannels();
     } else if (shown == "DisplayDSCTrafficFreq") {
-        vhf.setDisplay(vhf.screens().displayCall.display());
+        vhf.display().setDisplay(vhf.screens().displayCall.display());
         vhf.screens().displayCall->loadCallInfo(message, addresseeName());
     }
 }
@@ -426,7 +426,7 @@ void VHFDSCMenuTxState::onNatureOfDistressEnt()
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
         onPrevPageClick(vhf.screens().displayDSCMenu.display());
         vhf.screens().displayDSCMenu.display()->currentOption(kDSCMenuDistress);
-        vhf.checkPointer(kDSCMenuDistress);
+        vhf.display().checkPointer(kDSCMenuDistress);
     } else if (option == kNatureExit) {
         onExitClick();
     }
@@ -435,7 +435,7 @@ void VHFDSCMenuTxState::onNatureOfDistressEnt()
 void VHFDSCMenuTxState::loadPosTime()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayPosTime.display());
+    vhf.display().setDisplay(vhf.screens().displayPosTime.display());
     SimPosTimeData& record = vhf.currentPosTimeData();
     newPos = record.position() ? record.position()->Clone() : Position {};
     newTime = record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm");
@@ -454,7 +454,7 @@ void VHFDSCMenuTxState::onPosTimeEnt()
         alert->distressPosition(std::make_shared<Position>(newPos));
         // Only "88:88" stands for an unknown time: a time of exactly 00:00 is sent as it is.
         alert->distressTime(newTime);
-        vhf.setDisplay(vhf.screens().displayDistressCall.display());
+        vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
         vhf.screens().displayDistressCall->loadDistressCallInfo(message);
         handOverToConfirmation();
         break;

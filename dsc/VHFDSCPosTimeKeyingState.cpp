@@ -10,8 +10,8 @@ namespace Simulation::VHF {
 void VHFDSCPosTimeKeyingState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 

@@ -44,15 +44,15 @@ bool VHFDSCResumeCallState::isTestMessage() const { return _message && _message-
 void VHFDSCResumeCallState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
 }
 
 void VHFDSCResumeCallState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerForward(shown->currentOption(), shown->numberOfOptions());
 }
 
 void VHFDSCResumeCallState::MenuDSCClickDown()
@@ -60,8 +60,8 @@ void VHFDSCResumeCallState::MenuDSCClickDown()
     VHFDevice& vhf = *_device();
     // An ENT still held must not go on reporting into the channel state.
     vhf.stopButtonPressed();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -76,7 +76,7 @@ void VHFDSCResumeCallState::EntClickDown()
 void VHFDSCResumeCallState::ButtonEntPressed(float elapsedTime)
 {
     VHFDevice& vhf = *_device();
-    bool const onCallSummary = vhf.currentDisplayName() == "DisplayDSCCall";
+    bool const onCallSummary = vhf.display().currentDisplayName() == "DisplayDSCCall";
     if (elapsedTime >= kCountdownThreshold && onCallSummary) {
         vhf.startCallDownCount();
         _startedCallDownCount = true;
@@ -112,8 +112,8 @@ void VHFDSCResumeCallState::sendCall()
     auto const& channel = sending->subSequentChannel();
     if (channel && channel->channelNumber() != "none" && !isTestMessage())
         vhf.channels().setChannel(channel->channelNumber());
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     AddresseeType const type = sending->addressee().addresseeType();
     if (type == AddresseeType::GROUP || type == AddresseeType::ALLSHIPS)
         vhf.changeState(VHFStateEvents::VHFONEVENT);
@@ -142,7 +142,7 @@ void VHFDSCResumeCallState::EntClickUp()
     }
     if (_isEntCall)
         return;
-    std::string const shown = vhf.currentDisplayName();
+    std::string const shown = vhf.display().currentDisplayName();
     if (shown == "DisplayDSCCall")
         onCallOption();
     else if (shown == "DisplayDSCDistressCall")
@@ -154,8 +154,8 @@ void VHFDSCResumeCallState::onCallOption()
     VHFDevice& vhf = *_device();
     switch (vhf.screens().displayCall.display()->currentOption()) {
     case CALL_MENU:
-        vhf.setDisplay(vhf.screens().displayDSCMenu.display());
-        vhf.resetAllDisplays();
+        vhf.display().setDisplay(vhf.screens().displayDSCMenu.display());
+        vhf.display().resetAllDisplays();
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
         break;
     case CALL_PREV:
@@ -175,8 +175,8 @@ void VHFDSCResumeCallState::onDistressCallOption()
     VHFDevice& vhf = *_device();
     switch (vhf.screens().displayDistressCall.display()->currentOption()) {
     case DISTRESS_NATURE:
-        vhf.setDisplay(vhf.screens().displayNatureOfDistress.display());
-        vhf.resetAllDisplays();
+        vhf.display().setDisplay(vhf.screens().displayNatureOfDistress.display());
+        vhf.display().resetAllDisplays();
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
     case DISTRESS_POSTIME: {
@@ -202,9 +202,9 @@ void VHFDSCResumeCallState::DistressClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
-    if (vhf.currentDisplayName() != "DisplayDSCDistressCall") {
+    if (vhf.display().currentDisplayName() != "DisplayDSCDistressCall") {
         // The call on the summary gives way to a quick alert, sent by this same press held.
-        vhf.setDisplay(vhf.screens().displayDistressCall.display());
+        vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     }
 }
@@ -213,7 +213,7 @@ void VHFDSCResumeCallState::ButtonDistressPressed(float elapsedTime)
 {
     VHFDevice& vhf = *_device();
     vhf._distressSendedFromRedButton = false;
-    bool const onDistressSummary = vhf.currentDisplayName() == "DisplayDSCDistressCall";
+    bool const onDistressSummary = vhf.display().currentDisplayName() == "DisplayDSCDistressCall";
     if (onDistressSummary) {
         vhf.startCallDownCount();
         _startedCallDownCount = true;
@@ -236,9 +236,9 @@ void VHFDSCResumeCallState::sendDistressAlert()
     vhf.logs().txMemoryDistressMessages.emplace_back(alert);
     if (vhf._distressButtonPressedFromActiveState && !vhf._isLongDistressGeneration)
         vhf._distressSendedFromRedButton = true;
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.channels().setChannel("16");
-    vhf.resetAllDisplays();
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);
     if (auto* waiting = dynamic_cast<VHFWaitingACKState*>(vhf.getState(VHFStateEvents::VHFWAITINGACKEVENT))) {
         waiting->isAckDistress = true;
@@ -286,17 +286,17 @@ void VHFDSCResumeCallState::loadWaitingLabel(MessagePtr const& aMessage)
 void VHFDSCResumeCallState::onExitClick()
 {
     VHFDevice& vhf = *_device();
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFDSCResumeCallState::onPrevPageClick(Display* previousPage)
 {
     VHFDevice& vhf = *_device();
-    if (Display* shown = vhf.currentDisplay.get())
+    if (Display* shown = vhf.display().currentDisplay.get())
         shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
+    vhf.display().setDisplay(previousPage);
 }
 
 }

@@ -11,31 +11,31 @@ namespace Simulation::VHF {
 void VHFManualPosRequestState::MenuDSCClickUp()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFManualPosRequestState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplay)
-        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    if (vhf.display().currentDisplay)
+        vhf.display().movePointerBackwards(vhf.display().currentDisplay->currentOption(), vhf.display().currentDisplay->numberOfOptions());
 }
 
 void VHFManualPosRequestState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplay)
-        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    if (vhf.display().currentDisplay)
+        vhf.display().movePointerForward(vhf.display().currentDisplay->currentOption(), vhf.display().currentDisplay->numberOfOptions());
 }
 
 void VHFManualPosRequestState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (!vhf.currentDisplay || vhf.currentDisplayName() != "DisplayDSCRxPosRequest")
+    if (!vhf.display().currentDisplay || vhf.display().currentDisplayName() != "DisplayDSCRxPosRequest")
         return;
-    if (vhf.currentDisplay->currentOption() == 1 && message) {
+    if (vhf.display().currentDisplay->currentOption() == 1 && message) {
         // Where the ship is now, which may differ from where it was when the request arrived.
         std::shared_ptr<DSCMessages::DSCMessage> reply = DSCCallRules::positionAnswer(*message, vhf.currentPosTimeData());
         vhf.sendMessage(reply);

@@ -92,43 +92,43 @@ void VHFReceptionState::tuneWorkingChannel(std::string const& number)
 void VHFReceptionState::backToMain()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFReceptionState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void VHFReceptionState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isModifyingCh && vhf.isCurrentDisplay(vhf.screens().displayRxAble.display())) {
+    if (isModifyingCh && vhf.display().isCurrentDisplay(vhf.screens().displayRxAble.display())) {
         vhf.screens().displayRxAble->onButtonUp();
         return;
     }
-    if (vhf.currentDisplay)
-        vhf.movePointerBackwards(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    if (vhf.display().currentDisplay)
+        vhf.display().movePointerBackwards(vhf.display().currentDisplay->currentOption(), vhf.display().currentDisplay->numberOfOptions());
 }
 
 void VHFReceptionState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isModifyingCh && vhf.isCurrentDisplay(vhf.screens().displayRxAble.display())) {
+    if (isModifyingCh && vhf.display().isCurrentDisplay(vhf.screens().displayRxAble.display())) {
         vhf.screens().displayRxAble->onButtonDown();
         return;
     }
-    if (vhf.currentDisplay)
-        vhf.movePointerForward(vhf.currentDisplay->currentOption(), vhf.currentDisplay->numberOfOptions());
+    if (vhf.display().currentDisplay)
+        vhf.display().movePointerForward(vhf.display().currentDisplay->currentOption(), vhf.display().currentDisplay->numberOfOptions());
 }
 
 void VHFReceptionState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCRxAble")
         entRxAble();
     else if (shown == "DisplayDSCDeniedReason")
@@ -165,7 +165,7 @@ void VHFReceptionState::entRxAble()
             answerAble();
         break;
     case 2:
-        vhf.setDisplay(vhf.screens().displayDeniedReason.display());
+        vhf.display().setDisplay(vhf.screens().displayDeniedReason.display());
         break;
     case 3:
         startChannelKeying();
@@ -218,7 +218,7 @@ void VHFReceptionState::entDeniedReason()
         vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
         backToMain();
     } else if (option == DisplayDSCDeniedReason::kBack) {
-        vhf.setDisplay(vhf.screens().displayRxAble.display());
+        vhf.display().setDisplay(vhf.screens().displayRxAble.display());
     } else if (option == DisplayDSCDeniedReason::kExit) {
         backToMain();
     }

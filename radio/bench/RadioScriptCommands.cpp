@@ -186,8 +186,8 @@ namespace {
         auto message = DSCCallScript::parse(callArgs, radio->mmsi(), *radio->channels().currentChannelsTable());
         std::string name = VHFDevice::findName(radio->MMSIAgenda().getAgenda(), message->addressee().addressee());
 
-        radio->resetAllDisplays();
-        radio->setDisplay(screen);
+        radio->display().resetAllDisplays();
+        radio->display().setDisplay(screen);
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         if (screen == radio->screens().displayTrafficFreq.display()) {
@@ -215,7 +215,7 @@ namespace {
                 radio->screens().displayMMSI->setBlinkPointer();
             }
         }
-        radio->checkPointer(screen->currentOption());
+        radio->display().checkPointer(screen->currentOption());
         ctx.out << "showing " << ctx.args[0] << '\n';
     }
 
@@ -227,14 +227,14 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("more: no radio in the scene");
-        if (radio->isCurrentDisplay(radio->screens().displayTrafficFreq.display()))
+        if (radio->display().isCurrentDisplay(radio->screens().displayTrafficFreq.display()))
             radio->screens().displayTrafficFreq->onMore(radio->channels().auxTable);
-        else if (radio->isCurrentDisplay(radio->screens().displayAgenda.display()))
+        else if (radio->display().isCurrentDisplay(radio->screens().displayAgenda.display()))
             radio->screens().displayAgenda->onMore(callComposer(*radio, "more").currentAgendaItemsList);
         else
             throw Engine::ScriptError("more: no pick list is shown");
-        radio->checkPointer(radio->currentDisplay->currentOption());
-        ctx.out << "more: option " << radio->currentDisplay->currentOption() << " of " << radio->currentDisplay->numberOfOptions() << '\n';
+        radio->display().checkPointer(radio->display().currentDisplay->currentOption());
+        ctx.out << "more: option " << radio->display().currentDisplay->currentOption() << " of " << radio->display().currentDisplay->numberOfOptions() << '\n';
     }
 
     // How the radio answers position requests, as its setup would set it.
@@ -365,8 +365,8 @@ namespace {
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("posedit: the radio is off");
-        radio->resetAllDisplays();
-        radio->setDisplay(radio->screens().displayPosTimeEdit.display());
+        radio->display().resetAllDisplays();
+        radio->display().setDisplay(radio->screens().displayPosTimeEdit.display());
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         radio->screens().displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
@@ -381,14 +381,14 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("keyin: no radio in the scene");
-        if (radio->isCurrentDisplay(radio->screens().displayMMSIAgendaEdit.display())) {
+        if (radio->display().isCurrentDisplay(radio->screens().displayMMSIAgendaEdit.display())) {
             keyInBookEntry(ctx, *radio);
             return;
         }
         DisplayDSCPosTimeEntry* screen = nullptr;
-        if (radio->isCurrentDisplay(radio->screens().displayPosTime.display()))
+        if (radio->display().isCurrentDisplay(radio->screens().displayPosTime.display()))
             screen = radio->screens().displayPosTime.get();
-        else if (radio->isCurrentDisplay(radio->screens().displayPosTimeEdit.display()))
+        else if (radio->display().isCurrentDisplay(radio->screens().displayPosTimeEdit.display()))
             screen = radio->screens().displayPosTimeEdit.get();
         if (!screen)
             throw Engine::ScriptError("keyin: no position/time screen is shown");
@@ -417,7 +417,7 @@ namespace {
                 ctx.out << "keyed " << accepted + 1 << ": refused at position " << at << ", cursor at " << screen->currentLabelsIndex << '\n';
                 return;
             }
-            if (!radio->isCurrentDisplay(screen))
+            if (!radio->display().isCurrentDisplay(screen))
                 break;
             ++accepted;
         }
@@ -473,8 +473,8 @@ namespace {
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("dscsetup: the radio is off");
-        radio->resetAllDisplays();
-        radio->setDisplay(radio->screens().displaySetup.display());
+        radio->display().resetAllDisplays();
+        radio->display().setDisplay(radio->screens().displaySetup.display());
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         radio->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
@@ -494,7 +494,7 @@ namespace {
         auto alert = static_cast<VHFWaitingACKState*>(waiting)->distressMessage;
         if (!alert)
             throw Engine::ScriptError("distresscancel: no distress alert is waiting");
-        radio->setDisplay(radio->screens().displayTransmittingCancel.display());
+        radio->display().setDisplay(radio->screens().displayTransmittingCancel.display());
         radio->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         auto* cancel = radio->currentState();
         if (!cancel || cancel->className() != "VHFDSCSendingCancelDistressState")

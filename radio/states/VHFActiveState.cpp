@@ -18,7 +18,7 @@ void VHFActiveState::powerOnOffClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.screens().displayMainFixed->getDisplay().setActive(false);
-    vhf.setDisplay(vhf.screens().displayTurningOff.get());
+    vhf.display().setDisplay(vhf.screens().displayTurningOff.get());
     vhf.screens().displayTurningOff->startDownCount();
     vhf.startButtonPressed(VHFButtonIDEnum::POWERONOFF);
 }
@@ -30,8 +30,8 @@ void VHFActiveState::ButtonOffPressed(float elapsedTime)
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
     vhf.screens().displayTurningOff->stopDownCount();
-    if (vhf.currentDisplay)
-        vhf.currentDisplay->getDisplay().setActive(false);
+    if (vhf.display().currentDisplay)
+        vhf.display().currentDisplay->getDisplay().setActive(false);
     vhf.changeState(VHFStateEvents::VHFOFFEVENT);
 }
 
@@ -40,20 +40,20 @@ void VHFActiveState::powerOnOffClickUp()
     VHFDevice& vhf = *_device();
     vhf.screens().displayTurningOff->stopDownCount();
     vhf.screens().displayMainFixed->getDisplay().setActive(true);
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
-    vhf.resetAllDisplays();
+    vhf.display().resetAllDisplays();
     vhf.stopButtonPressed();
 }
 
-void VHFActiveState::DimmerClick() { _device()->changeDimmer(true); }
+void VHFActiveState::DimmerClick() { _device()->display().changeDimmer(true); }
 
 void VHFActiveState::DistressClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplayName() == "DisplayDSCDistressCall")
+    if (vhf.display().currentDisplayName() == "DisplayDSCDistressCall")
         return;
-    vhf.setDisplay(vhf.screens().displayDistressCall.display());
+    vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
     vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
@@ -63,7 +63,7 @@ void VHFActiveState::DistressClickDown()
 void VHFActiveState::PTTClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplayName() != "DisplayMain")
+    if (vhf.display().currentDisplayName() != "DisplayMain")
         return;
     vhf.screens().displayMainFixed->setTXLabel(true);
     vhf._isPTTPressed = true;

@@ -22,11 +22,11 @@ VHFMainMenuState::VHFMainMenuState(BaseDevice& aDevice)
 void VHFMainMenuState::initState()
 {
     VHFDevice& vhf = *_device();
-    if (!vhf._dimmerStarted) {
-        vhf.changeDimmer(true);
-        vhf._dimmerStarted = true;
+    if (!vhf.display()._dimmerStarted) {
+        vhf.display().changeDimmer(true);
+        vhf.display()._dimmerStarted = true;
     }
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.screens().displayMainFixed->getDisplay().setActive(true);
     vhf.reception().startSQL();
     vhf.reception().playSQL(true);
@@ -63,7 +63,7 @@ void VHFMainMenuState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.startButtonPressed(VHFButtonIDEnum::DSCMENU);
-    vhf.setDisplay(vhf.screens().displayDSCMenu.display());
+    vhf.display().setDisplay(vhf.screens().displayDSCMenu.display());
     vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
 }

@@ -17,8 +17,8 @@ void VHFOffState::initState()
     vhf.screens().displayMain->getDisplay().setActive(false);
     // A radio switched off by a scenario or at approval may be showing a DSC screen; a dead set shows
     // nothing at all.
-    if (vhf.currentDisplay)
-        vhf.currentDisplay->getDisplay().setActive(false);
+    if (vhf.display().currentDisplay)
+        vhf.display().currentDisplay->getDisplay().setActive(false);
     // A PTT still held ends with the power: its release will reach the off radio, which ignores
     // keys, and the next power-on would come up transmitting and deaf.
     vhf._isPTTPressed = false;
@@ -26,7 +26,7 @@ void VHFOffState::initState()
     vhf.screens().displayMainFixed->setTXLabel(false);
     vhf.reception().isReceivingSignal(false);
     vhf.reception()._SQLastRxCREnabled = false;
-    vhf.resetAllDisplays();
+    vhf.display().resetAllDisplays();
     vhf.reception().stopSQL();
     // A chunk of voice still sounding would otherwise carry on out of a dead set for a moment.
     for (auto const& [station, source] : vhf.reception().audios)
@@ -37,8 +37,8 @@ void VHFOffState::initState()
     // from a dead set.
     if (vhf.dscServices)
         vhf.dscServices->powerOff();
-    vhf.changeDimmer(false);
-    vhf._dimmerStarted = false;
+    vhf.display().changeDimmer(false);
+    vhf.display()._dimmerStarted = false;
 }
 
 void VHFOffState::endState()

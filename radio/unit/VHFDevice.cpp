@@ -49,9 +49,10 @@ void VHFDevice::describe(Engine::Description& out) const
 {
     out.emplace_back("state", _currentState ? std::string(_currentState->className()) : std::string());
     // Only a screen that is lit counts as shown: a radio switched off shows none.
-    bool lit = currentDisplay && currentDisplay->getDisplay().activeInHierarchy();
-    out.emplace_back("screen", lit ? currentDisplay->objectName() : std::string());
-    out.emplace_back("option", lit ? std::to_string(currentDisplay->currentOption()) : std::string());
+    Display const* shown = m_screens.currentDisplay.get();
+    bool lit = shown && shown->getDisplay().activeInHierarchy();
+    out.emplace_back("screen", lit ? shown->objectName() : std::string());
+    out.emplace_back("option", lit ? std::to_string(shown->currentOption()) : std::string());
     out.emplace_back("plan", m_channels.getChannelTableType());
     auto const& tuned = m_channels.currentChannel();
     out.emplace_back("channel", tuned ? tuned->channelNumber() : std::string());
@@ -66,7 +67,7 @@ void VHFDevice::describe(Engine::Description& out) const
     }
     out.emplace_back("tagged", tagged);
     out.emplace_back("taggedCount", std::to_string(m_channels.taggedChannelListSize()));
-    out.emplace_back("dimmer", std::to_string(_dimmerLevel));
+    out.emplace_back("dimmer", std::to_string(m_screens.dimmerLevel()));
     out.emplace_back("volume", formatNumber(m_reception.volumeLevel()));
     out.emplace_back("squelch", formatNumber(m_reception.SQLLevel()));
     out.emplace_back("pttPressed", _isPTTPressed ? "true" : "false");
@@ -95,7 +96,7 @@ void VHFDevice::describe(Engine::Description& out) const
 
 void VHFDevice::initializeDevice()
 {
-    setDisplay(m_screenRefs.displayMain.get());
+    m_screens.setDisplay(m_screenRefs.displayMain.get());
 
     m_channels.createChannelTable();
     m_reception.wireKnobs();
@@ -169,18 +170,6 @@ void VHFDevice::initStateMachine()
     else
         Engine::Log::warning("VHFDevice: no DSC part installed; the radio has no DSC states");
 }
-
-// Screens, pointer and backlight (VHFDeviceScreens).
-
-void VHFDevice::setDisplay(Display* display) { m_screens.setDisplay(display); }
-void VHFDevice::resetAllDisplays() { m_screens.resetAllDisplays(); }
-std::string VHFDevice::currentDisplayName() const { return m_screens.currentDisplayName(); }
-void VHFDevice::checkPointer(int currentOption) { m_screens.checkPointer(currentOption); }
-void VHFDevice::movePointerBackwards(int currentOption, int numberOfOptions) { m_screens.movePointerBackwards(currentOption, numberOfOptions); }
-void VHFDevice::movePointerForward(int currentOption, int numberOfOptions) { m_screens.movePointerForward(currentOption, numberOfOptions); }
-void VHFDevice::changeDimmer(bool active) { m_screens.changeDimmer(active); }
-void VHFDevice::dimmerLevel(int level) { m_screens.dimmerLevel(level); }
-glm::vec4 VHFDevice::dimmerColor(int level) const { return m_screens.dimmerColor(level); }
 
 // Watchers.
 

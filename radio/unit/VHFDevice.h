@@ -79,30 +79,6 @@ public:
     // The current state as a radio state; null before initialisation.
     VHFBaseState* currentVHFState() const;
 
-    // Screens.
-    // Hides the shown screen, shows this one, prepares it and places the menu pointer.
-    void setDisplay(Display* display);
-    // The 22 menu screens go back to their first option.
-    void resetAllDisplays();
-    // The shown screen's object name; empty when none is shown.
-    std::string currentDisplayName() const;
-    // Whether this screen is the one shown (set by setDisplay).
-    bool isCurrentDisplay(Display const* display) const { return display && currentDisplay.get() == display; }
-    // Places the active "pointer" object just left of the active object tagged with the option number.
-    void checkPointer(int currentOption);
-    void movePointerBackwards(int currentOption, int numberOfOptions);
-    void movePointerForward(int currentOption, int numberOfOptions);
-
-    // Dimmer: true steps 1, 2, ..., N-1, 1, ...; false goes to 0 (switched off).
-    void changeDimmer(bool active);
-    int dimmerLevel() const { return _dimmerLevel; }
-    // A scenario may set any level; the colour applied is the table's last for a level beyond it.
-    void dimmerLevel(int level);
-    // The colour of a level, clamped into the table; black for an empty table.
-    glm::vec4 dimmerColor(int level) const;
-    // The backlight colour last applied to the display.
-    glm::vec4 displayColor() const { return m_displayColor; }
-
     // Position display and GPS-status watchers (once a second while the radio is on).
     void startUpdatePos();
     void startCheckGPSStatus();
@@ -184,6 +160,9 @@ public:
     bool isCoastalDevice() const { return _isCoastalDevice; }
     void isCoastalDevice(bool coastal) { _isCoastalDevice = coastal; }
 
+    // The display: the shown screen, menu options and pointer, and the backlight.
+    VHFDeviceScreens& display() { return m_screens; }
+    VHFDeviceScreens const& display() const { return m_screens; }
     // Channels, plans, tagged lists and transmit power.
     VHFDeviceChannels& channels() { return m_channels; }
     VHFDeviceChannels const& channels() const { return m_channels; }
@@ -202,8 +181,6 @@ public:
 
     // Display and indicators (scene).
     std::vector<glm::vec4> dimmerColors;
-    int _dimmerLevel { 0 };
-    bool _dimmerStarted { false };
     Engine::WeakRef<Engine::GameObject> goDisplay;
     // The display's backlit surface, whose colour the dimmer sets; taken from goDisplay at initialisation.
     Engine::WeakRef<Engine::Image> displayVHF;
@@ -219,9 +196,6 @@ public:
     // The volume and squelch knobs.
     Engine::WeakRef<KnobDragController> volumeDragController;
     Engine::WeakRef<KnobDragController> sqlDragController;
-
-    // The shown screen.
-    Engine::WeakRef<Display> currentDisplay;
 
     // Radio.
     float antennaHeigth { 6 };
@@ -265,7 +239,6 @@ public:
 
 private:
     // The parts that do the radio's work; each reads and writes the fields above.
-    friend class VHFDeviceScreens;
 
     Engine::Routine buttonPressedCR();
     Engine::Routine updatePosDisplay();
@@ -284,7 +257,6 @@ private:
     VHFDeviceChannels m_channels { *this };
     VHFDeviceReception m_reception { *this };
     VHFDeviceScan m_scan { *this };
-    glm::vec4 m_displayColor { 0, 0, 0, 1 };
 };
 
 }

@@ -179,7 +179,7 @@ void VHFDeviceChannels::setFullPower(bool fullPower)
 void VHFDeviceChannels::updateChannelInterface()
 {
     // While a DSC screen has the display nothing is refreshed; the normal channel state refreshes on entry.
-    if (m_radio.currentDisplayName() != "DisplayMain" || !_currentChannel || !m_radio.screens().displayMain || !m_radio.screens().displayMainFixed)
+    if (m_radio.display().currentDisplayName() != "DisplayMain" || !_currentChannel || !m_radio.screens().displayMain || !m_radio.screens().displayMainFixed)
         return;
     m_radio.screens().displayMain->setChannelNumberLabel(_currentChannel->channelNumber());
     m_radio.screens().displayMain->setDuplexLabel(!_currentChannel->isDuplex());

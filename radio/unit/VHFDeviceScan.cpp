@@ -86,7 +86,7 @@ void VHFDeviceScan::setScanLabel()
         return;
     // The blink belongs to the main channel screen; with a DSC screen shown there is nothing to blink on.
     if (_normalScanCRRunning || _priorityScanCRRunning) {
-        if (m_radio.isCurrentDisplay(m_radio.screens().displayMain.get())) {
+        if (m_radio.display().isCurrentDisplay(m_radio.screens().displayMain.get())) {
             // A scan restarted while its blink runs would get a second blink out of step with it.
             m_radio.screens().displayMain->stopScanBlink();
             m_radio.screens().displayMain->startScanBlink();
@@ -107,7 +107,7 @@ void VHFDeviceScan::setDWLabel()
     if (!m_radio.screens().displayMain)
         return;
     if (_dwCRrunning) {
-        if (m_radio.isCurrentDisplay(m_radio.screens().displayMain.get())) {
+        if (m_radio.display().isCurrentDisplay(m_radio.screens().displayMain.get())) {
             m_radio.screens().displayMain->stopDWBlink();
             m_radio.screens().displayMain->startDWBlink();
         }

@@ -29,7 +29,7 @@ protected:
     // Picks an option of the shown screen, as UP and DOWN would leave it, and presses ENT.
     void choose(int option)
     {
-        vhf->currentDisplay->currentOption(option);
+        vhf->display().currentDisplay->currentOption(option);
         tap(Key::ENT);
     }
     // Keys two digits into the received call's channel field from where it stands.

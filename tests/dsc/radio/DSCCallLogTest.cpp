@@ -25,8 +25,8 @@ protected:
     // DSC menu option 6 (received) or 7 (sent).
     void openLog(int option)
     {
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displayMain.get());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displayMain.get());
         vhf->changeState(VHFStateEvents::VHFONEVENT);
         tap(Key::DSCMENU);
         choose(option);
@@ -35,7 +35,7 @@ protected:
     void openReceived() { openLog(6); }
     void choose(int option)
     {
-        vhf->currentDisplay->currentOption(option);
+        vhf->display().currentDisplay->currentOption(option);
         tap(Key::ENT);
     }
     DisplayDSCTxMessage& sentView() const { return *vhf->screens().displayTxMessage; }
@@ -338,7 +338,7 @@ TEST_F(DSCCallLog, EveryTextIsALabelInBothLanguages)
     // Every text shown on the screen on display is written: a label, or what the screen fills in.
     auto checkShown = [&] {
         SCOPED_TRACE(screen());
-        vhf->currentDisplay->getDisplay().visit([&](Engine::GameObject& o) {
+        vhf->display().currentDisplay->getDisplay().visit([&](Engine::GameObject& o) {
             auto* text = o.getComponent<Engine::Text>();
             if (text && o.activeInHierarchy() && o.name() != "LabelName") {
                 EXPECT_FALSE(text->text.empty()) << o.name();
@@ -359,8 +359,8 @@ TEST_F(DSCCallLog, EveryTextIsALabelInBothLanguages)
         checkShown();
         choose(2);
         checkShown();
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displaySetup.display());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         choose(3);
         checkShown();

@@ -17,8 +17,8 @@ protected:
 
     void open()
     {
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displayPosTimeEdit.display());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displayPosTimeEdit.display());
         edit().loadDisplay(vhf->currentPosTimeData());
         vhf->changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
     }

@@ -57,7 +57,7 @@ protected:
     }
     ~DSCRadioFixture() override { Engine::publishLabels({}); }
 
-    std::string screen() const { return vhf->currentDisplayName(); }
+    std::string screen() const { return vhf->display().currentDisplayName(); }
 
     // How many times a clip has started playing since the fixture was made.
     static int plays(std::string_view clip)

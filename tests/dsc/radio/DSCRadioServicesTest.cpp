@@ -203,7 +203,7 @@ TEST_F(DSCServices, AcknowledgementsEndTheWaitAndRetune)
 TEST_F(DSCServices, CallCountdownBeepsTwoOneZeroThenSends)
 {
     auto& call = *vhf->screens().displayCall;
-    vhf->setDisplay(&call);
+    vhf->display().setDisplay(&call);
     vhf->startCallDownCount();
     vhf->startCallDownCount(); // a second start while it runs is ignored
     runner.advance(2.05);
@@ -219,7 +219,7 @@ TEST_F(DSCServices, CallCountdownBeepsTwoOneZeroThenSends)
 
     // The distress summary counts 5 ... 0: six sounds, the last the sending one.
     auto before = playsOf({ kBeep, kSending }).size();
-    vhf->setDisplay(vhf->screens().displayDistressCall.display());
+    vhf->display().setDisplay(vhf->screens().displayDistressCall.display());
     vhf->startCallDownCount();
     runner.advance(5.05);
     auto all = playsOf({ kBeep, kSending });
@@ -233,7 +233,7 @@ TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
     // A call arrives while ENT counts down: the countdown does not beep over the received call, and
     // the summary starts from 2 the next time.
     auto& call = *vhf->screens().displayCall;
-    vhf->setDisplay(&call);
+    vhf->display().setDisplay(&call);
     vhf->startCallDownCount();
     runner.advance(1.05);
     EXPECT_EQ(textOf(call.LabelCallTime), "1");
@@ -243,7 +243,7 @@ TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
     EXPECT_EQ(playsOf({ kBeep, kSending }).size(), before);
     EXPECT_FALSE(vhf->_downCountCallCROn);
     EXPECT_EQ(call.getCallTime(), 2);
-    vhf->setDisplay(&call);
+    vhf->display().setDisplay(&call);
     vhf->startCallDownCount();
     EXPECT_EQ(textOf(call.LabelCallTime), "2");
 
@@ -254,7 +254,7 @@ TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
     EXPECT_FALSE(vhf->_downCountCallCROn);
     vhf->powerOnOffClickDown();
     vhf->powerOnOffClickUP();
-    vhf->setDisplay(&call);
+    vhf->display().setDisplay(&call);
     vhf->startCallDownCount();
     EXPECT_TRUE(vhf->_downCountCallCROn);
     EXPECT_EQ(textOf(call.LabelCallTime), "2");
@@ -264,7 +264,7 @@ TEST_F(DSCServices, TheZeroAndItsSoundComeBeforeTheSend)
 {
     // The send falls in the frame of the countdown's last step: the 0 and the sending sound come first.
     auto& call = *vhf->screens().displayCall;
-    vhf->setDisplay(&call);
+    vhf->display().setDisplay(&call);
     auto message = DSCCallScript::parse({ "DSCMessage", "224000001", "to=224123456", "channel=06" }, vhf->mmsi(), *vhf->channels().currentChannelsTable());
     std::vector<std::string> atSend;
     vhf->onSendMessage = [&](std::shared_ptr<RadioTransmission>) {

@@ -23,8 +23,8 @@ protected:
     Pages pagesOf(std::vector<DisplayDSCTrafficFreq::ChannelPtr> const& list)
     {
         auto& screen = *vhf->screens().displayTrafficFreq;
-        vhf->resetAllDisplays();
-        vhf->setDisplay(&screen);
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(&screen);
         screen.loadLabels();
         screen.fillChannels(list);
         Pages pages;
@@ -111,7 +111,7 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
 TEST_F(DSCScreens, AddressBookPagesWrapToTheFirst)
 {
     auto& screen = *vhf->screens().displayAgenda;
-    vhf->setDisplay(&screen);
+    vhf->display().setDisplay(&screen);
     screen.loadLabels();
     auto const& book = vhf->MMSIAgenda().getAgenda(); // four names
     screen.fillAgenda(book);
@@ -143,7 +143,7 @@ TEST_F(DSCScreens, AddressBookPagesWrapToTheFirst)
 TEST_F(DSCScreens, CallSummaryNamesTheCall)
 {
     auto& screen = *vhf->screens().displayCall;
-    vhf->setDisplay(&screen);
+    vhf->display().setDisplay(&screen);
     auto ch06 = vhf->channels().currentChannelsTable()->getChannel("06");
 
     auto routine = call("224123456", AddresseeType::INDIVIDUAL);
@@ -195,7 +195,7 @@ TEST_F(DSCScreens, CallSummaryNamesTheCall)
 TEST_F(DSCScreens, CountdownsShowTheirNumbersDownToZero)
 {
     auto& call = *vhf->screens().displayCall;
-    vhf->setDisplay(&call);
+    vhf->display().setDisplay(&call);
     std::string shown;
     while (call.getCallTime() >= 0) {
         call.controlCallTime();
@@ -211,7 +211,7 @@ TEST_F(DSCScreens, CountdownsShowTheirNumbersDownToZero)
     EXPECT_TRUE(call.LabelCallTimeInfo->activeSelf());
 
     auto& distress = *vhf->screens().displayDistressCall;
-    vhf->setDisplay(&distress);
+    vhf->display().setDisplay(&distress);
     shown.clear();
     while (distress.getCallTime() >= 0) {
         distress.controlCallTime();
@@ -230,7 +230,7 @@ TEST_F(DSCScreens, DistressSummaryShowsTheAlert)
     alert->distressTime("09:05");
     alert->distressPosition(std::make_shared<Position>(*Decimal::parse("42.5"), *Decimal::parse("-8.75")));
     auto& screen = *vhf->screens().displayDistressCall;
-    vhf->setDisplay(&screen);
+    vhf->display().setDisplay(&screen);
     screen.loadDistressCallInfo(alert);
     EXPECT_EQ(textOf(screen.LabelShipInDistress), "224000001");
     EXPECT_EQ(textOf(screen.LabelDissNature), "flooding");
@@ -256,7 +256,7 @@ TEST(ReceivedCallTexts, DistressTimeUnknownOrMissingShowsTheSentinel)
 TEST_F(DSCScreens, DigitEntry)
 {
     auto& mmsi = *vhf->screens().displayMMSI;
-    vhf->setDisplay(&mmsi);
+    vhf->display().setDisplay(&mmsi);
     mmsi.setMMSILabel("999999999");
     mmsi.hideLabels();
     mmsi.setBlinkPointer();
@@ -320,7 +320,7 @@ TEST_F(DSCScreens, DigitEntry)
 
     // The ship-in-distress entry starts again from nine nines each time it is shown.
     auto& ship = *vhf->screens().displayShipInDistress;
-    vhf->setDisplay(&ship);
+    vhf->display().setDisplay(&ship);
     EXPECT_EQ(ship.getIdShipInDistress(), "999999999");
     EXPECT_EQ(ship.stringPointer, 8);
 }
@@ -340,7 +340,7 @@ TEST_F(DSCScreens, EveryTextIsALabelInBothLanguages)
         for (Display* screen : screens) {
             ASSERT_NE(screen, nullptr);
             SCOPED_TRACE(screen->objectName());
-            vhf->setDisplay(screen);
+            vhf->display().setDisplay(screen);
             // Texts the screen writes from the call it shows start empty; everything else is a label.
             static std::vector<std::string> const written { "LabelCallType", "LabelTO", "LabelTrafficChannel", "LabelCallTime",
                 "LabelShipInDistress", "LabelDissNature", "LabelTimePos", "LabelLatitude", "LabelLongitude", "LabelTrafficFreq",

@@ -23,14 +23,14 @@ class DSCSetup : public DSCRadioFixture {
 protected:
     void openSetup()
     {
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displaySetup.display());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
     }
     // The setup menu's option `option`, then ENT.
     void choose(int option)
     {
-        vhf->currentDisplay->currentOption(option);
+        vhf->display().currentDisplay->currentOption(option);
         tap(VHFButtonIDEnum::ENT);
     }
     void openTests()
@@ -110,9 +110,9 @@ TEST_F(DSCSetup, TestMenuMovesOnReleaseAndTestsReportOnlyWhenDone)
     openTests();
     vhf->keyDown(VHFButtonIDEnum::UP);
     runner.advance(1.2);
-    EXPECT_EQ(vhf->currentDisplay->currentOption(), 1) << "a held UP moves nothing until released";
+    EXPECT_EQ(vhf->display().currentDisplay->currentOption(), 1) << "a held UP moves nothing until released";
     vhf->keyUp(VHFButtonIDEnum::UP);
-    EXPECT_EQ(vhf->currentDisplay->currentOption(), 6);
+    EXPECT_EQ(vhf->display().currentDisplay->currentOption(), 6);
     choose(1);
     runner.advance(5.0);
     tap(VHFButtonIDEnum::ENT);
@@ -143,8 +143,8 @@ TEST_F(DSCSetup, AlarmTestRestartsItsWaitWhenShownAgain)
     runner.advance(2.0);
     auto& run = *vhf->screens().displayAlarmTestInit;
     EXPECT_FALSE(run.canPressEnt());
-    vhf->setDisplay(vhf->screens().displayAlarmTest.display());
-    vhf->setDisplay(vhf->screens().displayAlarmTestInit.display());
+    vhf->display().setDisplay(vhf->screens().displayAlarmTest.display());
+    vhf->display().setDisplay(vhf->screens().displayAlarmTestInit.display());
     run.startTest();
     runner.advance(2.0);
     EXPECT_FALSE(run.canPressEnt()) << "the 3 s start again";
@@ -207,7 +207,7 @@ protected:
     }
     void cancel(std::shared_ptr<DistressMessage> const& alert)
     {
-        vhf->setDisplay(vhf->screens().displayTransmittingCancel.display());
+        vhf->display().setDisplay(vhf->screens().displayTransmittingCancel.display());
         vhf->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         static_cast<VHFDSCSendingCancelDistressState*>(vhf->currentState())->distressMessage = alert;
     }

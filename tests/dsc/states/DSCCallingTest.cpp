@@ -31,7 +31,7 @@ protected:
     // Moves the pointer of the shown screen to `option` with DOWN, then presses ENT.
     void choose(int option)
     {
-        while (vhf->currentDisplay->currentOption() != option)
+        while (vhf->display().currentDisplay->currentOption() != option)
             tap(Key::DOWN);
         tap(Key::ENT);
     }
@@ -180,7 +180,7 @@ TEST_F(DSCCalling, ManualEntryChecksTheNumberAgainstTheCall)
         { &T::generateGroupMessage, "000000000", false },
         { &T::generateAllShipsSafetyMessage, "000000000", true },
     };
-    vhf->setDisplay(vhf->screens().displayMMSI.display());
+    vhf->display().setDisplay(vhf->screens().displayMMSI.display());
     for (auto const& c : cases) {
         SCOPED_TRACE(c.mmsi);
         (composer().*c.build)();

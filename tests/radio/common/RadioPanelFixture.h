@@ -73,7 +73,7 @@ protected:
 
     std::string state() const { return vhf->currentState() ? std::string(vhf->currentState()->className()) : std::string(); }
     std::string channel() const { return vhf->channels().currentChannel()->channelNumber(); }
-    std::string screenName() const { return vhf->currentDisplayName(); }
+    std::string screenName() const { return vhf->display().currentDisplayName(); }
     static bool shown(LabelRef const& l) { return isLabelActive(l); }
 
     // A press, a hold of `seconds` on the manual clock, and the release.

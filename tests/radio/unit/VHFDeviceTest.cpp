@@ -26,7 +26,7 @@ namespace {
             EXPECT_EQ(record->position()->longitudeForDisplay(), "999º99' -");
             EXPECT_TRUE(record->isTimeUnknown());
         }
-        EXPECT_EQ(vhf->dimmerLevel(), 0);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 0);
         EXPECT_FALSE(main->getDisplay().activeSelf());
         EXPECT_FALSE(fixed->getDisplay().activeSelf());
         EXPECT_TRUE(shown(fixed->VHFGPSPosLabel));
@@ -80,7 +80,7 @@ namespace {
         EXPECT_EQ(state(), "VHFMainMenuState");
         vhf->keyUp(Key::POWERONOFF);
         EXPECT_EQ(state(), "VHFMainMenuState");
-        EXPECT_EQ(vhf->dimmerLevel(), 1);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 1);
         EXPECT_EQ(screenName(), "DisplayMain");
         EXPECT_TRUE(main->getDisplay().activeSelf());
         EXPECT_TRUE(fixed->getDisplay().activeSelf());
@@ -125,7 +125,7 @@ namespace {
         EXPECT_EQ(state(), "VHFOffState");
         EXPECT_FALSE(turningOff->getDisplay().activeSelf());
         EXPECT_FALSE(main->getDisplay().activeSelf());
-        EXPECT_EQ(vhf->dimmerLevel(), 0);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 0);
         vhf->keyUp(Key::POWERONOFF);
         EXPECT_EQ(state(), "VHFOffState") << "the release after switching off does nothing";
     }

@@ -119,7 +119,7 @@ TEST_F(Actions, RadioSettersDriveTheRadio)
         { "volume with its knob", [] { auto a = std::make_unique<SetVolumeLevel>(); a->volumeLevel = 0.8f; return a; },
             [](Actions& t) { EXPECT_FLOAT_EQ(t.radio->reception().volumeLevel(), 0.8f); EXPECT_NEAR(t.radio->volumeDragController->knobLevel(), 0.8f, 0.01f); } },
         { "dimmer level 1", [] { auto a = std::make_unique<SetVHFDimmerLevel>(); a->dimmerLevel = 1; return a; },
-            [](Actions& t) { EXPECT_EQ(t.radio->dimmerLevel(), 1); EXPECT_EQ(t.radio->displayVHF->color, t.radio->dimmerColors[1]); } },
+            [](Actions& t) { EXPECT_EQ(t.radio->display().dimmerLevel(), 1); EXPECT_EQ(t.radio->displayVHF->color, t.radio->dimmerColors[1]); } },
         { "untag every plan", [] { return std::make_unique<ClearTaggedChannelsList>(); },
             [](Actions& t) { EXPECT_EQ(t.radio->channels().taggedChannelListSize(), 0); EXPECT_TRUE(t.radio->channels()._taggedChannelsListUSA.empty()); } },
         { "power off", [] { return std::make_unique<SetVHFPowerState>(); },
@@ -149,7 +149,7 @@ TEST_F(Actions, DimmerLevelOffTheColourTableIsBroughtToItsEndAndLogged)
         dimmer.dimmerLevel = level;
         run(dimmer);
         int expected = level < 0 ? 0 : last;
-        EXPECT_EQ(radio->dimmerLevel(), expected);
+        EXPECT_EQ(radio->display().dimmerLevel(), expected);
         EXPECT_EQ(radio->displayVHF->color, radio->dimmerColors[expected]);
         EXPECT_TRUE(loggedContaining("SetVHFDimmerLevel: level " + std::to_string(level)));
     }
@@ -212,18 +212,18 @@ TEST_F(Actions, LogsClearedUnderAnOpenViewLeaveTheRadioOnAValidScreen)
         radio->keyUp(key);
     };
     auto choose = [&](int option) {
-        radio->currentDisplay->currentOption(option);
+        radio->display().currentDisplay->currentOption(option);
         tap(VHF::VHFButtonIDEnum::ENT);
     };
     tap(VHF::VHFButtonIDEnum::DSCMENU);
     choose(6); // the received log
     choose(2); // its list
     choose(2); // the second entry
-    ASSERT_EQ(radio->currentDisplayName(), "DisplayDSCRxMessage");
+    ASSERT_EQ(radio->display().currentDisplayName(), "DisplayDSCRxMessage");
     ClearRxMemory clear;
     run(clear);
     choose(2);
-    EXPECT_EQ(radio->currentDisplayName(), "DisplayDSCRxMemory");
+    EXPECT_EQ(radio->display().currentDisplayName(), "DisplayDSCRxMemory");
     EXPECT_TRUE(radio->logs().rxMemoryOthersMessages.empty());
 }
 
@@ -279,7 +279,7 @@ TEST_F(Actions, WaitingDistressACKPutsTheRadioInTheWaitOfASentAlert)
     auto* wait = static_cast<VHF::VHFWaitingACKState*>(radio->currentState());
     EXPECT_TRUE(wait->isAckDistress);
     EXPECT_EQ(wait->distressMessage, message);
-    EXPECT_EQ(radio->currentDisplayName(), "DisplayMain");
+    EXPECT_EQ(radio->display().currentDisplayName(), "DisplayMain");
     std::vector<std::shared_ptr<VHF::RadioTransmission>> sent;
     auto relay = radio->onSendMessage;
     radio->onSendMessage = [&](std::shared_ptr<VHF::RadioTransmission> t) {
