@@ -47,8 +47,8 @@ public:
         vhf->onSendMessage = [](std::shared_ptr<RadioTransmission>) {};
         vhf->addElementToAgenda("Sirena", "224123456");
         vhf->reception().setSQLLevel(0.5f);
-        vhf->powerOnOffClickDown();
-        vhf->powerOnOffClickUP();
+        vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
+        vhf->keyUp(VHFButtonIDEnum::POWERONOFF);
         runner.advance(1.0);
     }
     ~Bench() { output.detach(); }

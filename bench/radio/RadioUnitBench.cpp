@@ -65,8 +65,8 @@ public:
         vhf->mmsi("224000001");
         vhf->initializeDevice();
         vhf->reception().setSQLLevel(0.5f);
-        vhf->powerOnOffClickDown();
-        vhf->powerOnOffClickUP();
+        vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
+        vhf->keyUp(VHFButtonIDEnum::POWERONOFF);
         runner.step();
 
         auto& transmitter = root.addComponent<RadioTransmitter>();

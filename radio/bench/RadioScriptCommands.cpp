@@ -101,15 +101,15 @@ namespace {
                 if (step > table.size())
                     throw Engine::ScriptError(std::string("keyin: the character '") + c + "' cannot be keyed");
                 if (up) {
-                    radio.buttonUpClickDown();
-                    radio.buttonUpClickUp();
+                    radio.keyDown(VHFButtonIDEnum::UP);
+                    radio.keyUp(VHFButtonIDEnum::UP);
                 } else {
-                    radio.buttonDownClickDown();
-                    radio.buttonDownClickUp();
+                    radio.keyDown(VHFButtonIDEnum::DOWN);
+                    radio.keyUp(VHFButtonIDEnum::DOWN);
                 }
             }
-            radio.buttonScanClickDown();
-            radio.buttonScanClickUp();
+            radio.keyDown(VHFButtonIDEnum::SCAN);
+            radio.keyUp(VHFButtonIDEnum::SCAN);
             ++keyed;
         }
         ctx.out << "keyed " << keyed << ": name [" << editor.getName() << "] mmsi " << editor.getMMSI() << ", cursor at " << editor.stringPointer << '\n';
@@ -408,11 +408,11 @@ namespace {
             for (int step = 0; current() != c; ++step) {
                 if (step > 10)
                     throw Engine::ScriptError(std::string("keyin: the character ") + c + " cannot be keyed at position " + std::to_string(at));
-                radio->buttonUpClickDown();
-                radio->buttonUpClickUp();
+                radio->keyDown(VHFButtonIDEnum::UP);
+                radio->keyUp(VHFButtonIDEnum::UP);
             }
-            radio->buttonENTClickDown();
-            radio->buttonENTClickUp();
+            radio->keyDown(VHFButtonIDEnum::ENT);
+            radio->keyUp(VHFButtonIDEnum::ENT);
             if (screen->currentLabelsIndex <= at && screen->currentLabelsIndex < DisplayDSCPosTimeEntry::kEntryComplete) {
                 ctx.out << "keyed " << accepted + 1 << ": refused at position " << at << ", cursor at " << screen->currentLabelsIndex << '\n';
                 return;

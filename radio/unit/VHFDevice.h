@@ -93,34 +93,6 @@ public:
     void startButtonPressed(VHFButtonIDEnum id);
     void stopButtonPressed();
 
-    // The 27 key handlers, each passing the key to the current state.
-    void powerOnOffClickDown();
-    void powerOnOffClickUP();
-    void buttonDistressClickDown();
-    void buttonDistressClickUp();
-    void dimmerClick();
-    void buttonTagClickDown();
-    void buttonTagClickUp();
-    void buttonHiLoClick();
-    void buttonChGroupClick();
-    void buttonUpClickDown();
-    void buttonUpClickUp();
-    void buttonDownClickDown();
-    void buttonDownClickUp();
-    void buttonScanClickDown();
-    void buttonScanClickUp();
-    void buttonCH16ClickDown();
-    void buttonCH16ClickUp();
-    void buttonDWClick();
-    void buttonMenuClickDown();
-    void buttonMenuClickUp();
-    void buttonClrClickDown();
-    void buttonClrClickUp();
-    void buttonClrClick();
-    void buttonENTClickDown();
-    void buttonENTClickUp();
-    void buttonPTTClickDown();
-    void buttonPTTClickUp();
     // The panel's pointer events by key: press, release, click (a press and release on the key).
     void keyDown(VHFButtonIDEnum id);
     void keyUp(VHFButtonIDEnum id);
@@ -238,7 +210,34 @@ public:
     bool isTrafficSelected { false };
 
 private:
-    // The parts that do the radio's work; each reads and writes the fields above.
+    // The 27 key handlers, each passing the key to the current state.
+    void powerOnOffClickDown();
+    void powerOnOffClickUP();
+    void buttonDistressClickDown();
+    void buttonDistressClickUp();
+    void dimmerClick();
+    void buttonTagClickDown();
+    void buttonTagClickUp();
+    void buttonHiLoClick();
+    void buttonChGroupClick();
+    void buttonUpClickDown();
+    void buttonUpClickUp();
+    void buttonDownClickDown();
+    void buttonDownClickUp();
+    void buttonScanClickDown();
+    void buttonScanClickUp();
+    void buttonCH16ClickDown();
+    void buttonCH16ClickUp();
+    void buttonDWClick();
+    void buttonMenuClickDown();
+    void buttonMenuClickUp();
+    void buttonClrClickDown();
+    void buttonClrClickUp();
+    void buttonClrClick();
+    void buttonENTClickDown();
+    void buttonENTClickUp();
+    void buttonPTTClickDown();
+    void buttonPTTClickUp();
 
     Engine::Routine buttonPressedCR();
     Engine::Routine updatePosDisplay();

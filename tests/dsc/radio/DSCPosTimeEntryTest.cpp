@@ -41,12 +41,12 @@ protected:
                 continue;
             int const at = s.currentLabelsIndex;
             for (int step = 0; under(s) != c && step < 12; ++step) {
-                vhf->buttonUpClickDown();
-                vhf->buttonUpClickUp();
+                vhf->keyDown(VHFButtonIDEnum::UP);
+                vhf->keyUp(VHFButtonIDEnum::UP);
             }
             EXPECT_EQ(under(s), c) << "at position " << at;
-            vhf->buttonENTClickDown();
-            vhf->buttonENTClickUp();
+            vhf->keyDown(VHFButtonIDEnum::ENT);
+            vhf->keyUp(VHFButtonIDEnum::ENT);
             if (s.currentLabelsIndex <= at)
                 return at;
         }
@@ -77,8 +77,8 @@ TEST_F(DSCPosTimeEntry, ConfirmedPositionBecomesTheManualSourceExactly)
     EXPECT_TRUE(isLabelActive(edit().labelConfirm));
     EXPECT_FALSE(isLabelActive(edit().labelLegend));
     EXPECT_EQ(edit().currentOption(), 1);
-    vhf->buttonENTClickDown();
-    vhf->buttonENTClickUp();
+    vhf->keyDown(VHFButtonIDEnum::ENT);
+    vhf->keyUp(VHFButtonIDEnum::ENT);
 
     EXPECT_EQ(vhf->currentState()->className(), "VHFMainMenuState");
     EXPECT_EQ(vhf->posSourceMode(), 1);
@@ -114,8 +114,8 @@ TEST_F(DSCPosTimeEntry, UnknownValuesAndWhatTheRecordKeeps)
         open();
         ASSERT_EQ(key(c.keys), -1);
         EXPECT_EQ(state().isUnknownTime(), c.timeUnknown);
-        vhf->buttonENTClickDown();
-        vhf->buttonENTClickUp();
+        vhf->keyDown(VHFButtonIDEnum::ENT);
+        vhf->keyUp(VHFButtonIDEnum::ENT);
         EXPECT_EQ(manual.position()->isUnknown(), c.positionUnknown);
         EXPECT_EQ(manual.isTimeUnknown(), c.timeUnknown);
         // An unknown time only marks the record; a known 00:00 is a time like any other.
@@ -155,8 +155,8 @@ TEST_F(DSCPosTimeEntry, EachFieldIsCheckedWithItsOwnBanner)
         std::string const last = keyed.substr(static_cast<std::size_t>(c.cursorBack));
         EXPECT_EQ(labelText(edit().fieldAt(c.cursorBack)), last);
         // The next accepted ENT hides the banner.
-        vhf->buttonENTClickDown();
-        vhf->buttonENTClickUp();
+        vhf->keyDown(VHFButtonIDEnum::ENT);
+        vhf->keyUp(VHFButtonIDEnum::ENT);
         if (DisplayDSCPosTimeEntry::fieldWidth(c.cursorBack) > 1) {
             EXPECT_TRUE(banners(edit()).empty());
         }
@@ -166,8 +166,8 @@ TEST_F(DSCPosTimeEntry, EachFieldIsCheckedWithItsOwnBanner)
 TEST_F(DSCPosTimeEntry, CursorAndCharactersStayInsideTheirFields)
 {
     open();
-    auto up = [this] { vhf->buttonUpClickDown(); vhf->buttonUpClickUp(); };
-    auto down = [this] { vhf->buttonDownClickDown(); vhf->buttonDownClickUp(); };
+    auto up = [this] { vhf->keyDown(VHFButtonIDEnum::UP); vhf->keyUp(VHFButtonIDEnum::UP); };
+    auto down = [this] { vhf->keyDown(VHFButtonIDEnum::DOWN); vhf->keyUp(VHFButtonIDEnum::DOWN); };
     // A digit wraps both ways: 9 up is 0, 0 down is 9.
     up();
     EXPECT_EQ(labelText(edit().labelLatDeg), "09");
@@ -241,14 +241,14 @@ TEST_F(DSCPosTimeEntry, DSCMenuLeavesWithoutStoringAndOptionTwoKeysAgain)
     open();
     ASSERT_EQ(key("4530s00315w2359"), -1);
     // Option 2: keying again from the first character, the characters shown.
-    vhf->buttonDownClickDown();
-    vhf->buttonENTClickDown();
+    vhf->keyDown(VHFButtonIDEnum::DOWN);
+    vhf->keyDown(VHFButtonIDEnum::ENT);
     EXPECT_TRUE(state().isEditing);
     EXPECT_EQ(edit().currentLabelsIndex, 0);
     EXPECT_EQ(labelText(edit().labelLatDeg), "45");
     EXPECT_FALSE(isLabelActive(edit().labelConfirm));
-    vhf->buttonMenuClickDown();
-    vhf->buttonMenuClickUp();
+    vhf->keyDown(VHFButtonIDEnum::DSCMENU);
+    vhf->keyUp(VHFButtonIDEnum::DSCMENU);
     EXPECT_EQ(vhf->currentState()->className(), "VHFMainMenuState");
     EXPECT_TRUE(vhf->ManualPosTimeData().position()->isUnknown());
     EXPECT_EQ(vhf->posSourceMode(), 2);

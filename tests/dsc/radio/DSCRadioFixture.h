@@ -51,8 +51,8 @@ protected:
         vhf->addElementToAgenda("Sirena", "224123456");
         vhf->addElementToAgenda("Gaviota", "224654321");
         vhf->addElementToAgenda("Flota", "022400001");
-        vhf->powerOnOffClickDown();
-        vhf->powerOnOffClickUP();
+        vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
+        vhf->keyUp(VHFButtonIDEnum::POWERONOFF);
         runner.advance(0.1);
     }
     ~DSCRadioFixture() override { Engine::publishLabels({}); }

@@ -248,12 +248,12 @@ TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
     EXPECT_EQ(textOf(call.LabelCallTime), "2");
 
     // Power-off ends it too, and the next power-on may count again.
-    vhf->powerOnOffClickDown();
+    vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
     runner.advance(3.2);
     ASSERT_EQ(state(), "VHFOffState");
     EXPECT_FALSE(vhf->_downCountCallCROn);
-    vhf->powerOnOffClickDown();
-    vhf->powerOnOffClickUP();
+    vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
+    vhf->keyUp(VHFButtonIDEnum::POWERONOFF);
     vhf->display().setDisplay(&call);
     vhf->startCallDownCount();
     EXPECT_TRUE(vhf->_downCountCallCROn);
@@ -307,7 +307,7 @@ TEST_F(DSCServices, NoAlertGoesOutFromADeadRadio)
     waitForDistressACK();
     runner.advance(2);
     ASSERT_EQ(sent.size(), 1u);
-    vhf->powerOnOffClickDown();
+    vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
     runner.advance(3.2);
     ASSERT_EQ(state(), "VHFOffState");
     EXPECT_FALSE(vhf->audioSourceDSCDistress->isPlaying());

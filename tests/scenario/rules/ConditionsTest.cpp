@@ -203,9 +203,9 @@ TEST_F(Conditions, PTTHeldOnTheChannelScreen)
     PTTPressedCondition ptt;
     powerOn();
     EXPECT_FALSE(ptt.evaluateCondition(*manager));
-    radio->buttonPTTClickDown();
+    radio->keyDown(VHF::VHFButtonIDEnum::PTT);
     EXPECT_TRUE(ptt.evaluateCondition(*manager));
-    radio->buttonPTTClickUp();
+    radio->keyUp(VHF::VHFButtonIDEnum::PTT);
     EXPECT_FALSE(ptt.evaluateCondition(*manager));
 }
 
