@@ -68,7 +68,7 @@ bool DSCRadioServices::filedAsDistress(DSCMessage const& message) const { return
 
 std::string DSCRadioServices::callerName(DSCMessage const& message) const
 {
-    return VHFDevice::findName(m_radio.MMSIAgenda().getAgenda(), message.mmsiEmitter());
+    return VHFDeviceDSC::findName(m_radio.MMSIAgenda().getAgenda(), message.mmsiEmitter());
 }
 
 void DSCRadioServices::showReceivedCallScreen(Display* screen)
@@ -103,7 +103,7 @@ void DSCRadioServices::ableMessagesProcessor(MessagePtr message)
 
 void DSCRadioServices::trafficMessagesProcessor(MessagePtr message)
 {
-    m_radio.isTrafficSelected = false;
+    m_radio.dsc().isTrafficSelected = false;
     showReceivedCallScreen(m_radio.screens().displayRxTraffic.display());
     if (auto* screen = m_radio.screens().displayRxTraffic.get()) {
         if (message->isDistress() || message->isDistressRelay() || message->isDistressCancel())
@@ -143,7 +143,7 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
         if (m_radio.screens().displayMain)
             m_radio.screens().displayMain->showTestACK(message, callerName(*message));
     } else if (message->isPosRequestMessage()) {
-        switch (m_radio.posRequestMode()) {
+        switch (m_radio.dsc().posRequestMode()) {
         case Constants::POS_REQUEST_AUTO: {
             MessagePtr answer = DSCCallRules::positionAnswer(*message, m_radio.currentPosTimeData());
             sendMessage(answer);
@@ -210,7 +210,7 @@ void DSCRadioServices::sendMessage(MessagePtr message)
     // The call the trainee holds ENT for goes out when the countdown has shown its 0 with the
     // sending sound, whichever of the two falls first in the frame they share.
     bool automaticAnswer = message->isTestACK() || message->isPosRequestACK();
-    if (!automaticAnswer && m_radio._downCountCallCROn) {
+    if (!automaticAnswer && m_radio.dsc()._downCountCallCROn) {
         if (auto* call = m_radio.screens().displayCall.get(); call && m_radio.display().isCurrentDisplay(call) && call->getCallTime() == 0)
             stepCallCountdown();
     }
@@ -237,7 +237,7 @@ void DSCRadioServices::setAuxTable(MessagePtr const& message)
 {
     if (!message)
         return;
-    m_radio.channels().auxTable = DSCCallRules::workingChannels(*message, m_radio.channels().channelsShipShip, m_radio.channels().channelsShipCoastal, m_radio.isCoastalDevice());
+    m_radio.channels().auxTable = DSCCallRules::workingChannels(*message, m_radio.channels().channelsShipShip, m_radio.channels().channelsShipCoastal, m_radio.dsc().isCoastalDevice());
 }
 
 bool DSCRadioServices::isCoastalCall(DSCMessage const& message) const { return DSCCallRules::isCoastalCall(message); }
@@ -246,15 +246,15 @@ bool DSCRadioServices::isCoastalCall(DSCMessage const& message) const { return D
 
 void DSCRadioServices::startCallDownCount()
 {
-    if (m_radio._downCountCallCROn)
+    if (m_radio.dsc()._downCountCallCROn)
         return;
-    m_radio._downCountCallCROn = true;
+    m_radio.dsc()._downCountCallCROn = true;
     m_radio.startRoutine("downCountCall", downCountCall());
 }
 
 void DSCRadioServices::stopCallDownCount()
 {
-    m_radio._downCountCallCROn = false;
+    m_radio.dsc()._downCountCallCROn = false;
     m_radio.stopRoutine("downCountCall");
     // Every summary goes back to its start, not only the one shown: a call that took the display
     // meanwhile must not leave the next countdown starting half-way.
@@ -354,7 +354,7 @@ void DSCRadioServices::describe(Engine::Description& out) const
 {
     out.emplace_back("sent", std::to_string(m_sent));
     out.emplace_back("lastSent", m_lastSent);
-    out.emplace_back("countdown", m_radio._downCountCallCROn ? "running" : "stopped");
+    out.emplace_back("countdown", m_radio.dsc()._downCountCallCROn ? "running" : "stopped");
 }
 
 }

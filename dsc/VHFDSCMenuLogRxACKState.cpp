@@ -36,7 +36,7 @@ bool VHFDSCMenuLogRxACKState::isCoastalReceiver() const { return message && mess
 ChannelsTable const& VHFDSCMenuLogRxACKState::replyTable() const
 {
     VHFDevice const& vhf = *_device();
-    return vhf.isCoastalDevice() || isCoastalReceiver() ? vhf.channels().channelsShipCoastal : vhf.channels().channelsShipShip;
+    return vhf.dsc().isCoastalDevice() || isCoastalReceiver() ? vhf.channels().channelsShipCoastal : vhf.channels().channelsShipShip;
 }
 
 bool VHFDSCMenuLogRxACKState::isValidChannel()
@@ -128,7 +128,7 @@ void VHFDSCMenuLogRxACKState::send()
         message->subSequentChannel(proposed);
     message->ack(true);
     std::shared_ptr<DSCMessages::DSCMessage> sent = message;
-    vhf.sendMessage(sent);
+    vhf.dsc().sendMessage(sent);
     vhf.logs().txMemoryOthersMessages.emplace_back(sent);
     // A channel the plan in use lacks leaves the radio where it is.
     if (vhf.channels().currentChannelsTable() && vhf.channels().currentChannelsTable()->getChannel(channel)) {

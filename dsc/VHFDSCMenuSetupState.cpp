@@ -62,7 +62,7 @@ void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
     switch (vhf.screens().displaySetup.display()->currentOption()) {
     case PosRequest:
         vhf.display().setDisplay(vhf.screens().displayPosRequest.display());
-        vhf.screens().displayPosRequest->setSelector(vhf.posRequestMode());
+        vhf.screens().displayPosRequest->setSelector(vhf.dsc().posRequestMode());
         break;
     case PosSource:
         vhf.display().setDisplay(vhf.screens().displayPosSource.display());
@@ -105,7 +105,7 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosRequest()
     case RequestAuto: {
         // The options are numbered as the modes: off 1, manual 2, automatic 3.
         static_assert(RequestOff == Constants::POS_REQUEST_OFF && RequestAuto == Constants::POS_REQUEST_AUTO);
-        vhf.posRequestMode(option);
+        vhf.dsc().posRequestMode(option);
         vhf.screens().displayPosRequest->setSelector(option);
         break;
     }

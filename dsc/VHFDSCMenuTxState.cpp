@@ -164,7 +164,7 @@ void VHFDSCMenuTxState::onMMSIEnt()
             nextDisplay();
             handOverToConfirmation();
         } else {
-            vhf.setAuxTable(message);
+            vhf.dsc().setAuxTable(message);
             nextDisplay();
         }
         break;
@@ -211,12 +211,12 @@ void VHFDSCMenuTxState::onAllShipsEnt()
     switch (vhf.screens().displayAllShips.display()->currentOption()) {
     case ALLSHIPS_SAFETY:
         generateAllShipsSafetyMessage();
-        vhf.setAuxTable(message);
+        vhf.dsc().setAuxTable(message);
         nextDisplay();
         break;
     case ALLSHIPS_URGENCY:
         generateAllShipsUrgencyMessage();
-        vhf.setAuxTable(message);
+        vhf.dsc().setAuxTable(message);
         nextDisplay();
         break;
     case ALLSHIPS_PREV:
@@ -368,7 +368,7 @@ std::string VHFDSCMenuTxState::addresseeName() const
 {
     if (!message)
         return {};
-    return VHFDevice::findName(_device()->MMSIAgenda().getAgenda(), message->addressee().addressee());
+    return VHFDeviceDSC::findName(_device()->MMSIAgenda().getAgenda(), message->addressee().addressee());
 }
 
 void VHFDSCMenuTxState::nextDisplay()
@@ -440,7 +440,7 @@ void VHFDSCMenuTxState::loadPosTime()
     newPos = record.position() ? record.position()->Clone() : Position {};
     newTime = record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm");
     vhf.screens().displayPosTime->loadDisplay(record);
-    vhf._isLongDistressGeneration = true;
+    vhf.dsc()._isLongDistressGeneration = true;
 }
 
 void VHFDSCMenuTxState::onPosTimeEnt()

@@ -34,7 +34,7 @@ void VHFDSCResumeCallState::endState()
 {
     // The hold reporter is left alone: the quick alert from the summary passes through the composer
     // and back here, and its DISTRESS hold must keep reporting.
-    _device()->stopCallDownCount();
+    _device()->dsc().stopCallDownCount();
 }
 
 bool VHFDSCResumeCallState::isTestMessage() const { return _message && _message->className() == "TestMessage"; }
@@ -78,7 +78,7 @@ void VHFDSCResumeCallState::ButtonEntPressed(float elapsedTime)
     VHFDevice& vhf = *_device();
     bool const onCallSummary = vhf.display().currentDisplayName() == "DisplayDSCCall";
     if (elapsedTime >= kCountdownThreshold && onCallSummary) {
-        vhf.startCallDownCount();
+        vhf.dsc().startCallDownCount();
         _startedCallDownCount = true;
     }
     if (elapsedTime < kSendThreshold)
@@ -100,12 +100,12 @@ void VHFDSCResumeCallState::sendCall()
     // The countdown's 0 and the sending sound fall in the frame of this report; when the report has
     // come first, they are shown now, before the summary gives way to the main screen.
     DisplayDSCCall* call = vhf.screens().displayCall.get();
-    if (vhf._downCountCallCROn && call && call->getCallTime() == 0) {
+    if (vhf.dsc()._downCountCallCROn && call && call->getCallTime() == 0) {
         call->controlCallTime();
         if (auto const& sound = vhf.audioSourceDSCSendingDistress; sound && sound->isActiveAndEnabled())
             sound->play();
     }
-    vhf.stopCallDownCount();
+    vhf.dsc().stopCallDownCount();
     if (!sending)
         return;
     vhf.logs().txMemoryOthersMessages.emplace_back(sending);
@@ -126,7 +126,7 @@ void VHFDSCResumeCallState::sendCall()
         }
     }
     loadWaitingLabel(sending);
-    vhf.sendMessage(sending);
+    vhf.dsc().sendMessage(sending);
 }
 
 void VHFDSCResumeCallState::EntClickUp()
@@ -137,7 +137,7 @@ void VHFDSCResumeCallState::EntClickUp()
         return;
     if (_startedCallDownCount) {
         // Released before the call went: the call is not sent, the countdown starts afresh next time.
-        vhf.stopCallDownCount();
+        vhf.dsc().stopCallDownCount();
         return;
     }
     if (_isEntCall)
@@ -212,10 +212,10 @@ void VHFDSCResumeCallState::DistressClickDown()
 void VHFDSCResumeCallState::ButtonDistressPressed(float elapsedTime)
 {
     VHFDevice& vhf = *_device();
-    vhf._distressSendedFromRedButton = false;
+    vhf.dsc()._distressSendedFromRedButton = false;
     bool const onDistressSummary = vhf.display().currentDisplayName() == "DisplayDSCDistressCall";
     if (onDistressSummary) {
-        vhf.startCallDownCount();
+        vhf.dsc().startCallDownCount();
         _startedCallDownCount = true;
     }
     if (elapsedTime < BUTTONPRESSEDDISTRESS)
@@ -230,12 +230,12 @@ void VHFDSCResumeCallState::sendDistressAlert()
     VHFDevice& vhf = *_device();
     MessagePtr const alert = _message;
     vhf.stopButtonPressed();
-    vhf.stopCallDownCount();
+    vhf.dsc().stopCallDownCount();
     if (!alert)
         return;
     vhf.logs().txMemoryDistressMessages.emplace_back(alert);
-    if (vhf._distressButtonPressedFromActiveState && !vhf._isLongDistressGeneration)
-        vhf._distressSendedFromRedButton = true;
+    if (vhf.dsc()._distressButtonPressedFromActiveState && !vhf.dsc()._isLongDistressGeneration)
+        vhf.dsc()._distressSendedFromRedButton = true;
     vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.channels().setChannel("16");
     vhf.display().resetAllDisplays();
@@ -245,7 +245,7 @@ void VHFDSCResumeCallState::sendDistressAlert()
         waiting->distressMessage = alert;
         waiting->DSCMessage = nullptr;
     }
-    vhf.startDistressCircuit();
+    vhf.dsc().startDistressCircuit();
     loadWaitingLabel(alert);
 }
 
@@ -254,9 +254,9 @@ void VHFDSCResumeCallState::DistressClickUp()
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
     if (_startedCallDownCount)
-        vhf.stopCallDownCount();
-    if (vhf._isLongDistressGeneration)
-        vhf._distressButtonPressedFromActiveState = false;
+        vhf.dsc().stopCallDownCount();
+    if (vhf.dsc()._isLongDistressGeneration)
+        vhf.dsc()._distressButtonPressedFromActiveState = false;
 }
 
 void VHFDSCResumeCallState::loadWaitingLabel(MessagePtr const& aMessage)

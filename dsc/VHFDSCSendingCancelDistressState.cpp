@@ -70,7 +70,7 @@ void VHFDSCSendingCancelDistressState::sendCancelDistress()
     distressCancelMessage = cancel;
     auto& vhf = *_device();
     vhf.logs().txMemoryDistressMessages.emplace_back(cancel);
-    vhf.sendMessage(cancel);
+    vhf.dsc().sendMessage(cancel);
 }
 
 void VHFDSCSendingCancelDistressState::EntClickDown()

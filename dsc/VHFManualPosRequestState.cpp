@@ -38,7 +38,7 @@ void VHFManualPosRequestState::EntClickDown()
     if (vhf.display().currentDisplay->currentOption() == 1 && message) {
         // Where the ship is now, which may differ from where it was when the request arrived.
         std::shared_ptr<DSCMessages::DSCMessage> reply = DSCCallRules::positionAnswer(*message, vhf.currentPosTimeData());
-        vhf.sendMessage(reply);
+        vhf.dsc().sendMessage(reply);
         vhf.logs().txMemoryOthersMessages.emplace_back(reply);
     }
     vhf.changeState(VHFStateEvents::VHFONEVENT);

@@ -27,7 +27,7 @@ void VHFReceptionState::initState()
 void VHFReceptionState::endState()
 {
     VHFActiveState::endState();
-    _device()->stopDSCCallAlarm();
+    _device()->dsc().stopDSCCallAlarm();
 }
 
 void VHFReceptionState::receivedMessage(MessagePtr message)
@@ -45,7 +45,7 @@ void VHFReceptionState::receivedMessage(MessagePtr message)
 bool VHFReceptionState::isCoastalReceiver() const
 {
     VHFDevice const& vhf = *_device();
-    if (vhf.isCoastalDevice())
+    if (vhf.dsc().isCoastalDevice())
         return true;
     return _receviedMessage && _receviedMessage->mmsiEmitter().starts_with("00");
 }
@@ -190,7 +190,7 @@ void VHFReceptionState::answerAble()
         ack.ack(true);
         ack.subSequentChannel(coastRuleTable().getChannel(channel));
     }
-    vhf.sendMessage(answer);
+    vhf.dsc().sendMessage(answer);
     vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
     tuneWorkingChannel(channel);
     backToMain();
@@ -214,7 +214,7 @@ void VHFReceptionState::entDeniedReason()
             auto channel = answerChannel();
             ack.subSequentChannel(channel ? channel : vhf.channels().channelsShipShip.getNoneChannel());
         }
-        vhf.sendMessage(answer);
+        vhf.dsc().sendMessage(answer);
         vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
         backToMain();
     } else if (option == DisplayDSCDeniedReason::kBack) {
@@ -243,7 +243,7 @@ void VHFReceptionState::entRxTraffic()
             else
                 vhf.screens().displayMain->showTrafficAllShipsReceptor();
         }
-        vhf.isTrafficSelected = true;
+        vhf.dsc().isTrafficSelected = true;
         if (vhf.trafficConditionDLG)
             vhf.trafficConditionDLG(true);
         break;
@@ -276,7 +276,7 @@ void VHFReceptionState::entRxACK()
         if (!message)
             return;
         std::shared_ptr<DSCMessages::DSCMessage> answer = message->getMyACK();
-        vhf.sendMessage(answer);
+        vhf.dsc().sendMessage(answer);
         vhf.logs().txMemoryDistressMessages.push_back(addToMessageContainer(answer));
         tuneWorkingChannel(channel);
         backToMain();

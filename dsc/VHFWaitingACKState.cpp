@@ -46,7 +46,7 @@ void VHFWaitingACKState::endState()
     if (vhf.buttonID == VHFButtonIDEnum::CLR)
         vhf.stopButtonPressed();
     // Harmless when no circuit runs; a distress wait never outlives its circuit.
-    vhf.stopDistressCircuit();
+    vhf.dsc().stopDistressCircuit();
 }
 
 bool VHFWaitingACKState::onCancelQuestion() const { return _device()->display().currentDisplayName() == "DisplayDSCDistressCancel"; }

@@ -65,7 +65,7 @@ bool channelsTaggedCondition::evaluate(BaseDevice& device) const
     VHFDevice* vhf = radio(device, "channelsTaggedCondition");
     if (!vhf || !vhf->channels().currentChannelsTable())
         return false;
-    VHFDevice::TaggedList const& tagged = vhf->channels().taggedList(vhf->channels().getChannelTableType());
+    auto const& tagged = vhf->channels().taggedList(vhf->channels().getChannelTableType());
     if (tagged.size() != channelsTagged.size())
         return false;
     for (std::size_t i = 0; i < tagged.size(); ++i)

@@ -34,7 +34,7 @@ void addWorldCommands(Engine::ScriptDriver& driver)
             ctx.out << heading << ": not sent, the radio is off\n";
             return;
         }
-        radio->sendMessage(message);
+        radio->dsc().sendMessage(message);
         ctx.out << heading << ": sent\n";
     });
     // What the simulation screen's four view buttons do.

@@ -76,7 +76,7 @@ void BM_RadioFrameWithACallArriving(benchmark::State& state)
     auto call = DSCCallScript::parse({ "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" }, bench.vhf->mmsi(),
         *bench.vhf->channels().currentChannelsTable());
     for (auto _ : state) {
-        bench.vhf->onDSCMessageRx(call);
+        bench.vhf->dsc().onDSCMessageRx(call);
         bench.runner.step();
         // Keep the log from growing over millions of calls.
         bench.vhf->logs().rxMemoryOthersMessages.clear();

@@ -184,14 +184,14 @@ namespace {
         std::vector<std::string> callArgs { classGiven ? ctx.args[1] : std::string("DSCMessage"), radio->mmsi() };
         callArgs.insert(callArgs.end(), ctx.args.begin() + (classGiven ? 2 : 1), ctx.args.end());
         auto message = DSCCallScript::parse(callArgs, radio->mmsi(), *radio->channels().currentChannelsTable());
-        std::string name = VHFDevice::findName(radio->MMSIAgenda().getAgenda(), message->addressee().addressee());
+        std::string name = VHFDeviceDSC::findName(radio->MMSIAgenda().getAgenda(), message->addressee().addressee());
 
         radio->display().resetAllDisplays();
         radio->display().setDisplay(screen);
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         if (screen == radio->screens().displayTrafficFreq.display()) {
-            radio->setAuxTable(message);
+            radio->dsc().setAuxTable(message);
             radio->screens().displayTrafficFreq->loadLabels();
             radio->screens().displayTrafficFreq->fillChannels(radio->channels().auxTable);
         } else if (screen == radio->screens().displayAgenda.display()) {
@@ -247,11 +247,11 @@ namespace {
             throw Engine::ScriptError("posrequest: no radio in the scene");
         auto const& mode = ctx.args[0];
         if (mode == "off")
-            radio->posRequestMode(Constants::POS_REQUEST_OFF);
+            radio->dsc().posRequestMode(Constants::POS_REQUEST_OFF);
         else if (mode == "manual")
-            radio->posRequestMode(Constants::POS_REQUEST_MANUAL);
+            radio->dsc().posRequestMode(Constants::POS_REQUEST_MANUAL);
         else if (mode == "auto")
-            radio->posRequestMode(Constants::POS_REQUEST_AUTO);
+            radio->dsc().posRequestMode(Constants::POS_REQUEST_AUTO);
         else
             throw Engine::ScriptError("usage: posrequest off|manual|auto");
         ctx.out << "position requests: " << mode << '\n';
@@ -277,7 +277,7 @@ namespace {
         static_cast<VHFWaitingACKState*>(waiting)->isAckDistress = true;
         static_cast<VHFWaitingACKState*>(waiting)->distressMessage = alert;
         radio->logs().txMemoryDistressMessages.emplace_back(alert);
-        radio->startDistressCircuit();
+        radio->dsc().startDistressCircuit();
         ctx.out << "waiting for the acknowledgement of a distress alert\n";
     }
 
@@ -556,7 +556,7 @@ namespace {
         }
         auto filed = [radio] { return radio->logs().rxMemoryOthersMessages.size() + radio->logs().rxMemoryDistressMessages.size(); };
         auto before = filed();
-        radio->onDSCMessageRx(message);
+        radio->dsc().onDSCMessageRx(message);
         ctx.out << heading << (filed() > before ? ": filed" : ": dropped") << '\n';
     }
 

@@ -57,7 +57,7 @@ void VHFActiveState::DistressClickDown()
     vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
-    vhf._distressButtonPressedFromActiveState = true;
+    vhf.dsc()._distressButtonPressedFromActiveState = true;
 }
 
 void VHFActiveState::PTTClickDown()

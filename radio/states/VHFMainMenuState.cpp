@@ -32,7 +32,7 @@ void VHFMainMenuState::initState()
     vhf.reception().playSQL(true);
     _isNormalScan = false;
     vhf.channels().updateChannelInterface();
-    vhf._isLongDistressGeneration = false;
+    vhf.dsc()._isLongDistressGeneration = false;
 }
 
 void VHFMainMenuState::stopMainScreenBanners(bool withUnableBlink)

@@ -35,8 +35,8 @@ void VHFOffState::initState()
     vhf.stopAllRoutines();
     // The DSC alarms, the countdown and the distress circuit end with the power: no alert goes out
     // from a dead set.
-    if (vhf.dscServices)
-        vhf.dscServices->powerOff();
+    if (vhf.dsc().dscServices)
+        vhf.dsc().dscServices->powerOff();
     vhf.display().changeDimmer(false);
     vhf.display()._dimmerStarted = false;
 }

@@ -82,7 +82,7 @@ void VHFDevice::describe(Engine::Description& out) const
     // The DSC logs, and how many received calls the trainee has not read yet.
     out.emplace_back("txOthers", std::to_string(m_logs.txMemoryOthersMessages.size()));
     out.emplace_back("txDistress", std::to_string(m_logs.txMemoryDistressMessages.size()));
-    out.emplace_back("distressFromRedButton", _distressSendedFromRedButton ? "true" : "false");
+    out.emplace_back("distressFromRedButton", m_dsc._distressSendedFromRedButton ? "true" : "false");
     out.emplace_back("rxOthers", std::to_string(m_logs.rxMemoryOthersMessages.size()));
     out.emplace_back("rxDistress", std::to_string(m_logs.rxMemoryDistressMessages.size()));
     std::size_t unread = 0;
@@ -90,8 +90,8 @@ void VHFDevice::describe(Engine::Description& out) const
         for (auto const& entry : *log)
             unread += entry.isRead() ? 0 : 1;
     out.emplace_back("unread", std::to_string(unread));
-    if (dscServices)
-        dscServices->describe(out);
+    if (m_dsc.dscServices)
+        m_dsc.dscServices->describe(out);
 }
 
 void VHFDevice::initializeDevice()
@@ -110,14 +110,14 @@ void VHFDevice::initializeDevice()
 
     _MMSIAgenda = std::make_unique<VHF::MenuAgenda>();
 
-    _posRequestMode = 3;
+    m_dsc.posRequestMode(3);
     _posSourceMode = 2;
     if (m_screenRefs.displayMainFixed) {
         m_screenRefs.displayMainFixed->setGPSLabel(true);
         m_screenRefs.displayMainFixed->setManualLabel(false);
     }
 
-    _isCoastalDevice = false;
+    m_dsc.isCoastalDevice(false);
 
     for (SimPosTimeData* record : { &_GPSPosTimeData, &_ManualPosTimeData }) {
         record->position()->setPositionUnknown();
@@ -127,29 +127,8 @@ void VHFDevice::initializeDevice()
 
     m_logs.clear();
 
-    ableDLG = [this](MessagePtr m) { ableMessagesProcessor(std::move(m)); };
-    ackDLG = [this](MessagePtr m) { ackMessagesProcessor(std::move(m)); };
-    trafficDLG = [this](MessagePtr m) { trafficMessagesProcessor(std::move(m)); };
-    autoACKDLG = [this](MessagePtr m) { automaticACKMessagesProcessor(std::move(m)); };
-    individualACKDLG = [this](MessagePtr m) { individualACKMessagesProcessor(std::move(m)); };
-    distressACKDLG = [this](MessagePtr m) { distressACKMessagesProcessor(std::move(m)); };
-    DSCMessageProcessors.clear();
-    DSCMessageProcessors.emplace("ROUTINEINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("SAFETYINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("URGENCYINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("SAFETYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("URGENCYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("DISTRESSRELAYINDIVIDUAL", ackDLG);
-    DSCMessageProcessors.emplace("DISTRESSRELAYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("DISTRESSALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("TESTINDIVIDUAL", autoACKDLG);
-    DSCMessageProcessors.emplace("ACKTESTINDIVIDUAL", autoACKDLG);
-    DSCMessageProcessors.emplace("ACKINDIVIDUAL", individualACKDLG);
-    DSCMessageProcessors.emplace("ACKDISTRESSALLSHIPS", distressACKDLG);
-    DSCMessageProcessors.emplace("POSREQUESTINDIVIDUAL", autoACKDLG);
-
-    if (auto createServices = installedVHFDSC().createServices)
-        dscServices = createServices(*this);
+    m_dsc.createProcessors();
+    m_dsc.createServices();
     initStateMachine();
     changeState(VHFStateEvents::VHFOFFEVENT);
 

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "engine/core/WeakRef.h"
-#include "radio/model/ChannelTypeTable.h"
-#include "radio/model/ChannelsTable.h"
 #include "radio/model/DSCLogs.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/model/MenuAgenda.h"
-#include "radio/model/RadioTransmission.h"
-#include "radio/model/VHFMessageContainer.h"
-#include "radio/reception/VHFDeviceReceiver.h"
-#include "radio/screens/ScreenRef.h"
 #include "radio/unit/BaseDeviceGPSFeed.h"
 #include "radio/unit/VHFButtonIDEnum.h"
 #include "radio/unit/VHFDeviceChannels.h"
+#include "radio/unit/VHFDeviceDSC.h"
 #include "radio/unit/VHFDeviceReception.h"
 #include "radio/unit/VHFDeviceScan.h"
 #include "radio/unit/VHFDeviceScreens.h"
@@ -20,24 +15,22 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Engine {
-class AudioClip;
 class AudioSource;
 class Image;
 }
 
 class KnobDragController;
 
-#include <functional>
-#include <map>
-#include <memory>
-#include <random>
-#include <string>
-#include <vector>
-
 namespace Simulation::VHF {
 
-class Display;
+class RadioTransmission;
 class VHFBaseState;
 class VHFDSCServices;
 
@@ -49,8 +42,6 @@ class VHFDSCServices;
 // onSendMessage, addElementToAgenda for each station. After initialisation the radio is off.
 class VHFDevice final : public BaseDeviceGPSFeed {
 public:
-    using ChannelPtr = ChannelsTables::ChannelsTable::ChannelPtr;
-    using TaggedList = std::vector<ChannelPtr>;
     using MessagePtr = std::shared_ptr<DSCMessages::DSCMessage>;
 
     using DLGSelfTest = std::function<void(bool check)>;
@@ -61,7 +52,6 @@ public:
     using DLGDistressManualPos = std::function<void(bool done)>;
     using DLGTrafficCondition = std::function<void(bool trafficSelected)>;
     using SendMessageDLG = std::function<void(std::shared_ptr<RadioTransmission> message)>;
-    using DLGDSCMessageProcessor = std::function<void(MessagePtr message)>;
 
     VHFDevice();
     ~VHFDevice() override;
@@ -101,36 +91,8 @@ public:
     // The plotter's power report goes to the current state.
     void GPSState(bool state) override;
 
-    // DSC entry from the receiver: address filter, processor, log.
-    void onDSCMessageRx(MessagePtr message);
-
-    // DSC calling, carried out by the installed DSC part (dscServices); without one these do nothing.
-    // The first address-book name with that MMSI; empty when there is none.
-    static std::string findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi);
-    // Stops every call alarm; the reception state calls it when it ends.
-    void stopDSCCallAlarm();
-    // Puts a call on the air through onSendMessage (156.8 MHz, 44 dBm, from the true position). A
-    // radio that is off sends nothing. Nothing is logged here.
-    void sendMessage(MessagePtr message);
-    // Rebuilds auxTable, the working channels offered for the call being composed.
-    void setAuxTable(MessagePtr const& aMessage);
-    // The addressee MMSI starts with "0": a coast station or a group.
-    bool isCoastalCall(DSCMessages::DSCMessage const& aMessage) const;
-    // The send countdown of the call summary shown (downCountCall): once a second, a beep each step
-    // and the sending sound with the 0. Stopping is safe at any time and resets every call summary.
-    void startCallDownCount();
-    void stopCallDownCount();
-    // The distress circuit (distressCircuitCR): the alarm loops and the waiting state's alert goes out
-    // 1.5 s after the start, then every 240 s until stopped or the radio is switched off.
-    void startDistressCircuit();
-    void stopDistressCircuit();
-
     std::string const& mmsi() const { return _mmsi; }
     void mmsi(std::string value) { _mmsi = std::move(value); }
-    int posRequestMode() const { return _posRequestMode; }
-    void posRequestMode(int mode) { _posRequestMode = mode; }
-    bool isCoastalDevice() const { return _isCoastalDevice; }
-    void isCoastalDevice(bool coastal) { _isCoastalDevice = coastal; }
 
     // The display: the shown screen, menu options and pointer, and the backlight.
     VHFDeviceScreens& display() { return m_screens; }
@@ -144,6 +106,9 @@ public:
     // What the radio hears: receiver, squelch, volume and the stations' voices.
     VHFDeviceReception& reception() { return m_reception; }
     VHFDeviceReception const& reception() const { return m_reception; }
+    // DSC entry and calling, carried out by the installed DSC part.
+    VHFDeviceDSC& dsc() { return m_dsc; }
+    VHFDeviceDSC const& dsc() const { return m_dsc; }
     // The DSC logs of calls sent and received, with their read marks; emptied at initialisation.
     DSCLogs& logs() { return m_logs; }
     DSCLogs const& logs() const { return m_logs; }
@@ -172,7 +137,6 @@ public:
     // Radio.
     float antennaHeigth { 6 };
     float rxSensitivity { -120 };
-    bool _isCoastalDevice { false };
     // Mixer group of the stations' voice sources.
     std::string radioMixer { "Radio" };
 
@@ -185,29 +149,12 @@ public:
     DLGTrafficCondition trafficConditionDLG;
 
     bool _isPTTPressed { false };
-    bool _distressSendedFromRedButton { false };
-    bool _distressButtonPressedFromActiveState { false };
-    bool _isLongDistressGeneration { false };
     std::string _mmsi;
-    int _posRequestMode { 0 };
     SendMessageDLG onSendMessage;
     std::unique_ptr<VHF::MenuAgenda> _MMSIAgenda;
 
     float timeButtonDown { 0 };
     VHFButtonIDEnum buttonID { VHFButtonIDEnum::POWERONOFF };
-
-    DLGDSCMessageProcessor ableDLG;
-    DLGDSCMessageProcessor ackDLG;
-    DLGDSCMessageProcessor trafficDLG;
-    DLGDSCMessageProcessor autoACKDLG;
-    DLGDSCMessageProcessor individualACKDLG;
-    DLGDSCMessageProcessor distressACKDLG;
-    std::map<std::string, DLGDSCMessageProcessor, std::less<>> DSCMessageProcessors;
-    // The radio's DSC services, made by the installed DSC part at initialisation; null without one.
-    std::unique_ptr<VHFDSCServices> dscServices;
-
-    bool _downCountCallCROn { false };
-    bool isTrafficSelected { false };
 
 private:
     // The 27 key handlers, each passing the key to the current state.
@@ -243,19 +190,13 @@ private:
     Engine::Routine updatePosDisplay();
     Engine::Routine checkGPSStatus();
 
-    void ableMessagesProcessor(MessagePtr message);
-    void ackMessagesProcessor(MessagePtr message);
-    void trafficMessagesProcessor(MessagePtr message);
-    void automaticACKMessagesProcessor(MessagePtr message);
-    void individualACKMessagesProcessor(MessagePtr message);
-    void distressACKMessagesProcessor(MessagePtr message);
-
     DSCLogs m_logs;
     VHFScreens m_screenRefs;
     VHFDeviceScreens m_screens { *this };
     VHFDeviceChannels m_channels { *this };
     VHFDeviceReception m_reception { *this };
     VHFDeviceScan m_scan { *this };
+    VHFDeviceDSC m_dsc { *this };
 };
 
 }

@@ -52,7 +52,7 @@ void VHFDeviceReception::createReceiver()
     rxReceiver->isDeviceActive = [this] { return m_radio.currentState() && m_radio.currentState()->isActiveState(); };
     rxReceiver->SQLLevel = [this] { return _sqlLevel; };
     rxReceiver->MMSI = [this] { return m_radio.mmsi(); };
-    rxReceiver->onDSCMessageReception = [this](std::shared_ptr<DSCMessages::DSCMessage> message) { m_radio.onDSCMessageRx(std::move(message)); };
+    rxReceiver->onDSCMessageReception = [this](std::shared_ptr<DSCMessages::DSCMessage> message) { m_radio.dsc().onDSCMessageRx(std::move(message)); };
     rxReceiver->rxAudio = [this](RadioTransmission const& transmission) { playRXAudio(transmission); };
     ac = Engine::AudioClip::create("RXRadio", kVoiceSamples, 1, kRadioRate);
 }

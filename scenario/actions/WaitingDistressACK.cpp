@@ -26,7 +26,7 @@ Engine::Routine WaitingDistressACK::executeAction(ScenarioManager& manager)
         waiting->isAckDistress = true;
         waiting->distressMessage = message;
     }
-    radio->startDistressCircuit();
+    radio->dsc().startDistressCircuit();
     return oneFrame();
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 class RadioConditions : public RadioPanelFixture {
 protected:
-    VHFDevice::TaggedList tagged() { return vhf->channels().taggedList(vhf->channels().getChannelTableType()); }
+    VHFDeviceChannels::TaggedList tagged() { return vhf->channels().taggedList(vhf->channels().getChannelTableType()); }
 };
 
 TEST_F(RadioConditions, TheSquelchBandIncludesBothEnds)
@@ -60,7 +60,7 @@ TEST_F(RadioConditions, TheTaggedConditionWantsTheSameChannelsInTheSameOrder)
     EXPECT_TRUE(none.evaluate(*vhf));
 
     tagChannels({ "06", "08", "72" });
-    VHFDevice::TaggedList now = tagged();
+    VHFDeviceChannels::TaggedList now = tagged();
     ASSERT_EQ(now.size(), 3u);
     EXPECT_FALSE(none.evaluate(*vhf));
 

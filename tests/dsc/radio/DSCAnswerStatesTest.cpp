@@ -21,7 +21,7 @@ namespace {
 class DSCAnswers : public DSCRadioFixture {
 protected:
     static Position at(char const* lat, char const* lon) { return Position(*Decimal::parse(lat), *Decimal::parse(lon)); }
-    void receive(std::vector<std::string> args) { vhf->onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->channels().currentChannelsTable())); }
+    void receive(std::vector<std::string> args) { vhf->dsc().onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->channels().currentChannelsTable())); }
     std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
     ACKDSCMessage const& lastACK() const { return static_cast<ACKDSCMessage const&>(*lastSent()); }
     VHFReceptionState& reception() const { return *static_cast<VHFReceptionState*>(vhf->getState(VHFStateEvents::VHFRECEPTIONEVENT)); }
@@ -168,7 +168,7 @@ TEST_F(DSCAnswers, TrafficChoicesAndTheirBanners)
     EXPECT_FALSE(shown(vhf->screens().displayRxTraffic->LabelTo));
     choose(1);
     EXPECT_EQ(channel(), "06");
-    EXPECT_TRUE(vhf->isTrafficSelected);
+    EXPECT_TRUE(vhf->dsc().isTrafficSelected);
     EXPECT_TRUE(shown(main->VHFTrafficDistressRelayLabel));
 
     // A call without a working channel shows none and never tunes the dead channel.
@@ -271,7 +271,7 @@ TEST_F(DSCAnswers, DistressWaitAsksBeforeCancelling)
 
 TEST_F(DSCAnswers, ManualPositionReplyCarriesThePositionOfTheAnswer)
 {
-    vhf->posRequestMode(Constants::POS_REQUEST_MANUAL);
+    vhf->dsc().posRequestMode(Constants::POS_REQUEST_MANUAL);
     vhf->currentPosTimeData().position(std::make_shared<Position>(at("42.1", "-8.8")));
     vhf->currentPosTimeData().time(Engine::DateTime { 2026, 12, 18, 9, 41, 0 });
     receive({ "PositionRequestMessage", "002241022" });

@@ -80,11 +80,11 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
     }
 
     // The composer's lists: a ship, a coast station, all ships.
-    vhf->setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
+    vhf->dsc().setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
     EXPECT_EQ(pagesOf(vhf->channels().auxTable).rows, (std::vector<int> { 8, 8, 8 }));
-    vhf->setAuxTable(call("002241022", AddresseeType::INDIVIDUAL));
+    vhf->dsc().setAuxTable(call("002241022", AddresseeType::INDIVIDUAL));
     EXPECT_EQ(pagesOf(vhf->channels().auxTable).rows, (std::vector<int> { 8, 8, 8, 8, 2 }));
-    vhf->setAuxTable(call("", AddresseeType::ALLSHIPS, DSCMessageCategory::SAFETY));
+    vhf->dsc().setAuxTable(call("", AddresseeType::ALLSHIPS, DSCMessageCategory::SAFETY));
     auto safety = pagesOf(vhf->channels().auxTable);
     EXPECT_EQ(safety.rows, (std::vector<int> { 8, 8, 7 }));
     EXPECT_EQ(safety.lastTags, "8 9 10");
@@ -98,7 +98,7 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
     EXPECT_EQ(vhf->screens().displayTrafficFreq->numberOfOptions(), 11);
 
     // The none channel, and an entry without a channel at all, read "channel none".
-    vhf->setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
+    vhf->dsc().setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
     auto list = vhf->channels().auxTable;
     list.insert(list.begin() + 1, nullptr);
     pagesOf(list);

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DSCSetup, FreshRadioAnswersAutomaticallyFromTheGPSAndTheSelectorsSaySo)
 {
-    EXPECT_EQ(vhf->posRequestMode(), 3);
+    EXPECT_EQ(vhf->dsc().posRequestMode(), 3);
     EXPECT_EQ(vhf->posSourceMode(), 2);
     openSetup();
     choose(1);
@@ -62,7 +62,7 @@ TEST_F(DSCSetup, FreshRadioAnswersAutomaticallyFromTheGPSAndTheSelectorsSaySo)
     auto& request = *vhf->screens().displayPosRequest;
     EXPECT_TRUE(besides(request.selector, request.labelAuto));
     choose(2);
-    EXPECT_EQ(vhf->posRequestMode(), 2);
+    EXPECT_EQ(vhf->dsc().posRequestMode(), 2);
     EXPECT_TRUE(besides(request.selector, request.labelManual));
     EXPECT_EQ(screen(), "DisplayDSCPosRequest") << "a choice keeps the selector screen";
     choose(4);
@@ -167,7 +167,7 @@ TEST_F(DSCSetup, AlarmTestStopsWhenLeftAnyWay)
              auto call = std::make_shared<DSCMessage>();
              call->mmsiEmitter("224123456");
              call->addressee(Addressee("224000001", AddresseeType::INDIVIDUAL));
-             vhf->onDSCMessageRx(call);
+             vhf->dsc().onDSCMessageRx(call);
          } },
     };
     for (auto const& c : cases) {
@@ -202,7 +202,7 @@ protected:
         vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         static_cast<VHFWaitingACKState*>(vhf->currentState())->distressMessage = alert;
         vhf->logs().txMemoryDistressMessages.emplace_back(alert);
-        vhf->startDistressCircuit();
+        vhf->dsc().startDistressCircuit();
         return alert;
     }
     void cancel(std::shared_ptr<DistressMessage> const& alert)

@@ -250,7 +250,7 @@ TEST_F(DSCCalling, HeldENTSendsTheCallInOrder)
     EXPECT_EQ(playsOf({ kBeep, kSending }), (std::vector<std::string> { kBeep, kBeep, kSending }));
     EXPECT_FALSE(vhf->logs().txMemoryOthersMessages[0].isRead());
     EXPECT_EQ(vhf->logs().txMemoryOthersMessages[0].message(), composer().message);
-    EXPECT_FALSE(vhf->_downCountCallCROn);
+    EXPECT_FALSE(vhf->dsc()._downCountCallCROn);
     vhf->keyUp(Key::ENT);
     runner.advance(3);
     EXPECT_EQ(sent.size(), 1u);
@@ -265,7 +265,7 @@ TEST_F(DSCCalling, ShortENTRunsTheOptionAndAReleasedHoldCancels)
     EXPECT_EQ(state(), "VHFDSCResumeCallState");
     EXPECT_EQ(callTime(), "-");
     EXPECT_EQ(vhf->screens().displayCall->getCallTime(), 2);
-    EXPECT_FALSE(vhf->_downCountCallCROn);
+    EXPECT_FALSE(vhf->dsc()._downCountCallCROn);
     runner.advance(3);
     EXPECT_TRUE(sent.empty());
     // Released at 0.3 s: option 2, the working channels again with the call unchanged.
@@ -285,7 +285,7 @@ TEST_F(DSCCalling, LeavingDuringAHoldStopsTheCountdown)
     EXPECT_EQ(callTime(), "2");
     tap(Key::DSCMENU);
     EXPECT_EQ(state(), "VHFMainMenuState");
-    EXPECT_FALSE(vhf->_downCountCallCROn);
+    EXPECT_FALSE(vhf->dsc()._downCountCallCROn);
     int beeps = plays(kBeep);
     runner.advance(4);
     EXPECT_EQ(plays(kBeep), beeps) << "no beep over the main screen";
@@ -364,7 +364,7 @@ TEST_F(DSCCalling, DistressOnASummaryReplacesTheCallAndTheSameHoldSendsTheAlert)
     EXPECT_EQ(channel(), "16");
     ASSERT_EQ(vhf->logs().txMemoryDistressMessages.size(), 1u);
     EXPECT_TRUE(vhf->logs().txMemoryOthersMessages.empty());
-    EXPECT_FALSE(vhf->_distressSendedFromRedButton);
+    EXPECT_FALSE(vhf->dsc()._distressSendedFromRedButton);
     vhf->keyUp(Key::DISTRESS);
     runner.advance(1.6);
     ASSERT_EQ(sent.size(), 1u);
@@ -378,7 +378,7 @@ TEST_F(DSCCalling, QuickAlertFromTheMenuIsMarkedAsSentByTheRedKey)
     ASSERT_EQ(state(), "VHFDSCResumeCallState");
     runner.advance(5.05);
     EXPECT_EQ(state(), "VHFWaitingACKState");
-    EXPECT_TRUE(vhf->_distressSendedFromRedButton);
+    EXPECT_TRUE(vhf->dsc()._distressSendedFromRedButton);
     vhf->keyUp(Key::DISTRESS);
 }
 

@@ -18,7 +18,7 @@ namespace {
         EXPECT_EQ(vhf->channels().getChannelTableType(), "Int");
         EXPECT_EQ(channel(), "16");
         EXPECT_FLOAT_EQ(vhf->reception().volumeLevel(), 0.5f);
-        EXPECT_EQ(vhf->posRequestMode(), 3);
+        EXPECT_EQ(vhf->dsc().posRequestMode(), 3);
         EXPECT_EQ(vhf->posSourceMode(), 2);
         EXPECT_EQ(&vhf->currentPosTimeData(), &vhf->GPSPosTimeData());
         for (auto* record : { &vhf->GPSPosTimeData(), &vhf->ManualPosTimeData() }) {
@@ -31,7 +31,7 @@ namespace {
         EXPECT_FALSE(fixed->getDisplay().activeSelf());
         EXPECT_TRUE(shown(fixed->VHFGPSPosLabel));
         EXPECT_FALSE(shown(fixed->VHFManualPosLabel));
-        EXPECT_EQ(vhf->DSCMessageProcessors.size(), 13u);
+        EXPECT_EQ(vhf->dsc().DSCMessageProcessors.size(), 13u);
         EXPECT_EQ(vhf->states.size(), 21u);
     }
 
@@ -262,7 +262,7 @@ namespace {
         EXPECT_EQ(screenName(), "DisplayDSCDistressCall");
         // The composer builds the alert and hands it to the summary at once, for the held key to send.
         EXPECT_EQ(state(), "VHFDSCResumeCallState");
-        EXPECT_TRUE(vhf->_distressButtonPressedFromActiveState);
+        EXPECT_TRUE(vhf->dsc()._distressButtonPressedFromActiveState);
         EXPECT_FALSE(shown(fixed->VHFHiPowerLabel));
         EXPECT_FALSE(main->getDisplay().activeSelf());
         vhf->keyUp(Key::DISTRESS);
@@ -420,12 +420,12 @@ namespace {
             m->mmsiEmitter(from);
             return m;
         };
-        vhf->onDSCMessageRx(call("224000001", AddresseeType::INDIVIDUAL, "224000002"));
-        vhf->onDSCMessageRx(call("224000009", AddresseeType::INDIVIDUAL, "224000002"));
-        vhf->onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000001"));
-        vhf->onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000002"));
-        vhf->onDSCMessageRx(call("022400011", AddresseeType::GROUP, "224000002"));
-        vhf->onDSCMessageRx(call("022400099", AddresseeType::GROUP, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("224000001", AddresseeType::INDIVIDUAL, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("224000009", AddresseeType::INDIVIDUAL, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000001"));
+        vhf->dsc().onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("022400011", AddresseeType::GROUP, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("022400099", AddresseeType::GROUP, "224000002"));
         EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 3u);
         EXPECT_TRUE(vhf->logs().rxMemoryDistressMessages.empty());
         EXPECT_FALSE(vhf->logs().rxMemoryOthersMessages.front().isRead());
@@ -433,7 +433,7 @@ namespace {
         auto distress = std::make_shared<DistressMessage>();
         distress->addressee(Addressee("", AddresseeType::ALLSHIPS));
         distress->mmsiEmitter("224000005");
-        vhf->onDSCMessageRx(distress);
+        vhf->dsc().onDSCMessageRx(distress);
         EXPECT_EQ(vhf->logs().rxMemoryDistressMessages.size(), 1u);
     }
 

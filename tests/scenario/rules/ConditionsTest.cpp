@@ -316,7 +316,7 @@ TEST_F(Conditions, DistressAlertFromTheRedKeyOnlyWhenAsked)
         radio->logs().txMemoryDistressMessages.clear();
         if (c.logged)
             radio->logs().txMemoryDistressMessages.emplace_back(alert(DistressNatureType::FIREEXPLOSION, 15.2, -75.1));
-        radio->_distressSendedFromRedButton = c.sentWithRedKey;
+        radio->dsc()._distressSendedFromRedButton = c.sentWithRedKey;
         DistressMessageSentCondition sent;
         sent.distressMessage = expected;
         sent.sendFromRedButton = c.fromRedKey;

@@ -85,7 +85,7 @@ TEST_F(ScenarioScene, ACallFromTheRadioReachesTheCoastStationFirstThenTheShipsIn
     auto call = std::make_shared<DSCMessages::DSCMessage>();
     call->addressee(DSCMessages::Addressees::Addressee("", DSCMessages::Addressees::AddresseeType::ALLSHIPS));
     call->txChannel(radio->channels().currentChannelsTable()->getDSCChannel());
-    radio->sendMessage(call);
+    radio->dsc().sendMessage(call);
     EXPECT_EQ(heard, (std::vector<std::string> { "Coast Radio", "Sirena", "Nordic Star", "Albatros" }));
 }
 
