@@ -2,7 +2,6 @@
 
 #include "engine/core/WeakRef.h"
 #include "radio/model/DSCLogs.h"
-#include "radio/model/DSCMessage.h"
 #include "radio/model/MenuAgenda.h"
 #include "radio/unit/BaseDeviceGPSFeed.h"
 #include "radio/unit/VHFButtonIDEnum.h"
@@ -16,7 +15,6 @@
 #include <glm/glm.hpp>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,18 +30,17 @@ namespace Simulation::VHF {
 
 class RadioTransmission;
 class VHFBaseState;
-class VHFDSCServices;
 
-// The simulated marine VHF-DSC radio unit. It owns its states, channel plans and tagged lists, its
-// receiver, address book and DSC logs, and refers to every screen of its display. It has no per-frame
-// work: keys, knobs, received transmissions and its own timed routines drive it.
+// The simulated marine VHF-DSC radio unit: a face over its parts. It owns its states, keys, MMSI and
+// address book; the display, channels, scan, reception, DSC calling and DSC logs are parts reached
+// through display(), channels(), scan(), reception(), dsc() and logs(), and the screens through
+// screens(). Its public fields are what the scene wires and the hooks scenarios set. It has no
+// per-frame work: keys, knobs, received transmissions and its own timed routines drive it.
 //
 // Set-up, by the scene controller and in this order: mmsi, antennaHeigth, initializeDevice(),
 // onSendMessage, addElementToAgenda for each station. After initialisation the radio is off.
 class VHFDevice final : public BaseDeviceGPSFeed {
 public:
-    using MessagePtr = std::shared_ptr<DSCMessages::DSCMessage>;
-
     using DLGSelfTest = std::function<void(bool check)>;
     using DLGDisplayTest = std::function<void(bool check)>;
     using DLGDAlarmAudioTest = std::function<void(bool check)>;
@@ -148,13 +145,13 @@ public:
     DLGDistressManualPos distressManualPosDLG;
     DLGTrafficCondition trafficConditionDLG;
 
-    bool _isPTTPressed { false };
-    std::string _mmsi;
     SendMessageDLG onSendMessage;
-    std::unique_ptr<VHF::MenuAgenda> _MMSIAgenda;
 
-    float timeButtonDown { 0 };
+    std::unique_ptr<VHF::MenuAgenda> _MMSIAgenda;
+    bool _isPTTPressed { false };
+    // The key being held, and for how long (hold reporting).
     VHFButtonIDEnum buttonID { VHFButtonIDEnum::POWERONOFF };
+    float timeButtonDown { 0 };
 
 private:
     // The 27 key handlers, each passing the key to the current state.
@@ -190,6 +187,7 @@ private:
     Engine::Routine updatePosDisplay();
     Engine::Routine checkGPSStatus();
 
+    std::string _mmsi;
     DSCLogs m_logs;
     VHFScreens m_screenRefs;
     VHFDeviceScreens m_screens { *this };

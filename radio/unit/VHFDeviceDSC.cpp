@@ -23,20 +23,21 @@ void VHFDeviceDSC::createProcessors()
     autoACKDLG = [this](MessagePtr m) { automaticACKMessagesProcessor(std::move(m)); };
     individualACKDLG = [this](MessagePtr m) { individualACKMessagesProcessor(std::move(m)); };
     distressACKDLG = [this](MessagePtr m) { distressACKMessagesProcessor(std::move(m)); };
-    DSCMessageProcessors.clear();
-    DSCMessageProcessors.emplace("ROUTINEINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("SAFETYINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("URGENCYINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("SAFETYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("URGENCYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("DISTRESSRELAYINDIVIDUAL", ackDLG);
-    DSCMessageProcessors.emplace("DISTRESSRELAYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("DISTRESSALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("TESTINDIVIDUAL", autoACKDLG);
-    DSCMessageProcessors.emplace("ACKTESTINDIVIDUAL", autoACKDLG);
-    DSCMessageProcessors.emplace("ACKINDIVIDUAL", individualACKDLG);
-    DSCMessageProcessors.emplace("ACKDISTRESSALLSHIPS", distressACKDLG);
-    DSCMessageProcessors.emplace("POSREQUESTINDIVIDUAL", autoACKDLG);
+    DSCMessageProcessors = {
+        { "ROUTINEINDIVIDUAL", ableDLG },
+        { "SAFETYINDIVIDUAL", ableDLG },
+        { "URGENCYINDIVIDUAL", ableDLG },
+        { "SAFETYALLSHIPS", trafficDLG },
+        { "URGENCYALLSHIPS", trafficDLG },
+        { "DISTRESSRELAYINDIVIDUAL", ackDLG },
+        { "DISTRESSRELAYALLSHIPS", trafficDLG },
+        { "DISTRESSALLSHIPS", trafficDLG },
+        { "TESTINDIVIDUAL", autoACKDLG },
+        { "ACKTESTINDIVIDUAL", autoACKDLG },
+        { "ACKINDIVIDUAL", individualACKDLG },
+        { "ACKDISTRESSALLSHIPS", distressACKDLG },
+        { "POSREQUESTINDIVIDUAL", autoACKDLG },
+    };
 }
 
 void VHFDeviceDSC::createServices()
