@@ -522,5 +522,86 @@ namespace {
         EXPECT_NEAR(r->reports[0].second, 0.5, 1.0 / 60 + 1e-6);
     }
 
+    // Records the name of every key operation the radio passes to it.
+    class KeyRecorder final : public VHFActiveState {
+    public:
+        using VHFActiveState::VHFActiveState;
+        std::string_view className() const override { return "KeyRecorder"; }
+        void initState() override { }
+#define VHF_RECORD(operation) \
+    void operation() override { heard.emplace_back(#operation); }
+        VHF_RECORD(powerOnOffClickDown)
+        VHF_RECORD(powerOnOffClickUp)
+        VHF_RECORD(DistressClickDown)
+        VHF_RECORD(DistressClickUp)
+        VHF_RECORD(DimmerClick)
+        VHF_RECORD(TagClickDown)
+        VHF_RECORD(TagClickUp)
+        VHF_RECORD(HiLoClick)
+        VHF_RECORD(GroupChClick)
+        VHF_RECORD(UpClickDown)
+        VHF_RECORD(UpClickUp)
+        VHF_RECORD(DownClickDown)
+        VHF_RECORD(DownClickUp)
+        VHF_RECORD(ScanClickDown)
+        VHF_RECORD(ScanClickUp)
+        VHF_RECORD(CH16ClickDown)
+        VHF_RECORD(Ch16ClickUp)
+        VHF_RECORD(DWClickDown)
+        VHF_RECORD(MenuDSCClickDown)
+        VHF_RECORD(MenuDSCClickUp)
+        VHF_RECORD(ClrClickDown)
+        VHF_RECORD(ClrClickUp)
+        VHF_RECORD(ClrClick)
+        VHF_RECORD(EntClickDown)
+        VHF_RECORD(EntClickUp)
+        VHF_RECORD(PTTClickDown)
+        VHF_RECORD(PTTClickUp)
+#undef VHF_RECORD
+        std::vector<std::string> heard;
+    };
+
+    TEST_F(VHFDeviceHold, EachKeysPressReleaseAndClickReachTheStateAsItsOwnOperation)
+    {
+        struct Row {
+            VHFButtonIDEnum key;
+            char const* press;
+            char const* release; // empty: the key acts on the press only
+            char const* click; // empty: a click means nothing for the key
+        } const rows[] = {
+            { VHFButtonIDEnum::POWERONOFF, "powerOnOffClickDown", "powerOnOffClickUp", "" },
+            { VHFButtonIDEnum::DISTRESS, "DistressClickDown", "DistressClickUp", "" },
+            { VHFButtonIDEnum::DIMM, "DimmerClick", "", "" },
+            { VHFButtonIDEnum::TAG, "TagClickDown", "TagClickUp", "" },
+            { VHFButtonIDEnum::HILO, "HiLoClick", "", "" },
+            { VHFButtonIDEnum::UIC, "GroupChClick", "", "" },
+            { VHFButtonIDEnum::UP, "UpClickDown", "UpClickUp", "" },
+            { VHFButtonIDEnum::DOWN, "DownClickDown", "DownClickUp", "" },
+            { VHFButtonIDEnum::SCAN, "ScanClickDown", "ScanClickUp", "" },
+            { VHFButtonIDEnum::CH16, "CH16ClickDown", "Ch16ClickUp", "" },
+            { VHFButtonIDEnum::DW, "DWClickDown", "", "" },
+            { VHFButtonIDEnum::DSCMENU, "MenuDSCClickDown", "MenuDSCClickUp", "" },
+            { VHFButtonIDEnum::CLR, "ClrClickDown", "ClrClickUp", "ClrClick" },
+            { VHFButtonIDEnum::ENT, "EntClickDown", "EntClickUp", "" },
+            { VHFButtonIDEnum::PTT, "PTTClickDown", "PTTClickUp", "" },
+        };
+        auto recorder = std::make_unique<KeyRecorder>(*vhf);
+        KeyRecorder* r = recorder.get();
+        vhf->registerState("RECORD", std::move(recorder));
+        vhf->changeState("RECORD");
+        for (Row const& row : rows) {
+            auto heardAfter = [&](auto&& act) {
+                r->heard.clear();
+                act();
+                return r->heard;
+            };
+            auto expected = [](char const* operation) { return *operation ? std::vector<std::string> { operation } : std::vector<std::string> {}; };
+            int key = static_cast<int>(row.key);
+            EXPECT_EQ(heardAfter([&] { vhf->keyDown(row.key); }), expected(row.press)) << "key " << key;
+            EXPECT_EQ(heardAfter([&] { vhf->keyUp(row.key); }), expected(row.release)) << "key " << key;
+            EXPECT_EQ(heardAfter([&] { vhf->keyClick(row.key); }), expected(row.click)) << "key " << key;
+        }
+    }
+
 }
 }
