@@ -11,27 +11,27 @@ namespace Simulation::VHF {
 
 void DSCMenuSteps::pointerBack(VHFDevice& vhf)
 {
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerBackwards(shown->currentOption(), shown->numberOfOptions());
 }
 
 void DSCMenuSteps::pointerForward(VHFDevice& vhf)
 {
-    if (Display* shown = vhf.currentDisplay.get())
-        vhf.movePointerForward(shown->currentOption(), shown->numberOfOptions());
+    if (Display* shown = vhf.display().currentDisplay.get())
+        vhf.display().movePointerForward(shown->currentOption(), shown->numberOfOptions());
 }
 
 void DSCMenuSteps::toMainScreen(VHFDevice& vhf)
 {
-    vhf.resetAllDisplays();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void DSCMenuSteps::leaveByDSCKey(VHFDevice& vhf)
 {
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -48,9 +48,9 @@ void DSCMenuSteps::usePositionSource(VHFDevice& vhf, int source)
 
 void DSCMenuSteps::toPreviousScreen(VHFDevice& vhf, Display* previousPage)
 {
-    if (Display* shown = vhf.currentDisplay.get())
+    if (Display* shown = vhf.display().currentDisplay.get())
         shown->resetCurrentOption();
-    vhf.setDisplay(previousPage);
+    vhf.display().setDisplay(previousPage);
 }
 
 }

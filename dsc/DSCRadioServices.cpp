@@ -68,12 +68,12 @@ bool DSCRadioServices::filedAsDistress(DSCMessage const& message) const { return
 
 std::string DSCRadioServices::callerName(DSCMessage const& message) const
 {
-    return VHFDevice::findName(m_radio.MMSIAgenda().getAgenda(), message.mmsiEmitter());
+    return VHFDeviceDSC::findName(m_radio.MMSIAgenda().getAgenda(), message.mmsiEmitter());
 }
 
 void DSCRadioServices::showReceivedCallScreen(Display* screen)
 {
-    m_radio.setDisplay(screen);
+    m_radio.display().setDisplay(screen);
     if (m_radio.screens().displayMainFixed)
         m_radio.screens().displayMainFixed->hideChannelLabels();
 }
@@ -103,7 +103,7 @@ void DSCRadioServices::ableMessagesProcessor(MessagePtr message)
 
 void DSCRadioServices::trafficMessagesProcessor(MessagePtr message)
 {
-    m_radio.isTrafficSelected = false;
+    m_radio.dsc().isTrafficSelected = false;
     showReceivedCallScreen(m_radio.screens().displayRxTraffic.display());
     if (auto* screen = m_radio.screens().displayRxTraffic.get()) {
         if (message->isDistress() || message->isDistressRelay() || message->isDistressCancel())
@@ -139,11 +139,11 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
         sendMessage(answer);
     } else if (message->isTestACK()) {
         m_radio.changeState(VHFStateEvents::VHFONEVENT);
-        m_radio.setDisplay(m_radio.screens().displayMain.get());
+        m_radio.display().setDisplay(m_radio.screens().displayMain.get());
         if (m_radio.screens().displayMain)
             m_radio.screens().displayMain->showTestACK(message, callerName(*message));
     } else if (message->isPosRequestMessage()) {
-        switch (m_radio.posRequestMode()) {
+        switch (m_radio.dsc().posRequestMode()) {
         case Constants::POS_REQUEST_AUTO: {
             MessagePtr answer = DSCCallRules::positionAnswer(*message, m_radio.currentPosTimeData());
             sendMessage(answer);
@@ -176,10 +176,10 @@ void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
     m_radio.changeState(VHFStateEvents::VHFONEVENT);
     // An answer that proposes no working channel leaves the radio where it is.
     if (!noChannel(message->subSequentChannel())) {
-        m_radio.setChannel(message->subSequentChannel()->channelNumber());
-        m_radio.updateChannelInterface();
+        m_radio.channels().setChannel(message->subSequentChannel()->channelNumber());
+        m_radio.channels().updateChannelInterface();
     }
-    m_radio.setDisplay(m_radio.screens().displayMain.get());
+    m_radio.display().setDisplay(m_radio.screens().displayMain.get());
     if (m_radio.screens().displayMain)
         m_radio.screens().displayMain->showIndividualACK(message, callerName(*message));
 }
@@ -187,7 +187,7 @@ void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
 void DSCRadioServices::distressACKMessagesProcessor(MessagePtr message)
 {
     m_radio.changeState(VHFStateEvents::VHFONEVENT);
-    m_radio.setDisplay(m_radio.screens().displayMain.get());
+    m_radio.display().setDisplay(m_radio.screens().displayMain.get());
     if (m_radio.screens().displayMain)
         m_radio.screens().displayMain->showDistressACK(message);
     if (auto const& source = m_radio.audioSourceDSCACKDistressReceived) {
@@ -210,8 +210,8 @@ void DSCRadioServices::sendMessage(MessagePtr message)
     // The call the trainee holds ENT for goes out when the countdown has shown its 0 with the
     // sending sound, whichever of the two falls first in the frame they share.
     bool automaticAnswer = message->isTestACK() || message->isPosRequestACK();
-    if (!automaticAnswer && m_radio._downCountCallCROn) {
-        if (auto* call = m_radio.screens().displayCall.get(); call && m_radio.isCurrentDisplay(call) && call->getCallTime() == 0)
+    if (!automaticAnswer && m_radio.dsc()._downCountCallCROn) {
+        if (auto* call = m_radio.screens().displayCall.get(); call && m_radio.display().isCurrentDisplay(call) && call->getCallTime() == 0)
             stepCallCountdown();
     }
 
@@ -237,7 +237,7 @@ void DSCRadioServices::setAuxTable(MessagePtr const& message)
 {
     if (!message)
         return;
-    m_radio.auxTable = DSCCallRules::workingChannels(*message, m_radio.channelsShipShip, m_radio.channelsShipCoastal, m_radio.isCoastalDevice());
+    m_radio.channels().auxTable = DSCCallRules::workingChannels(*message, m_radio.channels().channelsShipShip, m_radio.channels().channelsShipCoastal, m_radio.dsc().isCoastalDevice());
 }
 
 bool DSCRadioServices::isCoastalCall(DSCMessage const& message) const { return DSCCallRules::isCoastalCall(message); }
@@ -246,15 +246,15 @@ bool DSCRadioServices::isCoastalCall(DSCMessage const& message) const { return D
 
 void DSCRadioServices::startCallDownCount()
 {
-    if (m_radio._downCountCallCROn)
+    if (m_radio.dsc()._downCountCallCROn)
         return;
-    m_radio._downCountCallCROn = true;
+    m_radio.dsc()._downCountCallCROn = true;
     m_radio.startRoutine("downCountCall", downCountCall());
 }
 
 void DSCRadioServices::stopCallDownCount()
 {
-    m_radio._downCountCallCROn = false;
+    m_radio.dsc()._downCountCallCROn = false;
     m_radio.stopRoutine("downCountCall");
     // Every summary goes back to its start, not only the one shown: a call that took the display
     // meanwhile must not leave the next countdown starting half-way.
@@ -268,7 +268,7 @@ void DSCRadioServices::stopCallDownCount()
 
 bool DSCRadioServices::stepCallCountdown()
 {
-    std::string const shown = m_radio.currentDisplayName();
+    std::string const shown = m_radio.display().currentDisplayName();
     int value = 0;
     if (shown == "DisplayDSCDissRelayCall" && m_radio.screens().displayDissRelayCall) {
         m_radio.screens().displayDissRelayCall->controlCallTime();
@@ -297,9 +297,9 @@ Engine::Routine DSCRadioServices::downCountCall()
             co_return;
         }
         // After the 0 and its sending sound there is nothing left to count.
-        auto* call = m_radio.currentDisplayName() == "DisplayDSCCall" ? m_radio.screens().displayCall.get() : nullptr;
-        auto* relay = m_radio.currentDisplayName() == "DisplayDSCDissRelayCall" ? m_radio.screens().displayDissRelayCall.get() : nullptr;
-        auto* distress = m_radio.currentDisplayName() == "DisplayDSCDistressCall" ? m_radio.screens().displayDistressCall.get() : nullptr;
+        auto* call = m_radio.display().currentDisplayName() == "DisplayDSCCall" ? m_radio.screens().displayCall.get() : nullptr;
+        auto* relay = m_radio.display().currentDisplayName() == "DisplayDSCDissRelayCall" ? m_radio.screens().displayDissRelayCall.get() : nullptr;
+        auto* distress = m_radio.display().currentDisplayName() == "DisplayDSCDistressCall" ? m_radio.screens().displayDistressCall.get() : nullptr;
         int left = relay ? relay->getCallTime() : call ? call->getCallTime()
             : distress                                 ? distress->getCallTime()
                                                        : kCountdownDone;
@@ -354,7 +354,7 @@ void DSCRadioServices::describe(Engine::Description& out) const
 {
     out.emplace_back("sent", std::to_string(m_sent));
     out.emplace_back("lastSent", m_lastSent);
-    out.emplace_back("countdown", m_radio._downCountCallCROn ? "running" : "stopped");
+    out.emplace_back("countdown", m_radio.dsc()._downCountCallCROn ? "running" : "stopped");
 }
 
 }

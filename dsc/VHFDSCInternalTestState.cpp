@@ -34,7 +34,7 @@ void VHFDSCInternalTestState::startOrLeave(Display& startScreen, Display* runnin
 {
     switch (startScreen.currentOption()) {
     case Start:
-        _device()->setDisplay(runningScreen);
+        _device()->display().setDisplay(runningScreen);
         running();
         break;
     case StartPrevious:
@@ -63,7 +63,7 @@ void VHFDSCInternalTestState::stopAlarm()
 void VHFDSCInternalTestState::MenuDSCClickUp()
 {
     auto& vhf = *_device();
-    if (vhf.currentDisplayName() == "DisplayDSCAlarmTestInit")
+    if (vhf.display().currentDisplayName() == "DisplayDSCAlarmTestInit")
         stopAlarm();
     DSCMenuSteps::leaveByDSCKey(vhf);
 }
@@ -74,7 +74,7 @@ void VHFDSCInternalTestState::DownClickUp() { DSCMenuSteps::pointerForward(*_dev
 
 void VHFDSCInternalTestState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCSetupInternalTest")
         analizeDisplayDSCSetupInternalTest();
     else if (shown == "DisplayDSCSelfTest")
@@ -98,17 +98,17 @@ void VHFDSCInternalTestState::analizeDisplayDSCSetupInternalTest()
     auto& vhf = *_device();
     switch (vhf.screens().displaySetupInternalTest.display()->currentOption()) {
     case SelfTest:
-        vhf.setDisplay(vhf.screens().displaySelfTest.display());
+        vhf.display().setDisplay(vhf.screens().displaySelfTest.display());
         vhf.screens().displaySelfTest->startTest();
         break;
     case DisplayTest:
-        vhf.setDisplay(vhf.screens().displayDisplayTest.display());
+        vhf.display().setDisplay(vhf.screens().displayDisplayTest.display());
         break;
     case AlarmTest:
-        vhf.setDisplay(vhf.screens().displayAlarmTest.display());
+        vhf.display().setDisplay(vhf.screens().displayAlarmTest.display());
         break;
     case LoopbackTest:
-        vhf.setDisplay(vhf.screens().displayLoopbackTest.display());
+        vhf.display().setDisplay(vhf.screens().displayLoopbackTest.display());
         vhf.screens().displayLoopbackTest->startTest();
         break;
     case TestPrevious:
@@ -128,7 +128,7 @@ void VHFDSCInternalTestState::analizeDisplayDSCSelfTest()
     auto& vhf = *_device();
     if (!vhf.screens().displaySelfTest->canFinish())
         return;
-    vhf.setDisplay(vhf.screens().displaySetupInternalTest.display());
+    vhf.display().setDisplay(vhf.screens().displaySetupInternalTest.display());
     if (vhf.selfTestDLG)
         vhf.selfTestDLG(true);
 }
@@ -146,7 +146,7 @@ void VHFDSCInternalTestState::entClickDisplayTestInit()
 {
     auto& vhf = *_device();
     vhf.screens().displayDisplayTestInit->stopTest();
-    vhf.setDisplay(vhf.screens().displayDisplayTestFinal.display());
+    vhf.display().setDisplay(vhf.screens().displayDisplayTestFinal.display());
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCDisplayTestFinal() { finishTest(_device()->displayTestDLG); }
@@ -169,7 +169,7 @@ void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestInit()
     if (!vhf.screens().displayAlarmTestInit->canPressEnt())
         return;
     stopAlarm();
-    vhf.setDisplay(vhf.screens().displayAlarmTestFinal.display());
+    vhf.display().setDisplay(vhf.screens().displayAlarmTestFinal.display());
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestFinal() { finishTest(_device()->alarmAudioTestDLG); }

@@ -18,8 +18,8 @@ VHFDSCMenuBaseState::VHFDSCMenuBaseState(BaseDevice& aDevice)
 void VHFDSCMenuBaseState::initState()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplay)
-        vhf.checkPointer(vhf.currentDisplay->currentOption());
+    if (vhf.display().currentDisplay)
+        vhf.display().checkPointer(vhf.display().currentDisplay->currentOption());
 }
 
 void VHFDSCMenuBaseState::UpClickDown() { _device()->startButtonPressed(VHFButtonIDEnum::UP); }

@@ -37,7 +37,7 @@ bool VHFDSCMenuLogRxACKState::isCoastalReceiver() const { return message && mess
 ChannelsTable const& VHFDSCMenuLogRxACKState::replyTable() const
 {
     VHFDevice const& vhf = *_device();
-    return vhf.isCoastalDevice() || isCoastalReceiver() ? vhf.channelsShipCoastal : vhf.channelsShipShip;
+    return vhf.dsc().isCoastalDevice() || isCoastalReceiver() ? vhf.channels().channelsShipCoastal : vhf.channels().channelsShipShip;
 }
 
 bool VHFDSCMenuLogRxACKState::isValidChannel()
@@ -85,7 +85,7 @@ void VHFDSCMenuLogRxACKState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
     auto* screen = vhf.screens().displayRxMemoryACK.get();
-    if (!screen || !vhf.isCurrentDisplay(screen))
+    if (!screen || !vhf.display().isCurrentDisplay(screen))
         return;
     if (isModifyingCh) {
         keyChannelDigit();
@@ -119,14 +119,14 @@ void VHFDSCMenuLogRxACKState::send()
         message->subSequentChannel(proposed);
     message->ack(true);
     std::shared_ptr<DSCMessages::DSCMessage> sent = message;
-    vhf.sendMessage(sent);
+    vhf.dsc().sendMessage(sent);
     vhf.logs().txMemoryOthersMessages.emplace_back(sent);
     // A channel the plan in use lacks leaves the radio where it is.
-    if (vhf.currentChannelsTable() && vhf.currentChannelsTable()->getChannel(channel)) {
-        vhf.setChannel(channel);
-        vhf.updateChannelInterface();
+    if (vhf.channels().currentChannelsTable() && vhf.channels().currentChannelsTable()->getChannel(channel)) {
+        vhf.channels().setChannel(channel);
+        vhf.channels().updateChannelInterface();
     }
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -143,9 +143,9 @@ void VHFDSCMenuLogRxACKState::backToLog()
         log->showRxMemory();
         return;
     }
-    vhf.setDisplay(vhf.screens().displayRxMessage.display());
+    vhf.display().setDisplay(vhf.screens().displayRxMessage.display());
     vhf.screens().displayRxMessage->loadDisplayOthers(vhf.logs().rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
-    vhf.checkPointer(vhf.screens().displayRxMessage->currentOption());
+    vhf.display().checkPointer(vhf.screens().displayRxMessage->currentOption());
 }
 
 }

@@ -47,7 +47,7 @@ void VHFDSCMenuLogState::DownClickDown() { DSCMenuSteps::pointerForward(*_device
 
 void VHFDSCMenuLogState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCTxMemory")
         analizeDisplayDSCTxMemory();
     else if (shown == "DisplayDSCTxMessage")
@@ -81,14 +81,14 @@ void VHFDSCMenuLogState::loadRxMemory()
 void VHFDSCMenuLogState::showTxMemory()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayTxMemory.display());
+    vhf.display().setDisplay(vhf.screens().displayTxMemory.display());
     loadTxMemory();
 }
 
 void VHFDSCMenuLogState::showRxMemory()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayRxMemory.display());
+    vhf.display().setDisplay(vhf.screens().displayRxMemory.display());
     loadRxMemory();
 }
 
@@ -161,7 +161,7 @@ bool VHFDSCMenuLogState::openList(Screen* screen, MessageList& list, bool distre
     if (list.empty() || !screen)
         return false;
     showDistressMsg = distress;
-    _device()->setDisplay(screen);
+    _device()->display().setDisplay(screen);
     loadList(*screen, list);
     return true;
 }
@@ -202,7 +202,7 @@ void VHFDSCMenuLogState::analizeDisplayDSCRxMemory()
         leaveMemory(option);
     // Filling moved the option tags.
     if (opened)
-        vhf.checkPointer(vhf.screens().displayRxMessage->currentOption());
+        vhf.display().checkPointer(vhf.screens().displayRxMessage->currentOption());
 }
 
 void VHFDSCMenuLogState::analizeDisplayDSCTxMessage()
@@ -228,7 +228,7 @@ void VHFDSCMenuLogState::reloadRx()
     DisplayDSCRxMessage* screen = vhf.screens().displayRxMessage.get();
     loadList(*screen, rxList());
     // The number of options may change from one entry to the next.
-    vhf.checkPointer(screen->currentOption());
+    vhf.display().checkPointer(screen->currentOption());
 }
 
 void VHFDSCMenuLogState::analizeDisplayDSCRxMessage()
@@ -281,7 +281,7 @@ void VHFDSCMenuLogState::doACKOthers()
     reply.addressee().addressee(received->addressee().addressee());
     reply.addressee().addresseeType(received->addressee().addresseeType());
     answer->invertEmiterReceptor();
-    vhf.setDisplay(vhf.screens().displayRxMemoryACK.display());
+    vhf.display().setDisplay(vhf.screens().displayRxMemoryACK.display());
     vhf.screens().displayRxMemoryACK->loadDisplay(answer->message);
 }
 

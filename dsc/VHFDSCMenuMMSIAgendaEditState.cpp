@@ -73,7 +73,7 @@ void VHFDSCMenuMMSIAgendaEditState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
     auto* screen = editor();
-    if (!screen || !vhf.isCurrentDisplay(screen))
+    if (!screen || !vhf.display().isCurrentDisplay(screen))
         return;
     if (screen->isEditingName) {
         if (!screen->isValidName()) {
@@ -94,7 +94,7 @@ void VHFDSCMenuMMSIAgendaEditState::EntClickDown()
     }
     screen->stopMMSIBlink();
     screen->setActiveLabels();
-    vhf.checkPointer(screen->currentOption());
+    vhf.display().checkPointer(screen->currentOption());
     vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT);
 }
 

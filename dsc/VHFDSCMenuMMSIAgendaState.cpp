@@ -19,7 +19,7 @@ void VHFDSCMenuMMSIAgendaState::DownClickDown() { DSCMenuSteps::pointerForward(*
 
 void VHFDSCMenuMMSIAgendaState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCMMSIAgenda")
         analizeDisplayDSCMMSIAgenda();
     else if (shown == "DisplayDSCMMSIAgendaEdit")
@@ -41,10 +41,10 @@ void VHFDSCMenuMMSIAgendaState::loadAgenda()
 void VHFDSCMenuMMSIAgendaState::showList()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMMSIAgenda.display());
+    vhf.display().setDisplay(vhf.screens().displayMMSIAgenda.display());
     loadAgenda();
     if (vhf.screens().displayMMSIAgenda)
-        vhf.checkPointer(vhf.screens().displayMMSIAgenda->currentOption());
+        vhf.display().checkPointer(vhf.screens().displayMMSIAgenda->currentOption());
 }
 
 std::shared_ptr<MenuItem> VHFDSCMenuMMSIAgendaState::getSelectedAgendaItem() const
@@ -79,7 +79,7 @@ void VHFDSCMenuMMSIAgendaState::analizeDisplayDSCMMSIAgenda()
     int const option = list->currentOption();
     if (option == optionTag(list->labelMore)) {
         list->onMore(vhf.MMSIAgenda().getAgenda());
-        vhf.checkPointer(list->currentOption());
+        vhf.display().checkPointer(list->currentOption());
     } else if (option == optionTag(list->labelAdd)) {
         openEditor(nullptr);
     } else if (option == optionTag(list->labelPrev)) {
@@ -106,7 +106,7 @@ void VHFDSCMenuMMSIAgendaState::openEditor(std::shared_ptr<MenuItem> const& item
     if (vhf.screens().displayMMSIAgenda)
         vhf.screens().displayMMSIAgenda->resetCurrentOption();
     editor->resetCurrentOption();
-    vhf.setDisplay(editor);
+    vhf.display().setDisplay(editor);
     editor->loadDisplay(isEdit, isEdit ? item->name() : std::string(), isEdit ? item->mmsi() : std::string());
     editor->startNameBlink();
     vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEDITEVENT);
@@ -175,7 +175,7 @@ void VHFDSCMenuMMSIAgendaState::ClrClick()
 {
     VHFDevice& vhf = *_device();
     // Only the list deletes: on the entry screen CLR belongs to the keying.
-    if (!vhf.isCurrentDisplay(vhf.screens().displayMMSIAgenda.display()))
+    if (!vhf.display().isCurrentDisplay(vhf.screens().displayMMSIAgenda.display()))
         return;
     DisplayDSCMMSIAgenda* list = vhf.screens().displayMMSIAgenda.get();
     int const index = list->selectedIndex();
@@ -193,7 +193,7 @@ void VHFDSCMenuMMSIAgendaState::ClrClick()
     book.erase(at);
     list->resetVariables(index);
     list->reFillAgenda(book);
-    vhf.checkPointer(list->currentOption());
+    vhf.display().checkPointer(list->currentOption());
 }
 
 void VHFDSCMenuMMSIAgendaState::onPrevPageClick(Display* previousPage) { DSCMenuSteps::toPreviousScreen(*_device(), previousPage); }

@@ -9,7 +9,7 @@ namespace Simulation::VHF {
 
 using DSCMessages::Addressees::AddresseeType;
 
-DisplayDSCManualSet* VHFDSCMenuManualSetState::shownEntry() const { return dynamic_cast<DisplayDSCManualSet*>(_device()->currentDisplay.get()); }
+DisplayDSCManualSet* VHFDSCMenuManualSetState::shownEntry() const { return dynamic_cast<DisplayDSCManualSet*>(_device()->display().currentDisplay.get()); }
 
 std::string VHFDSCMenuManualSetState::keyed() const
 {
@@ -60,9 +60,9 @@ void VHFDSCMenuManualSetState::EntClickDown()
     }
     entry->stopPointerBlink();
     entry->setActiveLabels();
-    vhf.checkPointer(entry->currentOption());
+    vhf.display().checkPointer(entry->currentOption());
     std::string const mmsi = keyed();
-    bool const onMMSIScreen = vhf.currentDisplayName() == "DisplayDSCMMSI";
+    bool const onMMSIScreen = vhf.display().currentDisplayName() == "DisplayDSCMMSI";
     vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     if (onMMSIScreen)
         if (auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT)))

@@ -35,7 +35,7 @@ void VHFDSCMenuPosTimeEditState::UpClickDown()
     Display& screen = *vhf.screens().displayPosTimeEdit.display();
     int const n = screen.numberOfOptions();
     screen.currentOption(screen.currentOption() <= 1 ? n : screen.currentOption() - 1);
-    vhf.checkPointer(screen.currentOption());
+    vhf.display().checkPointer(screen.currentOption());
 }
 
 void VHFDSCMenuPosTimeEditState::DownClickDown()
@@ -48,7 +48,7 @@ void VHFDSCMenuPosTimeEditState::DownClickDown()
     Display& screen = *vhf.screens().displayPosTimeEdit.display();
     int const n = screen.numberOfOptions();
     screen.currentOption(screen.currentOption() >= n ? 1 : screen.currentOption() + 1);
-    vhf.checkPointer(screen.currentOption());
+    vhf.display().checkPointer(screen.currentOption());
 }
 
 void VHFDSCMenuPosTimeEditState::EntClickDown()
@@ -68,7 +68,7 @@ void VHFDSCMenuPosTimeEditState::EntClickDown()
     screen.setActiveLabels();
     createNewPosTime();
     isEditing = false;
-    vhf.checkPointer(screen.currentOption());
+    vhf.display().checkPointer(screen.currentOption());
 }
 
 void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
@@ -81,7 +81,7 @@ void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
         onExitClick();
         break;
     case MODIFY:
-        vhf.setDisplay(vhf.screens().displayPosTimeEdit.display());
+        vhf.display().setDisplay(vhf.screens().displayPosTimeEdit.display());
         isEditing = true;
         break;
     case PREV:

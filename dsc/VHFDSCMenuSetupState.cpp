@@ -38,7 +38,7 @@ void VHFDSCMenuSetupState::DownClickDown() { DSCMenuSteps::pointerForward(*_devi
 
 void VHFDSCMenuSetupState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCSetup")
         analizeDisplayDSCSetup();
     else if (shown == "DisplayDSCPosRequest")
@@ -52,26 +52,26 @@ void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
     auto& vhf = *_device();
     switch (vhf.screens().displaySetup.display()->currentOption()) {
     case PosRequest:
-        vhf.setDisplay(vhf.screens().displayPosRequest.display());
-        vhf.screens().displayPosRequest->setSelector(vhf.posRequestMode());
+        vhf.display().setDisplay(vhf.screens().displayPosRequest.display());
+        vhf.screens().displayPosRequest->setSelector(vhf.dsc().posRequestMode());
         break;
     case PosSource:
-        vhf.setDisplay(vhf.screens().displayPosSource.display());
+        vhf.display().setDisplay(vhf.screens().displayPosSource.display());
         vhf.screens().displayPosSource->setSelector(vhf.posSourceMode());
         break;
     case Agenda:
-        vhf.setDisplay(vhf.screens().displayMMSIAgenda.display());
+        vhf.display().setDisplay(vhf.screens().displayMMSIAgenda.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT);
         if (auto* book = dynamic_cast<VHFDSCMenuMMSIAgendaState*>(vhf.getState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT)))
             book->loadAgenda();
-        vhf.checkPointer(vhf.screens().displayMMSIAgenda.display()->currentOption());
+        vhf.display().checkPointer(vhf.screens().displayMMSIAgenda.display()->currentOption());
         break;
     case InternalTests:
-        vhf.setDisplay(vhf.screens().displaySetupInternalTest.display());
+        vhf.display().setDisplay(vhf.screens().displaySetupInternalTest.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT);
         break;
     case PosTime:
-        vhf.setDisplay(vhf.screens().displayPosTimeEdit.display());
+        vhf.display().setDisplay(vhf.screens().displayPosTimeEdit.display());
         vhf.screens().displayPosTimeEdit->loadDisplay(vhf.currentPosTimeData());
         vhf.changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
         break;
@@ -96,7 +96,7 @@ void VHFDSCMenuSetupState::analizeDisplayDSCPosRequest()
     case RequestAuto: {
         // The options are numbered as the modes: off 1, manual 2, automatic 3.
         static_assert(RequestOff == Constants::POS_REQUEST_OFF && RequestAuto == Constants::POS_REQUEST_AUTO);
-        vhf.posRequestMode(option);
+        vhf.dsc().posRequestMode(option);
         vhf.screens().displayPosRequest->setSelector(option);
         break;
     }

@@ -30,13 +30,13 @@ void VHFDSCMenuState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
     auto* composer = dynamic_cast<VHFDSCMenuTxState*>(vhf.getState(VHFStateEvents::VHFMENUDSCTXEVENT));
-    if (!composer || vhf.currentDisplayName() != "DisplayDSCMenu")
+    if (!composer || vhf.display().currentDisplayName() != "DisplayDSCMenu")
         return;
     switch (vhf.screens().displayDSCMenu.display()->currentOption()) {
     case INDIVIDUAL:
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         composer->generateIndividualRoutineMessage();
-        vhf.setDisplay(vhf.screens().displayAgenda.display());
+        vhf.display().setDisplay(vhf.screens().displayAgenda.display());
         composer->loadAgenda();
         break;
     case GROUP:
@@ -46,10 +46,10 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case ALLSHIPS:
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
-        vhf.setDisplay(vhf.screens().displayAllShips.display());
+        vhf.display().setDisplay(vhf.screens().displayAllShips.display());
         break;
     case DISTRESS:
-        vhf.setDisplay(vhf.screens().displayNatureOfDistress.display());
+        vhf.display().setDisplay(vhf.screens().displayNatureOfDistress.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
     case TEST:
@@ -69,7 +69,7 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case SETUP:
         vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
-        vhf.setDisplay(vhf.screens().displaySetup.display());
+        vhf.display().setDisplay(vhf.screens().displaySetup.display());
         break;
     case EXIT:
         onExitClick();
@@ -86,7 +86,7 @@ void VHFDSCMenuState::loadAgenda()
     DisplayDSCAgenda* agenda = vhf.screens().displayAgenda.get();
     if (!composer || !agenda)
         return;
-    vhf.setDisplay(agenda);
+    vhf.display().setDisplay(agenda);
     agenda->loadLabels();
     agenda->fillAgenda(composer->isGroupMessage() ? composer->getGroupItems() : composer->getIndividualItems());
 }

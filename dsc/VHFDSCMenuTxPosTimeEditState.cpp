@@ -49,7 +49,7 @@ void VHFDSCMenuTxPosTimeEditState::EntClickDown()
         // An unknown time goes back as "88:88", so that a real 00:00 stays a time.
         composer->newTime = keying.timeText();
     }
-    vhf.checkPointer(screen.currentOption());
+    vhf.display().checkPointer(screen.currentOption());
     screen.setActiveLabels();
 }
 

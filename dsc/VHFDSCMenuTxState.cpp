@@ -53,7 +53,7 @@ void VHFDSCMenuTxState::initState()
 {
     VHFDSCMenuBaseState::initState();
     VHFDevice& vhf = *_device();
-    std::string const shown = vhf.currentDisplayName();
+    std::string const shown = vhf.display().currentDisplayName();
     if (shown == "DisplayDSCNatureOfDistress") {
         generateDistressMessage();
     } else if (shown == "DisplayDSCDistressCall") {
@@ -84,7 +84,7 @@ void VHFDSCMenuTxState::MenuDSCClickUp()
 
 void VHFDSCMenuTxState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCAgenda")
         onAgendaEnt();
     else if (shown == "DisplayDSCMMSI")
@@ -135,7 +135,7 @@ void VHFDSCMenuTxState::onAgendaEnt()
         break;
     case MORE:
         agenda.onMore(currentAgendaItemsList);
-        vhf.checkPointer(agenda.currentOption());
+        vhf.display().checkPointer(agenda.currentOption());
         break;
     case PREV:
         onPrevPageClick(vhf.screens().displayDSCMenu.display());
@@ -154,7 +154,7 @@ void VHFDSCMenuTxState::onMMSIEnt()
     if (!isLabelActive(mmsi.pointer)) {
         // Still in digit entry: ENT ends it and brings the options back.
         mmsi.setActiveLabels();
-        vhf.checkPointer(mmsi.currentOption());
+        vhf.display().checkPointer(mmsi.currentOption());
         return;
     }
     switch (mmsi.currentOption()) {
@@ -163,7 +163,7 @@ void VHFDSCMenuTxState::onMMSIEnt()
             nextDisplay();
             handOverToConfirmation();
         } else {
-            vhf.setAuxTable(message);
+            vhf.dsc().setAuxTable(message);
             nextDisplay();
         }
         break;
@@ -194,8 +194,8 @@ void VHFDSCMenuTxState::onTrafficFreqEnt()
         nextDisplay();
         handOverToConfirmation();
     } else if (option == more) {
-        channels.onMore(vhf.auxTable);
-        vhf.checkPointer(channels.currentOption());
+        channels.onMore(vhf.channels().auxTable);
+        vhf.display().checkPointer(channels.currentOption());
     } else if (option == more + 1) {
         bool allShips = message && message->addressee().addresseeType() == AddresseeType::ALLSHIPS;
         onPrevPageClick(allShips ? vhf.screens().displayAllShips.display() : vhf.screens().displayMMSI.display());
@@ -210,12 +210,12 @@ void VHFDSCMenuTxState::onAllShipsEnt()
     switch (vhf.screens().displayAllShips.display()->currentOption()) {
     case ALLSHIPS_SAFETY:
         generateAllShipsSafetyMessage();
-        vhf.setAuxTable(message);
+        vhf.dsc().setAuxTable(message);
         nextDisplay();
         break;
     case ALLSHIPS_URGENCY:
         generateAllShipsUrgencyMessage();
-        vhf.setAuxTable(message);
+        vhf.dsc().setAuxTable(message);
         nextDisplay();
         break;
     case ALLSHIPS_PREV:
@@ -239,7 +239,7 @@ void VHFDSCMenuTxState::newMessage(MessagePtr aMessage, DSCMessageCategory categ
     aMessage->addressee(DSCMessages::Addressees::Addressee(std::string(), type));
     aMessage->mmsiEmitter(vhf.mmsi());
     // Calls go out on the plan's DSC channel (70), which is not among the channels a trainee tunes.
-    if (auto* plan = vhf.currentChannelsTable())
+    if (auto* plan = vhf.channels().currentChannelsTable())
         aMessage->txChannel(plan->getDSCChannel());
     message = std::move(aMessage);
 }
@@ -272,7 +272,7 @@ void VHFDSCMenuTxState::generateTestMessage()
 void VHFDSCMenuTxState::generateDistressMessage()
 {
     newMessage(std::make_shared<DSCMessages::DistressMessage>(), DSCMessageCategory::DISTRESS, AddresseeType::ALLSHIPS);
-    if (auto* plan = _device()->currentChannelsTable())
+    if (auto* plan = _device()->channels().currentChannelsTable())
         message->subSequentChannel(plan->getChannel("16"));
 }
 
@@ -342,7 +342,7 @@ int VHFDSCMenuTxState::getSelectedChannel() const
 
 void VHFDSCMenuTxState::setSubSequentChannel(int index)
 {
-    auto const& channels = _device()->auxTable;
+    auto const& channels = _device()->channels().auxTable;
     if (!message || index < 0 || index >= static_cast<int>(channels.size()))
         return;
     message->subSequentChannel(channels[static_cast<std::size_t>(index)]);
@@ -360,44 +360,44 @@ void VHFDSCMenuTxState::loadChannels()
     VHFDevice& vhf = *_device();
     DisplayDSCTrafficFreq& channels = *vhf.screens().displayTrafficFreq;
     channels.loadLabels();
-    channels.fillChannels(vhf.auxTable);
+    channels.fillChannels(vhf.channels().auxTable);
 }
 
 std::string VHFDSCMenuTxState::addresseeName() const
 {
     if (!message)
         return {};
-    return VHFDevice::findName(_device()->MMSIAgenda().getAgenda(), message->addressee().addressee());
+    return VHFDeviceDSC::findName(_device()->MMSIAgenda().getAgenda(), message->addressee().addressee());
 }
 
 void VHFDSCMenuTxState::nextDisplay()
 {
     VHFDevice& vhf = *_device();
-    std::string const shown = vhf.currentDisplayName();
+    std::string const shown = vhf.display().currentDisplayName();
     if (shown == "DisplayDSCAgenda") {
         DisplayDSCMMSI& mmsi = *vhf.screens().displayMMSI;
-        vhf.setDisplay(&mmsi);
+        vhf.display().setDisplay(&mmsi);
         std::string const addressee = message ? message->addressee().addressee() : std::string();
         mmsi.setMMSILabel(addressee);
         if (addressee == kManualMMSI) {
             mmsi.hideLabels();
             mmsi.setBlinkPointer();
         } else {
-            vhf.checkPointer(mmsi.currentOption());
+            vhf.display().checkPointer(mmsi.currentOption());
         }
     } else if (shown == "DisplayDSCMMSI") {
         if (isTestMessage()) {
-            vhf.setDisplay(vhf.screens().displayCall.display());
+            vhf.display().setDisplay(vhf.screens().displayCall.display());
             vhf.screens().displayCall->loadCallInfo(message, addresseeName());
         } else {
-            vhf.setDisplay(vhf.screens().displayTrafficFreq.display());
+            vhf.display().setDisplay(vhf.screens().displayTrafficFreq.display());
             loadChannels();
         }
     } else if (shown == "DisplayDSCAllShips") {
-        vhf.setDisplay(vhf.screens().displayTrafficFreq.display());
+        vhf.display().setDisplay(vhf.screens().displayTrafficFreq.display());
         loadChannels();
     } else if (shown == "DisplayDSCTrafficFreq") {
-        vhf.setDisplay(vhf.screens().displayCall.display());
+        vhf.display().setDisplay(vhf.screens().displayCall.display());
         vhf.screens().displayCall->loadCallInfo(message, addresseeName());
     }
 }
@@ -425,7 +425,7 @@ void VHFDSCMenuTxState::onNatureOfDistressEnt()
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
         onPrevPageClick(vhf.screens().displayDSCMenu.display());
         vhf.screens().displayDSCMenu.display()->currentOption(kDSCMenuDistress);
-        vhf.checkPointer(kDSCMenuDistress);
+        vhf.display().checkPointer(kDSCMenuDistress);
     } else if (option == kNatureExit) {
         onExitClick();
     }
@@ -434,12 +434,12 @@ void VHFDSCMenuTxState::onNatureOfDistressEnt()
 void VHFDSCMenuTxState::loadPosTime()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayPosTime.display());
+    vhf.display().setDisplay(vhf.screens().displayPosTime.display());
     SimPosTimeData& record = vhf.currentPosTimeData();
     newPos = record.position() ? record.position()->Clone() : Position {};
     newTime = record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm");
     vhf.screens().displayPosTime->loadDisplay(record);
-    vhf._isLongDistressGeneration = true;
+    vhf.dsc()._isLongDistressGeneration = true;
 }
 
 void VHFDSCMenuTxState::onPosTimeEnt()
@@ -453,7 +453,7 @@ void VHFDSCMenuTxState::onPosTimeEnt()
         alert->distressPosition(std::make_shared<Position>(newPos));
         // Only "88:88" stands for an unknown time: a time of exactly 00:00 is sent as it is.
         alert->distressTime(newTime);
-        vhf.setDisplay(vhf.screens().displayDistressCall.display());
+        vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
         vhf.screens().displayDistressCall->loadDistressCallInfo(message);
         handOverToConfirmation();
         break;

@@ -35,7 +35,7 @@ void VHFDSCResumeCallState::endState()
 {
     // The hold reporter is left alone: the quick alert from the summary passes through the composer
     // and back here, and its DISTRESS hold must keep reporting.
-    _device()->stopCallDownCount();
+    _device()->dsc().stopCallDownCount();
 }
 
 bool VHFDSCResumeCallState::isTestMessage() const { return _message && _message->className() == "TestMessage"; }
@@ -65,9 +65,9 @@ void VHFDSCResumeCallState::EntClickDown()
 void VHFDSCResumeCallState::ButtonEntPressed(float elapsedTime)
 {
     VHFDevice& vhf = *_device();
-    bool const onCallSummary = vhf.currentDisplayName() == "DisplayDSCCall";
+    bool const onCallSummary = vhf.display().currentDisplayName() == "DisplayDSCCall";
     if (elapsedTime >= kCountdownThreshold && onCallSummary) {
-        vhf.startCallDownCount();
+        vhf.dsc().startCallDownCount();
         _startedCallDownCount = true;
     }
     if (elapsedTime < kSendThreshold)
@@ -89,20 +89,20 @@ void VHFDSCResumeCallState::sendCall()
     // The countdown's 0 and the sending sound fall in the frame of this report; when the report has
     // come first, they are shown now, before the summary gives way to the main screen.
     DisplayDSCCall* call = vhf.screens().displayCall.get();
-    if (vhf._downCountCallCROn && call && call->getCallTime() == 0) {
+    if (vhf.dsc()._downCountCallCROn && call && call->getCallTime() == 0) {
         call->controlCallTime();
         if (auto const& sound = vhf.audioSourceDSCSendingDistress; sound && sound->isActiveAndEnabled())
             sound->play();
     }
-    vhf.stopCallDownCount();
+    vhf.dsc().stopCallDownCount();
     if (!sending)
         return;
     vhf.logs().txMemoryOthersMessages.emplace_back(sending);
     auto const& channel = sending->subSequentChannel();
     if (channel && channel->channelNumber() != "none" && !isTestMessage())
-        vhf.setChannel(channel->channelNumber());
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.resetAllDisplays();
+        vhf.channels().setChannel(channel->channelNumber());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().resetAllDisplays();
     AddresseeType const type = sending->addressee().addresseeType();
     if (type == AddresseeType::GROUP || type == AddresseeType::ALLSHIPS)
         vhf.changeState(VHFStateEvents::VHFONEVENT);
@@ -115,7 +115,7 @@ void VHFDSCResumeCallState::sendCall()
         }
     }
     loadWaitingLabel(sending);
-    vhf.sendMessage(sending);
+    vhf.dsc().sendMessage(sending);
 }
 
 void VHFDSCResumeCallState::EntClickUp()
@@ -126,12 +126,12 @@ void VHFDSCResumeCallState::EntClickUp()
         return;
     if (_startedCallDownCount) {
         // Released before the call went: the call is not sent, the countdown starts afresh next time.
-        vhf.stopCallDownCount();
+        vhf.dsc().stopCallDownCount();
         return;
     }
     if (_isEntCall)
         return;
-    std::string const shown = vhf.currentDisplayName();
+    std::string const shown = vhf.display().currentDisplayName();
     if (shown == "DisplayDSCCall")
         onCallOption();
     else if (shown == "DisplayDSCDistressCall")
@@ -143,8 +143,8 @@ void VHFDSCResumeCallState::onCallOption()
     VHFDevice& vhf = *_device();
     switch (vhf.screens().displayCall.display()->currentOption()) {
     case CALL_MENU:
-        vhf.setDisplay(vhf.screens().displayDSCMenu.display());
-        vhf.resetAllDisplays();
+        vhf.display().setDisplay(vhf.screens().displayDSCMenu.display());
+        vhf.display().resetAllDisplays();
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
         break;
     case CALL_PREV:
@@ -164,8 +164,8 @@ void VHFDSCResumeCallState::onDistressCallOption()
     VHFDevice& vhf = *_device();
     switch (vhf.screens().displayDistressCall.display()->currentOption()) {
     case DISTRESS_NATURE:
-        vhf.setDisplay(vhf.screens().displayNatureOfDistress.display());
-        vhf.resetAllDisplays();
+        vhf.display().setDisplay(vhf.screens().displayNatureOfDistress.display());
+        vhf.display().resetAllDisplays();
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
     case DISTRESS_POSTIME: {
@@ -191,9 +191,9 @@ void VHFDSCResumeCallState::DistressClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
-    if (vhf.currentDisplayName() != "DisplayDSCDistressCall") {
+    if (vhf.display().currentDisplayName() != "DisplayDSCDistressCall") {
         // The call on the summary gives way to a quick alert, sent by this same press held.
-        vhf.setDisplay(vhf.screens().displayDistressCall.display());
+        vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     }
 }
@@ -201,10 +201,10 @@ void VHFDSCResumeCallState::DistressClickDown()
 void VHFDSCResumeCallState::ButtonDistressPressed(float elapsedTime)
 {
     VHFDevice& vhf = *_device();
-    vhf._distressSendedFromRedButton = false;
-    bool const onDistressSummary = vhf.currentDisplayName() == "DisplayDSCDistressCall";
+    vhf.dsc()._distressSendedFromRedButton = false;
+    bool const onDistressSummary = vhf.display().currentDisplayName() == "DisplayDSCDistressCall";
     if (onDistressSummary) {
-        vhf.startCallDownCount();
+        vhf.dsc().startCallDownCount();
         _startedCallDownCount = true;
     }
     if (elapsedTime < BUTTONPRESSEDDISTRESS)
@@ -219,22 +219,22 @@ void VHFDSCResumeCallState::sendDistressAlert()
     VHFDevice& vhf = *_device();
     MessagePtr const alert = _message;
     vhf.stopButtonPressed();
-    vhf.stopCallDownCount();
+    vhf.dsc().stopCallDownCount();
     if (!alert)
         return;
     vhf.logs().txMemoryDistressMessages.emplace_back(alert);
-    if (vhf._distressButtonPressedFromActiveState && !vhf._isLongDistressGeneration)
-        vhf._distressSendedFromRedButton = true;
-    vhf.setDisplay(vhf.screens().displayMain.get());
-    vhf.setChannel("16");
-    vhf.resetAllDisplays();
+    if (vhf.dsc()._distressButtonPressedFromActiveState && !vhf.dsc()._isLongDistressGeneration)
+        vhf.dsc()._distressSendedFromRedButton = true;
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.channels().setChannel("16");
+    vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);
     if (auto* waiting = dynamic_cast<VHFWaitingACKState*>(vhf.getState(VHFStateEvents::VHFWAITINGACKEVENT))) {
         waiting->isAckDistress = true;
         waiting->distressMessage = alert;
         waiting->DSCMessage = nullptr;
     }
-    vhf.startDistressCircuit();
+    vhf.dsc().startDistressCircuit();
     loadWaitingLabel(alert);
 }
 
@@ -243,9 +243,9 @@ void VHFDSCResumeCallState::DistressClickUp()
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
     if (_startedCallDownCount)
-        vhf.stopCallDownCount();
-    if (vhf._isLongDistressGeneration)
-        vhf._distressButtonPressedFromActiveState = false;
+        vhf.dsc().stopCallDownCount();
+    if (vhf.dsc()._isLongDistressGeneration)
+        vhf.dsc()._distressButtonPressedFromActiveState = false;
 }
 
 void VHFDSCResumeCallState::loadWaitingLabel(MessagePtr const& aMessage)

@@ -26,7 +26,7 @@ void VHFDSCSendingCancelDistressState::endState()
 void VHFDSCSendingCancelDistressState::powerOnOffClickDown()
 {
     auto& vhf = *_device();
-    if (!vhf.isCurrentDisplay(vhf.screens().displayTransmittingCancel.display())) {
+    if (!vhf.display().isCurrentDisplay(vhf.screens().displayTransmittingCancel.display())) {
         VHFActiveState::powerOnOffClickDown();
         return;
     }
@@ -36,7 +36,7 @@ void VHFDSCSendingCancelDistressState::powerOnOffClickDown()
 void VHFDSCSendingCancelDistressState::powerOnOffClickUp()
 {
     auto& vhf = *_device();
-    if (!vhf.isCurrentDisplay(vhf.screens().displayTransmittingCancel.display())) {
+    if (!vhf.display().isCurrentDisplay(vhf.screens().displayTransmittingCancel.display())) {
         VHFActiveState::powerOnOffClickUp();
         return;
     }
@@ -51,7 +51,7 @@ void VHFDSCSendingCancelDistressState::entClickDisplayCancelTransmitting()
         return;
     vhf.screens().displayTransmittingCancel->finishSending();
     sendCancelDistress();
-    vhf.setDisplay(vhf.screens().displayReportCancel.display());
+    vhf.display().setDisplay(vhf.screens().displayReportCancel.display());
 }
 
 void VHFDSCSendingCancelDistressState::sendCancelDistress()
@@ -70,13 +70,13 @@ void VHFDSCSendingCancelDistressState::sendCancelDistress()
     distressCancelMessage = cancel;
     auto& vhf = *_device();
     vhf.logs().txMemoryDistressMessages.emplace_back(cancel);
-    vhf.sendMessage(cancel);
+    vhf.dsc().sendMessage(cancel);
 }
 
 void VHFDSCSendingCancelDistressState::EntClickDown()
 {
     auto& vhf = *_device();
-    if (vhf.currentDisplayName() != "DisplayDSCReportingCancel")
+    if (vhf.display().currentDisplayName() != "DisplayDSCReportingCancel")
         return;
     vhf.changeState(VHFStateEvents::VHFONEVENT);
     if (vhf.distressCancelDLG)

@@ -18,12 +18,12 @@ void VHFManualPosRequestState::DownClickDown() { DSCMenuSteps::pointerForward(*_
 void VHFManualPosRequestState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (!vhf.currentDisplay || vhf.currentDisplayName() != "DisplayDSCRxPosRequest")
+    if (!vhf.display().currentDisplay || vhf.display().currentDisplayName() != "DisplayDSCRxPosRequest")
         return;
-    if (vhf.currentDisplay->currentOption() == 1 && message) {
+    if (vhf.display().currentDisplay->currentOption() == 1 && message) {
         // Where the ship is now, which may differ from where it was when the request arrived.
         std::shared_ptr<DSCMessages::DSCMessage> reply = DSCCallRules::positionAnswer(*message, vhf.currentPosTimeData());
-        vhf.sendMessage(reply);
+        vhf.dsc().sendMessage(reply);
         vhf.logs().txMemoryOthersMessages.emplace_back(reply);
     }
     vhf.changeState(VHFStateEvents::VHFONEVENT);

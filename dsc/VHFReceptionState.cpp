@@ -28,7 +28,7 @@ void VHFReceptionState::initState()
 void VHFReceptionState::endState()
 {
     VHFActiveState::endState();
-    _device()->stopDSCCallAlarm();
+    _device()->dsc().stopDSCCallAlarm();
 }
 
 void VHFReceptionState::receivedMessage(MessagePtr message)
@@ -46,7 +46,7 @@ void VHFReceptionState::receivedMessage(MessagePtr message)
 bool VHFReceptionState::isCoastalReceiver() const
 {
     VHFDevice const& vhf = *_device();
-    if (vhf.isCoastalDevice())
+    if (vhf.dsc().isCoastalDevice())
         return true;
     return _receviedMessage && _receviedMessage->mmsiEmitter().starts_with("00");
 }
@@ -54,7 +54,7 @@ bool VHFReceptionState::isCoastalReceiver() const
 ChannelsTable const& VHFReceptionState::coastRuleTable() const
 {
     VHFDevice const& vhf = *_device();
-    return isCoastalReceiver() ? vhf.channelsShipCoastal : vhf.channelsShipShip;
+    return isCoastalReceiver() ? vhf.channels().channelsShipCoastal : vhf.channels().channelsShipShip;
 }
 
 bool VHFReceptionState::isValidChannel()
@@ -84,16 +84,16 @@ void VHFReceptionState::tuneWorkingChannel(std::string const& number)
     VHFDevice& vhf = *_device();
     // A call without a working channel (or with one the plan lacks) leaves the radio where it is
     // rather than on a dead channel.
-    if (number == DisplayDSCRxAble::kNoChannel || !vhf.currentChannelsTable() || !vhf.currentChannelsTable()->getChannel(number))
+    if (number == DisplayDSCRxAble::kNoChannel || !vhf.channels().currentChannelsTable() || !vhf.channels().currentChannelsTable()->getChannel(number))
         return;
-    vhf.setChannel(number);
-    vhf.updateChannelInterface();
+    vhf.channels().setChannel(number);
+    vhf.channels().updateChannelInterface();
 }
 
 void VHFReceptionState::backToMain()
 {
     VHFDevice& vhf = *_device();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -102,7 +102,7 @@ void VHFReceptionState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_devic
 void VHFReceptionState::UpClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isModifyingCh && vhf.isCurrentDisplay(vhf.screens().displayRxAble.display())) {
+    if (isModifyingCh && vhf.display().isCurrentDisplay(vhf.screens().displayRxAble.display())) {
         vhf.screens().displayRxAble->onButtonUp();
         return;
     }
@@ -112,7 +112,7 @@ void VHFReceptionState::UpClickDown()
 void VHFReceptionState::DownClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (isModifyingCh && vhf.isCurrentDisplay(vhf.screens().displayRxAble.display())) {
+    if (isModifyingCh && vhf.display().isCurrentDisplay(vhf.screens().displayRxAble.display())) {
         vhf.screens().displayRxAble->onButtonDown();
         return;
     }
@@ -121,7 +121,7 @@ void VHFReceptionState::DownClickDown()
 
 void VHFReceptionState::EntClickDown()
 {
-    std::string const shown = _device()->currentDisplayName();
+    std::string const shown = _device()->display().currentDisplayName();
     if (shown == "DisplayDSCRxAble")
         entRxAble();
     else if (shown == "DisplayDSCDeniedReason")
@@ -157,7 +157,7 @@ void VHFReceptionState::entRxAble()
             startChannelKeying();
         break;
     case 2:
-        vhf.setDisplay(vhf.screens().displayDeniedReason.display());
+        vhf.display().setDisplay(vhf.screens().displayDeniedReason.display());
         break;
     case 3:
         startChannelKeying();
@@ -182,7 +182,7 @@ void VHFReceptionState::answerAble()
         ack.ack(true);
         ack.subSequentChannel(coastRuleTable().getChannel(channel));
     }
-    vhf.sendMessage(answer);
+    vhf.dsc().sendMessage(answer);
     vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
     tuneWorkingChannel(channel);
     backToMain();
@@ -204,13 +204,13 @@ void VHFReceptionState::entDeniedReason()
             ack.reasonType(static_cast<DeniedReasonType>(option - 1));
             ack.ack(false);
             auto channel = answerChannel();
-            ack.subSequentChannel(channel ? channel : vhf.channelsShipShip.getNoneChannel());
+            ack.subSequentChannel(channel ? channel : vhf.channels().channelsShipShip.getNoneChannel());
         }
-        vhf.sendMessage(answer);
+        vhf.dsc().sendMessage(answer);
         vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
         backToMain();
     } else if (option == DisplayDSCDeniedReason::kBack) {
-        vhf.setDisplay(vhf.screens().displayRxAble.display());
+        vhf.display().setDisplay(vhf.screens().displayRxAble.display());
     } else if (option == DisplayDSCDeniedReason::kExit) {
         backToMain();
     }
@@ -235,7 +235,7 @@ void VHFReceptionState::entRxTraffic()
             else
                 vhf.screens().displayMain->showTrafficAllShipsReceptor();
         }
-        vhf.isTrafficSelected = true;
+        vhf.dsc().isTrafficSelected = true;
         if (vhf.trafficConditionDLG)
             vhf.trafficConditionDLG(true);
         break;
@@ -268,7 +268,7 @@ void VHFReceptionState::entRxACK()
         if (!message)
             return;
         std::shared_ptr<DSCMessages::DSCMessage> answer = message->getMyACK();
-        vhf.sendMessage(answer);
+        vhf.dsc().sendMessage(answer);
         vhf.logs().txMemoryDistressMessages.push_back(addToMessageContainer(answer));
         tuneWorkingChannel(channel);
         backToMain();

@@ -22,9 +22,9 @@ void VHFWaitingACKState::initState()
     VHFDevice& vhf = *_device();
     if (vhf.screens().displayMainFixed)
         vhf.screens().displayMainFixed->getDisplay().setActive(true);
-    vhf.startSQL();
-    vhf.playSQL(true);
-    vhf.updateChannelInterface();
+    vhf.reception().startSQL();
+    vhf.reception().playSQL(true);
+    vhf.channels().updateChannelInterface();
 }
 
 void VHFWaitingACKState::endState()
@@ -47,16 +47,16 @@ void VHFWaitingACKState::endState()
     if (vhf.buttonID == VHFButtonIDEnum::CLR)
         vhf.stopButtonPressed();
     // Harmless when no circuit runs; a distress wait never outlives its circuit.
-    vhf.stopDistressCircuit();
+    vhf.dsc().stopDistressCircuit();
 }
 
-bool VHFWaitingACKState::onCancelQuestion() const { return _device()->currentDisplayName() == "DisplayDSCDistressCancel"; }
+bool VHFWaitingACKState::onCancelQuestion() const { return _device()->display().currentDisplayName() == "DisplayDSCDistressCancel"; }
 
 void VHFWaitingACKState::ClrClickDown()
 {
     VHFDevice& vhf = *_device();
     if (isAckDistress)
-        vhf.setDisplay(vhf.screens().displayDistressCancel.display());
+        vhf.display().setDisplay(vhf.screens().displayDistressCancel.display());
     else
         vhf.startButtonPressed(VHFButtonIDEnum::CLR);
 }
@@ -107,19 +107,19 @@ void VHFWaitingACKState::DownClickDown()
 void VHFWaitingACKState::EntClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (!isAckDistress || !onCancelQuestion() || !vhf.currentDisplay)
+    if (!isAckDistress || !onCancelQuestion() || !vhf.display().currentDisplay)
         return;
-    if (vhf.currentDisplay->currentOption() == 1) {
+    if (vhf.display().currentDisplay->currentOption() == 1) {
         // The cancel is built from the alert being waited for, so it goes with the trainee to the
         // cancel state; without it the pause would end in a report of a cancel never sent.
         auto alert = std::dynamic_pointer_cast<DSCMessages::DistressMessage>(distressMessage);
-        vhf.setDisplay(vhf.screens().displayTransmittingCancel.display());
+        vhf.display().setDisplay(vhf.screens().displayTransmittingCancel.display());
         vhf.changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         if (auto* cancel = vhf.currentState(); cancel && cancel->className() == "VHFDSCSendingCancelDistressState")
             static_cast<VHFDSCSendingCancelDistressState*>(cancel)->distressMessage = alert;
         return;
     }
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     if (vhf.screens().displayMain)
         vhf.screens().displayMain->showWaitingDistress();
 }
@@ -130,7 +130,7 @@ void VHFWaitingACKState::powerOnOffClickUp()
     VHFDevice& vhf = *_device();
     if (vhf.screens().displayTurningOff)
         vhf.screens().displayTurningOff->stopDownCount();
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     if (vhf.screens().displayMainFixed)
         vhf.screens().displayMainFixed->getDisplay().setActive(true);
     vhf.stopButtonPressed();

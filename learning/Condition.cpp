@@ -27,45 +27,45 @@ VHFDevice* Condition::radio(BaseDevice& device, char const* condition)
 bool SQLCondition::evaluate(BaseDevice& device) const
 {
     VHFDevice* vhf = radio(device, "SQLCondition");
-    return vhf && minLevel <= vhf->SQLLevel() && vhf->SQLLevel() <= maxLevel;
+    return vhf && minLevel <= vhf->reception().SQLLevel() && vhf->reception().SQLLevel() <= maxLevel;
 }
 
 void SQLCondition::initCondition(BaseDevice& device) const
 {
     if (VHFDevice* vhf = radio(device, "SQLCondition"))
-        vhf->SQLLevel(startLevel);
+        vhf->reception().SQLLevel(startLevel);
 }
 
 bool CurrentTableCondition::evaluate(BaseDevice& device) const
 {
     VHFDevice* vhf = radio(device, "CurrentTableCondition");
-    return vhf && vhf->currentChannelsTable() && vhf->currentChannelsTable()->ChannelTypeTable() == tableType;
+    return vhf && vhf->channels().currentChannelsTable() && vhf->channels().currentChannelsTable()->ChannelTypeTable() == tableType;
 }
 
 void CurrentTableCondition::initCondition(BaseDevice& device) const
 {
     if (VHFDevice* vhf = radio(device, "CurrentTableCondition"))
-        vhf->setChannelsTable(tableType);
+        vhf->channels().setChannelsTable(tableType);
 }
 
 bool CurrentChannelCondition::evaluate(BaseDevice& device) const
 {
     VHFDevice* vhf = radio(device, "CurrentChannelCondition");
-    return vhf && vhf->currentChannel() && vhf->currentChannel()->channelNumber() == channelNumber;
+    return vhf && vhf->channels().currentChannel() && vhf->channels().currentChannel()->channelNumber() == channelNumber;
 }
 
 void CurrentChannelCondition::initCondition(BaseDevice& device) const
 {
     if (VHFDevice* vhf = radio(device, "CurrentChannelCondition"))
-        vhf->setChannel(startChannel);
+        vhf->channels().setChannel(startChannel);
 }
 
 bool channelsTaggedCondition::evaluate(BaseDevice& device) const
 {
     VHFDevice* vhf = radio(device, "channelsTaggedCondition");
-    if (!vhf || !vhf->currentChannelsTable())
+    if (!vhf || !vhf->channels().currentChannelsTable())
         return false;
-    VHFDevice::TaggedList const& tagged = vhf->taggedList(vhf->getChannelTableType());
+    auto const& tagged = vhf->channels().taggedList(vhf->channels().getChannelTableType());
     if (tagged.size() != channelsTagged.size())
         return false;
     for (std::size_t i = 0; i < tagged.size(); ++i)

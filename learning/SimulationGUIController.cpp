@@ -33,6 +33,6 @@ void SimulationGUIController::describe(Engine::Description& out) const
     if (!device)
         return;
     out.emplace_back("radioState", device->currentState() ? std::string(device->currentState()->className()) : std::string("none"));
-    out.emplace_back("channelPlan", device->currentChannelsTable() ? std::string(device->currentChannelsTable()->ChannelTypeTable()) : std::string());
-    out.emplace_back("squelch", std::to_string(device->SQLLevel()));
+    out.emplace_back("channelPlan", device->channels().currentChannelsTable() ? std::string(device->channels().currentChannelsTable()->ChannelTypeTable()) : std::string());
+    out.emplace_back("squelch", std::to_string(device->reception().SQLLevel()));
 }

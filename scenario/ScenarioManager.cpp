@@ -190,7 +190,7 @@ void ScenarioManager::onSendMessage(VHF::RadioTransmission const& transmission)
 void ScenarioManager::onSendMessageFromNPC(VHF::RadioTransmission const& transmission)
 {
     if (VHF::VHFDevice* radio = _VHFDevice.get())
-        radio->RXTransmission(transmission);
+        radio->reception().RXTransmission(transmission);
 }
 
 bool ScenarioManager::isAllowedToAutoResponse() const { return scenario->NPCAutoResponse(); }

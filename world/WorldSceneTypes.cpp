@@ -11,7 +11,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "radio/unit/RadioSceneTypes.h"
-#include "radio/unit/VHFDevice.h"
 #include "world/BoundaryBehaviour.h"
 #include "world/CameraViewController.h"
 #include "world/ChangeSkybox.h"

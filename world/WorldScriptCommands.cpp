@@ -22,11 +22,11 @@ void addWorldCommands(Engine::ScriptDriver& driver)
         if (ctx.args.empty())
             throw Engine::ScriptError(kUsage);
         VHF::VHFDevice* radio = ctx.runtime.findObjectOfType<VHF::VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("send: no radio set up in the scene");
         std::vector<std::string> args { ctx.args[0], radio->mmsi() };
         args.insert(args.end(), ctx.args.begin() + 1, ctx.args.end());
-        auto message = VHF::DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto message = VHF::DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         std::string heading = "DSC " + std::string(message->className()) + " to "
             + (message->isAllShips() ? std::string("all ships") : message->addressee().addressee());
         VHF::VHFBaseState* state = radio->currentVHFState();
@@ -34,7 +34,7 @@ void addWorldCommands(Engine::ScriptDriver& driver)
             ctx.out << heading << ": not sent, the radio is off\n";
             return;
         }
-        radio->sendMessage(message);
+        radio->dsc().sendMessage(message);
         ctx.out << heading << ": sent\n";
     });
     // What the simulation screen's four view buttons do.

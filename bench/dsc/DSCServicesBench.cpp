@@ -46,9 +46,9 @@ public:
         vhf->initializeDevice();
         vhf->onSendMessage = [](std::shared_ptr<RadioTransmission>) {};
         vhf->addElementToAgenda("Sirena", "224123456");
-        vhf->setSQLLevel(0.5f);
-        vhf->powerOnOffClickDown();
-        vhf->powerOnOffClickUP();
+        vhf->reception().setSQLLevel(0.5f);
+        vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
+        vhf->keyUp(VHFButtonIDEnum::POWERONOFF);
         runner.advance(1.0);
     }
     ~Bench() { output.detach(); }
@@ -74,9 +74,9 @@ void BM_RadioFrameWithACallArriving(benchmark::State& state)
     // An all-ships safety call from a ship in the book: the traffic screen, the reception state and
     // the call alarm, every frame.
     auto call = DSCCallScript::parse({ "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" }, bench.vhf->mmsi(),
-        *bench.vhf->currentChannelsTable());
+        *bench.vhf->channels().currentChannelsTable());
     for (auto _ : state) {
-        bench.vhf->onDSCMessageRx(call);
+        bench.vhf->dsc().onDSCMessageRx(call);
         bench.runner.step();
         // Keep the log from growing over millions of calls.
         bench.vhf->logs().rxMemoryOthersMessages.clear();

@@ -64,9 +64,9 @@ public:
 
         vhf->mmsi("224000001");
         vhf->initializeDevice();
-        vhf->setSQLLevel(0.5f);
-        vhf->powerOnOffClickDown();
-        vhf->powerOnOffClickUP();
+        vhf->reception().setSQLLevel(0.5f);
+        vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
+        vhf->keyUp(VHFButtonIDEnum::POWERONOFF);
         runner.step();
 
         auto& transmitter = root.addComponent<RadioTransmitter>();
@@ -75,7 +75,7 @@ public:
             RadioTransmitter::Station s;
             s.id = "Station " + std::to_string(i);
             s.distanceNM = 1 + i % 10;
-            s.frequencyHz = onTheTunedChannel ? vhf->currentChannel()->rxFreq() : vhf->currentChannelsTable()->getChannel("06")->rxFreq();
+            s.frequencyHz = onTheTunedChannel ? vhf->channels().currentChannel()->rxFreq() : vhf->channels().currentChannelsTable()->getChannel("06")->rxFreq();
             transmitter.transmitVoice(s, 1000000);
             // Spread the stations over the 0.36 s pace, as independent speakers would be.
             runner.step();
@@ -110,7 +110,7 @@ void BM_RadioFrameWithStationsSpeaking(benchmark::State& state)
     Bench bench(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
         bench.runner.step();
-    state.counters["voices"] = static_cast<double>(bench.vhf->audios.size());
+    state.counters["voices"] = static_cast<double>(bench.vhf->reception().audios.size());
     state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 // Stations, and whether they speak on the tuned channel.

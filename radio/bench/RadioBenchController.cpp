@@ -19,8 +19,8 @@ void RadioBenchController::onCreate()
     radio->addElementToAgenda("Gaviota", "224654321");
     radio->addElementToAgenda("Flota", "022400001");
     if (switchOn) {
-        radio->powerOnOffClickDown();
-        radio->powerOnOffClickUP();
+        radio->keyDown(VHFButtonIDEnum::POWERONOFF);
+        radio->keyUp(VHFButtonIDEnum::POWERONOFF);
     }
 }
 

@@ -101,15 +101,15 @@ namespace {
                 if (step > table.size())
                     throw Engine::ScriptError(std::string("keyin: the character '") + c + "' cannot be keyed");
                 if (up) {
-                    radio.buttonUpClickDown();
-                    radio.buttonUpClickUp();
+                    radio.keyDown(VHFButtonIDEnum::UP);
+                    radio.keyUp(VHFButtonIDEnum::UP);
                 } else {
-                    radio.buttonDownClickDown();
-                    radio.buttonDownClickUp();
+                    radio.keyDown(VHFButtonIDEnum::DOWN);
+                    radio.keyUp(VHFButtonIDEnum::DOWN);
                 }
             }
-            radio.buttonScanClickDown();
-            radio.buttonScanClickUp();
+            radio.keyDown(VHFButtonIDEnum::SCAN);
+            radio.keyUp(VHFButtonIDEnum::SCAN);
             ++keyed;
         }
         ctx.out << "keyed " << keyed << ": name [" << editor.getName() << "] mmsi " << editor.getMMSI() << ", cursor at " << editor.stringPointer << '\n';
@@ -167,7 +167,7 @@ namespace {
         if (ctx.args.empty())
             throw Engine::ScriptError(kShowUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("show: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
@@ -183,17 +183,17 @@ namespace {
         bool classGiven = ctx.args.size() > 1 && ctx.args[1].find('=') == std::string::npos;
         std::vector<std::string> callArgs { classGiven ? ctx.args[1] : std::string("DSCMessage"), radio->mmsi() };
         callArgs.insert(callArgs.end(), ctx.args.begin() + (classGiven ? 2 : 1), ctx.args.end());
-        auto message = DSCCallScript::parse(callArgs, radio->mmsi(), *radio->currentChannelsTable());
-        std::string name = VHFDevice::findName(radio->MMSIAgenda().getAgenda(), message->addressee().addressee());
+        auto message = DSCCallScript::parse(callArgs, radio->mmsi(), *radio->channels().currentChannelsTable());
+        std::string name = VHFDeviceDSC::findName(radio->MMSIAgenda().getAgenda(), message->addressee().addressee());
 
-        radio->resetAllDisplays();
-        radio->setDisplay(screen);
+        radio->display().resetAllDisplays();
+        radio->display().setDisplay(screen);
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         if (screen == radio->screens().displayTrafficFreq.display()) {
-            radio->setAuxTable(message);
+            radio->dsc().setAuxTable(message);
             radio->screens().displayTrafficFreq->loadLabels();
-            radio->screens().displayTrafficFreq->fillChannels(radio->auxTable);
+            radio->screens().displayTrafficFreq->fillChannels(radio->channels().auxTable);
         } else if (screen == radio->screens().displayAgenda.display()) {
             // The names the composer offers for this call: the groups for a group call, the other
             // stations for any other call; more pages through the same list.
@@ -215,7 +215,7 @@ namespace {
                 radio->screens().displayMMSI->setBlinkPointer();
             }
         }
-        radio->checkPointer(screen->currentOption());
+        radio->display().checkPointer(screen->currentOption());
         ctx.out << "showing " << ctx.args[0] << '\n';
     }
 
@@ -227,14 +227,14 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("more: no radio in the scene");
-        if (radio->isCurrentDisplay(radio->screens().displayTrafficFreq.display()))
-            radio->screens().displayTrafficFreq->onMore(radio->auxTable);
-        else if (radio->isCurrentDisplay(radio->screens().displayAgenda.display()))
+        if (radio->display().isCurrentDisplay(radio->screens().displayTrafficFreq.display()))
+            radio->screens().displayTrafficFreq->onMore(radio->channels().auxTable);
+        else if (radio->display().isCurrentDisplay(radio->screens().displayAgenda.display()))
             radio->screens().displayAgenda->onMore(callComposer(*radio, "more").currentAgendaItemsList);
         else
             throw Engine::ScriptError("more: no pick list is shown");
-        radio->checkPointer(radio->currentDisplay->currentOption());
-        ctx.out << "more: option " << radio->currentDisplay->currentOption() << " of " << radio->currentDisplay->numberOfOptions() << '\n';
+        radio->display().checkPointer(radio->display().currentDisplay->currentOption());
+        ctx.out << "more: option " << radio->display().currentDisplay->currentOption() << " of " << radio->display().currentDisplay->numberOfOptions() << '\n';
     }
 
     // How the radio answers position requests, as its setup would set it.
@@ -247,11 +247,11 @@ namespace {
             throw Engine::ScriptError("posrequest: no radio in the scene");
         auto const& mode = ctx.args[0];
         if (mode == "off")
-            radio->posRequestMode(Constants::POS_REQUEST_OFF);
+            radio->dsc().posRequestMode(Constants::POS_REQUEST_OFF);
         else if (mode == "manual")
-            radio->posRequestMode(Constants::POS_REQUEST_MANUAL);
+            radio->dsc().posRequestMode(Constants::POS_REQUEST_MANUAL);
         else if (mode == "auto")
-            radio->posRequestMode(Constants::POS_REQUEST_AUTO);
+            radio->dsc().posRequestMode(Constants::POS_REQUEST_AUTO);
         else
             throw Engine::ScriptError("usage: posrequest off|manual|auto");
         ctx.out << "position requests: " << mode << '\n';
@@ -262,14 +262,14 @@ namespace {
     void distressWaitCommand(Engine::ScriptDriver::Context& ctx)
     {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("distresswait: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("distresswait: the radio is off");
         std::vector<std::string> args { "DistressMessage", radio->mmsi(), "to=all" };
         args.insert(args.end(), ctx.args.begin(), ctx.args.end());
-        auto alert = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto alert = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         radio->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         auto* waiting = radio->currentState();
         if (!waiting || waiting->className() != "VHFWaitingACKState")
@@ -277,7 +277,7 @@ namespace {
         static_cast<VHFWaitingACKState*>(waiting)->isAckDistress = true;
         static_cast<VHFWaitingACKState*>(waiting)->distressMessage = alert;
         radio->logs().txMemoryDistressMessages.emplace_back(alert);
-        radio->startDistressCircuit();
+        radio->dsc().startDistressCircuit();
         ctx.out << "waiting for the acknowledgement of a distress alert\n";
     }
 
@@ -287,7 +287,7 @@ namespace {
         if (ctx.args.size() < 2 || !isMMSI(ctx.args[0]))
             throw Engine::ScriptError(kBookUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("book: no radio set up in the scene");
         std::string name = ctx.args[1];
         for (std::size_t i = 2; i < ctx.args.size(); ++i)
@@ -301,7 +301,7 @@ namespace {
     void callWaitCommand(Engine::ScriptDriver::Context& ctx)
     {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("callwait: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
@@ -309,7 +309,7 @@ namespace {
         bool classGiven = !ctx.args.empty() && ctx.args[0].find('=') == std::string::npos;
         std::vector<std::string> args { classGiven ? ctx.args[0] : std::string("DSCMessage"), radio->mmsi() };
         args.insert(args.end(), ctx.args.begin() + (classGiven ? 1 : 0), ctx.args.end());
-        auto sentCall = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto sentCall = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         if (sentCall->addressee().addressee() == radio->mmsi())
             throw Engine::ScriptError("callwait: give the station called with to=MMSI");
         radio->logs().txMemoryOthersMessages.emplace_back(sentCall);
@@ -365,8 +365,8 @@ namespace {
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("posedit: the radio is off");
-        radio->resetAllDisplays();
-        radio->setDisplay(radio->screens().displayPosTimeEdit.display());
+        radio->display().resetAllDisplays();
+        radio->display().setDisplay(radio->screens().displayPosTimeEdit.display());
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         radio->screens().displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
@@ -381,14 +381,14 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("keyin: no radio in the scene");
-        if (radio->isCurrentDisplay(radio->screens().displayMMSIAgendaEdit.display())) {
+        if (radio->display().isCurrentDisplay(radio->screens().displayMMSIAgendaEdit.display())) {
             keyInBookEntry(ctx, *radio);
             return;
         }
         DisplayDSCPosTimeEntry* screen = nullptr;
-        if (radio->isCurrentDisplay(radio->screens().displayPosTime.display()))
+        if (radio->display().isCurrentDisplay(radio->screens().displayPosTime.display()))
             screen = radio->screens().displayPosTime.get();
-        else if (radio->isCurrentDisplay(radio->screens().displayPosTimeEdit.display()))
+        else if (radio->display().isCurrentDisplay(radio->screens().displayPosTimeEdit.display()))
             screen = radio->screens().displayPosTimeEdit.get();
         if (!screen)
             throw Engine::ScriptError("keyin: no position/time screen is shown");
@@ -408,16 +408,16 @@ namespace {
             for (int step = 0; current() != c; ++step) {
                 if (step > 10)
                     throw Engine::ScriptError(std::string("keyin: the character ") + c + " cannot be keyed at position " + std::to_string(at));
-                radio->buttonUpClickDown();
-                radio->buttonUpClickUp();
+                radio->keyDown(VHFButtonIDEnum::UP);
+                radio->keyUp(VHFButtonIDEnum::UP);
             }
-            radio->buttonENTClickDown();
-            radio->buttonENTClickUp();
+            radio->keyDown(VHFButtonIDEnum::ENT);
+            radio->keyUp(VHFButtonIDEnum::ENT);
             if (screen->currentLabelsIndex <= at && screen->currentLabelsIndex < DisplayDSCPosTimeEntry::kEntryComplete) {
                 ctx.out << "keyed " << accepted + 1 << ": refused at position " << at << ", cursor at " << screen->currentLabelsIndex << '\n';
                 return;
             }
-            if (!radio->isCurrentDisplay(screen))
+            if (!radio->display().isCurrentDisplay(screen))
                 break;
             ++accepted;
         }
@@ -441,7 +441,7 @@ namespace {
             throw Engine::ScriptError("usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off");
         std::vector<std::string> args { "DistressMessage", radio->mmsi(), "to=all" };
         args.insert(args.end(), ctx.args.begin() + 1, ctx.args.end());
-        auto fix = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto fix = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         auto const* alert = static_cast<DSCMessages::DistressMessage const*>(fix.get());
         if (!alert->distressPosition() || alert->distressTime().size() != 5)
             throw Engine::ScriptError("usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off");
@@ -468,13 +468,13 @@ namespace {
     void dscSetupCommand(Engine::ScriptDriver::Context& ctx)
     {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("dscsetup: no radio set up in the scene");
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("dscsetup: the radio is off");
-        radio->resetAllDisplays();
-        radio->setDisplay(radio->screens().displaySetup.display());
+        radio->display().resetAllDisplays();
+        radio->display().setDisplay(radio->screens().displaySetup.display());
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         radio->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
@@ -494,7 +494,7 @@ namespace {
         auto alert = static_cast<VHFWaitingACKState*>(waiting)->distressMessage;
         if (!alert)
             throw Engine::ScriptError("distresscancel: no distress alert is waiting");
-        radio->setDisplay(radio->screens().displayTransmittingCancel.display());
+        radio->display().setDisplay(radio->screens().displayTransmittingCancel.display());
         radio->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         auto* cancel = radio->currentState();
         if (!cancel || cancel->className() != "VHFDSCSendingCancelDistressState")
@@ -510,13 +510,13 @@ namespace {
         if (ctx.args.size() < 3)
             throw Engine::ScriptError(kLogEntryUsage);
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
-        if (!radio || !radio->currentChannelsTable())
+        if (!radio || !radio->channels().currentChannelsTable())
             throw Engine::ScriptError("logentry: no radio set up in the scene");
         auto* log = radioLog(*radio, ctx.args[0]);
         if (!log)
             throw Engine::ScriptError(kLogEntryUsage);
         std::vector<std::string> args(ctx.args.begin() + 1, ctx.args.end());
-        auto message = DSCCallScript::parse(args, radio->mmsi(), *radio->currentChannelsTable());
+        auto message = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         log->emplace_back(message);
         ctx.out << "logged " << message->className() << " in " << ctx.args[0] << ": " << log->size() << '\n';
     }
@@ -545,9 +545,9 @@ namespace {
         VHFDevice* radio = ctx.runtime.findObjectOfType<VHFDevice>();
         if (!radio)
             throw Engine::ScriptError("call: no radio in the scene");
-        if (!radio->currentChannelsTable())
+        if (!radio->channels().currentChannelsTable())
             throw Engine::ScriptError("call: the radio is not set up");
-        auto message = DSCCallScript::parse(ctx.args, radio->mmsi(), *radio->currentChannelsTable());
+        auto message = DSCCallScript::parse(ctx.args, radio->mmsi(), *radio->channels().currentChannelsTable());
         std::string heading = "DSC " + std::string(message->className()) + " from " + message->mmsiEmitter();
         VHFBaseState* state = radio->currentVHFState();
         if (!state || !state->isActiveState()) {
@@ -556,7 +556,7 @@ namespace {
         }
         auto filed = [radio] { return radio->logs().rxMemoryOthersMessages.size() + radio->logs().rxMemoryDistressMessages.size(); };
         auto before = filed();
-        radio->onDSCMessageRx(message);
+        radio->dsc().onDSCMessageRx(message);
         ctx.out << heading << (filed() > before ? ": filed" : ": dropped") << '\n';
     }
 

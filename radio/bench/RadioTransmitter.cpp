@@ -71,7 +71,7 @@ Engine::Routine RadioTransmitter::voiceCR(Station station, int chunks)
         if (i > 0)
             co_await Engine::seconds(kChunkPace);
         if (radio)
-            radio->RXTransmission(*voiceChunk(station));
+            radio->reception().RXTransmission(*voiceChunk(station));
     }
 }
 
@@ -80,7 +80,7 @@ bool RadioTransmitter::transmitDSC(Station const& station)
     if (!radio)
         return false;
     std::size_t before = radio->logs().rxMemoryOthersMessages.size();
-    radio->RXTransmission(*dscCall(station));
+    radio->reception().RXTransmission(*dscCall(station));
     return radio->logs().rxMemoryOthersMessages.size() > before;
 }
 

@@ -18,7 +18,7 @@ void VHFActiveState::powerOnOffClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.screens().displayMainFixed->getDisplay().setActive(false);
-    vhf.setDisplay(vhf.screens().displayTurningOff.get());
+    vhf.display().setDisplay(vhf.screens().displayTurningOff.get());
     vhf.screens().displayTurningOff->startDownCount();
     vhf.startButtonPressed(VHFButtonIDEnum::POWERONOFF);
 }
@@ -30,8 +30,8 @@ void VHFActiveState::ButtonOffPressed(float elapsedTime)
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
     vhf.screens().displayTurningOff->stopDownCount();
-    if (vhf.currentDisplay)
-        vhf.currentDisplay->getDisplay().setActive(false);
+    if (vhf.display().currentDisplay)
+        vhf.display().currentDisplay->getDisplay().setActive(false);
     vhf.changeState(VHFStateEvents::VHFOFFEVENT);
 }
 
@@ -40,39 +40,39 @@ void VHFActiveState::powerOnOffClickUp()
     VHFDevice& vhf = *_device();
     vhf.screens().displayTurningOff->stopDownCount();
     vhf.screens().displayMainFixed->getDisplay().setActive(true);
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.changeState(VHFStateEvents::VHFONEVENT);
-    vhf.resetAllDisplays();
+    vhf.display().resetAllDisplays();
     vhf.stopButtonPressed();
 }
 
-void VHFActiveState::DimmerClick() { _device()->changeDimmer(true); }
+void VHFActiveState::DimmerClick() { _device()->display().changeDimmer(true); }
 
 void VHFActiveState::DistressClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplayName() == "DisplayDSCDistressCall")
+    if (vhf.display().currentDisplayName() == "DisplayDSCDistressCall")
         return;
-    vhf.setDisplay(vhf.screens().displayDistressCall.display());
+    vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
     vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
-    vhf._distressButtonPressedFromActiveState = true;
+    vhf.dsc()._distressButtonPressedFromActiveState = true;
 }
 
 void VHFActiveState::PTTClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentDisplayName() != "DisplayMain")
+    if (vhf.display().currentDisplayName() != "DisplayMain")
         return;
     vhf.screens().displayMainFixed->setTXLabel(true);
     vhf._isPTTPressed = true;
-    if (vhf.currentChannel() && !vhf.currentChannel()->isDuplex()) {
+    if (vhf.channels().currentChannel() && !vhf.channels().currentChannel()->isDuplex()) {
         // On a simplex channel the set cannot hear while it transmits.
-        vhf.doStopSQL();
+        vhf.reception().doStopSQL();
         vhf.screens().displayMainFixed->setRXLabel(false);
-        vhf.doStopSignalController();
-        vhf.canRecieveRx = false;
+        vhf.reception().doStopSignalController();
+        vhf.reception().canRecieveRx = false;
     }
 }
 
@@ -86,16 +86,16 @@ void VHFActiveState::PTTClickUp()
         return;
     vhf.screens().displayMainFixed->setTXLabel(false);
     vhf._isPTTPressed = false;
-    if (!vhf.canRecieveRx) {
+    if (!vhf.reception().canRecieveRx) {
         // The press stopped the signal watcher. A scan or dual watch that a signal was holding waits
         // for the watcher to call the channel quiet, so with the squelch closed a new one is started;
         // otherwise the radio would sit on the channel for good once the station has finished.
-        bool wasReceiving = vhf.isReceivingSignal();
-        vhf.isReceivingSignal(false);
-        vhf.playSQL(true);
-        vhf.canRecieveRx = true;
-        if (wasReceiving && !vhf.isReceivingSignal())
-            vhf.startSignalController();
+        bool wasReceiving = vhf.reception().isReceivingSignal();
+        vhf.reception().isReceivingSignal(false);
+        vhf.reception().playSQL(true);
+        vhf.reception().canRecieveRx = true;
+        if (wasReceiving && !vhf.reception().isReceivingSignal())
+            vhf.reception().startSignalController();
     }
 }
 
@@ -108,6 +108,6 @@ void VHFActiveState::buttonPressed(VHFButtonIDEnum buttonID, float elapsedTime)
 
 void VHFActiveState::GPSState(bool state) { _device()->setGPSState(state); }
 
-void VHFActiveState::playSQL() { _device()->playSQL(true); }
+void VHFActiveState::playSQL() { _device()->reception().playSQL(true); }
 
 }

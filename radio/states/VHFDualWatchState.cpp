@@ -7,22 +7,22 @@ namespace Simulation::VHF {
 
 void VHFDualWatchState::initState()
 {
-    if (!_device()->isReceivingSignal())
-        _device()->startDW();
+    if (!_device()->reception().isReceivingSignal())
+        _device()->scan().startDW();
 }
 
 void VHFDualWatchState::endState()
 {
-    _device()->stopDW();
-    _device()->hideDWLabel();
+    _device()->scan().stopDW();
+    _device()->scan().hideDWLabel();
 }
 
 void VHFDualWatchState::leave()
 {
     // The radio stays on whichever of the two channels the watch had tuned last.
     VHFDevice& vhf = *_device();
-    vhf.stopDW();
-    vhf.hideDWLabel();
+    vhf.scan().stopDW();
+    vhf.scan().hideDWLabel();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -30,10 +30,10 @@ void VHFDualWatchState::DWClickDown() { leave(); }
 
 void VHFDualWatchState::CH16ClickDown() { leave(); }
 
-void VHFDualWatchState::receivingRX() { _device()->stopDW(); }
+void VHFDualWatchState::receivingRX() { _device()->scan().stopDW(); }
 
-void VHFDualWatchState::notReceivingRX() { _device()->startDW(); }
+void VHFDualWatchState::notReceivingRX() { _device()->scan().startDW(); }
 
-void VHFDualWatchState::checkRX() { _device()->checkAndSetDW(); }
+void VHFDualWatchState::checkRX() { _device()->scan().checkAndSetDW(); }
 
 }

@@ -22,17 +22,17 @@ VHFMainMenuState::VHFMainMenuState(BaseDevice& aDevice)
 void VHFMainMenuState::initState()
 {
     VHFDevice& vhf = *_device();
-    if (!vhf._dimmerStarted) {
-        vhf.changeDimmer(true);
-        vhf._dimmerStarted = true;
+    if (!vhf.display()._dimmerStarted) {
+        vhf.display().changeDimmer(true);
+        vhf.display()._dimmerStarted = true;
     }
-    vhf.setDisplay(vhf.screens().displayMain.get());
+    vhf.display().setDisplay(vhf.screens().displayMain.get());
     vhf.screens().displayMainFixed->getDisplay().setActive(true);
-    vhf.startSQL();
-    vhf.playSQL(true);
+    vhf.reception().startSQL();
+    vhf.reception().playSQL(true);
     _isNormalScan = false;
-    vhf.updateChannelInterface();
-    vhf._isLongDistressGeneration = false;
+    vhf.channels().updateChannelInterface();
+    vhf.dsc()._isLongDistressGeneration = false;
 }
 
 void VHFMainMenuState::stopMainScreenBanners(bool withUnableBlink)
@@ -48,7 +48,7 @@ void VHFMainMenuState::stopMainScreenBanners(bool withUnableBlink)
     main.stopDistressRelayTraffic();
     main.stopUnableToComplyLabels();
     main.stopAllShipsTraffic();
-    vhf.stopDistressACKReceivedSound();
+    vhf.reception().stopDistressACKReceivedSound();
 }
 
 void VHFMainMenuState::endState() { stopMainScreenBanners(false); }
@@ -63,7 +63,7 @@ void VHFMainMenuState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.startButtonPressed(VHFButtonIDEnum::DSCMENU);
-    vhf.setDisplay(vhf.screens().displayDSCMenu.display());
+    vhf.display().setDisplay(vhf.screens().displayDSCMenu.display());
     vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
 }
@@ -81,7 +81,7 @@ void VHFMainMenuState::ButtonMenuDSCPressed(float elapsedTime)
 void VHFMainMenuState::DWClickDown()
 {
     VHFDevice& vhf = *_device();
-    if (vhf.currentChannel() && vhf.currentChannel()->channelNumber() != "16")
+    if (vhf.channels().currentChannel() && vhf.channels().currentChannel()->channelNumber() != "16")
         vhf.changeState(VHFStateEvents::VHFDWEVENT);
 }
 
@@ -103,7 +103,7 @@ void VHFMainMenuState::ButtonCH16Pressed(float elapsedTime)
 {
     if (elapsedTime < BUTTONPRESSEDCH16)
         return;
-    _device()->setChannel9();
+    _device()->channels().setChannel9();
     _ch16BtnIsDown = true;
     _device()->stopButtonPressed();
 }
@@ -112,7 +112,7 @@ void VHFMainMenuState::Ch16ClickUp()
 {
     if (_ch16BtnIsDown)
         return;
-    _device()->setChannel16();
+    _device()->channels().setChannel16();
     _device()->stopButtonPressed();
 }
 
@@ -125,7 +125,7 @@ void VHFMainMenuState::ScanClickDown()
 void VHFMainMenuState::ButtonScanPressed(float elapsedTime)
 {
     VHFDevice& vhf = *_device();
-    if (elapsedTime < BUTTONPRESSEDSCAN || vhf.taggedChannelListSize() == 0)
+    if (elapsedTime < BUTTONPRESSEDSCAN || vhf.channels().taggedChannelListSize() == 0)
         return;
     _isNormalScan = false;
     vhf.stopButtonPressed();
@@ -138,7 +138,7 @@ void VHFMainMenuState::ScanClickUp()
         return;
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    if (vhf.taggedChannelListSize() > 1)
+    if (vhf.channels().taggedChannelListSize() > 1)
         vhf.changeState(VHFStateEvents::VHFSCANEVENT);
 }
 
@@ -153,13 +153,13 @@ void VHFMainMenuState::ButtonUpPressed(float elapsedTime)
     if (elapsedTime < BUTTONPRESSEDUP)
         return;
     _chSequence = true;
-    _device()->channelUp();
+    _device()->channels().channelUp();
 }
 
 void VHFMainMenuState::UpClickUp()
 {
     if (!_chSequence)
-        _device()->channelUp();
+        _device()->channels().channelUp();
     _device()->stopButtonPressed();
 }
 
@@ -174,13 +174,13 @@ void VHFMainMenuState::ButtonDownPressed(float elapsedTime)
     if (elapsedTime < BUTTONPRESSEDDOWN)
         return;
     _chSequence = true;
-    _device()->channelDown();
+    _device()->channels().channelDown();
 }
 
 void VHFMainMenuState::DownClickUp()
 {
     if (!_chSequence)
-        _device()->channelDown();
+        _device()->channels().channelDown();
     _device()->stopButtonPressed();
 }
 
@@ -194,7 +194,7 @@ void VHFMainMenuState::ButtonTagPressed(float elapsedTime)
 {
     if (elapsedTime < BUTTONPRESSEDTAG)
         return;
-    _device()->setTag(true);
+    _device()->channels().setTag(true);
     _isAllTaggedChannels = true;
     _device()->stopButtonPressed();
 }
@@ -202,16 +202,16 @@ void VHFMainMenuState::ButtonTagPressed(float elapsedTime)
 void VHFMainMenuState::TagClickUp()
 {
     if (!_isAllTaggedChannels)
-        _device()->setTag(false);
+        _device()->channels().setTag(false);
     _device()->stopButtonPressed();
 }
 
-void VHFMainMenuState::HiLoClick() { _device()->setChannelPower(); }
+void VHFMainMenuState::HiLoClick() { _device()->channels().setChannelPower(); }
 
-void VHFMainMenuState::GroupChClick() { _device()->changeChannelsTable(); }
+void VHFMainMenuState::GroupChClick() { _device()->channels().changeChannelsTable(); }
 
-void VHFMainMenuState::nextOption() { _device()->channelUp(); }
+void VHFMainMenuState::nextOption() { _device()->channels().channelUp(); }
 
-void VHFMainMenuState::previousOption() { _device()->channelDown(); }
+void VHFMainMenuState::previousOption() { _device()->channels().channelDown(); }
 
 }

@@ -18,16 +18,16 @@ void VHFScanState::initState()
     // SCAN release do nothing, and a 2 s hold report still running would go to priority scan.
     _isPriorityScan = false;
     // A busy channel holds the scan; it starts when the signal ends (notReceivingRX).
-    if (vhf.isReceivingSignal())
+    if (vhf.reception().isReceivingSignal())
         return;
-    vhf._taggedChanneListlIndex = 0;
-    vhf.startNormalScan();
+    vhf.scan()._taggedChanneListlIndex = 0;
+    vhf.scan().startNormalScan();
 }
 
 void VHFScanState::endState()
 {
-    _device()->stopNormalScan();
-    _device()->hideScanLabel();
+    _device()->scan().stopNormalScan();
+    _device()->scan().hideScanLabel();
 }
 
 void VHFScanState::ScanClickDown() { _device()->startButtonPressed(VHFButtonIDEnum::SCAN); }
@@ -39,7 +39,7 @@ void VHFScanState::ButtonScanPressed(float elapsedTime)
     VHFDevice& vhf = *_device();
     _isPriorityScan = true;
     vhf.stopButtonPressed();
-    vhf.stopNormalScan();
+    vhf.scan().stopNormalScan();
     vhf.changeState(VHFStateEvents::VHFSCANEVENTPRIORITY);
 }
 
@@ -49,15 +49,15 @@ void VHFScanState::ScanClickUp()
         return;
     VHFDevice& vhf = *_device();
     vhf.stopButtonPressed();
-    vhf.stopNormalScan();
-    vhf.hideScanLabel();
+    vhf.scan().stopNormalScan();
+    vhf.scan().hideScanLabel();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
-void VHFScanState::receivingRX() { _device()->stopNormalScan(); }
+void VHFScanState::receivingRX() { _device()->scan().stopNormalScan(); }
 
-void VHFScanState::notReceivingRX() { _device()->startNormalScan(); }
+void VHFScanState::notReceivingRX() { _device()->scan().startNormalScan(); }
 
-void VHFScanState::checkRX() { _device()->checkAndSetNormalScan(); }
+void VHFScanState::checkRX() { _device()->scan().checkAndSetNormalScan(); }
 
 }

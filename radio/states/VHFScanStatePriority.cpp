@@ -7,28 +7,28 @@ namespace Simulation::VHF {
 
 void VHFScanStatePriority::initState()
 {
-    if (!_device()->isReceivingSignal())
-        _device()->checkAndSetPriorityScan();
+    if (!_device()->reception().isReceivingSignal())
+        _device()->scan().checkAndSetPriorityScan();
 }
 
 void VHFScanStatePriority::endState()
 {
-    _device()->stopPriorityScan();
-    _device()->hideScanLabel();
+    _device()->scan().stopPriorityScan();
+    _device()->scan().hideScanLabel();
 }
 
 void VHFScanStatePriority::ScanClickDown()
 {
     VHFDevice& vhf = *_device();
-    vhf.stopPriorityScan();
-    vhf.hideScanLabel();
+    vhf.scan().stopPriorityScan();
+    vhf.scan().hideScanLabel();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
-void VHFScanStatePriority::receivingRX() { _device()->stopPriorityScan(); }
+void VHFScanStatePriority::receivingRX() { _device()->scan().stopPriorityScan(); }
 
-void VHFScanStatePriority::notReceivingRX() { _device()->startPriorityScan(); }
+void VHFScanStatePriority::notReceivingRX() { _device()->scan().startPriorityScan(); }
 
-void VHFScanStatePriority::checkRX() { _device()->checkAndSetPriorityScan(); }
+void VHFScanStatePriority::checkRX() { _device()->scan().checkAndSetPriorityScan(); }
 
 }

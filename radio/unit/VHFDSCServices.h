@@ -13,9 +13,9 @@ namespace Simulation::VHF {
 
 // The radio's DSC call handling (the address filter and filing rules, the six processors, the call
 // alarm, sending, the working channels, the countdowns, the distress circuit), made by the installed
-// DSC part (VHFDSCRegistration.h) and held by the radio as VHFDevice::dscServices. VHFDevice keeps
-// the names of these operations as its face and forwards them here, so the radio unit never
-// includes the DSC part's headers. Its timed routines run on the radio, by name.
+// DSC part (VHFDSCRegistration.h) and held by the radio's DSC part as VHFDeviceDSC::dscServices
+// (vhf.dsc()). VHFDeviceDSC keeps the names of these operations and forwards them here, so the radio
+// unit never includes the DSC part's headers. Its timed routines run on the radio, by name.
 class VHFDSCServices {
 public:
     using MessagePtr = std::shared_ptr<DSCMessages::DSCMessage>;

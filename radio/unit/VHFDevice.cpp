@@ -35,10 +35,7 @@ namespace {
     }
 }
 
-VHFDevice::VHFDevice()
-    : RandomNumber(std::random_device {}())
-{
-}
+VHFDevice::VHFDevice() = default;
 
 VHFDevice::~VHFDevice() = default;
 
@@ -52,27 +49,29 @@ void VHFDevice::describe(Engine::Description& out) const
 {
     out.emplace_back("state", _currentState ? std::string(_currentState->className()) : std::string());
     // Only a screen that is lit counts as shown: a radio switched off shows none.
-    bool lit = currentDisplay && currentDisplay->getDisplay().activeInHierarchy();
-    out.emplace_back("screen", lit ? currentDisplay->objectName() : std::string());
-    out.emplace_back("option", lit ? std::to_string(currentDisplay->currentOption()) : std::string());
-    out.emplace_back("plan", getChannelTableType());
-    out.emplace_back("channel", _currentChannel ? _currentChannel->channelNumber() : std::string());
-    out.emplace_back("power", _currentChannel && _currentChannel->fullPower() ? "high" : "low");
+    Display const* shown = m_screens.currentDisplay.get();
+    bool lit = shown && shown->getDisplay().activeInHierarchy();
+    out.emplace_back("screen", lit ? shown->objectName() : std::string());
+    out.emplace_back("option", lit ? std::to_string(shown->currentOption()) : std::string());
+    out.emplace_back("plan", m_channels.getChannelTableType());
+    auto const& tuned = m_channels.currentChannel();
+    out.emplace_back("channel", tuned ? tuned->channelNumber() : std::string());
+    out.emplace_back("power", tuned && tuned->fullPower() ? "high" : "low");
     std::string tagged;
-    if (_currentTaggedList) {
-        for (auto const& channel : *_currentTaggedList) {
+    if (m_channels._currentTaggedList) {
+        for (auto const& channel : *m_channels._currentTaggedList) {
             if (!tagged.empty())
                 tagged += ' ';
             tagged += channel->channelNumber();
         }
     }
     out.emplace_back("tagged", tagged);
-    out.emplace_back("taggedCount", std::to_string(taggedChannelListSize()));
-    out.emplace_back("dimmer", std::to_string(_dimmerLevel));
-    out.emplace_back("volume", formatNumber(_volumeLevel));
-    out.emplace_back("squelch", formatNumber(_sqlLevel));
+    out.emplace_back("taggedCount", std::to_string(m_channels.taggedChannelListSize()));
+    out.emplace_back("dimmer", std::to_string(m_screens.dimmerLevel()));
+    out.emplace_back("volume", formatNumber(m_reception.volumeLevel()));
+    out.emplace_back("squelch", formatNumber(m_reception.SQLLevel()));
     out.emplace_back("pttPressed", _isPTTPressed ? "true" : "false");
-    out.emplace_back("receiving", _isReceivingSignal ? "true" : "false");
+    out.emplace_back("receiving", m_reception.isReceivingSignal() ? "true" : "false");
     out.emplace_back("gpsPowerOn", _GPSPowerOn ? "true" : "false");
     out.emplace_back("posSource", _posSourceMode == 1 ? "manual" : "gps");
     // What the position display shows of the record in use.
@@ -83,7 +82,7 @@ void VHFDevice::describe(Engine::Description& out) const
     // The DSC logs, and how many received calls the trainee has not read yet.
     out.emplace_back("txOthers", std::to_string(m_logs.txMemoryOthersMessages.size()));
     out.emplace_back("txDistress", std::to_string(m_logs.txMemoryDistressMessages.size()));
-    out.emplace_back("distressFromRedButton", _distressSendedFromRedButton ? "true" : "false");
+    out.emplace_back("distressFromRedButton", m_dsc._distressSendedFromRedButton ? "true" : "false");
     out.emplace_back("rxOthers", std::to_string(m_logs.rxMemoryOthersMessages.size()));
     out.emplace_back("rxDistress", std::to_string(m_logs.rxMemoryDistressMessages.size()));
     std::size_t unread = 0;
@@ -91,35 +90,19 @@ void VHFDevice::describe(Engine::Description& out) const
         for (auto const& entry : *log)
             unread += entry.isRead() ? 0 : 1;
     out.emplace_back("unread", std::to_string(unread));
-    if (dscServices)
-        dscServices->describe(out);
+    if (m_dsc.dscServices)
+        m_dsc.dscServices->describe(out);
 }
 
 void VHFDevice::initializeDevice()
 {
-    setDisplay(m_screenRefs.displayMain.get());
-
-    _taggedChannelsListInt.clear();
-    _taggedChannelsListUSA.clear();
-    _taggedChannelsListCAN.clear();
-    _currentTaggedList = &_taggedChannelsListInt;
-
-    _currentChannelPerTable = { { "Int", "16" }, { "USA", "16" }, { "CAN", "16" } };
+    m_screens.setDisplay(m_screenRefs.displayMain.get());
 
     m_channels.createChannelTable();
     m_reception.wireKnobs();
-    updateChannelInterface();
+    m_channels.updateChannelInterface();
 
-    rxReceiver = std::make_unique<VHFDeviceReceiver>();
-    rxReceiver->getCurrentChannel = [this] { return _currentChannel; };
-    rxReceiver->antennaHeight = [this] { return antennaHeigth; };
-    rxReceiver->rxSensitivity = [this] { return rxSensitivity; };
-    rxReceiver->currentPosition = [this] { return *simPosTimeData.position(); };
-    rxReceiver->isDeviceActive = [this] { return _currentState && _currentState->isActiveState(); };
-    rxReceiver->SQLLevel = [this] { return _sqlLevel; };
-    rxReceiver->MMSI = [this] { return _mmsi; };
-    rxReceiver->onDSCMessageReception = [this](MessagePtr message) { onDSCMessageRx(std::move(message)); };
-    rxReceiver->rxAudio = [this](RadioTransmission const& transmission) { playRXAudio(transmission); };
+    m_reception.createReceiver();
 
     if (goDisplay)
         if (auto* image = goDisplay->getComponent<Engine::Image>())
@@ -127,23 +110,14 @@ void VHFDevice::initializeDevice()
 
     _MMSIAgenda = std::make_unique<VHF::MenuAgenda>();
 
-    _posRequestMode = 3;
+    m_dsc.posRequestMode(3);
     _posSourceMode = 2;
     if (m_screenRefs.displayMainFixed) {
         m_screenRefs.displayMainFixed->setGPSLabel(true);
         m_screenRefs.displayMainFixed->setManualLabel(false);
     }
 
-    channelsShipShip.clearTable();
-    channelsShipCoastal.clearTable();
-    auto* intPlan = _channelTypes->getChannelTable("Int");
-    for (auto const& key : intPlan->getOrderedKeyList()) {
-        auto channel = intPlan->getChannel(key);
-        bool added = channel->isDuplex() ? channelsShipCoastal.addValue(channel) : channelsShipShip.addValue(channel);
-        (void)added; // keys are unique within a plan
-    }
-
-    _isCoastalDevice = false;
+    m_dsc.isCoastalDevice(false);
 
     for (SimPosTimeData* record : { &_GPSPosTimeData, &_ManualPosTimeData }) {
         record->position()->setPositionUnknown();
@@ -153,36 +127,13 @@ void VHFDevice::initializeDevice()
 
     m_logs.clear();
 
-    ableDLG = [this](MessagePtr m) { ableMessagesProcessor(std::move(m)); };
-    ackDLG = [this](MessagePtr m) { ackMessagesProcessor(std::move(m)); };
-    trafficDLG = [this](MessagePtr m) { trafficMessagesProcessor(std::move(m)); };
-    autoACKDLG = [this](MessagePtr m) { automaticACKMessagesProcessor(std::move(m)); };
-    individualACKDLG = [this](MessagePtr m) { individualACKMessagesProcessor(std::move(m)); };
-    distressACKDLG = [this](MessagePtr m) { distressACKMessagesProcessor(std::move(m)); };
-    DSCMessageProcessors.clear();
-    DSCMessageProcessors.emplace("ROUTINEINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("SAFETYINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("URGENCYINDIVIDUAL", ableDLG);
-    DSCMessageProcessors.emplace("SAFETYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("URGENCYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("DISTRESSRELAYINDIVIDUAL", ackDLG);
-    DSCMessageProcessors.emplace("DISTRESSRELAYALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("DISTRESSALLSHIPS", trafficDLG);
-    DSCMessageProcessors.emplace("TESTINDIVIDUAL", autoACKDLG);
-    DSCMessageProcessors.emplace("ACKTESTINDIVIDUAL", autoACKDLG);
-    DSCMessageProcessors.emplace("ACKINDIVIDUAL", individualACKDLG);
-    DSCMessageProcessors.emplace("ACKDISTRESSALLSHIPS", distressACKDLG);
-    DSCMessageProcessors.emplace("POSREQUESTINDIVIDUAL", autoACKDLG);
-
-    if (auto createServices = installedVHFDSC().createServices)
-        dscServices = createServices(*this);
+    m_dsc.createProcessors();
+    m_dsc.createServices();
     initStateMachine();
     changeState(VHFStateEvents::VHFOFFEVENT);
 
-    setVolumeLevel(_volumeLevel);
-    setVolumeKnob(_volumeLevel);
-
-    ac = Engine::AudioClip::create("RXRadio", 3000, 1, 8000);
+    m_reception.setVolumeLevel(m_reception.volumeLevel());
+    m_reception.setVolumeKnob(m_reception.volumeLevel());
 }
 
 void VHFDevice::initStateMachine()
@@ -198,72 +149,6 @@ void VHFDevice::initStateMachine()
     else
         Engine::Log::warning("VHFDevice: no DSC part installed; the radio has no DSC states");
 }
-
-// Screens, pointer and backlight (VHFDeviceScreens).
-
-void VHFDevice::setDisplay(Display* display) { m_screens.setDisplay(display); }
-void VHFDevice::resetAllDisplays() { m_screens.resetAllDisplays(); }
-std::string VHFDevice::currentDisplayName() const { return m_screens.currentDisplayName(); }
-void VHFDevice::checkPointer(int currentOption) { m_screens.checkPointer(currentOption); }
-void VHFDevice::movePointerBackwards(int currentOption, int numberOfOptions) { m_screens.movePointerBackwards(currentOption, numberOfOptions); }
-void VHFDevice::movePointerForward(int currentOption, int numberOfOptions) { m_screens.movePointerForward(currentOption, numberOfOptions); }
-void VHFDevice::changeDimmer(bool active) { m_screens.changeDimmer(active); }
-void VHFDevice::dimmerLevel(int level) { m_screens.dimmerLevel(level); }
-glm::vec4 VHFDevice::dimmerColor(int level) const { return m_screens.dimmerColor(level); }
-
-// Channels and plans (VHFDeviceChannels).
-
-void VHFDevice::setChannel(std::string const& aChannel) { m_channels.setChannel(aChannel); }
-void VHFDevice::setChannel16() { m_channels.setChannel16(); }
-void VHFDevice::setChannel9() { m_channels.setChannel9(); }
-void VHFDevice::channelUp() { m_channels.channelUp(); }
-void VHFDevice::channelDown() { m_channels.channelDown(); }
-VHFDevice::ChannelPtr VHFDevice::getNextChannelTable(ChannelPtr const& channel) { return m_channels.getNextChannelTable(channel); }
-VHFDevice::ChannelPtr VHFDevice::getPreviousChannelTable(ChannelPtr const& channel) { return m_channels.getPreviousChannelTable(channel); }
-void VHFDevice::setChannelsTable(std::string const& channelTable) { m_channels.setChannelsTable(channelTable); }
-void VHFDevice::changeChannelsTable() { m_channels.changeChannelsTable(); }
-std::string VHFDevice::getChannelTableType() const { return m_channels.getChannelTableType(); }
-VHFDevice::TaggedList& VHFDevice::taggedList(std::string const& planName) { return m_channels.taggedList(planName); }
-void VHFDevice::setTag(bool isAllTaggedChannels) { m_channels.setTag(isAllTaggedChannels); }
-int VHFDevice::taggedChannelListSize() const { return m_channels.taggedChannelListSize(); }
-bool VHFDevice::isTagged(ChannelPtr const& channel) const { return m_channels.isTagged(channel); }
-void VHFDevice::setChannelPower() { m_channels.setChannelPower(); }
-void VHFDevice::setFullPower(bool fullPower) { m_channels.setFullPower(fullPower); }
-void VHFDevice::updateChannelInterface() { m_channels.updateChannelInterface(); }
-
-// Scan and dual watch (VHFDeviceScan).
-
-void VHFDevice::startNormalScan() { m_scan.startNormalScan(); }
-void VHFDevice::stopNormalScan() { m_scan.stopNormalScan(); }
-void VHFDevice::checkAndSetNormalScan() { m_scan.checkAndSetNormalScan(); }
-void VHFDevice::startPriorityScan() { m_scan.startPriorityScan(); }
-void VHFDevice::stopPriorityScan() { m_scan.stopPriorityScan(); }
-void VHFDevice::checkAndSetPriorityScan() { m_scan.checkAndSetPriorityScan(); }
-void VHFDevice::startDW() { m_scan.startDW(); }
-void VHFDevice::stopDW() { m_scan.stopDW(); }
-void VHFDevice::checkAndSetDW() { m_scan.checkAndSetDW(); }
-void VHFDevice::setScanLabel() { m_scan.setScanLabel(); }
-void VHFDevice::hideScanLabel() { m_scan.hideScanLabel(); }
-void VHFDevice::setDWLabel() { m_scan.setDWLabel(); }
-void VHFDevice::hideDWLabel() { m_scan.hideDWLabel(); }
-
-// Reception, squelch and volume (VHFDeviceReception).
-
-void VHFDevice::RXTransmission(RadioTransmission const& transmission) { m_reception.RXTransmission(transmission); }
-void VHFDevice::playRXAudio(RadioTransmission const& transmission) { m_reception.playRXAudio(transmission); }
-void VHFDevice::startSQL() { m_reception.startSQL(); }
-void VHFDevice::stopSQL() { m_reception.stopSQL(); }
-void VHFDevice::doStopSQL() { m_reception.doStopSQL(); }
-void VHFDevice::playSQL(bool launchSignalcontroller) { m_reception.playSQL(launchSignalcontroller); }
-void VHFDevice::doStopSignalController() { m_reception.doStopSignalController(); }
-void VHFDevice::startSignalController() { m_reception.startSignalController(); }
-void VHFDevice::callBackSQL(float* data, int count) { m_reception.callBackSQL(data, count); }
-void VHFDevice::setSQLLevel(float level) { m_reception.setSQLLevel(level); }
-void VHFDevice::setSQLKnob(float level) { m_reception.setSQLKnob(level); }
-void VHFDevice::setSQLNullLevel(int level, std::string channelNumber) { m_reception.setSQLNullLevel(level, std::move(channelNumber)); }
-void VHFDevice::setVolumeLevel(float level) { m_reception.setVolumeLevel(level); }
-void VHFDevice::setVolumeKnob(float level) { m_reception.setVolumeKnob(level); }
-void VHFDevice::stopDistressACKReceivedSound() { m_reception.stopDistressACKReceivedSound(); }
 
 // Watchers.
 

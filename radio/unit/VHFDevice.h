@@ -1,18 +1,12 @@
 #pragma once
 
 #include "engine/core/WeakRef.h"
-#include "radio/model/ChannelTypeTable.h"
-#include "radio/model/ChannelsTable.h"
 #include "radio/model/DSCLogs.h"
-#include "radio/model/DSCMessage.h"
 #include "radio/model/MenuAgenda.h"
-#include "radio/model/RadioTransmission.h"
-#include "radio/model/VHFMessageContainer.h"
-#include "radio/reception/VHFDeviceReceiver.h"
-#include "radio/screens/ScreenRef.h"
 #include "radio/unit/BaseDeviceGPSFeed.h"
 #include "radio/unit/VHFButtonIDEnum.h"
 #include "radio/unit/VHFDeviceChannels.h"
+#include "radio/unit/VHFDeviceDSC.h"
 #include "radio/unit/VHFDeviceReception.h"
 #include "radio/unit/VHFDeviceScan.h"
 #include "radio/unit/VHFDeviceScreens.h"
@@ -20,39 +14,33 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Engine {
-class AudioClip;
 class AudioSource;
 class Image;
 }
 
 class KnobDragController;
 
-#include <functional>
-#include <map>
-#include <memory>
-#include <random>
-#include <string>
-#include <vector>
-
 namespace Simulation::VHF {
 
-class Display;
+class RadioTransmission;
 class VHFBaseState;
-class VHFDSCServices;
 
-// The simulated marine VHF-DSC radio unit. It owns its states, channel plans and tagged lists, its
-// receiver, address book and DSC logs, and refers to every screen of its display. It has no per-frame
-// work: keys, knobs, received transmissions and its own timed routines drive it.
+// The simulated marine VHF-DSC radio unit: a face over its parts. It owns its states, keys, MMSI and
+// address book; the display, channels, scan, reception, DSC calling and DSC logs are parts reached
+// through display(), channels(), scan(), reception(), dsc() and logs(), and the screens through
+// screens(). Its public fields are what the scene wires and the hooks scenarios set. It has no
+// per-frame work: keys, knobs, received transmissions and its own timed routines drive it.
 //
 // Set-up, by the scene controller and in this order: mmsi, antennaHeigth, initializeDevice(),
 // onSendMessage, addElementToAgenda for each station. After initialisation the radio is off.
 class VHFDevice final : public BaseDeviceGPSFeed {
 public:
-    using ChannelPtr = ChannelsTables::ChannelsTable::ChannelPtr;
-    using TaggedList = std::vector<ChannelPtr>;
-    using MessagePtr = std::shared_ptr<DSCMessages::DSCMessage>;
-
     using DLGSelfTest = std::function<void(bool check)>;
     using DLGDisplayTest = std::function<void(bool check)>;
     using DLGDAlarmAudioTest = std::function<void(bool check)>;
@@ -61,7 +49,6 @@ public:
     using DLGDistressManualPos = std::function<void(bool done)>;
     using DLGTrafficCondition = std::function<void(bool trafficSelected)>;
     using SendMessageDLG = std::function<void(std::shared_ptr<RadioTransmission> message)>;
-    using DLGDSCMessageProcessor = std::function<void(MessagePtr message)>;
 
     VHFDevice();
     ~VHFDevice() override;
@@ -79,30 +66,6 @@ public:
     // The current state as a radio state; null before initialisation.
     VHFBaseState* currentVHFState() const;
 
-    // Screens.
-    // Hides the shown screen, shows this one, prepares it and places the menu pointer.
-    void setDisplay(Display* display);
-    // The 22 menu screens go back to their first option.
-    void resetAllDisplays();
-    // The shown screen's object name; empty when none is shown.
-    std::string currentDisplayName() const;
-    // Whether this screen is the one shown (set by setDisplay).
-    bool isCurrentDisplay(Display const* display) const { return display && currentDisplay.get() == display; }
-    // Places the active "pointer" object just left of the active object tagged with the option number.
-    void checkPointer(int currentOption);
-    void movePointerBackwards(int currentOption, int numberOfOptions);
-    void movePointerForward(int currentOption, int numberOfOptions);
-
-    // Dimmer: true steps 1, 2, ..., N-1, 1, ...; false goes to 0 (switched off).
-    void changeDimmer(bool active);
-    int dimmerLevel() const { return _dimmerLevel; }
-    // A scenario may set any level; the colour applied is the table's last for a level beyond it.
-    void dimmerLevel(int level);
-    // The colour of a level, clamped into the table; black for an empty table.
-    glm::vec4 dimmerColor(int level) const;
-    // The backlight colour last applied to the display.
-    glm::vec4 displayColor() const { return m_displayColor; }
-
     // Position display and GPS-status watchers (once a second while the radio is on).
     void startUpdatePos();
     void startCheckGPSStatus();
@@ -117,6 +80,80 @@ public:
     void startButtonPressed(VHFButtonIDEnum id);
     void stopButtonPressed();
 
+    // The panel's pointer events by key: press, release, click (a press and release on the key).
+    void keyDown(VHFButtonIDEnum id);
+    void keyUp(VHFButtonIDEnum id);
+    void keyClick(VHFButtonIDEnum id);
+
+    // The plotter's power report goes to the current state.
+    void GPSState(bool state) override;
+
+    std::string const& mmsi() const { return _mmsi; }
+    void mmsi(std::string value) { _mmsi = std::move(value); }
+
+    // The display: the shown screen, menu options and pointer, and the backlight.
+    VHFDeviceScreens& display() { return m_screens; }
+    VHFDeviceScreens const& display() const { return m_screens; }
+    // Channels, plans, tagged lists and transmit power.
+    VHFDeviceChannels& channels() { return m_channels; }
+    VHFDeviceChannels const& channels() const { return m_channels; }
+    // Scan, priority scan and dual watch.
+    VHFDeviceScan& scan() { return m_scan; }
+    VHFDeviceScan const& scan() const { return m_scan; }
+    // What the radio hears: receiver, squelch, volume and the stations' voices.
+    VHFDeviceReception& reception() { return m_reception; }
+    VHFDeviceReception const& reception() const { return m_reception; }
+    // DSC entry and calling, carried out by the installed DSC part.
+    VHFDeviceDSC& dsc() { return m_dsc; }
+    VHFDeviceDSC const& dsc() const { return m_dsc; }
+    // The DSC logs of calls sent and received, with their read marks; emptied at initialisation.
+    DSCLogs& logs() { return m_logs; }
+    DSCLogs const& logs() const { return m_logs; }
+    // The screens of the display, one each, set from the scene.
+    VHFScreens& screens() { return m_screenRefs; }
+    VHFScreens const& screens() const { return m_screenRefs; }
+
+    // Display and indicators (scene).
+    std::vector<glm::vec4> dimmerColors;
+    Engine::WeakRef<Engine::GameObject> goDisplay;
+    // The display's backlit surface, whose colour the dimmer sets; taken from goDisplay at initialisation.
+    Engine::WeakRef<Engine::Image> displayVHF;
+    // Sound sources on the radio: squelch noise (also where the stations' voices come from), and the
+    // DSC sounds.
+    Engine::WeakRef<Engine::AudioSource> audioSourceSQL;
+    Engine::WeakRef<Engine::AudioSource> audioSourceRadio;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCDistress;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCCountdown;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCSendingDistress;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCACKDistressReceived;
+    Engine::WeakRef<Engine::AudioSource> audioSourceDSCCall;
+    // The volume and squelch knobs.
+    Engine::WeakRef<KnobDragController> volumeDragController;
+    Engine::WeakRef<KnobDragController> sqlDragController;
+
+    // Radio.
+    float antennaHeigth { 6 };
+    float rxSensitivity { -120 };
+    // Mixer group of the stations' voice sources.
+    std::string radioMixer { "Radio" };
+
+    DLGSelfTest selfTestDLG;
+    DLGDisplayTest displayTestDLG;
+    DLGDAlarmAudioTest alarmAudioTestDLG;
+    DLGLoopbackTest loopbackTestDLG;
+    DLGDistressCancel distressCancelDLG;
+    DLGDistressManualPos distressManualPosDLG;
+    DLGTrafficCondition trafficConditionDLG;
+
+    SendMessageDLG onSendMessage;
+
+    std::unique_ptr<VHF::MenuAgenda> _MMSIAgenda;
+    bool _isPTTPressed { false };
+    // The key being held, and for how long (hold reporting).
+    VHFButtonIDEnum buttonID { VHFButtonIDEnum::POWERONOFF };
+    float timeButtonDown { 0 };
+
+private:
     // The 27 key handlers, each passing the key to the current state.
     void powerOnOffClickDown();
     void powerOnOffClickUP();
@@ -145,246 +182,19 @@ public:
     void buttonENTClickUp();
     void buttonPTTClickDown();
     void buttonPTTClickUp();
-    // The panel's pointer events by key: press, release, click (a press and release on the key).
-    void keyDown(VHFButtonIDEnum id);
-    void keyUp(VHFButtonIDEnum id);
-    void keyClick(VHFButtonIDEnum id);
-
-    // The plotter's power report goes to the current state.
-    void GPSState(bool state) override;
-
-    // Channels, plans, tags and power.
-    void setChannel(std::string const& aChannel);
-    void setChannel16();
-    void setChannel9();
-    void channelUp();
-    void channelDown();
-    ChannelPtr getNextChannelTable(ChannelPtr const& channel);
-    ChannelPtr getPreviousChannelTable(ChannelPtr const& channel);
-    void setChannelsTable(std::string const& channelTable);
-    void changeChannelsTable();
-    std::string getChannelTableType() const;
-    void setTag(bool isAllTaggedChannels);
-    int taggedChannelListSize() const;
-    bool isTagged(ChannelPtr const& channel) const;
-    void setChannelPower();
-    void setFullPower(bool fullPower);
-    void updateChannelInterface();
-    ChannelPtr const& currentChannel() const { return _currentChannel; }
-    ChannelsTables::ChannelsTable* currentChannelsTable() const { return _currentChannelsTable; }
-    TaggedList& taggedList(std::string const& planName);
-
-    // Scan, priority scan and dual watch: start and stop operations, marks and indicators.
-    void startNormalScan();
-    void stopNormalScan();
-    void checkAndSetNormalScan();
-    void startPriorityScan();
-    void stopPriorityScan();
-    void checkAndSetPriorityScan();
-    void startDW();
-    void stopDW();
-    void checkAndSetDW();
-    // On the main channel screen only.
-    void setScanLabel();
-    void hideScanLabel();
-    void setDWLabel();
-    void hideDWLabel();
-
-    // Squelch, volume and received signal.
-    // Offers a transmission to the receiver: heard voice is played, heard DSC goes to the DSC entry.
-    void RXTransmission(RadioTransmission const& transmission);
-    // Plays a voice chunk the receiver accepted, through the issuing station's own sound source.
-    void playRXAudio(RadioTransmission const& transmission);
-    // A fresh looping noise clip on the noise source ("SQLSound", 4000 samples at 8 kHz).
-    void startSQL();
-    void stopSQL();
-    // Stops the noise and its keep-alive; hides RX unless a signal is being received.
-    void doStopSQL();
-    // Squelch open (level at or below SQLnullLevel): noise, RX and a signal as far as the states
-    // know; closed: the noise stops.
-    void playSQL(bool launchSignalcontroller);
-    void doStopSignalController();
-    // Starts a signal watcher, which tells the current state when the channel has been quiet for
-    // over 4 s since the last thing heard.
-    void startSignalController();
-    // The noise: uniform values in [-1, 1) from RandomNumber.
-    void callBackSQL(float* data, int count);
-    // The squelch knob's report (0.02 to 1.02); only a powered radio re-evaluates the noise.
-    void setSQLLevel(float level);
-    float SQLLevel() const { return _sqlLevel; }
-    void SQLLevel(float level) { _sqlLevel = level; }
-    // Turns the squelch knob to a level without a report.
-    void setSQLKnob(float level);
-    // Gives one channel its own opening threshold while it is tuned (a watcher every 0.5 s until
-    // power-off); other channels go back to 4. Each call adds a watcher.
-    void setSQLNullLevel(int level, std::string channelNumber);
-    // The volume knob's report; applied to the noise and the DSC sounds at once, to voice per chunk.
-    void setVolumeLevel(float level);
-    // Turns the volume knob to the stored volume (the argument is not used: callers store it first).
-    void setVolumeKnob(float level);
-    float volumeLevel() const { return _volumeLevel; }
-    bool isReceivingSignal() const { return _isReceivingSignal; }
-    void isReceivingSignal(bool receiving) { _isReceivingSignal = receiving; }
-    void stopDistressACKReceivedSound();
-
-    // DSC entry from the receiver: address filter, processor, log.
-    void onDSCMessageRx(MessagePtr message);
-
-    // DSC calling, carried out by the installed DSC part (dscServices); without one these do nothing.
-    // The first address-book name with that MMSI; empty when there is none.
-    static std::string findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi);
-    // Stops every call alarm; the reception state calls it when it ends.
-    void stopDSCCallAlarm();
-    // Puts a call on the air through onSendMessage (156.8 MHz, 44 dBm, from the true position). A
-    // radio that is off sends nothing. Nothing is logged here.
-    void sendMessage(MessagePtr message);
-    // Rebuilds auxTable, the working channels offered for the call being composed.
-    void setAuxTable(MessagePtr const& aMessage);
-    // The addressee MMSI starts with "0": a coast station or a group.
-    bool isCoastalCall(DSCMessages::DSCMessage const& aMessage) const;
-    // The send countdown of the call summary shown (downCountCall): once a second, a beep each step
-    // and the sending sound with the 0. Stopping is safe at any time and resets every call summary.
-    void startCallDownCount();
-    void stopCallDownCount();
-    // The distress circuit (distressCircuitCR): the alarm loops and the waiting state's alert goes out
-    // 1.5 s after the start, then every 240 s until stopped or the radio is switched off.
-    void startDistressCircuit();
-    void stopDistressCircuit();
-
-    std::string const& mmsi() const { return _mmsi; }
-    void mmsi(std::string value) { _mmsi = std::move(value); }
-    int posRequestMode() const { return _posRequestMode; }
-    void posRequestMode(int mode) { _posRequestMode = mode; }
-    bool isCoastalDevice() const { return _isCoastalDevice; }
-    void isCoastalDevice(bool coastal) { _isCoastalDevice = coastal; }
-
-    // The DSC logs of calls sent and received, with their read marks; emptied at initialisation.
-    DSCLogs& logs() { return m_logs; }
-    DSCLogs const& logs() const { return m_logs; }
-    // The screens of the display, one each, set from the scene.
-    VHFScreens& screens() { return m_screenRefs; }
-    VHFScreens const& screens() const { return m_screenRefs; }
-
-    // Display and indicators (scene).
-    std::vector<glm::vec4> dimmerColors;
-    int _dimmerLevel { 0 };
-    bool _dimmerStarted { false };
-    Engine::WeakRef<Engine::GameObject> goDisplay;
-    // The display's backlit surface, whose colour the dimmer sets; taken from goDisplay at initialisation.
-    Engine::WeakRef<Engine::Image> displayVHF;
-    // Sound sources on the radio: squelch noise (also where the stations' voices come from), and the
-    // DSC sounds.
-    Engine::WeakRef<Engine::AudioSource> audioSourceSQL;
-    Engine::WeakRef<Engine::AudioSource> audioSourceRadio;
-    Engine::WeakRef<Engine::AudioSource> audioSourceDSCDistress;
-    Engine::WeakRef<Engine::AudioSource> audioSourceDSCCountdown;
-    Engine::WeakRef<Engine::AudioSource> audioSourceDSCSendingDistress;
-    Engine::WeakRef<Engine::AudioSource> audioSourceDSCACKDistressReceived;
-    Engine::WeakRef<Engine::AudioSource> audioSourceDSCCall;
-    // The volume and squelch knobs.
-    Engine::WeakRef<KnobDragController> volumeDragController;
-    Engine::WeakRef<KnobDragController> sqlDragController;
-
-    // The shown screen.
-    Engine::WeakRef<Display> currentDisplay;
-
-    // Radio.
-    float antennaHeigth { 6 };
-    float rxSensitivity { -120 };
-    std::unique_ptr<ChannelsTables::ChannelTypeTable> _channelTypes;
-    ChannelPtr _currentChannel;
-    // One of the plans of _channelTypes.
-    ChannelsTables::ChannelsTable* _currentChannelsTable { nullptr };
-    bool _isCoastalDevice { false };
-    // Mixer group of the stations' voice sources.
-    std::string radioMixer { "Radio" };
-
-    DLGSelfTest selfTestDLG;
-    DLGDisplayTest displayTestDLG;
-    DLGDAlarmAudioTest alarmAudioTestDLG;
-    DLGLoopbackTest loopbackTestDLG;
-    DLGDistressCancel distressCancelDLG;
-    DLGDistressManualPos distressManualPosDLG;
-    DLGTrafficCondition trafficConditionDLG;
-
-    bool _isPTTPressed { false };
-    bool _distressSendedFromRedButton { false };
-    bool _distressButtonPressedFromActiveState { false };
-    bool _isLongDistressGeneration { false };
-    std::string _mmsi;
-    int _posRequestMode { 0 };
-    SendMessageDLG onSendMessage;
-    ChannelsTables::ChannelsTable channelsShipShip;
-    ChannelsTables::ChannelsTable channelsShipCoastal;
-    std::vector<ChannelPtr> auxTable;
-    std::map<std::string, std::string> _currentChannelPerTable;
-    TaggedList _taggedChannelsListInt;
-    TaggedList _taggedChannelsListUSA;
-    TaggedList _taggedChannelsListCAN;
-    // The current plan's list, one of the three above.
-    TaggedList* _currentTaggedList { &_taggedChannelsListInt };
-    std::unique_ptr<VHF::MenuAgenda> _MMSIAgenda;
-
-    double lastRX { 0 };
-    float SQLnullLevel { 4 };
-    float _sqlLevel { 0 };
-    float _volumeLevel { 0.5f };
-    std::unique_ptr<VHFDeviceReceiver> rxReceiver;
-    float timeButtonDown { 0 };
-    VHFButtonIDEnum buttonID { VHFButtonIDEnum::POWERONOFF };
-    std::string _watchChannel;
-    bool _isReceivingSignal { false };
-    bool _dwCRrunning { false };
-    bool _normalScanCRRunning { false };
-    int _taggedChanneListlIndex { 0 };
-    bool _priorityScanCRRunning { false };
-
-    DLGDSCMessageProcessor ableDLG;
-    DLGDSCMessageProcessor ackDLG;
-    DLGDSCMessageProcessor trafficDLG;
-    DLGDSCMessageProcessor autoACKDLG;
-    DLGDSCMessageProcessor individualACKDLG;
-    DLGDSCMessageProcessor distressACKDLG;
-    std::map<std::string, DLGDSCMessageProcessor, std::less<>> DSCMessageProcessors;
-    // The radio's DSC services, made by the installed DSC part at initialisation; null without one.
-    std::unique_ptr<VHFDSCServices> dscServices;
-
-    // One voice source per transmitting station, children of the noise source.
-    std::map<std::string, Engine::WeakRef<Engine::AudioSource>, std::less<>> audios;
-    // The clip every voice chunk is copied into ("RXRadio", 3000 samples at 8 kHz), shared by the
-    // stations' sources.
-    std::shared_ptr<Engine::AudioClip> ac;
-    bool canRecieveRx { true };
-    std::mt19937 RandomNumber;
-    bool _SQLastRxCREnabled { false };
-    bool _downCountCallCROn { false };
-    bool isTrafficSelected { false };
-
-private:
-    // The parts that do the radio's work; each reads and writes the fields above.
-    friend class VHFDeviceChannels;
-    friend class VHFDeviceReception;
-    friend class VHFDeviceScan;
-    friend class VHFDeviceScreens;
 
     Engine::Routine buttonPressedCR();
     Engine::Routine updatePosDisplay();
     Engine::Routine checkGPSStatus();
 
-    void ableMessagesProcessor(MessagePtr message);
-    void ackMessagesProcessor(MessagePtr message);
-    void trafficMessagesProcessor(MessagePtr message);
-    void automaticACKMessagesProcessor(MessagePtr message);
-    void individualACKMessagesProcessor(MessagePtr message);
-    void distressACKMessagesProcessor(MessagePtr message);
-
+    std::string _mmsi;
     DSCLogs m_logs;
     VHFScreens m_screenRefs;
     VHFDeviceScreens m_screens { *this };
     VHFDeviceChannels m_channels { *this };
     VHFDeviceReception m_reception { *this };
     VHFDeviceScan m_scan { *this };
-    glm::vec4 m_displayColor { 0, 0, 0, 1 };
+    VHFDeviceDSC m_dsc { *this };
 };
 
 }

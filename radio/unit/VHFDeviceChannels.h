@@ -1,7 +1,9 @@
 #pragma once
 
+#include "radio/model/ChannelTypeTable.h"
 #include "radio/model/ChannelsTable.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +13,9 @@ namespace Simulation::VHF {
 class VHFDevice;
 
 // The radio's channels and plans: channel selection, the three channel plans and the switch between
-// them, the tagged lists, transmit power and the main screen's channel indicators. The work behind
-// VHFDevice's channel operations, which keep their names there; it reads and writes the radio's own
-// fields (_currentChannel, _currentChannelsTable, the tagged lists), which the states also use.
+// them, the tagged lists, transmit power and the main screen's channel indicators. It owns the plans,
+// the tuned channel, each plan's remembered channel and tagged list, and the ship-ship, ship-coast and
+// working-channel tables the DSC calls offer. Reached as VHFDevice::channels().
 class VHFDeviceChannels final {
 public:
     using ChannelPtr = ChannelsTables::ChannelsTable::ChannelPtr;
@@ -26,7 +28,8 @@ public:
     VHFDeviceChannels(VHFDeviceChannels const&) = delete;
     VHFDeviceChannels& operator=(VHFDeviceChannels const&) = delete;
 
-    // The three plans, the international one current, tuned to its channel 16.
+    // The three plans, the international one current, tuned to its channel 16, every plan remembering
+    // 16 and no channel tagged; the ship-ship and ship-coast tables from the international plan.
     void createChannelTable();
     // Tunes a channel of the current plan; an unknown number tunes the plan's none channel. 16 comes up
     // at high power.
@@ -50,9 +53,27 @@ public:
     // The main screen's channel, duplex, tag, power and plan indicators; nothing while another screen
     // is shown.
     void updateChannelInterface();
+    ChannelPtr const& currentChannel() const { return _currentChannel; }
+    // One of the plans; null before initialisation.
+    ChannelsTables::ChannelsTable* currentChannelsTable() const { return _currentChannelsTable; }
+
+    TaggedList _taggedChannelsListInt;
+    TaggedList _taggedChannelsListUSA;
+    TaggedList _taggedChannelsListCAN;
+    // The current plan's list, one of the three above.
+    TaggedList* _currentTaggedList { &_taggedChannelsListInt };
+    // The international plan's simplex and duplex channels.
+    ChannelsTables::ChannelsTable channelsShipShip;
+    ChannelsTables::ChannelsTable channelsShipCoastal;
+    // The working channels offered for the call being composed (the DSC part fills it).
+    std::vector<ChannelPtr> auxTable;
 
 private:
     VHFDevice& m_radio;
+    std::unique_ptr<ChannelsTables::ChannelTypeTable> _channelTypes;
+    ChannelPtr _currentChannel;
+    ChannelsTables::ChannelsTable* _currentChannelsTable { nullptr };
+    std::map<std::string, std::string> _currentChannelPerTable;
 };
 
 }

@@ -1,14 +1,52 @@
-// The radio unit's DSC entry and the face of its DSC services: which received calls it takes, the
-// processor table, the logs, and the operations the DSC states and scenarios call on the radio.
+#include "radio/unit/VHFDeviceDSC.h"
 
 #include "engine/core/Log.h"
 #include "radio/model/MenuItem.h"
+#include "radio/unit/VHFDSCRegistration.h"
 #include "radio/unit/VHFDSCServices.h"
 #include "radio/unit/VHFDevice.h"
 
 namespace Simulation::VHF {
 
-void VHFDevice::onDSCMessageRx(MessagePtr message)
+VHFDeviceDSC::VHFDeviceDSC(VHFDevice& radio)
+    : m_radio(radio)
+{
+}
+
+VHFDeviceDSC::~VHFDeviceDSC() = default;
+
+void VHFDeviceDSC::createProcessors()
+{
+    ableDLG = [this](MessagePtr m) { ableMessagesProcessor(std::move(m)); };
+    ackDLG = [this](MessagePtr m) { ackMessagesProcessor(std::move(m)); };
+    trafficDLG = [this](MessagePtr m) { trafficMessagesProcessor(std::move(m)); };
+    autoACKDLG = [this](MessagePtr m) { automaticACKMessagesProcessor(std::move(m)); };
+    individualACKDLG = [this](MessagePtr m) { individualACKMessagesProcessor(std::move(m)); };
+    distressACKDLG = [this](MessagePtr m) { distressACKMessagesProcessor(std::move(m)); };
+    DSCMessageProcessors = {
+        { "ROUTINEINDIVIDUAL", ableDLG },
+        { "SAFETYINDIVIDUAL", ableDLG },
+        { "URGENCYINDIVIDUAL", ableDLG },
+        { "SAFETYALLSHIPS", trafficDLG },
+        { "URGENCYALLSHIPS", trafficDLG },
+        { "DISTRESSRELAYINDIVIDUAL", ackDLG },
+        { "DISTRESSRELAYALLSHIPS", trafficDLG },
+        { "DISTRESSALLSHIPS", trafficDLG },
+        { "TESTINDIVIDUAL", autoACKDLG },
+        { "ACKTESTINDIVIDUAL", autoACKDLG },
+        { "ACKINDIVIDUAL", individualACKDLG },
+        { "ACKDISTRESSALLSHIPS", distressACKDLG },
+        { "POSREQUESTINDIVIDUAL", autoACKDLG },
+    };
+}
+
+void VHFDeviceDSC::createServices()
+{
+    if (auto create = installedVHFDSC().createServices)
+        dscServices = create(m_radio);
+}
+
+void VHFDeviceDSC::onDSCMessageRx(MessagePtr message)
 {
     if (!message)
         return;
@@ -24,10 +62,10 @@ void VHFDevice::onDSCMessageRx(MessagePtr message)
         processor->second(message);
 
     // Filed after the processor, so a processor does not yet find the call in the log.
-    (dscServices->filedAsDistress(*message) ? m_logs.rxMemoryDistressMessages : m_logs.rxMemoryOthersMessages).emplace_back(message);
+    (dscServices->filedAsDistress(*message) ? m_radio.logs().rxMemoryDistressMessages : m_radio.logs().rxMemoryOthersMessages).emplace_back(message);
 }
 
-std::string VHFDevice::findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi)
+std::string VHFDeviceDSC::findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi)
 {
     for (auto const& item : menuItems)
         if (item && item->mmsi() == mmsi)
@@ -36,7 +74,7 @@ std::string VHFDevice::findName(std::vector<std::shared_ptr<MenuItem>> const& me
 }
 
 #define VHF_DSC_FORWARD(operation, parameter, argument) \
-    void VHFDevice::operation(parameter)                \
+    void VHFDeviceDSC::operation(parameter)             \
     {                                                   \
         if (dscServices)                                \
             dscServices->operation(argument);           \
@@ -58,7 +96,7 @@ VHF_DSC_FORWARD(stopDistressCircuit, , )
 
 #undef VHF_DSC_FORWARD
 
-bool VHFDevice::isCoastalCall(DSCMessages::DSCMessage const& aMessage) const
+bool VHFDeviceDSC::isCoastalCall(DSCMessages::DSCMessage const& aMessage) const
 {
     return dscServices && dscServices->isCoastalCall(aMessage);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "radio/model/VHFAudioTransmission.h"
+#include "radio/reception/VHFDeviceReceiver.h"
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/states/VHFBaseState.h"
 #include "radio/unit/KnobDragController.h"
@@ -25,6 +26,14 @@ namespace {
     constexpr float kDefaultNullLevel = 4;
 }
 
+VHFDeviceReception::VHFDeviceReception(VHFDevice& radio)
+    : RandomNumber(std::random_device {}())
+    , m_radio(radio)
+{
+}
+
+VHFDeviceReception::~VHFDeviceReception() = default;
+
 void VHFDeviceReception::wireKnobs()
 {
     if (m_radio.volumeDragController)
@@ -33,16 +42,31 @@ void VHFDeviceReception::wireKnobs()
         m_radio.sqlDragController->notifyDLG = [this](float value) { setSQLLevel(value); };
 }
 
+void VHFDeviceReception::createReceiver()
+{
+    rxReceiver = std::make_unique<VHFDeviceReceiver>();
+    rxReceiver->getCurrentChannel = [this] { return m_radio.channels().currentChannel(); };
+    rxReceiver->antennaHeight = [this] { return m_radio.antennaHeigth; };
+    rxReceiver->rxSensitivity = [this] { return m_radio.rxSensitivity; };
+    rxReceiver->currentPosition = [this] { return *m_radio.simPosTimeData.position(); };
+    rxReceiver->isDeviceActive = [this] { return m_radio.currentState() && m_radio.currentState()->isActiveState(); };
+    rxReceiver->SQLLevel = [this] { return _sqlLevel; };
+    rxReceiver->MMSI = [this] { return m_radio.mmsi(); };
+    rxReceiver->onDSCMessageReception = [this](std::shared_ptr<DSCMessages::DSCMessage> message) { m_radio.dsc().onDSCMessageRx(std::move(message)); };
+    rxReceiver->rxAudio = [this](RadioTransmission const& transmission) { playRXAudio(transmission); };
+    ac = Engine::AudioClip::create("RXRadio", kVoiceSamples, 1, kRadioRate);
+}
+
 void VHFDeviceReception::RXTransmission(RadioTransmission const& transmission)
 {
-    if (m_radio.rxReceiver)
-        m_radio.rxReceiver->RXTransmission(transmission);
+    if (rxReceiver)
+        rxReceiver->RXTransmission(transmission);
 }
 
 void VHFDeviceReception::callBackSQL(float* data, int count)
 {
     // The generator taken once: this runs on every noise buffer the mixer pulls.
-    std::mt19937& random = m_radio.RandomNumber;
+    std::mt19937& random = RandomNumber;
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < count; ++i)
         data[i] = unit(random) * 2.0f - 1.0f;
@@ -56,7 +80,7 @@ void VHFDeviceReception::startSQL()
     Engine::WeakRef<VHFDevice> self = m_radio.refAs<VHFDevice>();
     m_radio.audioSourceSQL->clip = Engine::AudioClip::create("SQLSound", kNoiseSamples, 1, kRadioRate, true, [self](float* data, int count) {
         if (VHFDevice* radio = self.get())
-            radio->callBackSQL(data, count);
+            radio->reception().callBackSQL(data, count);
         else
             std::fill(data, data + count, 0.0f);
     });
@@ -74,38 +98,38 @@ void VHFDeviceReception::doStopSQL()
 {
     stopSQL();
     m_radio.stopRoutine("SQLLastRxCR");
-    if (!m_radio._isReceivingSignal && m_radio.screens().displayMainFixed)
+    if (!_isReceivingSignal && m_radio.screens().displayMainFixed)
         m_radio.screens().displayMainFixed->setRXLabel(false);
-    m_radio._SQLastRxCREnabled = false;
+    _SQLastRxCREnabled = false;
 }
 
 void VHFDeviceReception::playSQL(bool launchSignalcontroller)
 {
-    if (m_radio._sqlLevel > m_radio.SQLnullLevel) {
+    if (_sqlLevel > SQLnullLevel) {
         doStopSQL();
         return;
     }
-    if (m_radio._isReceivingSignal)
+    if (_isReceivingSignal)
         return;
     startSQL();
     if (m_radio.screens().displayMainFixed)
         m_radio.screens().displayMainFixed->setRXLabel(true);
-    if (!m_radio._SQLastRxCREnabled) {
+    if (!_SQLastRxCREnabled) {
         m_radio.startRoutine("SQLLastRxCR", SQLLastRxCR());
-        m_radio._SQLastRxCREnabled = true;
+        _SQLastRxCREnabled = true;
     }
     if (VHFBaseState* state = m_radio.currentVHFState())
         state->receivingRX();
     if (launchSignalcontroller)
         m_radio.startRoutine("signalController", signalController());
-    m_radio._isReceivingSignal = true;
+    _isReceivingSignal = true;
 }
 
 Engine::Routine VHFDeviceReception::SQLLastRxCR()
 {
     // An open squelch counts as a signal that never times out.
     while (true) {
-        m_radio.lastRX = Engine::Time::realtimeSinceStartup();
+        lastRX = Engine::Time::realtimeSinceStartup();
         co_await Engine::seconds(0.25);
     }
 }
@@ -114,12 +138,12 @@ Engine::Routine VHFDeviceReception::signalController()
 {
     bool paused = false;
     while (true) {
-        double silent = Engine::Time::realtimeSinceStartup() - m_radio.lastRX;
+        double silent = Engine::Time::realtimeSinceStartup() - lastRX;
         if (silent > kSignalPause) {
             if (m_radio.screens().displayMainFixed)
                 m_radio.screens().displayMainFixed->setRXLabel(false);
             paused = true;
-            m_radio._isReceivingSignal = false;
+            _isReceivingSignal = false;
             // With the squelch open the noise comes back, and with it a signal.
             if (!isNoisePlaying())
                 playSQL(false);
@@ -127,7 +151,7 @@ Engine::Routine VHFDeviceReception::signalController()
         if (silent > kSignalEnd) {
             if (VHFBaseState* state = m_radio.currentVHFState())
                 state->notReceivingRX();
-            m_radio._isReceivingSignal = false;
+            _isReceivingSignal = false;
             m_radio.stopRoutine("signalController");
             if (m_radio.screens().displayMainFixed)
                 m_radio.screens().displayMainFixed->setRXLabel(false);
@@ -141,47 +165,47 @@ Engine::Routine VHFDeviceReception::signalController()
 
 void VHFDeviceReception::playRXAudio(RadioTransmission const& transmission)
 {
-    if (!m_radio.canRecieveRx || !m_radio.ac || transmission.className() != "VHFAudioTransmission")
+    if (!canRecieveRx || !ac || transmission.className() != "VHFAudioTransmission")
         return;
     auto const& samples = static_cast<VHFAudioTransmission const&>(transmission).audioData;
     // The clip holds one chunk: a longer one is cut to fit (written past the end it would wrap round
     // over its own start), and a shorter one leaves silence, not the tail of the chunk before.
     std::vector<float> chunk(static_cast<std::size_t>(kVoiceSamples), 0.0f);
     std::copy_n(samples.begin(), std::min(samples.size(), chunk.size()), chunk.begin());
-    m_radio.ac->setData(chunk);
+    ac->setData(chunk);
 
     Engine::AudioSource* source = nullptr;
-    auto found = m_radio.audios.find(transmission.issuerID());
-    if (found != m_radio.audios.end())
+    auto found = audios.find(transmission.issuerID());
+    if (found != audios.end())
         source = found->second.get();
     if (!source && m_radio.audioSourceSQL) {
         Engine::GameObject& object = m_radio.audioSourceSQL->gameObject().createChild("Audio: " + transmission.issuerID());
         source = &object.addComponent<Engine::AudioSource>();
         source->outputAudioMixerGroup = m_radio.radioMixer;
-        m_radio.audios[transmission.issuerID()] = source->refAs<Engine::AudioSource>();
+        audios[transmission.issuerID()] = source->refAs<Engine::AudioSource>();
     }
 
-    m_radio.lastRX = Engine::Time::realtimeSinceStartup();
-    if (!m_radio._isReceivingSignal) {
+    lastRX = Engine::Time::realtimeSinceStartup();
+    if (!_isReceivingSignal) {
         if (VHFBaseState* state = m_radio.currentVHFState())
             state->receivingRX();
         m_radio.startRoutine("signalController", signalController());
     }
     if (isNoisePlaying())
         doStopSQL();
-    m_radio._isReceivingSignal = true;
+    _isReceivingSignal = true;
 
     if (source) {
-        source->clip = m_radio.ac;
+        source->clip = ac;
         source->loop = false;
-        source->setVolume(m_radio._volumeLevel);
+        source->setVolume(_volumeLevel);
         source->play();
     }
 }
 
 void VHFDeviceReception::setSQLLevel(float level)
 {
-    m_radio._sqlLevel = level * 10;
+    _sqlLevel = level * 10;
     if (VHFBaseState* state = m_radio.currentVHFState())
         state->playSQL();
 }
@@ -201,12 +225,12 @@ Engine::Routine VHFDeviceReception::checkSQLNullLevel(int level, std::string cha
 {
     float threshold = static_cast<float>(level);
     while (true) {
-        bool onChannel = m_radio._currentChannel && m_radio._currentChannel->channelNumber() == channelNumber;
-        if (onChannel && m_radio.SQLnullLevel != threshold) {
-            m_radio.SQLnullLevel = threshold;
+        bool onChannel = m_radio.channels().currentChannel() && m_radio.channels().currentChannel()->channelNumber() == channelNumber;
+        if (onChannel && SQLnullLevel != threshold) {
+            SQLnullLevel = threshold;
             playSQL(true);
-        } else if (!onChannel && m_radio.SQLnullLevel != kDefaultNullLevel) {
-            m_radio.SQLnullLevel = kDefaultNullLevel;
+        } else if (!onChannel && SQLnullLevel != kDefaultNullLevel) {
+            SQLnullLevel = kDefaultNullLevel;
             playSQL(true);
         }
         co_await Engine::seconds(0.5);
@@ -215,7 +239,7 @@ Engine::Routine VHFDeviceReception::checkSQLNullLevel(int level, std::string cha
 
 void VHFDeviceReception::setVolumeLevel(float level)
 {
-    m_radio._volumeLevel = level;
+    _volumeLevel = level;
     for (auto const* source : { &m_radio.audioSourceSQL, &m_radio.audioSourceDSCACKDistressReceived, &m_radio.audioSourceDSCCall, &m_radio.audioSourceDSCDistress,
              &m_radio.audioSourceDSCCountdown, &m_radio.audioSourceDSCSendingDistress })
         if (*source)
@@ -226,7 +250,7 @@ void VHFDeviceReception::setVolumeKnob(float level)
 {
     (void)level;
     if (m_radio.volumeDragController)
-        m_radio.volumeDragController->setKnob(m_radio._volumeLevel);
+        m_radio.volumeDragController->setKnob(_volumeLevel);
 }
 
 bool VHFDeviceReception::isNoisePlaying() const { return m_radio.audioSourceSQL && m_radio.audioSourceSQL->isPlaying(); }

@@ -10,31 +10,31 @@ namespace Simulation::VHF {
 
 void VHFDeviceScan::startNormalScan()
 {
-    if (m_radio._normalScanCRRunning)
+    if (_normalScanCRRunning)
         return;
-    m_radio._normalScanCRRunning = true;
+    _normalScanCRRunning = true;
     setScanLabel();
     m_radio.startRoutine("normalScanCR", normalScanCR());
 }
 
 void VHFDeviceScan::stopNormalScan()
 {
-    m_radio._normalScanCRRunning = false;
+    _normalScanCRRunning = false;
     setScanLabel();
     m_radio.stopRoutine("normalScanCR");
 }
 
 void VHFDeviceScan::checkAndSetNormalScan()
 {
-    if (!m_radio._isReceivingSignal && !m_radio._normalScanCRRunning)
+    if (!m_radio.reception().isReceivingSignal() && !_normalScanCRRunning)
         startNormalScan();
-    else if (m_radio._isReceivingSignal)
+    else if (m_radio.reception().isReceivingSignal())
         stopNormalScan();
 }
 
 void VHFDeviceScan::startPriorityScan()
 {
-    m_radio._priorityScanCRRunning = true;
+    _priorityScanCRRunning = true;
     setScanLabel();
     m_radio.startRoutine("priorityScanCR", priorityScanCR());
 }
@@ -42,41 +42,41 @@ void VHFDeviceScan::startPriorityScan()
 void VHFDeviceScan::stopPriorityScan()
 {
     m_radio.stopRoutine("priorityScanCR");
-    m_radio._priorityScanCRRunning = false;
+    _priorityScanCRRunning = false;
     setScanLabel();
 }
 
 void VHFDeviceScan::checkAndSetPriorityScan()
 {
-    if (!m_radio._isReceivingSignal && !m_radio._priorityScanCRRunning)
+    if (!m_radio.reception().isReceivingSignal() && !_priorityScanCRRunning)
         startPriorityScan();
-    else if (m_radio._isReceivingSignal)
+    else if (m_radio.reception().isReceivingSignal())
         stopPriorityScan();
 }
 
 void VHFDeviceScan::startDW()
 {
-    if (m_radio._dwCRrunning)
+    if (_dwCRrunning)
         return;
-    if (m_radio._currentChannel && m_radio._currentChannel->channelNumber() != "16")
-        m_radio._watchChannel = m_radio._currentChannel->channelNumber();
+    if (m_radio.channels().currentChannel() && m_radio.channels().currentChannel()->channelNumber() != "16")
+        _watchChannel = m_radio.channels().currentChannel()->channelNumber();
     m_radio.startRoutine("DualWatchCR", DualWatchCR());
-    m_radio._dwCRrunning = true;
+    _dwCRrunning = true;
     setDWLabel();
 }
 
 void VHFDeviceScan::stopDW()
 {
     m_radio.stopRoutine("DualWatchCR");
-    m_radio._dwCRrunning = false;
+    _dwCRrunning = false;
     setDWLabel();
 }
 
 void VHFDeviceScan::checkAndSetDW()
 {
-    if (!m_radio._isReceivingSignal && !m_radio._dwCRrunning)
+    if (!m_radio.reception().isReceivingSignal() && !_dwCRrunning)
         startDW();
-    else if (m_radio._isReceivingSignal)
+    else if (m_radio.reception().isReceivingSignal())
         stopDW();
 }
 
@@ -85,8 +85,8 @@ void VHFDeviceScan::setScanLabel()
     if (!m_radio.screens().displayMain)
         return;
     // The blink belongs to the main channel screen; with a DSC screen shown there is nothing to blink on.
-    if (m_radio._normalScanCRRunning || m_radio._priorityScanCRRunning) {
-        if (m_radio.isCurrentDisplay(m_radio.screens().displayMain.get())) {
+    if (_normalScanCRRunning || _priorityScanCRRunning) {
+        if (m_radio.display().isCurrentDisplay(m_radio.screens().displayMain.get())) {
             // A scan restarted while its blink runs would get a second blink out of step with it.
             m_radio.screens().displayMain->stopScanBlink();
             m_radio.screens().displayMain->startScanBlink();
@@ -106,8 +106,8 @@ void VHFDeviceScan::setDWLabel()
 {
     if (!m_radio.screens().displayMain)
         return;
-    if (m_radio._dwCRrunning) {
-        if (m_radio.isCurrentDisplay(m_radio.screens().displayMain.get())) {
+    if (_dwCRrunning) {
+        if (m_radio.display().isCurrentDisplay(m_radio.screens().displayMain.get())) {
             m_radio.screens().displayMain->stopDWBlink();
             m_radio.screens().displayMain->startDWBlink();
         }
@@ -125,16 +125,16 @@ void VHFDeviceScan::hideDWLabel()
 Engine::Routine VHFDeviceScan::normalScanCR()
 {
     while (true) {
-        int count = m_radio.taggedChannelListSize();
-        if (m_radio._taggedChanneListlIndex >= 0 && m_radio._taggedChanneListlIndex < count) {
-            auto channel = (*m_radio._currentTaggedList)[static_cast<std::size_t>(m_radio._taggedChanneListlIndex)];
-            m_radio.setChannel(channel->channelNumber());
-            m_radio.updateChannelInterface();
-            ++m_radio._taggedChanneListlIndex;
+        int count = m_radio.channels().taggedChannelListSize();
+        if (_taggedChanneListlIndex >= 0 && _taggedChanneListlIndex < count) {
+            auto channel = (*m_radio.channels()._currentTaggedList)[static_cast<std::size_t>(_taggedChanneListlIndex)];
+            m_radio.channels().setChannel(channel->channelNumber());
+            m_radio.channels().updateChannelInterface();
+            ++_taggedChanneListlIndex;
             co_await Engine::seconds(0.3);
         } else {
             // Past the end (or an empty list): start over, and look again next frame.
-            m_radio._taggedChanneListlIndex = 0;
+            _taggedChanneListlIndex = 0;
             co_await Engine::nextFrame();
         }
     }
@@ -143,19 +143,19 @@ Engine::Routine VHFDeviceScan::normalScanCR()
 Engine::Routine VHFDeviceScan::priorityScanCR()
 {
     while (true) {
-        int count = m_radio.taggedChannelListSize();
+        int count = m_radio.channels().taggedChannelListSize();
         // A negative index can only come from outside; it would read before the list.
-        if (m_radio._taggedChanneListlIndex >= count || m_radio._taggedChanneListlIndex < 0) {
-            m_radio._taggedChanneListlIndex = 0;
+        if (_taggedChanneListlIndex >= count || _taggedChanneListlIndex < 0) {
+            _taggedChanneListlIndex = 0;
             co_await Engine::nextFrame();
             continue;
         }
-        auto channel = (*m_radio._currentTaggedList)[static_cast<std::size_t>(m_radio._taggedChanneListlIndex)];
-        m_radio.setChannel(channel->channelNumber());
-        m_radio.updateChannelInterface();
+        auto channel = (*m_radio.channels()._currentTaggedList)[static_cast<std::size_t>(_taggedChanneListlIndex)];
+        m_radio.channels().setChannel(channel->channelNumber());
+        m_radio.channels().updateChannelInterface();
         co_await Engine::seconds(0.3);
-        m_radio.setChannel16();
-        ++m_radio._taggedChanneListlIndex;
+        m_radio.channels().setChannel16();
+        ++_taggedChanneListlIndex;
         co_await Engine::seconds(0.3);
     }
 }
@@ -163,14 +163,14 @@ Engine::Routine VHFDeviceScan::priorityScanCR()
 Engine::Routine VHFDeviceScan::DualWatchCR()
 {
     while (true) {
-        if (m_radio._currentChannel && m_radio._currentChannel->channelNumber() == "16") {
+        if (m_radio.channels().currentChannel() && m_radio.channels().currentChannel()->channelNumber() == "16") {
             // A watch begun on 16 before any working channel was watched has nothing to alternate with.
-            if (!m_radio._watchChannel.empty()) {
-                m_radio.setChannel(m_radio._watchChannel);
-                m_radio.updateChannelInterface();
+            if (!_watchChannel.empty()) {
+                m_radio.channels().setChannel(_watchChannel);
+                m_radio.channels().updateChannelInterface();
             }
         } else {
-            m_radio.setChannel16();
+            m_radio.channels().setChannel16();
         }
         co_await Engine::seconds(0.3);
     }

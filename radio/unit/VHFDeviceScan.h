@@ -2,14 +2,16 @@
 
 #include "engine/routines/Routine.h"
 
+#include <string>
+
 namespace Simulation::VHF {
 
 class VHFDevice;
 
-// The radio's scan, priority scan and dual watch: their running marks, the routines that step the
-// tuned channel (started and stopped by name on the radio: "normalScanCR", "priorityScanCR",
-// "DualWatchCR") and the main screen's scan and DW indicators. The work behind VHFDevice's scan
-// operations, which keep their names there.
+// The radio's scan, priority scan and dual watch: their running marks, the scan's place in the tagged
+// list, the watched channel, the routines that step the tuned channel (started and stopped by name on
+// the radio: "normalScanCR", "priorityScanCR", "DualWatchCR") and the main screen's scan and DW
+// indicators. Reached as VHFDevice::scan().
 class VHFDeviceScan final {
 public:
     explicit VHFDeviceScan(VHFDevice& radio)
@@ -35,6 +37,14 @@ public:
     void hideScanLabel();
     void setDWLabel();
     void hideDWLabel();
+
+    bool _normalScanCRRunning { false };
+    bool _priorityScanCRRunning { false };
+    bool _dwCRrunning { false };
+    // The next place in the current tagged list; a scan state starts it at 0.
+    int _taggedChanneListlIndex { 0 };
+    // The working channel dual watch alternates with 16.
+    std::string _watchChannel;
 
 private:
     Engine::Routine normalScanCR();

@@ -16,12 +16,12 @@ void VHFDeviceScreens::setDisplay(Display* display)
 {
     if (!display)
         return;
-    if (m_radio.currentDisplay) {
-        m_radio.currentDisplay->getDisplay().setActive(false);
-        m_radio.currentDisplay = display->refAs<Display>();
+    if (currentDisplay) {
+        currentDisplay->getDisplay().setActive(false);
+        currentDisplay = display->refAs<Display>();
         display->getDisplay().setActive(true);
     } else {
-        m_radio.currentDisplay = display->refAs<Display>();
+        currentDisplay = display->refAs<Display>();
     }
     display->initDisplay();
     checkPointer(display->currentOption());
@@ -29,7 +29,7 @@ void VHFDeviceScreens::setDisplay(Display* display)
 
 std::string VHFDeviceScreens::currentDisplayName() const
 {
-    return m_radio.currentDisplay ? m_radio.currentDisplay->objectName() : std::string();
+    return currentDisplay ? currentDisplay->objectName() : std::string();
 }
 
 void VHFDeviceScreens::resetAllDisplays()
@@ -47,33 +47,33 @@ void VHFDeviceScreens::resetAllDisplays()
 
 void VHFDeviceScreens::movePointerBackwards(int currentOption, int numberOfOptions)
 {
-    if (!m_radio.currentDisplay)
+    if (!currentDisplay)
         return;
-    m_radio.currentDisplay->currentOption(currentOption > 1 ? currentOption - 1 : numberOfOptions);
-    checkPointer(m_radio.currentDisplay->currentOption());
+    currentDisplay->currentOption(currentOption > 1 ? currentOption - 1 : numberOfOptions);
+    checkPointer(currentDisplay->currentOption());
 }
 
 void VHFDeviceScreens::movePointerForward(int currentOption, int numberOfOptions)
 {
-    if (!m_radio.currentDisplay)
+    if (!currentDisplay)
         return;
-    m_radio.currentDisplay->currentOption(currentOption < numberOfOptions ? currentOption + 1 : 1);
-    checkPointer(m_radio.currentDisplay->currentOption());
+    currentDisplay->currentOption(currentOption < numberOfOptions ? currentOption + 1 : 1);
+    checkPointer(currentDisplay->currentOption());
 }
 
 void VHFDeviceScreens::changeDimmer(bool active)
 {
     int last = static_cast<int>(m_radio.dimmerColors.size()) - 1;
     if (active)
-        m_radio._dimmerLevel = m_radio._dimmerLevel < 0 || m_radio._dimmerLevel >= last ? 1 : m_radio._dimmerLevel + 1;
+        _dimmerLevel = _dimmerLevel < 0 || _dimmerLevel >= last ? 1 : _dimmerLevel + 1;
     else
-        m_radio._dimmerLevel = 0;
+        _dimmerLevel = 0;
     applyDimmerColor();
 }
 
 void VHFDeviceScreens::dimmerLevel(int level)
 {
-    m_radio._dimmerLevel = level;
+    _dimmerLevel = level;
     applyDimmerColor();
 }
 
@@ -88,9 +88,9 @@ glm::vec4 VHFDeviceScreens::dimmerColor(int level) const
 void VHFDeviceScreens::applyDimmerColor()
 {
     // A level beyond the colour table (a scenario may set any) takes the table's last colour.
-    m_radio.m_displayColor = dimmerColor(m_radio._dimmerLevel);
+    m_displayColor = dimmerColor(_dimmerLevel);
     if (m_radio.displayVHF)
-        m_radio.displayVHF->color = m_radio.m_displayColor;
+        m_radio.displayVHF->color = m_displayColor;
 }
 
 void VHFDeviceScreens::checkPointer(int currentOption)

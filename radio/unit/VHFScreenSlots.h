@@ -1,13 +1,13 @@
 #pragma once
 
-#include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFScreens.h"
 
 namespace Simulation::VHF {
 
 // The radio's DSC screens, in the order the radio declares them: for each, the device field that
 // refers to it, the name of its scene object (the DSC states tell screens apart by that name) and the
 // member. `visit(field, objectName, member)` is called once per screen; `member` is a pointer to a
-// ScreenRef<S> member of VHFDevice, S the screen's class. Scene registration, the panel and the tests
+// ScreenRef<S> member of VHFScreens (the radio's screens()), S the screen's class. Scene registration, the panel and the tests
 // read this one table. Instantiate it only where the screen classes are whole (dsc/screens/).
 template <class Visit>
 void forEachVHFDSCScreenSlot(Visit&& visit)

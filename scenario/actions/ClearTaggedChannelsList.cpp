@@ -8,9 +8,9 @@ Engine::Routine ClearTaggedChannelsList::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
         // The current plan's list is one of the three, emptied with them.
-        radio->_taggedChannelsListInt.clear();
-        radio->_taggedChannelsListUSA.clear();
-        radio->_taggedChannelsListCAN.clear();
+        radio->channels()._taggedChannelsListInt.clear();
+        radio->channels()._taggedChannelsListUSA.clear();
+        radio->channels()._taggedChannelsListCAN.clear();
     }
     return oneFrame();
 }

@@ -7,8 +7,8 @@ namespace Simulation::Scenario {
 Engine::Routine SetChannel::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->setChannel(channelNumber);
-        radio->updateChannelInterface();
+        radio->channels().setChannel(channelNumber);
+        radio->channels().updateChannelInterface();
     }
     return oneFrame();
 }

@@ -7,7 +7,7 @@ namespace Simulation::Scenario {
 Engine::Routine SetDualWatchChannel::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->_watchChannel = watchChannel;
+        radio->scan()._watchChannel = watchChannel;
     }
     return oneFrame();
 }

@@ -7,8 +7,8 @@ namespace Simulation::Scenario {
 Engine::Routine SetSQLLevel::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->setSQLLevel(_sqlLevel);
-        radio->setSQLKnob(_sqlLevel);
+        radio->reception().setSQLLevel(_sqlLevel);
+        radio->reception().setSQLKnob(_sqlLevel);
     }
     return oneFrame();
 }

@@ -7,7 +7,7 @@ namespace Simulation::Scenario {
 Engine::Routine SetSQLNullLevel::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->setSQLNullLevel(nullLevel, channelNumber);
+        radio->reception().setSQLNullLevel(nullLevel, channelNumber);
     }
     return oneFrame();
 }

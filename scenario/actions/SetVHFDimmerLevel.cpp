@@ -17,7 +17,7 @@ Engine::Routine SetVHFDimmerLevel::executeAction(ScenarioManager& manager)
         int level = std::clamp(dimmerLevel, 0, last);
         if (level != dimmerLevel)
             Engine::Log::warning("SetVHFDimmerLevel: level " + std::to_string(dimmerLevel) + " is outside 0 to " + std::to_string(last) + "; " + std::to_string(level) + " is used");
-        radio->dimmerLevel(level);
+        radio->display().dimmerLevel(level);
     }
     return oneFrame();
 }

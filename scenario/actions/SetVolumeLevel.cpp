@@ -7,8 +7,8 @@ namespace Simulation::Scenario {
 Engine::Routine SetVolumeLevel::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->setVolumeLevel(volumeLevel);
-        radio->setVolumeKnob(volumeLevel);
+        radio->reception().setVolumeLevel(volumeLevel);
+        radio->reception().setVolumeKnob(volumeLevel);
     }
     return oneFrame();
 }

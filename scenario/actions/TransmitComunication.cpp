@@ -138,7 +138,7 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
         VHF::VHFDevice* listening = radio.get();
         bool delivered = radioListens(listening);
         if (delivered)
-            listening->RXTransmission(chunk);
+            listening->reception().RXTransmission(chunk);
         char at[32];
         std::snprintf(at, sizeof at, "%.2f", Engine::Time::time() - gameStart);
         manager->recordTransmission("voice " + txID + " " + clipname + " chunk " + std::to_string(j) + "/" + std::to_string(chunkCount) + ": "

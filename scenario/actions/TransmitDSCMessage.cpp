@@ -43,7 +43,7 @@ Engine::Routine TransmitDSCMessage::executeAction(ScenarioManager& manager)
     VHF::VHFBaseState* state = radio->currentVHFState();
     bool const listening = state && state->isActiveState();
     if (listening)
-        radio->RXTransmission(tx);
+        radio->reception().RXTransmission(tx);
     manager.recordTransmission("dsc " + stationName + " " + std::string(tx.message ? tx.message->className() : "no call") + " after "
         + std::to_string(delay) + " s" + (listening ? "" : " (radio off)"));
 }

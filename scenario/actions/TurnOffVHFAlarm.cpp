@@ -7,7 +7,7 @@ namespace Simulation::Scenario {
 Engine::Routine TurnOffVHFAlarm::executeAction(ScenarioManager& manager)
 {
     if (VHF::VHFDevice* radio = bind(manager)) {
-        radio->stopDistressACKReceivedSound();
+        radio->reception().stopDistressACKReceivedSound();
     }
     return oneFrame();
 }

@@ -1,6 +1,5 @@
 #include "scenario/actions/VHFAction.h"
 
-#include "radio/unit/VHFDevice.h"
 #include "scenario/ScenarioManager.h"
 
 namespace Simulation::Scenario {

@@ -17,7 +17,7 @@ Engine::Routine WaitingDistressACK::executeAction(ScenarioManager& manager)
     // The alert goes out from wherever the radio's position record says, and follows it.
     message->distressPosition(radio->currentPosTimeData().position());
     radio->logs().txMemoryDistressMessages.emplace_back(message);
-    radio->setDisplay(radio->screens().displayMain.get());
+    radio->display().setDisplay(radio->screens().displayMain.get());
     radio->changeState(VHFStateEvents::VHFDSCRESUMECALLEVENT);
     if (auto* resume = dynamic_cast<VHF::VHFDSCResumeCallState*>(radio->getState(VHFStateEvents::VHFDSCRESUMECALLEVENT)))
         resume->loadWaitingLabel(message);
@@ -26,7 +26,7 @@ Engine::Routine WaitingDistressACK::executeAction(ScenarioManager& manager)
         waiting->isAckDistress = true;
         waiting->distressMessage = message;
     }
-    radio->startDistressCircuit();
+    radio->dsc().startDistressCircuit();
     return oneFrame();
 }
 

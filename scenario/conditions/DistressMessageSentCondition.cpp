@@ -14,7 +14,7 @@ bool DistressMessageSentCondition::evaluateCondition(ScenarioManager& manager)
     for (auto const& logged : radio->logs().txMemoryDistressMessages) {
         auto const& sent = logged.message();
         if (sent && sent->equals(*distressMessage))
-            return !sendFromRedButton || radio->_distressSendedFromRedButton;
+            return !sendFromRedButton || radio->dsc()._distressSendedFromRedButton;
     }
     if (throwFailNotEqual && !radio->logs().txMemoryDistressMessages.empty())
         manager.scenarioFailed();

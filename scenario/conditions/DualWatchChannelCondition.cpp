@@ -8,7 +8,7 @@ bool DualWatchChannelCondition::evaluateCondition(ScenarioManager& manager)
 {
     VHFApprovalCondition::evaluateCondition(manager);
     VHF::VHFDevice* radio = _device.get();
-    return radio && radio->_watchChannel == watchChannel;
+    return radio && radio->scan()._watchChannel == watchChannel;
 }
 
 }

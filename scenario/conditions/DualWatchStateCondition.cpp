@@ -15,7 +15,7 @@ bool DualWatchStateCondition::evaluateCondition(ScenarioManager& manager)
         return false;
     auto const* state = radio->currentState();
     bool watching = state && state->className() == "VHFDualWatchState";
-    bool holds = dwOn ? watching && radio->_watchChannel == watchChannel : !watching;
+    bool holds = dwOn ? watching && radio->scan()._watchChannel == watchChannel : !watching;
     if (!holds && isTimeEnabled && timeOver())
         manager.scenarioFailed();
     return holds;

@@ -8,9 +8,9 @@ bool FullPowerCondition::evaluateCondition(ScenarioManager& manager)
 {
     VHFApprovalCondition::evaluateCondition(manager);
     VHF::VHFDevice* radio = _device.get();
-    if (!radio || !radio->currentChannel())
+    if (!radio || !radio->channels().currentChannel())
         return false;
-    auto const& tuned = *radio->currentChannel();
+    auto const& tuned = *radio->channels().currentChannel();
     return tuned.channelNumber() == channel && tuned.fullPower() == fullPower;
 }
 

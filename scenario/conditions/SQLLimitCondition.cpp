@@ -10,7 +10,7 @@ bool SQLLimitCondition::evaluateCondition(ScenarioManager& manager)
     VHF::VHFDevice* radio = manager._VHFDevice.get();
     if (!radio)
         return false;
-    if (radio->SQLLevel() > static_cast<float>(limit)) {
+    if (radio->reception().SQLLevel() > static_cast<float>(limit)) {
         manager.scenarioFailed();
         return false;
     }

@@ -17,7 +17,7 @@ bool ScanStateCondition::evaluateCondition(ScenarioManager& manager)
         return false;
     bool holds = false;
     if (scanOn) {
-        bool running = isNormalScan ? radio->_normalScanCRRunning : radio->_priorityScanCRRunning;
+        bool running = isNormalScan ? radio->scan()._normalScanCRRunning : radio->scan()._priorityScanCRRunning;
         holds = running && checkTaggedChannels();
     } else {
         auto const* state = radio->currentState();
@@ -39,9 +39,9 @@ bool ScanStateCondition::timeOver() const { return Engine::Time::realtimeSinceSt
 bool ScanStateCondition::checkTaggedChannels() const
 {
     VHF::VHFDevice* radio = _device.get();
-    if (!radio || !radio->_currentTaggedList)
+    if (!radio || !radio->channels()._currentTaggedList)
         return false;
-    auto const& tagged = *radio->_currentTaggedList;
+    auto const& tagged = *radio->channels()._currentTaggedList;
     if (tagged.size() != taggedChannels.size())
         return false;
     return std::ranges::all_of(taggedChannels, [&tagged](std::string const& number) {

@@ -1,6 +1,5 @@
 #include "scenario/conditions/VHFApprovalCondition.h"
 
-#include "radio/unit/VHFDevice.h"
 #include "scenario/ScenarioManager.h"
 
 namespace Simulation::Scenario {

@@ -8,7 +8,7 @@ bool VHFDimmerLevelCondition::evaluateCondition(ScenarioManager& manager)
 {
     VHFApprovalCondition::evaluateCondition(manager);
     VHF::VHFDevice* radio = _device.get();
-    return radio && minLevelDimmer <= radio->dimmerLevel() && radio->dimmerLevel() <= maxLevelDimmer;
+    return radio && minLevelDimmer <= radio->display().dimmerLevel() && radio->display().dimmerLevel() <= maxLevelDimmer;
 }
 
 }

@@ -12,18 +12,18 @@ namespace {
 
 class RadioConditions : public RadioPanelFixture {
 protected:
-    VHFDevice::TaggedList tagged() { return vhf->taggedList(vhf->getChannelTableType()); }
+    VHFDeviceChannels::TaggedList tagged() { return vhf->channels().taggedList(vhf->channels().getChannelTableType()); }
 };
 
 TEST_F(RadioConditions, TheSquelchBandIncludesBothEnds)
 {
     powerOn();
     SQLCondition { 0.5f }.initCondition(*vhf);
-    EXPECT_FLOAT_EQ(vhf->SQLLevel(), 0.5f);
+    EXPECT_FLOAT_EQ(vhf->reception().SQLLevel(), 0.5f);
     EXPECT_TRUE((SQLCondition { 0.5f, 0.5f }.evaluate(*vhf)));
     EXPECT_TRUE((SQLCondition { 0.3f, 0.5f }.evaluate(*vhf)));
     EXPECT_TRUE((SQLCondition { 0.5f, 0.7f }.evaluate(*vhf)));
-    vhf->SQLLevel(0.52f); // one step of the knob above
+    vhf->reception().SQLLevel(0.52f); // one step of the knob above
     EXPECT_FALSE((SQLCondition { 0.5f, 0.5f }.evaluate(*vhf)));
 }
 
@@ -35,7 +35,7 @@ TEST_F(RadioConditions, ThePlanConditionHoldsOnlyOnItsPlan)
     usa.initCondition(*vhf);
     EXPECT_TRUE(usa.evaluate(*vhf));
     EXPECT_FALSE(CurrentTableCondition("usa").evaluate(*vhf)); // exact text
-    vhf->setChannelsTable("Int");
+    vhf->channels().setChannelsTable("Int");
     EXPECT_FALSE(usa.evaluate(*vhf));
     EXPECT_TRUE(CurrentTableCondition("Int").evaluate(*vhf));
 }
@@ -46,7 +46,7 @@ TEST_F(RadioConditions, TheChannelConditionTunesAndChecksTheNumber)
     CurrentChannelCondition c;
     c.channelNumber = "72";
     c.startChannel = "72";
-    vhf->setChannel16();
+    vhf->channels().setChannel16();
     EXPECT_FALSE(c.evaluate(*vhf));
     c.initCondition(*vhf);
     EXPECT_EQ(channel(), "72");
@@ -60,7 +60,7 @@ TEST_F(RadioConditions, TheTaggedConditionWantsTheSameChannelsInTheSameOrder)
     EXPECT_TRUE(none.evaluate(*vhf));
 
     tagChannels({ "06", "08", "72" });
-    VHFDevice::TaggedList now = tagged();
+    VHFDeviceChannels::TaggedList now = tagged();
     ASSERT_EQ(now.size(), 3u);
     EXPECT_FALSE(none.evaluate(*vhf));
 
@@ -100,7 +100,7 @@ TEST_F(RadioConditions, TheRadioIsOnOnlyOnItsMainChannelScreen)
 
 TEST_F(RadioConditions, TheScanConditionNamesTheStateClass)
 {
-    vhf->setSQLLevel(0.5f);
+    vhf->reception().setSQLLevel(0.5f);
     powerOn();
     tagChannels({ "06", "72" });
     scanCondition scanning;

@@ -196,15 +196,15 @@ TEST_F(QuizScreen, ASimulationTaskIsJudgedOnTheRadioOfTheScreen)
     EXPECT_EQ(inspect("SimulationPanel")["radioState"], "VHFOffState");
     auto* radio = runtime->findObjectOfType<Simulation::VHF::VHFDevice>();
     ASSERT_NE(radio, nullptr);
-    radio->powerOnOffClickDown();
-    radio->powerOnOffClickUP();
+    radio->keyDown(Simulation::VHF::VHFButtonIDEnum::POWERONOFF);
+    radio->keyUp(Simulation::VHF::VHFButtonIDEnum::POWERONOFF);
     frames(5);
     // Int, then USA, then CAN, then Int again: either North American plan answers the task.
     std::vector<char const*> const verdicts { "incorrect", "correct", "correct", "incorrect" };
     for (std::size_t i = 0; i < verdicts.size(); ++i) {
         SCOPED_TRACE(inspect("SimulationPanel")["channelPlan"]);
         if (i > 0) {
-            radio->changeChannelsTable();
+            radio->channels().changeChannelsTable();
             frames(1);
         }
         EXPECT_EQ(validate(), verdicts[i]);

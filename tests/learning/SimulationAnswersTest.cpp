@@ -147,16 +147,16 @@ TEST_F(SimulationJudging, TheFirstWayThatHoldsOnTheRadioMakesItCorrect)
     auto stored = readFrom(kDocument, "7");
     ASSERT_TRUE(stored);
     powerOn();
-    vhf->setChannelsTable("Int");
-    vhf->SQLLevel(0.6f);
+    vhf->channels().setChannelsTable("Int");
+    vhf->reception().SQLLevel(0.6f);
     // The first way (USA plan) is false, the second holds.
     EXPECT_FALSE(stored->posibleAnswers[0]->conditions[0]->evaluate(*vhf));
     EXPECT_TRUE(judge(*stored));
 
-    vhf->SQLLevel(0.8f); // neither way holds
+    vhf->reception().SQLLevel(0.8f); // neither way holds
     EXPECT_FALSE(judge(*stored));
-    vhf->setChannelsTable("USA");
-    vhf->SQLLevel(0.5f);
+    vhf->channels().setChannelsTable("USA");
+    vhf->reception().SQLLevel(0.5f);
     EXPECT_TRUE(judge(*stored));
 
     EXPECT_FALSE(judge(*readFrom(kDocument, "8"))); // no way stored

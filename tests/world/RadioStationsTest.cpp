@@ -76,7 +76,7 @@ public:
     {
         auto message = std::make_shared<M>();
         message->addressee(DSCMessages::Addressees::Addressee(to, AddresseeType::INDIVIDUAL));
-        message->txChannel(radio->currentChannelsTable()->getDSCChannel());
+        message->txChannel(radio->channels().currentChannelsTable()->getDSCChannel());
         return message;
     }
     void seconds(double s) { steps(static_cast<int>(std::lround(s / 0.02))); }
@@ -118,7 +118,7 @@ TEST_F(RadioStations, IndividualCallIsAcknowledgedAbleOnWorkingChannel02AfterOne
         Engine::Random::setSeed(seed);
         delivered.clear();
         auto call = individual<DSCMessage>(kCoast);
-        call->subSequentChannel(radio->currentChannelsTable()->getChannel("72"));
+        call->subSequentChannel(radio->channels().currentChannelsTable()->getChannel("72"));
         send(call);
         seconds(5);
         ASSERT_EQ(delivered.size(), 1u);
@@ -185,7 +185,7 @@ TEST_F(RadioStations, DistressAlertIsAcknowledgedByTheCoastStationOnly)
     alert->natureType(DistressNatureType::FLOODING);
     alert->distressTime("14:05");
     alert->distressPosition(std::make_shared<Position>(Decimal::fromDouble(15.0754), Decimal::fromDouble(-75.5)));
-    alert->subSequentChannel(radio->currentChannelsTable()->getChannel("16"));
+    alert->subSequentChannel(radio->channels().currentChannelsTable()->getChannel("16"));
     send(alert);
     seconds(5);
     ASSERT_EQ(delivered.size(), 1u);

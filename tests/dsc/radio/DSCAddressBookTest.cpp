@@ -18,15 +18,15 @@ protected:
 
     void openBook()
     {
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displaySetup.display());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         choose(3);
     }
     // Picks an option of the shown screen, as UP and DOWN would leave it, and presses ENT.
     void choose(int option)
     {
-        vhf->currentDisplay->currentOption(option);
+        vhf->display().currentDisplay->currentOption(option);
         tap(Key::ENT);
     }
     void clr() { vhf->keyClick(Key::CLR); }
@@ -124,7 +124,7 @@ TEST_F(DSCAddressBook, ClrDeletesTheEntryUnderThePointerAndRedrawsThePage)
     auto& book = vhf->MMSIAgenda().getAgenda();
     book.resize(3); // Vigo Radio, Sirena, Gaviota
     openBook();
-    vhf->currentDisplay->currentOption(2);
+    vhf->display().currentDisplay->currentOption(2);
     clr();
     ASSERT_EQ(bookSize(), 2u);
     EXPECT_EQ(entry(1)->name(), "Gaviota");
@@ -136,7 +136,7 @@ TEST_F(DSCAddressBook, ClrDeletesTheEntryUnderThePointerAndRedrawsThePage)
 
     // CLR on more, add or previous deletes nothing.
     for (int option : { 3, 4, 5 }) {
-        vhf->currentDisplay->currentOption(option);
+        vhf->display().currentDisplay->currentOption(option);
         clr();
     }
     EXPECT_EQ(bookSize(), 2u);
@@ -148,7 +148,7 @@ TEST_F(DSCAddressBook, ClrDeletesTheEntryUnderThePointerAndRedrawsThePage)
     openBook();
     choose(5);
     ASSERT_EQ(row(0), "Cierzo");
-    vhf->currentDisplay->currentOption(1);
+    vhf->display().currentDisplay->currentOption(1);
     clr();
     EXPECT_EQ(bookSize(), 4u);
     EXPECT_EQ(list()._currentPage, 1);
@@ -184,7 +184,7 @@ TEST_F(DSCAddressBook, ABookChangedUnderTheOpenListIsShownAgainRatherThanMisread
     openBook();
     auto& book = vhf->MMSIAgenda().getAgenda();
     book.erase(book.begin());
-    vhf->currentDisplay->currentOption(2); // the row still shows Sirena; the book has Gaviota there
+    vhf->display().currentDisplay->currentOption(2); // the row still shows Sirena; the book has Gaviota there
     clr();
     EXPECT_EQ(bookSize(), 2u);
     EXPECT_EQ(row(1), "Gaviota");

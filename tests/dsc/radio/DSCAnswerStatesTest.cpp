@@ -18,7 +18,7 @@ namespace {
 class DSCAnswers : public DSCRadioFixture {
 protected:
     static Position at(char const* lat, char const* lon) { return Position(*Decimal::parse(lat), *Decimal::parse(lon)); }
-    void receive(std::vector<std::string> args) { vhf->onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable())); }
+    void receive(std::vector<std::string> args) { vhf->dsc().onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->channels().currentChannelsTable())); }
     std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
     ACKDSCMessage const& lastACK() const { return static_cast<ACKDSCMessage const&>(*lastSent()); }
     VHFReceptionState& reception() const { return *static_cast<VHFReceptionState*>(vhf->getState(VHFStateEvents::VHFRECEPTIONEVENT)); }
@@ -26,7 +26,7 @@ protected:
     // Picks an option of the shown screen, as UP and DOWN would leave it, and presses ENT.
     void choose(int option)
     {
-        vhf->currentDisplay->currentOption(option);
+        vhf->display().currentDisplay->currentOption(option);
         tap(Key::ENT);
     }
     // Keys two digits into the received call's channel field from where it stands.
@@ -41,7 +41,7 @@ protected:
     // The radio waiting for the answer to an individual call to Sirena, as sending leaves it.
     VHFWaitingACKState& waitForSirena()
     {
-        auto call = DSCCallScript::parse({ "DSCMessage", vhf->mmsi(), "to=224123456", "channel=72" }, vhf->mmsi(), *vhf->currentChannelsTable());
+        auto call = DSCCallScript::parse({ "DSCMessage", vhf->mmsi(), "to=224123456", "channel=72" }, vhf->mmsi(), *vhf->channels().currentChannelsTable());
         vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         auto& wait = *static_cast<VHFWaitingACKState*>(vhf->currentState());
         wait.isAckDistress = false;
@@ -165,7 +165,7 @@ TEST_F(DSCAnswers, TrafficChoicesAndTheirBanners)
     EXPECT_FALSE(shown(vhf->screens().displayRxTraffic->LabelTo));
     choose(1);
     EXPECT_EQ(channel(), "06");
-    EXPECT_TRUE(vhf->isTrafficSelected);
+    EXPECT_TRUE(vhf->dsc().isTrafficSelected);
     EXPECT_TRUE(shown(main->VHFTrafficDistressRelayLabel));
 
     // A call without a working channel shows none and never tunes the dead channel.
@@ -247,7 +247,7 @@ TEST_F(DSCAnswers, AnAnswerWhileCLRIsHeldEndsTheCountdown)
 
 TEST_F(DSCAnswers, DistressWaitAsksBeforeCancelling)
 {
-    auto alert = DSCCallScript::parse({ "DistressMessage", vhf->mmsi(), "to=all" }, vhf->mmsi(), *vhf->currentChannelsTable());
+    auto alert = DSCCallScript::parse({ "DistressMessage", vhf->mmsi(), "to=all" }, vhf->mmsi(), *vhf->channels().currentChannelsTable());
     vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
     auto& wait = *static_cast<VHFWaitingACKState*>(vhf->currentState());
     wait.isAckDistress = true;
@@ -268,7 +268,7 @@ TEST_F(DSCAnswers, DistressWaitAsksBeforeCancelling)
 
 TEST_F(DSCAnswers, ManualPositionReplyCarriesThePositionOfTheAnswer)
 {
-    vhf->posRequestMode(Constants::POS_REQUEST_MANUAL);
+    vhf->dsc().posRequestMode(Constants::POS_REQUEST_MANUAL);
     vhf->currentPosTimeData().position(std::make_shared<Position>(at("42.1", "-8.8")));
     vhf->currentPosTimeData().time(Engine::DateTime { 2026, 12, 18, 9, 41, 0 });
     receive({ "PositionRequestMessage", "002241022" });

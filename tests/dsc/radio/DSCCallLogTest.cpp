@@ -13,7 +13,7 @@ namespace {
 // The call logs of the bench's radio, opened from the DSC menu and driven by its keys.
 class DSCCallLog : public DSCRadioFixture {
 protected:
-    std::shared_ptr<DSCMessage> call(std::vector<std::string> args) const { return DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable()); }
+    std::shared_ptr<DSCMessage> call(std::vector<std::string> args) const { return DSCCallScript::parse(args, vhf->mmsi(), *vhf->channels().currentChannelsTable()); }
     // Files a call in a log as the radio files it: a new unread entry.
     static void file(std::vector<VHFMessageContainer>& log, std::shared_ptr<DSCMessage> message) { log.emplace_back(std::move(message)); }
     void fileSent(std::vector<std::string> args) { file(vhf->logs().txMemoryOthersMessages, call(std::move(args))); }
@@ -22,8 +22,8 @@ protected:
     // DSC menu option 6 (received) or 7 (sent).
     void openLog(int option)
     {
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displayMain.get());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displayMain.get());
         vhf->changeState(VHFStateEvents::VHFONEVENT);
         tap(Key::DSCMENU);
         choose(option);
@@ -32,7 +32,7 @@ protected:
     void openReceived() { openLog(6); }
     void choose(int option)
     {
-        vhf->currentDisplay->currentOption(option);
+        vhf->display().currentDisplay->currentOption(option);
         tap(Key::ENT);
     }
     DisplayDSCTxMessage& sentView() const { return *vhf->screens().displayTxMessage; }
@@ -380,7 +380,7 @@ TEST_F(DSCCallLog, EveryTextIsALabelInBothLanguages)
     // Every text shown on the screen on display is written: a label, or what the screen fills in.
     auto checkShown = [&] {
         SCOPED_TRACE(screen());
-        vhf->currentDisplay->getDisplay().visit([&](Engine::GameObject& o) {
+        vhf->display().currentDisplay->getDisplay().visit([&](Engine::GameObject& o) {
             auto* text = o.getComponent<Engine::Text>();
             if (text && o.activeInHierarchy() && o.name() != "LabelName") {
                 EXPECT_FALSE(text->text.empty()) << o.name();
@@ -401,8 +401,8 @@ TEST_F(DSCCallLog, EveryTextIsALabelInBothLanguages)
         checkShown();
         choose(2);
         checkShown();
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displaySetup.display());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
         choose(3);
         checkShown();

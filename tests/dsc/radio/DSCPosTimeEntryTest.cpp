@@ -16,16 +16,16 @@ protected:
 
     void open()
     {
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displayPosTimeEdit.display());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displayPosTimeEdit.display());
         edit().loadDisplay(vhf->currentPosTimeData());
         vhf->changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
     }
 
     void pressEnt()
     {
-        vhf->buttonENTClickDown();
-        vhf->buttonENTClickUp();
+        vhf->keyDown(VHFButtonIDEnum::ENT);
+        vhf->keyUp(VHFButtonIDEnum::ENT);
     }
 
     char under(DisplayDSCPosTimeEntry& screen) const
@@ -46,8 +46,8 @@ protected:
                 continue;
             int const at = s.currentLabelsIndex;
             for (int step = 0; under(s) != c && step < 12; ++step) {
-                vhf->buttonUpClickDown();
-                vhf->buttonUpClickUp();
+                vhf->keyDown(VHFButtonIDEnum::UP);
+                vhf->keyUp(VHFButtonIDEnum::UP);
             }
             EXPECT_EQ(under(s), c) << "at position " << at;
             pressEnt();
@@ -161,8 +161,8 @@ TEST_F(DSCPosTimeEntry, EachFieldIsCheckedWithItsOwnBanner)
 TEST_F(DSCPosTimeEntry, CursorAndCharactersStayInsideTheirFields)
 {
     open();
-    auto up = [this] { vhf->buttonUpClickDown(); vhf->buttonUpClickUp(); };
-    auto down = [this] { vhf->buttonDownClickDown(); vhf->buttonDownClickUp(); };
+    auto up = [this] { vhf->keyDown(VHFButtonIDEnum::UP); vhf->keyUp(VHFButtonIDEnum::UP); };
+    auto down = [this] { vhf->keyDown(VHFButtonIDEnum::DOWN); vhf->keyUp(VHFButtonIDEnum::DOWN); };
     // A digit wraps both ways: 9 up is 0, 0 down is 9.
     up();
     EXPECT_EQ(labelText(edit().labelLatDeg), "09");
@@ -233,14 +233,14 @@ TEST_F(DSCPosTimeEntry, DSCMenuLeavesWithoutStoringAndOptionTwoKeysAgain)
     open();
     ASSERT_EQ(key("4530s00315w2359"), -1);
     // Option 2: keying again from the first character, the characters shown.
-    vhf->buttonDownClickDown();
-    vhf->buttonENTClickDown();
+    vhf->keyDown(VHFButtonIDEnum::DOWN);
+    vhf->keyDown(VHFButtonIDEnum::ENT);
     EXPECT_TRUE(state().isEditing);
     EXPECT_EQ(edit().currentLabelsIndex, 0);
     EXPECT_EQ(labelText(edit().labelLatDeg), "45");
     EXPECT_FALSE(isLabelActive(edit().labelConfirm));
-    vhf->buttonMenuClickDown();
-    vhf->buttonMenuClickUp();
+    vhf->keyDown(VHFButtonIDEnum::DSCMENU);
+    vhf->keyUp(VHFButtonIDEnum::DSCMENU);
     EXPECT_EQ(vhf->currentState()->className(), "VHFMainMenuState");
     EXPECT_TRUE(vhf->ManualPosTimeData().position()->isUnknown());
     EXPECT_EQ(vhf->posSourceMode(), 2);

@@ -57,13 +57,13 @@ protected:
         vhf->addElementToAgenda("Sirena", "224123456");
         vhf->addElementToAgenda("Gaviota", "224654321");
         vhf->addElementToAgenda("Flota", "022400001");
-        vhf->powerOnOffClickDown();
-        vhf->powerOnOffClickUP();
+        vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
+        vhf->keyUp(VHFButtonIDEnum::POWERONOFF);
         runner.advance(0.1);
     }
     ~DSCRadioFixture() override { Engine::publishLabels({}); }
 
-    std::string screen() const { return vhf->currentDisplayName(); }
+    std::string screen() const { return vhf->display().currentDisplayName(); }
 
     // How many times a clip has started playing since the fixture was made.
     static int plays(std::string_view clip)

@@ -25,7 +25,7 @@ protected:
     // A call from a station, written as the call script command takes it.
     void receive(std::vector<std::string> args)
     {
-        vhf->onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->currentChannelsTable()));
+        vhf->dsc().onDSCMessageRx(DSCCallScript::parse(args, vhf->mmsi(), *vhf->channels().currentChannelsTable()));
     }
     std::shared_ptr<DSCMessage> lastSent() const { return sent.empty() ? nullptr : sent.back()->carriedMessage(); }
 
@@ -38,7 +38,7 @@ protected:
         alert->category(DSCMessageCategory::DISTRESS);
         vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         static_cast<VHFWaitingACKState*>(vhf->currentState())->distressMessage = alert;
-        vhf->startDistressCircuit();
+        vhf->dsc().startDistressCircuit();
         return alert;
     }
 };
@@ -58,7 +58,7 @@ TEST_F(DSCServices, ReceivedCallsAreFilteredShownAndFiled)
     EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
     ASSERT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 1u);
     EXPECT_FALSE(vhf->logs().rxMemoryOthersMessages[0].isRead());
-    EXPECT_FALSE(vhf->isTrafficSelected);
+    EXPECT_FALSE(vhf->dsc().isTrafficSelected);
     EXPECT_EQ(channel(), "16");
     EXPECT_FALSE(vhf->screens().displayMainFixed->VHFHiPowerLabel->activeSelf());
     runner.advance(2.05);
@@ -142,12 +142,12 @@ TEST_F(DSCServices, PositionRequestsByMode)
     EXPECT_EQ(vhf->logs().txMemoryOthersMessages.size(), 1u);
     EXPECT_EQ(state(), "VHFMainMenuState");
 
-    vhf->posRequestMode(Constants::POS_REQUEST_OFF);
+    vhf->dsc().posRequestMode(Constants::POS_REQUEST_OFF);
     receive({ "PositionRequestMessage", "002241022" });
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 2u);
 
-    vhf->posRequestMode(Constants::POS_REQUEST_MANUAL);
+    vhf->dsc().posRequestMode(Constants::POS_REQUEST_MANUAL);
     receive({ "PositionRequestMessage", "224123456" });
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_EQ(state(), "VHFManualPosRequestState");
@@ -176,7 +176,7 @@ TEST_F(DSCServices, AcknowledgementsEndTheWaitAndRetune)
     EXPECT_EQ(textOf(vhf->screens().displayMain->VHFNameLabel), "Sirena>");
 
     // An answer without a working channel is taken as none: the radio stays where it is.
-    vhf->setChannel16();
+    vhf->channels().setChannel16();
     receive({ "ACKDSCMessage", "224654321", "able=false", "reason=BUSY" });
     EXPECT_EQ(channel(), "16");
     EXPECT_TRUE(vhf->screens().displayMain->VHFUnableToLabel->activeSelf());
@@ -201,29 +201,29 @@ TEST_F(DSCServices, AcknowledgementsEndTheWaitAndRetune)
 TEST_F(DSCServices, CallCountdownBeepsTwoOneZeroThenSends)
 {
     auto& call = *vhf->screens().displayCall;
-    vhf->setDisplay(&call);
-    vhf->startCallDownCount();
-    vhf->startCallDownCount(); // a second start while it runs is ignored
+    vhf->display().setDisplay(&call);
+    vhf->dsc().startCallDownCount();
+    vhf->dsc().startCallDownCount(); // a second start while it runs is ignored
     runner.advance(2.05);
     EXPECT_EQ(textOf(call.LabelCallTime), "0");
     EXPECT_EQ(playsOf({ kBeep, kSending }), (std::vector<std::string> { kBeep, kBeep, kSending }));
     // Nothing below zero, however long ENT stays down.
     runner.advance(2);
     EXPECT_EQ(playsOf({ kBeep, kSending }).size(), 3u);
-    vhf->stopCallDownCount();
-    vhf->stopCallDownCount(); // stopping twice is harmless
+    vhf->dsc().stopCallDownCount();
+    vhf->dsc().stopCallDownCount(); // stopping twice is harmless
     EXPECT_EQ(call.getCallTime(), 2);
     EXPECT_TRUE(call.LabelCallTimeInfo->activeSelf());
 
     // The distress summary counts 5 ... 0: six sounds, the last the sending one.
     auto before = playsOf({ kBeep, kSending }).size();
-    vhf->setDisplay(vhf->screens().displayDistressCall.display());
-    vhf->startCallDownCount();
+    vhf->display().setDisplay(vhf->screens().displayDistressCall.display());
+    vhf->dsc().startCallDownCount();
     runner.advance(5.05);
     auto all = playsOf({ kBeep, kSending });
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
         (std::vector<std::string> { kBeep, kBeep, kBeep, kBeep, kBeep, kSending }));
-    vhf->stopCallDownCount();
+    vhf->dsc().stopCallDownCount();
 }
 
 TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
@@ -231,30 +231,30 @@ TEST_F(DSCServices, LeavingTheSummaryEndsItsCountdown)
     // A call arrives while ENT counts down: the countdown does not beep over the received call, and
     // the summary starts from 2 the next time.
     auto& call = *vhf->screens().displayCall;
-    vhf->setDisplay(&call);
-    vhf->startCallDownCount();
+    vhf->display().setDisplay(&call);
+    vhf->dsc().startCallDownCount();
     runner.advance(1.05);
     EXPECT_EQ(textOf(call.LabelCallTime), "1");
     receive({ "DSCMessage", "224123456", "channel=06" });
     auto before = playsOf({ kBeep, kSending }).size();
     runner.advance(3);
     EXPECT_EQ(playsOf({ kBeep, kSending }).size(), before);
-    EXPECT_FALSE(vhf->_downCountCallCROn);
+    EXPECT_FALSE(vhf->dsc()._downCountCallCROn);
     EXPECT_EQ(call.getCallTime(), 2);
-    vhf->setDisplay(&call);
-    vhf->startCallDownCount();
+    vhf->display().setDisplay(&call);
+    vhf->dsc().startCallDownCount();
     EXPECT_EQ(textOf(call.LabelCallTime), "2");
 
     // Power-off ends it too, and the next power-on may count again.
-    vhf->powerOnOffClickDown();
+    vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
     runner.advance(3.2);
     ASSERT_EQ(state(), "VHFOffState");
-    EXPECT_FALSE(vhf->_downCountCallCROn);
-    vhf->powerOnOffClickDown();
-    vhf->powerOnOffClickUP();
-    vhf->setDisplay(&call);
-    vhf->startCallDownCount();
-    EXPECT_TRUE(vhf->_downCountCallCROn);
+    EXPECT_FALSE(vhf->dsc()._downCountCallCROn);
+    vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
+    vhf->keyUp(VHFButtonIDEnum::POWERONOFF);
+    vhf->display().setDisplay(&call);
+    vhf->dsc().startCallDownCount();
+    EXPECT_TRUE(vhf->dsc()._downCountCallCROn);
     EXPECT_EQ(textOf(call.LabelCallTime), "2");
 }
 
@@ -262,18 +262,18 @@ TEST_F(DSCServices, TheZeroAndItsSoundComeBeforeTheSend)
 {
     // The send falls in the frame of the countdown's last step: the 0 and the sending sound come first.
     auto& call = *vhf->screens().displayCall;
-    vhf->setDisplay(&call);
-    auto message = DSCCallScript::parse({ "DSCMessage", "224000001", "to=224123456", "channel=06" }, vhf->mmsi(), *vhf->currentChannelsTable());
+    vhf->display().setDisplay(&call);
+    auto message = DSCCallScript::parse({ "DSCMessage", "224000001", "to=224123456", "channel=06" }, vhf->mmsi(), *vhf->channels().currentChannelsTable());
     std::vector<std::string> atSend;
     vhf->onSendMessage = [&](std::shared_ptr<RadioTransmission>) {
         atSend = playsOf({ kBeep, kSending });
         atSend.push_back(textOf(call.LabelCallTime));
     };
-    vhf->startCallDownCount();
+    vhf->dsc().startCallDownCount();
     runner.advance(1.05);
-    vhf->sendMessage(message);
+    vhf->dsc().sendMessage(message);
     EXPECT_EQ(atSend, (std::vector<std::string> { kBeep, kBeep, kSending, "0" }));
-    vhf->stopCallDownCount();
+    vhf->dsc().stopCallDownCount();
 }
 
 TEST_F(DSCServices, DistressCircuitRepeatsTheAlertUntilTheWaitEnds)
@@ -305,14 +305,14 @@ TEST_F(DSCServices, NoAlertGoesOutFromADeadRadio)
     waitForDistressACK();
     runner.advance(2);
     ASSERT_EQ(sent.size(), 1u);
-    vhf->powerOnOffClickDown();
+    vhf->keyDown(VHFButtonIDEnum::POWERONOFF);
     runner.advance(3.2);
     ASSERT_EQ(state(), "VHFOffState");
     EXPECT_FALSE(vhf->audioSourceDSCDistress->isPlaying());
     runner.advance(500);
     EXPECT_EQ(sent.size(), 1u);
     // Whatever asks, a radio that is off sends nothing.
-    vhf->sendMessage(std::make_shared<DSCMessage>());
+    vhf->dsc().sendMessage(std::make_shared<DSCMessage>());
     EXPECT_EQ(sent.size(), 1u);
 }
 
@@ -363,9 +363,9 @@ protected:
 TEST_P(EachCallKind, ReachesItsOwnProcessor)
 {
     CallKind const& kind = GetParam();
-    auto message = DSCCallScript::parse(kind.call, vhf->mmsi(), *vhf->currentChannelsTable());
+    auto message = DSCCallScript::parse(kind.call, vhf->mmsi(), *vhf->channels().currentChannelsTable());
     ASSERT_EQ(message->getKeyForTable(), kind.key);
-    vhf->onDSCMessageRx(message);
+    vhf->dsc().onDSCMessageRx(message);
     EXPECT_EQ(outcome(), kind.outcome);
 }
 

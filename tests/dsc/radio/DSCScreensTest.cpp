@@ -19,8 +19,8 @@ protected:
     Pages pagesOf(std::vector<DisplayDSCTrafficFreq::ChannelPtr> const& list)
     {
         auto& screen = *vhf->screens().displayTrafficFreq;
-        vhf->resetAllDisplays();
-        vhf->setDisplay(&screen);
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(&screen);
         screen.loadLabels();
         screen.fillChannels(list);
         Pages pages;
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
 {
-    auto const& all = vhf->channelsShipCoastal.getTable();
+    auto const& all = vhf->channels().channelsShipCoastal.getTable();
     std::vector<DisplayDSCTrafficFreq::ChannelPtr> duplex;
     for (auto const& [key, channel] : all)
         duplex.push_back(channel);
@@ -76,26 +76,26 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
     }
 
     // The composer's lists: a ship, a coast station, all ships.
-    vhf->setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
-    EXPECT_EQ(pagesOf(vhf->auxTable).rows, (std::vector<int> { 8, 8, 8 }));
-    vhf->setAuxTable(call("002241022", AddresseeType::INDIVIDUAL));
-    EXPECT_EQ(pagesOf(vhf->auxTable).rows, (std::vector<int> { 8, 8, 8, 8, 2 }));
-    vhf->setAuxTable(call("", AddresseeType::ALLSHIPS, DSCMessageCategory::SAFETY));
-    auto safety = pagesOf(vhf->auxTable);
+    vhf->dsc().setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
+    EXPECT_EQ(pagesOf(vhf->channels().auxTable).rows, (std::vector<int> { 8, 8, 8 }));
+    vhf->dsc().setAuxTable(call("002241022", AddresseeType::INDIVIDUAL));
+    EXPECT_EQ(pagesOf(vhf->channels().auxTable).rows, (std::vector<int> { 8, 8, 8, 8, 2 }));
+    vhf->dsc().setAuxTable(call("", AddresseeType::ALLSHIPS, DSCMessageCategory::SAFETY));
+    auto safety = pagesOf(vhf->channels().auxTable);
     EXPECT_EQ(safety.rows, (std::vector<int> { 8, 8, 7 }));
     EXPECT_EQ(safety.lastTags, "8 9 10");
     // More keeps the pointer on more, and the picked entry is 8 x (page - 1) + (option - 1).
     EXPECT_EQ(vhf->screens().displayTrafficFreq->currentOption(), 8);
     EXPECT_EQ(vhf->screens().displayTrafficFreq->_currentPage, 3);
-    EXPECT_EQ(textOf(vhf->screens().displayTrafficFreq->labels[0]), "channel " + vhf->auxTable[16]->channelNumber());
+    EXPECT_EQ(textOf(vhf->screens().displayTrafficFreq->labels[0]), "channel " + vhf->channels().auxTable[16]->channelNumber());
     EXPECT_FALSE(vhf->screens().displayTrafficFreq->regularTags());
     vhf->screens().displayTrafficFreq->resetCurrentOption();
     EXPECT_TRUE(vhf->screens().displayTrafficFreq->regularTags());
     EXPECT_EQ(vhf->screens().displayTrafficFreq->numberOfOptions(), 11);
 
     // The none channel, and an entry without a channel at all, read "channel none".
-    vhf->setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
-    auto list = vhf->auxTable;
+    vhf->dsc().setAuxTable(call("224123456", AddresseeType::INDIVIDUAL));
+    auto list = vhf->channels().auxTable;
     list.insert(list.begin() + 1, nullptr);
     pagesOf(list);
     vhf->screens().displayTrafficFreq->resetCurrentOption();
@@ -107,7 +107,7 @@ TEST_F(DSCScreens, WorkingChannelPagesAndRenumbering)
 TEST_F(DSCScreens, AddressBookPagesWrapToTheFirst)
 {
     auto& screen = *vhf->screens().displayAgenda;
-    vhf->setDisplay(&screen);
+    vhf->display().setDisplay(&screen);
     screen.loadLabels();
     auto const& book = vhf->MMSIAgenda().getAgenda(); // four names
     screen.fillAgenda(book);
@@ -139,8 +139,8 @@ TEST_F(DSCScreens, AddressBookPagesWrapToTheFirst)
 TEST_F(DSCScreens, CallSummaryNamesTheCall)
 {
     auto& screen = *vhf->screens().displayCall;
-    vhf->setDisplay(&screen);
-    auto ch06 = vhf->currentChannelsTable()->getChannel("06");
+    vhf->display().setDisplay(&screen);
+    auto ch06 = vhf->channels().currentChannelsTable()->getChannel("06");
 
     auto routine = call("224123456", AddresseeType::INDIVIDUAL);
     routine->subSequentChannel(ch06);
@@ -159,7 +159,7 @@ TEST_F(DSCScreens, CallSummaryNamesTheCall)
     auto group = call("022400001", AddresseeType::GROUP);
     group->subSequentChannel(ch06);
     auto urgency = call("", AddresseeType::ALLSHIPS, DSCMessageCategory::URGENCY);
-    urgency->subSequentChannel(vhf->currentChannelsTable()->getChannel("16"));
+    urgency->subSequentChannel(vhf->channels().currentChannelsTable()->getChannel("16"));
     auto noChannel = call("224654321", AddresseeType::INDIVIDUAL, DSCMessageCategory::SAFETY);
 
     Case const cases[] = {
@@ -191,7 +191,7 @@ TEST_F(DSCScreens, CallSummaryNamesTheCall)
 TEST_F(DSCScreens, CountdownsShowTheirNumbersDownToZero)
 {
     auto& call = *vhf->screens().displayCall;
-    vhf->setDisplay(&call);
+    vhf->display().setDisplay(&call);
     std::string shown;
     while (call.getCallTime() >= 0) {
         call.controlCallTime();
@@ -207,7 +207,7 @@ TEST_F(DSCScreens, CountdownsShowTheirNumbersDownToZero)
     EXPECT_TRUE(call.LabelCallTimeInfo->activeSelf());
 
     auto& distress = *vhf->screens().displayDistressCall;
-    vhf->setDisplay(&distress);
+    vhf->display().setDisplay(&distress);
     shown.clear();
     while (distress.getCallTime() >= 0) {
         distress.controlCallTime();
@@ -226,7 +226,7 @@ TEST_F(DSCScreens, DistressSummaryShowsTheAlert)
     alert->distressTime("09:05");
     alert->distressPosition(std::make_shared<Position>(*Decimal::parse("42.5"), *Decimal::parse("-8.75")));
     auto& screen = *vhf->screens().displayDistressCall;
-    vhf->setDisplay(&screen);
+    vhf->display().setDisplay(&screen);
     screen.loadDistressCallInfo(alert);
     EXPECT_EQ(textOf(screen.LabelShipInDistress), "224000001");
     EXPECT_EQ(textOf(screen.LabelDissNature), "flooding");
@@ -273,7 +273,7 @@ TEST(ReceivedCallTexts, DistressTimeUnknownOrMissingShowsTheSentinel)
 TEST_F(DSCScreens, DigitEntry)
 {
     auto& mmsi = *vhf->screens().displayMMSI;
-    vhf->setDisplay(&mmsi);
+    vhf->display().setDisplay(&mmsi);
     mmsi.setMMSILabel("999999999");
     mmsi.hideLabels();
     mmsi.setBlinkPointer();
@@ -337,7 +337,7 @@ TEST_F(DSCScreens, DigitEntry)
 
     // The ship-in-distress entry starts again from nine nines each time it is shown.
     auto& ship = *vhf->screens().displayShipInDistress;
-    vhf->setDisplay(&ship);
+    vhf->display().setDisplay(&ship);
     EXPECT_EQ(ship.getIdShipInDistress(), "999999999");
     EXPECT_EQ(ship.stringPointer, 8);
 }
@@ -357,7 +357,7 @@ TEST_F(DSCScreens, EveryTextIsALabelInBothLanguages)
         for (Display* screen : screens) {
             ASSERT_NE(screen, nullptr);
             SCOPED_TRACE(screen->objectName());
-            vhf->setDisplay(screen);
+            vhf->display().setDisplay(screen);
             // Texts the screen writes from the call it shows start empty; everything else is a label.
             static std::vector<std::string> const written { "LabelCallType", "LabelTO", "LabelTrafficChannel", "LabelCallTime",
                 "LabelShipInDistress", "LabelDissNature", "LabelTimePos", "LabelLatitude", "LabelLongitude", "LabelTrafficFreq",

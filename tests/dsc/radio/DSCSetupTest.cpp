@@ -19,14 +19,14 @@ class DSCSetup : public DSCRadioFixture {
 protected:
     void openSetup()
     {
-        vhf->resetAllDisplays();
-        vhf->setDisplay(vhf->screens().displaySetup.display());
+        vhf->display().resetAllDisplays();
+        vhf->display().setDisplay(vhf->screens().displaySetup.display());
         vhf->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
     }
     // The setup menu's option `option`, then ENT.
     void choose(int option)
     {
-        vhf->currentDisplay->currentOption(option);
+        vhf->display().currentDisplay->currentOption(option);
         tap(VHFButtonIDEnum::ENT);
     }
     void openTests()
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(DSCSetup, FreshRadioAnswersAutomaticallyFromTheGPSAndTheSelectorsSaySo)
 {
-    EXPECT_EQ(vhf->posRequestMode(), 3);
+    EXPECT_EQ(vhf->dsc().posRequestMode(), 3);
     EXPECT_EQ(vhf->posSourceMode(), 2);
     openSetup();
     choose(1);
@@ -58,7 +58,7 @@ TEST_F(DSCSetup, FreshRadioAnswersAutomaticallyFromTheGPSAndTheSelectorsSaySo)
     auto& request = *vhf->screens().displayPosRequest;
     EXPECT_TRUE(besides(request.selector, request.labelAuto));
     choose(2);
-    EXPECT_EQ(vhf->posRequestMode(), 2);
+    EXPECT_EQ(vhf->dsc().posRequestMode(), 2);
     EXPECT_TRUE(besides(request.selector, request.labelManual));
     EXPECT_EQ(screen(), "DisplayDSCPosRequest") << "a choice keeps the selector screen";
     choose(4);
@@ -107,9 +107,9 @@ TEST_F(DSCSetup, TestMenuMovesOnReleaseAndTestsReportOnlyWhenDone)
     openTests();
     vhf->keyDown(VHFButtonIDEnum::UP);
     runner.advance(1.2);
-    EXPECT_EQ(vhf->currentDisplay->currentOption(), 1) << "a held UP moves nothing until released";
+    EXPECT_EQ(vhf->display().currentDisplay->currentOption(), 1) << "a held UP moves nothing until released";
     vhf->keyUp(VHFButtonIDEnum::UP);
-    EXPECT_EQ(vhf->currentDisplay->currentOption(), 6);
+    EXPECT_EQ(vhf->display().currentDisplay->currentOption(), 6);
     choose(1);
     runner.advance(5.0);
     tap(VHFButtonIDEnum::ENT);
@@ -140,8 +140,8 @@ TEST_F(DSCSetup, AlarmTestRestartsItsWaitWhenShownAgain)
     runner.advance(2.0);
     auto& run = *vhf->screens().displayAlarmTestInit;
     EXPECT_FALSE(run.canPressEnt());
-    vhf->setDisplay(vhf->screens().displayAlarmTest.display());
-    vhf->setDisplay(vhf->screens().displayAlarmTestInit.display());
+    vhf->display().setDisplay(vhf->screens().displayAlarmTest.display());
+    vhf->display().setDisplay(vhf->screens().displayAlarmTestInit.display());
     run.startTest();
     runner.advance(2.0);
     EXPECT_FALSE(run.canPressEnt()) << "the 3 s start again";
@@ -164,7 +164,7 @@ TEST_F(DSCSetup, AlarmTestStopsWhenLeftAnyWay)
              auto call = std::make_shared<DSCMessage>();
              call->mmsiEmitter("224123456");
              call->addressee(Addressee("224000001", AddresseeType::INDIVIDUAL));
-             vhf->onDSCMessageRx(call);
+             vhf->dsc().onDSCMessageRx(call);
          } },
     };
     for (auto const& c : cases) {
@@ -193,18 +193,18 @@ protected:
         alert->addressee(Addressee("", AddresseeType::ALLSHIPS));
         alert->category(DSCMessageCategory::DISTRESS);
         alert->natureType(DistressNatureType::FLOODING);
-        alert->subSequentChannel(vhf->currentChannelsTable()->getChannel("16"));
+        alert->subSequentChannel(vhf->channels().currentChannelsTable()->getChannel("16"));
         alert->distressPosition(std::make_shared<Position>(*Decimal::parse("42.2"), *Decimal::parse("-8.8")));
         alert->distressTime("09:05");
         vhf->changeState(VHFStateEvents::VHFWAITINGACKEVENT);
         static_cast<VHFWaitingACKState*>(vhf->currentState())->distressMessage = alert;
         vhf->logs().txMemoryDistressMessages.emplace_back(alert);
-        vhf->startDistressCircuit();
+        vhf->dsc().startDistressCircuit();
         return alert;
     }
     void cancel(std::shared_ptr<DistressMessage> const& alert)
     {
-        vhf->setDisplay(vhf->screens().displayTransmittingCancel.display());
+        vhf->display().setDisplay(vhf->screens().displayTransmittingCancel.display());
         vhf->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         static_cast<VHFDSCSendingCancelDistressState*>(vhf->currentState())->distressMessage = alert;
     }

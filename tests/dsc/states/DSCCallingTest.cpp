@@ -27,7 +27,7 @@ protected:
     // Moves the pointer of the shown screen to `option` with DOWN, then presses ENT.
     void choose(int option)
     {
-        while (vhf->currentDisplay->currentOption() != option)
+        while (vhf->display().currentDisplay->currentOption() != option)
             tap(Key::DOWN);
         tap(Key::ENT);
     }
@@ -176,7 +176,7 @@ TEST_F(DSCCalling, ManualEntryChecksTheNumberAgainstTheCall)
         { &T::generateGroupMessage, "000000000", false },
         { &T::generateAllShipsSafetyMessage, "000000000", true },
     };
-    vhf->setDisplay(vhf->screens().displayMMSI.display());
+    vhf->display().setDisplay(vhf->screens().displayMMSI.display());
     for (auto const& c : cases) {
         SCOPED_TRACE(c.mmsi);
         (composer().*c.build)();
@@ -246,7 +246,7 @@ TEST_F(DSCCalling, HeldENTSendsTheCallInOrder)
     EXPECT_EQ(playsOf({ kBeep, kSending }), (std::vector<std::string> { kBeep, kBeep, kSending }));
     EXPECT_FALSE(vhf->logs().txMemoryOthersMessages[0].isRead());
     EXPECT_EQ(vhf->logs().txMemoryOthersMessages[0].message(), composer().message);
-    EXPECT_FALSE(vhf->_downCountCallCROn);
+    EXPECT_FALSE(vhf->dsc()._downCountCallCROn);
     vhf->keyUp(Key::ENT);
     runner.advance(3);
     EXPECT_EQ(sent.size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(DSCCalling, ShortENTRunsTheOptionAndAReleasedHoldCancels)
     EXPECT_EQ(state(), "VHFDSCResumeCallState");
     EXPECT_EQ(callTime(), "-");
     EXPECT_EQ(vhf->screens().displayCall->getCallTime(), 2);
-    EXPECT_FALSE(vhf->_downCountCallCROn);
+    EXPECT_FALSE(vhf->dsc()._downCountCallCROn);
     runner.advance(3);
     EXPECT_TRUE(sent.empty());
     // Released at 0.3 s: option 2, the working channels again with the call unchanged.
@@ -281,7 +281,7 @@ TEST_F(DSCCalling, LeavingDuringAHoldStopsTheCountdown)
     EXPECT_EQ(callTime(), "2");
     tap(Key::DSCMENU);
     EXPECT_EQ(state(), "VHFMainMenuState");
-    EXPECT_FALSE(vhf->_downCountCallCROn);
+    EXPECT_FALSE(vhf->dsc()._downCountCallCROn);
     int beeps = plays(kBeep);
     runner.advance(4);
     EXPECT_EQ(plays(kBeep), beeps) << "no beep over the main screen";
@@ -360,7 +360,7 @@ TEST_F(DSCCalling, DistressOnASummaryReplacesTheCallAndTheSameHoldSendsTheAlert)
     EXPECT_EQ(channel(), "16");
     ASSERT_EQ(vhf->logs().txMemoryDistressMessages.size(), 1u);
     EXPECT_TRUE(vhf->logs().txMemoryOthersMessages.empty());
-    EXPECT_FALSE(vhf->_distressSendedFromRedButton);
+    EXPECT_FALSE(vhf->dsc()._distressSendedFromRedButton);
     vhf->keyUp(Key::DISTRESS);
     runner.advance(1.6);
     ASSERT_EQ(sent.size(), 1u);
@@ -374,7 +374,7 @@ TEST_F(DSCCalling, QuickAlertFromTheMenuIsMarkedAsSentByTheRedKey)
     ASSERT_EQ(state(), "VHFDSCResumeCallState");
     runner.advance(5.05);
     EXPECT_EQ(state(), "VHFWaitingACKState");
-    EXPECT_TRUE(vhf->_distressSendedFromRedButton);
+    EXPECT_TRUE(vhf->dsc()._distressSendedFromRedButton);
     vhf->keyUp(Key::DISTRESS);
 }
 

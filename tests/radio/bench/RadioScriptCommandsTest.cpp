@@ -14,7 +14,7 @@ namespace {
             : driver(runner, out)
         {
             addRadioCommands(driver);
-            vhf->setSQLLevel(0.5f);
+            vhf->reception().setSQLLevel(0.5f);
             powerOn();
         }
         std::string failure(std::string const& line)
@@ -36,11 +36,11 @@ namespace {
         driver.runLine("transmit voice Sirena 5 44 156800000 6 3");
         EXPECT_EQ(out.str(), "voice from Sirena: 3 chunks\n");
         EXPECT_TRUE(voicePlaying("Sirena"));
-        double heardAt = vhf->lastRX;
+        double heardAt = vhf->reception().lastRX;
         runner.advance(0.3);
-        EXPECT_EQ(vhf->lastRX, heardAt);
+        EXPECT_EQ(vhf->reception().lastRX, heardAt);
         runner.advance(0.1);
-        EXPECT_GT(vhf->lastRX, heardAt) << "the second chunk 0.36 s after the first";
+        EXPECT_GT(vhf->reception().lastRX, heardAt) << "the second chunk 0.36 s after the first";
     }
 
     TEST_F(TransmitCommand, ADscCallReportsWhetherTheRadioFiledIt)
@@ -75,7 +75,7 @@ namespace {
             SCOPED_TRACE(row.line);
             EXPECT_EQ(failure(row.line), row.error);
         }
-        EXPECT_TRUE(vhf->audios.empty());
+        EXPECT_TRUE(vhf->reception().audios.empty());
         EXPECT_TRUE(out.str().empty()) << "no call went out";
     }
 

@@ -72,8 +72,8 @@ protected:
     }
 
     std::string state() const { return vhf->currentState() ? std::string(vhf->currentState()->className()) : std::string(); }
-    std::string channel() const { return vhf->currentChannel()->channelNumber(); }
-    std::string screenName() const { return vhf->currentDisplayName(); }
+    std::string channel() const { return vhf->channels().currentChannel()->channelNumber(); }
+    std::string screenName() const { return vhf->display().currentDisplayName(); }
     static bool shown(LabelRef const& l) { return isLabelActive(l); }
 
     // A press, a hold of `seconds` on the manual clock, and the release.
@@ -103,13 +103,13 @@ protected:
         s.antennaHeight = 6;
         return s;
     }
-    std::int32_t rxFreq(char const* channelNumber) const { return vhf->currentChannelsTable()->getChannel(channelNumber)->rxFreq(); }
+    std::int32_t rxFreq(char const* channelNumber) const { return vhf->channels().currentChannelsTable()->getChannel(channelNumber)->rxFreq(); }
 
     bool noisePlaying() const { return noise->isPlaying(); }
     Engine::AudioSource* voiceOf(std::string const& id) const
     {
-        auto found = vhf->audios.find(id);
-        return found == vhf->audios.end() ? nullptr : found->second.get();
+        auto found = vhf->reception().audios.find(id);
+        return found == vhf->reception().audios.end() ? nullptr : found->second.get();
     }
     bool voicePlaying(std::string const& id) const
     {
@@ -119,7 +119,7 @@ protected:
     void tagChannels(std::vector<char const*> const& numbers)
     {
         for (char const* n : numbers) {
-            vhf->setChannel(n);
+            vhf->channels().setChannel(n);
             tap(VHFButtonIDEnum::TAG);
         }
     }

@@ -1,5 +1,6 @@
 #include "tests/radio/common/RadioPanelFixture.h"
 
+#include "radio/model/ChannelTypeTable.h"
 #include "radio/unit/VHFStateEvents.h"
 
 namespace RadioTest {
@@ -11,7 +12,7 @@ namespace {
     TEST_F(VHFDeviceChannels, PlanKeyCyclesThePlansAndRemembersEachPlansChannel)
     {
         powerOn();
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         struct Step {
             char const* plan;
             char const* channel;
@@ -19,10 +20,10 @@ namespace {
         for (auto const& step : steps) {
             SCOPED_TRACE(step.plan);
             tap(Key::UIC);
-            EXPECT_EQ(vhf->getChannelTableType(), step.plan);
+            EXPECT_EQ(vhf->channels().getChannelTableType(), step.plan);
             EXPECT_EQ(channel(), step.channel);
             EXPECT_EQ(shown(main->VHFChTypeIntLabel) + shown(main->VHFChTypeUSAtLabel) + shown(main->VHFChTypeCANLabel), 1);
-            EXPECT_EQ(vhf->_currentTaggedList, &vhf->taggedList(step.plan));
+            EXPECT_EQ(vhf->channels()._currentTaggedList, &vhf->channels().taggedList(step.plan));
         }
         EXPECT_TRUE(shown(main->VHFChTypeIntLabel));
     }
@@ -33,96 +34,96 @@ namespace {
         tap(Key::TAG);
         EXPECT_TRUE(shown(fixed->VHFIsTaggedLabel));
         tap(Key::UIC);
-        EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+        EXPECT_EQ(vhf->channels().taggedChannelListSize(), 0);
         EXPECT_FALSE(shown(fixed->VHFIsTaggedLabel)) << "16 of USA is not tagged";
         tap(Key::UIC);
         tap(Key::UIC);
-        EXPECT_EQ(vhf->taggedChannelListSize(), 1);
+        EXPECT_EQ(vhf->channels().taggedChannelListSize(), 1);
         tap(Key::TAG);
-        EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+        EXPECT_EQ(vhf->channels().taggedChannelListSize(), 0);
     }
 
     TEST_F(VHFDeviceChannels, HiLoTogglesPowerOnlyWhereThePlanAllowsIt)
     {
         powerOn();
         tap(Key::HILO);
-        EXPECT_FALSE(vhf->currentChannel()->fullPower());
+        EXPECT_FALSE(vhf->channels().currentChannel()->fullPower());
         EXPECT_TRUE(shown(fixed->VHFLoPowerLabel));
         EXPECT_FALSE(shown(fixed->VHFHiPowerLabel));
-        vhf->setChannel16();
-        EXPECT_TRUE(vhf->currentChannel()->fullPower()) << "16 always comes up at high power";
+        vhf->channels().setChannel16();
+        EXPECT_TRUE(vhf->channels().currentChannel()->fullPower()) << "16 always comes up at high power";
 
         tap(Key::UIC);
         tap(Key::UIC);
-        ASSERT_EQ(vhf->getChannelTableType(), "CAN");
-        vhf->setChannel("10");
-        bool before = vhf->currentChannel()->fullPower();
+        ASSERT_EQ(vhf->channels().getChannelTableType(), "CAN");
+        vhf->channels().setChannel("10");
+        bool before = vhf->channels().currentChannel()->fullPower();
         tap(Key::HILO);
-        EXPECT_EQ(vhf->currentChannel()->fullPower(), before) << "channel 10 of CAN has fixed power";
+        EXPECT_EQ(vhf->channels().currentChannel()->fullPower(), before) << "channel 10 of CAN has fixed power";
     }
 
     TEST_F(VHFDeviceChannels, StepsWrapAroundThePlan)
     {
         powerOn();
-        auto const& keys = vhf->currentChannelsTable()->getOrderedKeyList();
+        auto const& keys = vhf->channels().currentChannelsTable()->getOrderedKeyList();
         std::string first = keys.front();
         std::string last = keys.back();
-        vhf->setChannel(last);
-        vhf->channelUp();
+        vhf->channels().setChannel(last);
+        vhf->channels().channelUp();
         EXPECT_EQ(channel(), first);
-        vhf->channelDown();
+        vhf->channels().channelDown();
         EXPECT_EQ(channel(), last);
     }
 
     TEST_F(VHFDeviceChannels, AnUnknownNumberTunesTheNoneChannelAndStepsLeaveItForThePlanEnds)
     {
         powerOn();
-        auto const keys = vhf->currentChannelsTable()->getOrderedKeyList();
-        vhf->setChannel("99");
-        vhf->updateChannelInterface();
+        auto const keys = vhf->channels().currentChannelsTable()->getOrderedKeyList();
+        vhf->channels().setChannel("99");
+        vhf->channels().updateChannelInterface();
         EXPECT_EQ(channel(), "none");
         EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "no");
-        vhf->channelUp();
+        vhf->channels().channelUp();
         EXPECT_EQ(channel(), keys.front());
-        vhf->setChannel("99");
-        vhf->channelDown();
+        vhf->channels().setChannel("99");
+        vhf->channels().channelDown();
         EXPECT_EQ(channel(), keys.back());
     }
 
     TEST_F(VHFDeviceChannels, APlanChangeToARememberedNumberThePlanLacksTunesItsNoneChannel)
     {
         powerOn();
-        vhf->setChannel("99");
+        vhf->channels().setChannel("99");
         tap(Key::UIC);
         tap(Key::UIC);
         tap(Key::UIC);
-        ASSERT_EQ(vhf->getChannelTableType(), "Int");
-        ASSERT_NE(vhf->currentChannel(), nullptr);
+        ASSERT_EQ(vhf->channels().getChannelTableType(), "Int");
+        ASSERT_NE(vhf->channels().currentChannel(), nullptr);
         EXPECT_EQ(channel(), "none");
-        EXPECT_EQ(vhf->currentChannel(), vhf->currentChannelsTable()->getNoneChannel());
+        EXPECT_EQ(vhf->channels().currentChannel(), vhf->channels().currentChannelsTable()->getNoneChannel());
         tap(Key::UP);
-        EXPECT_EQ(channel(), vhf->currentChannelsTable()->getOrderedKeyList().front());
+        EXPECT_EQ(channel(), vhf->channels().currentChannelsTable()->getOrderedKeyList().front());
     }
 
     TEST_F(VHFDeviceChannels, StepsFromAChannelOfAnotherPlanStartAtThePlanEnds)
     {
         // A question condition may set the plan under a channel tuned in another plan.
         powerOn();
-        vhf->setChannel("72");
-        vhf->setChannelsTable("USA");
-        EXPECT_EQ(vhf->getChannelTableType(), "USA");
-        EXPECT_EQ(vhf->_currentTaggedList, &vhf->taggedList("Int")) << "the tagged list stays";
-        vhf->channelDown();
-        EXPECT_EQ(channel(), vhf->currentChannelsTable()->getOrderedKeyList().back());
-        EXPECT_EQ(vhf->currentChannel(), vhf->currentChannelsTable()->getChannel(channel()));
+        vhf->channels().setChannel("72");
+        vhf->channels().setChannelsTable("USA");
+        EXPECT_EQ(vhf->channels().getChannelTableType(), "USA");
+        EXPECT_EQ(vhf->channels()._currentTaggedList, &vhf->channels().taggedList("Int")) << "the tagged list stays";
+        vhf->channels().channelDown();
+        EXPECT_EQ(channel(), vhf->channels().currentChannelsTable()->getOrderedKeyList().back());
+        EXPECT_EQ(vhf->channels().currentChannel(), vhf->channels().currentChannelsTable()->getChannel(channel()));
     }
 
     TEST_F(VHFDeviceChannels, IndicatorsAreLeftAloneWhileADscScreenIsShown)
     {
         powerOn();
         tap(Key::DSCMENU);
-        vhf->setChannel("72");
-        vhf->updateChannelInterface();
+        vhf->channels().setChannel("72");
+        vhf->channels().updateChannelInterface();
         EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "16");
         tap(Key::POWERONOFF);
         EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "72");
@@ -132,22 +133,22 @@ namespace {
     {
         powerOn();
         tap(Key::DSCMENU);
-        vhf->startNormalScan();
-        vhf->startDW();
+        vhf->scan().startNormalScan();
+        vhf->scan().startDW();
         EXPECT_EQ(main->routineCount("ScanBlinkLabelCR"), 0);
         EXPECT_EQ(main->routineCount("DWBlinkLabelCR"), 0);
-        vhf->stopNormalScan();
-        vhf->stopDW();
+        vhf->scan().stopNormalScan();
+        vhf->scan().stopDW();
         EXPECT_EQ(screenName(), "DisplayDSCMenu");
     }
 
     TEST_F(VHFDeviceChannels, WorkingChannelListsSplitTheIntPlanBySimplexAndDuplex)
     {
-        std::size_t total = vhf->channelsShipShip.size() + vhf->channelsShipCoastal.size();
-        EXPECT_EQ(total, vhf->_channelTypes->getChannelTable("Int")->size());
-        EXPECT_NE(vhf->channelsShipShip.getChannel("16"), nullptr);
-        EXPECT_NE(vhf->channelsShipCoastal.getChannel("01"), nullptr);
-        EXPECT_EQ(vhf->channelsShipCoastal.getChannel("16"), nullptr);
+        std::size_t total = vhf->channels().channelsShipShip.size() + vhf->channels().channelsShipCoastal.size();
+        EXPECT_EQ(total, Simulation::ChannelsTables::ChannelTypeTable {}.getChannelTable("Int")->size());
+        EXPECT_NE(vhf->channels().channelsShipShip.getChannel("16"), nullptr);
+        EXPECT_NE(vhf->channels().channelsShipCoastal.getChannel("01"), nullptr);
+        EXPECT_EQ(vhf->channels().channelsShipCoastal.getChannel("16"), nullptr);
     }
 
 }

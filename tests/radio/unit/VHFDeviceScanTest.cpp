@@ -14,10 +14,10 @@ namespace {
     protected:
         Scan()
         {
-            vhf->setSQLLevel(0.5f);
+            vhf->reception().setSQLLevel(0.5f);
             powerOn();
             tagChannels({ "06", "72" });
-            vhf->setChannel16();
+            vhf->channels().setChannel16();
         }
     };
 
@@ -58,10 +58,10 @@ namespace {
 
     TEST_F(Scan, WithOneTagOnlyTheLongPressScans)
     {
-        vhf->setChannel("06");
+        vhf->channels().setChannel("06");
         tap(Key::TAG); // untagged: 72 alone is left
-        ASSERT_EQ(vhf->taggedChannelListSize(), 1);
-        vhf->setChannel16();
+        ASSERT_EQ(vhf->channels().taggedChannelListSize(), 1);
+        vhf->channels().setChannel16();
         tap(Key::SCAN);
         EXPECT_EQ(state(), "VHFMainMenuState");
         runner.advance(1);
@@ -72,8 +72,8 @@ namespace {
 
     TEST_F(Scan, WithTheSquelchOpenNeitherScanSteps)
     {
-        vhf->setSQLLevel(0.02f);
-        ASSERT_TRUE(vhf->isReceivingSignal());
+        vhf->reception().setSQLLevel(0.02f);
+        ASSERT_TRUE(vhf->reception().isReceivingSignal());
         tap(Key::SCAN);
         EXPECT_EQ(state(), "VHFScanState");
         EXPECT_EQ(channelsOver(0.1, 0.3, 4), (Strings { "16", "16", "16", "16" }));
@@ -90,13 +90,13 @@ namespace {
         ASSERT_EQ(channel(), "72");
         transmitter->transmitVoice(station("Sirena", rxFreq("72")), 10);
         // Each chunk heard stamps lastRX; the scan is running again from the frame the signal ends.
-        double lastChunk = vhf->lastRX;
+        double lastChunk = vhf->reception().lastRX;
         double resumed = -1;
         bool steady = true;
         for (int frame = 0; frame < 60 * 10 && resumed < 0; ++frame) {
             runner.step();
-            lastChunk = vhf->lastRX;
-            if (vhf->_normalScanCRRunning)
+            lastChunk = vhf->reception().lastRX;
+            if (vhf->scan()._normalScanCRRunning)
                 resumed = Engine::Time::realtimeSinceStartup();
             else
                 steady = steady && shown(main->VHFScanLabel) && channel() == "72";
@@ -117,11 +117,11 @@ namespace {
         ASSERT_EQ(channel(), "72");
         transmitter->transmitVoice(station("Sirena", rxFreq("72")), 3);
         runner.advance(2 * RadioTransmitter::kChunkPace + 0.1);
-        ASSERT_FALSE(vhf->_normalScanCRRunning);
+        ASSERT_FALSE(vhf->scan()._normalScanCRRunning);
         hold(Key::PTT, 2.0);
         ASSERT_EQ(state(), "VHFScanState");
         runner.advance(4.5);
-        EXPECT_TRUE(vhf->_normalScanCRRunning) << "the channel has been quiet for over 4 s";
+        EXPECT_TRUE(vhf->scan()._normalScanCRRunning) << "the channel has been quiet for over 4 s";
         EXPECT_EQ(channel(), "06");
     }
 
@@ -129,7 +129,7 @@ namespace {
     {
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFMainMenuState") << "not on 16";
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFDualWatchState");
         EXPECT_EQ(channel(), "16") << "16 at once";
@@ -142,7 +142,7 @@ namespace {
 
     TEST_F(Scan, DualWatchHeldOnItsWorkingChannelResumesWithSixteen)
     {
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::DW);
         runner.advance(0.45);
         ASSERT_EQ(channel(), "72");
@@ -153,7 +153,7 @@ namespace {
         for (int i = 0; i < 60 && channel() == "72"; ++i)
             runner.step();
         EXPECT_EQ(channel(), "16") << "16 first";
-        EXPECT_EQ(vhf->_watchChannel, "72");
+        EXPECT_EQ(vhf->scan()._watchChannel, "72");
         EXPECT_EQ(channelsOver(0.15, 0.3, 2), (Strings { "16", "72" }));
     }
 
@@ -166,7 +166,7 @@ namespace {
         tap(Key::SCAN);
         ASSERT_EQ(state(), "VHFMainMenuState");
         // A visit that begins with a signal present.
-        vhf->setSQLLevel(0.02f);
+        vhf->reception().setSQLLevel(0.02f);
         tap(Key::SCAN);
         ASSERT_EQ(state(), "VHFScanState");
         tap(Key::SCAN);
@@ -180,11 +180,11 @@ namespace {
         tap(Key::SCAN);
         runner.advance(0.45);
         ASSERT_EQ(channel(), "72");
-        vhf->taggedList("Int").clear();
+        vhf->channels().taggedList("Int").clear();
         EXPECT_EQ(channelsOver(0.3, 0.3, 3), (Strings { "72", "72", "72" }));
         // A scenario tags again while the radio scans.
-        vhf->taggedList("Int").push_back(vhf->currentChannelsTable()->getChannel("06"));
-        vhf->taggedList("Int").push_back(vhf->currentChannelsTable()->getChannel("17"));
+        vhf->channels().taggedList("Int").push_back(vhf->channels().currentChannelsTable()->getChannel("06"));
+        vhf->channels().taggedList("Int").push_back(vhf->channels().currentChannelsTable()->getChannel("17"));
         EXPECT_EQ(channelsOver(0.2, 0.3, 3), (Strings { "06", "17", "06" }));
     }
 

@@ -19,42 +19,42 @@ namespace {
         std::vector<int> levels;
         for (int i = 0; i < 4; ++i) {
             tap(Key::DIMM);
-            levels.push_back(vhf->dimmerLevel());
+            levels.push_back(vhf->display().dimmerLevel());
         }
         EXPECT_EQ(levels, (std::vector<int> { 2, 3, 1, 2 }));
-        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors[2]);
+        EXPECT_EQ(vhf->display().displayColor(), vhf->dimmerColors[2]);
         EXPECT_EQ(display->color, vhf->dimmerColors[2]) << "the backlight is the display's image";
         vhf->changeState(VHFStateEvents::VHFOFFEVENT);
-        EXPECT_EQ(vhf->dimmerLevel(), 0);
-        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors[0]);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 0);
+        EXPECT_EQ(vhf->display().displayColor(), vhf->dimmerColors[0]);
         powerOn();
-        EXPECT_EQ(vhf->dimmerLevel(), 1);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 1);
     }
 
     TEST_F(VHFDeviceScreensTest, ADimmerLevelBeyondTheColourTableNeverIndexesPastIt)
     {
         powerOn();
-        vhf->dimmerLevel(9);
-        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors.back());
+        vhf->display().dimmerLevel(9);
+        EXPECT_EQ(vhf->display().displayColor(), vhf->dimmerColors.back());
         tap(Key::DIMM);
-        EXPECT_EQ(vhf->dimmerLevel(), 1);
-        vhf->dimmerLevel(-3);
-        EXPECT_EQ(vhf->displayColor(), vhf->dimmerColors.front());
+        EXPECT_EQ(vhf->display().dimmerLevel(), 1);
+        vhf->display().dimmerLevel(-3);
+        EXPECT_EQ(vhf->display().displayColor(), vhf->dimmerColors.front());
         vhf->dimmerColors.clear();
         tap(Key::DIMM);
-        EXPECT_EQ(vhf->dimmerLevel(), 1);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 1);
     }
 
     TEST_F(VHFDeviceScreensTest, MenuPointerWrapsAtBothEnds)
     {
         powerOn();
         tap(Key::DSCMENU);
-        vhf->movePointerForward(5, 5);
-        EXPECT_EQ(vhf->currentDisplay->currentOption(), 1);
-        vhf->movePointerBackwards(1, 5);
-        EXPECT_EQ(vhf->currentDisplay->currentOption(), 5);
-        vhf->movePointerBackwards(3, 5);
-        EXPECT_EQ(vhf->currentDisplay->currentOption(), 2);
+        vhf->display().movePointerForward(5, 5);
+        EXPECT_EQ(vhf->display().currentDisplay->currentOption(), 1);
+        vhf->display().movePointerBackwards(1, 5);
+        EXPECT_EQ(vhf->display().currentDisplay->currentOption(), 5);
+        vhf->display().movePointerBackwards(3, 5);
+        EXPECT_EQ(vhf->display().currentDisplay->currentOption(), 2);
         tap(Key::POWERONOFF);
         EXPECT_EQ(vhf->screens().displayDSCMenu->currentOption(), 1) << "power released resets the menus";
     }
@@ -89,10 +89,10 @@ namespace {
         EXPECT_FLOAT_EQ(pointerRect.anchorMax.y, first.anchorMax.y);
         EXPECT_EQ(pointerRect.sizeDelta, glm::vec2(0, 0));
 
-        vhf->movePointerForward(1, 2);
+        vhf->display().movePointerForward(1, 2);
         EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, second.anchorMin.y);
         // An option with no tagged object leaves the pointer where it was.
-        vhf->checkPointer(17);
+        vhf->display().checkPointer(17);
         EXPECT_FLOAT_EQ(pointerRect.anchorMin.y, second.anchorMin.y);
     }
 

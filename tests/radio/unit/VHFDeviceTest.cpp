@@ -15,10 +15,10 @@ namespace {
     TEST_F(VHFDeviceTest, InitialisationLeavesTheRadioOffOnChannel16OfTheIntPlan)
     {
         EXPECT_EQ(state(), "VHFOffState");
-        EXPECT_EQ(vhf->getChannelTableType(), "Int");
+        EXPECT_EQ(vhf->channels().getChannelTableType(), "Int");
         EXPECT_EQ(channel(), "16");
-        EXPECT_FLOAT_EQ(vhf->volumeLevel(), 0.5f);
-        EXPECT_EQ(vhf->posRequestMode(), 3);
+        EXPECT_FLOAT_EQ(vhf->reception().volumeLevel(), 0.5f);
+        EXPECT_EQ(vhf->dsc().posRequestMode(), 3);
         EXPECT_EQ(vhf->posSourceMode(), 2);
         EXPECT_EQ(&vhf->currentPosTimeData(), &vhf->GPSPosTimeData());
         for (auto* record : { &vhf->GPSPosTimeData(), &vhf->ManualPosTimeData() }) {
@@ -26,12 +26,12 @@ namespace {
             EXPECT_EQ(record->position()->longitudeForDisplay(), "999º99' -");
             EXPECT_TRUE(record->isTimeUnknown());
         }
-        EXPECT_EQ(vhf->dimmerLevel(), 0);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 0);
         EXPECT_FALSE(main->getDisplay().activeSelf());
         EXPECT_FALSE(fixed->getDisplay().activeSelf());
         EXPECT_TRUE(shown(fixed->VHFGPSPosLabel));
         EXPECT_FALSE(shown(fixed->VHFManualPosLabel));
-        EXPECT_EQ(vhf->DSCMessageProcessors.size(), 13u);
+        EXPECT_EQ(vhf->dsc().DSCMessageProcessors.size(), 13u);
         EXPECT_EQ(vhf->states.size(), 21u);
     }
 
@@ -80,7 +80,7 @@ namespace {
         EXPECT_EQ(state(), "VHFMainMenuState");
         vhf->keyUp(Key::POWERONOFF);
         EXPECT_EQ(state(), "VHFMainMenuState");
-        EXPECT_EQ(vhf->dimmerLevel(), 1);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 1);
         EXPECT_EQ(screenName(), "DisplayMain");
         EXPECT_TRUE(main->getDisplay().activeSelf());
         EXPECT_TRUE(fixed->getDisplay().activeSelf());
@@ -125,7 +125,7 @@ namespace {
         EXPECT_EQ(state(), "VHFOffState");
         EXPECT_FALSE(turningOff->getDisplay().activeSelf());
         EXPECT_FALSE(main->getDisplay().activeSelf());
-        EXPECT_EQ(vhf->dimmerLevel(), 0);
+        EXPECT_EQ(vhf->display().dimmerLevel(), 0);
         vhf->keyUp(Key::POWERONOFF);
         EXPECT_EQ(state(), "VHFOffState") << "the release after switching off does nothing";
     }
@@ -163,13 +163,13 @@ namespace {
     TEST_F(VHFDeviceTest, Ch16TunesSixteenOnReleaseAndNineWhenHeld)
     {
         powerOn();
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         vhf->keyDown(Key::CH16);
         EXPECT_EQ(channel(), "72") << "not on the press";
         vhf->keyUp(Key::CH16);
         EXPECT_EQ(channel(), "16");
 
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         vhf->keyDown(Key::CH16);
         runner.advance(2.05);
         EXPECT_EQ(channel(), "09") << "during the hold";
@@ -181,19 +181,19 @@ namespace {
     {
         powerOn();
         for (auto const* number : { "72", "06", "88" }) {
-            vhf->setChannel(number);
+            vhf->channels().setChannel(number);
             tap(Key::TAG);
         }
-        ASSERT_EQ(vhf->taggedChannelListSize(), 3);
+        ASSERT_EQ(vhf->channels().taggedChannelListSize(), 3);
         hold(Key::TAG, 3.05);
-        ASSERT_EQ(vhf->taggedChannelListSize(), 56);
-        EXPECT_EQ(vhf->_currentTaggedList->at(0)->channelNumber(), "72");
-        EXPECT_EQ(vhf->_currentTaggedList->at(1)->channelNumber(), "06");
-        EXPECT_EQ(vhf->_currentTaggedList->at(2)->channelNumber(), "88");
-        EXPECT_EQ(vhf->_currentTaggedList->at(3)->channelNumber(), "01");
+        ASSERT_EQ(vhf->channels().taggedChannelListSize(), 56);
+        EXPECT_EQ(vhf->channels()._currentTaggedList->at(0)->channelNumber(), "72");
+        EXPECT_EQ(vhf->channels()._currentTaggedList->at(1)->channelNumber(), "06");
+        EXPECT_EQ(vhf->channels()._currentTaggedList->at(2)->channelNumber(), "88");
+        EXPECT_EQ(vhf->channels()._currentTaggedList->at(3)->channelNumber(), "01");
         EXPECT_TRUE(shown(fixed->VHFIsTaggedLabel));
         hold(Key::TAG, 3.05);
-        EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+        EXPECT_EQ(vhf->channels().taggedChannelListSize(), 0);
         EXPECT_FALSE(shown(fixed->VHFIsTaggedLabel));
     }
 
@@ -211,7 +211,7 @@ namespace {
         EXPECT_EQ(state(), "VHFScanStatePriority");
         tap(Key::SCAN);
         EXPECT_EQ(state(), "VHFMainMenuState");
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::TAG);
         hold(Key::SCAN, 0.2);
         EXPECT_EQ(state(), "VHFScanState");
@@ -222,32 +222,32 @@ namespace {
     TEST_F(VHFDeviceTest, ChannelKeysAreIgnoredWhileScanningOrWatching)
     {
         powerOn();
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         for (auto event : { VHFStateEvents::VHFSCANEVENT, VHFStateEvents::VHFSCANEVENTPRIORITY, VHFStateEvents::VHFDWEVENT }) {
             SCOPED_TRACE(event);
             vhf->changeState(event);
             std::string before = channel();
-            std::string plan = vhf->getChannelTableType();
+            std::string plan = vhf->channels().getChannelTableType();
             for (auto key : { Key::UP, Key::DOWN, Key::TAG, Key::HILO, Key::UIC, Key::DSCMENU })
                 tap(key);
             EXPECT_EQ(state(), std::string(vhf->getState(event)->className()));
             EXPECT_EQ(channel(), before);
-            EXPECT_EQ(vhf->getChannelTableType(), plan);
-            EXPECT_EQ(vhf->taggedChannelListSize(), 0);
+            EXPECT_EQ(vhf->channels().getChannelTableType(), plan);
+            EXPECT_EQ(vhf->channels().taggedChannelListSize(), 0);
         }
     }
 
     TEST_F(VHFDeviceTest, DualWatchStartsOffSixteenOnlyAndEndsWithDwOrCh16)
     {
         // Squelch closed before power-on: an open squelch counts as a signal, which holds the watch.
-        vhf->setSQLLevel(0.5f);
+        vhf->reception().setSQLLevel(0.5f);
         powerOn();
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFMainMenuState");
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFDualWatchState");
-        EXPECT_EQ(vhf->_watchChannel, "72");
+        EXPECT_EQ(vhf->scan()._watchChannel, "72");
         tap(Key::DW);
         EXPECT_EQ(state(), "VHFMainMenuState");
         tap(Key::DW);
@@ -262,7 +262,7 @@ namespace {
         EXPECT_EQ(screenName(), "DisplayDSCDistressCall");
         // The composer builds the alert and hands it to the summary at once, for the held key to send.
         EXPECT_EQ(state(), "VHFDSCResumeCallState");
-        EXPECT_TRUE(vhf->_distressButtonPressedFromActiveState);
+        EXPECT_TRUE(vhf->dsc()._distressButtonPressedFromActiveState);
         EXPECT_FALSE(shown(fixed->VHFHiPowerLabel));
         EXPECT_FALSE(main->getDisplay().activeSelf());
         vhf->keyUp(Key::DISTRESS);
@@ -287,17 +287,17 @@ namespace {
         vhf->keyDown(Key::PTT);
         EXPECT_TRUE(vhf->_isPTTPressed);
         EXPECT_TRUE(shown(fixed->VHFTXLabel));
-        EXPECT_FALSE(vhf->canRecieveRx) << "channel 16 is simplex";
+        EXPECT_FALSE(vhf->reception().canRecieveRx) << "channel 16 is simplex";
         vhf->keyUp(Key::PTT);
         EXPECT_FALSE(vhf->_isPTTPressed);
         EXPECT_FALSE(shown(fixed->VHFTXLabel));
-        EXPECT_TRUE(vhf->canRecieveRx);
+        EXPECT_TRUE(vhf->reception().canRecieveRx);
 
-        vhf->setChannel("01");
-        ASSERT_TRUE(vhf->currentChannel()->isDuplex());
+        vhf->channels().setChannel("01");
+        ASSERT_TRUE(vhf->channels().currentChannel()->isDuplex());
         vhf->keyDown(Key::PTT);
         EXPECT_TRUE(vhf->_isPTTPressed);
-        EXPECT_TRUE(vhf->canRecieveRx) << "a duplex channel keeps receiving";
+        EXPECT_TRUE(vhf->reception().canRecieveRx) << "a duplex channel keeps receiving";
         vhf->keyUp(Key::PTT);
     }
 
@@ -307,13 +307,13 @@ namespace {
         // reaches the off radio.
         powerOn();
         vhf->keyDown(Key::PTT);
-        ASSERT_FALSE(vhf->canRecieveRx);
+        ASSERT_FALSE(vhf->reception().canRecieveRx);
         vhf->changeState(VHFStateEvents::VHFOFFEVENT);
         vhf->keyUp(Key::PTT);
         powerOn();
         EXPECT_FALSE(vhf->_isPTTPressed);
         EXPECT_FALSE(shown(fixed->VHFTXLabel));
-        EXPECT_TRUE(vhf->canRecieveRx);
+        EXPECT_TRUE(vhf->reception().canRecieveRx);
     }
 
     TEST_F(VHFDeviceTest, ASecondKeyPressedDuringAHoldDoesNotInheritTheOldHold)
@@ -373,9 +373,9 @@ namespace {
     TEST_F(VHFDeviceTest, InspectDescribesTheRadio)
     {
         powerOn();
-        vhf->setChannel("72");
+        vhf->channels().setChannel("72");
         tap(Key::TAG);
-        vhf->setChannel("06");
+        vhf->channels().setChannel("06");
         tap(Key::TAG);
         Engine::Description d;
         vhf->describe(d);
@@ -420,12 +420,12 @@ namespace {
             m->mmsiEmitter(from);
             return m;
         };
-        vhf->onDSCMessageRx(call("224000001", AddresseeType::INDIVIDUAL, "224000002"));
-        vhf->onDSCMessageRx(call("224000009", AddresseeType::INDIVIDUAL, "224000002"));
-        vhf->onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000001"));
-        vhf->onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000002"));
-        vhf->onDSCMessageRx(call("022400011", AddresseeType::GROUP, "224000002"));
-        vhf->onDSCMessageRx(call("022400099", AddresseeType::GROUP, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("224000001", AddresseeType::INDIVIDUAL, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("224000009", AddresseeType::INDIVIDUAL, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000001"));
+        vhf->dsc().onDSCMessageRx(call("", AddresseeType::ALLSHIPS, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("022400011", AddresseeType::GROUP, "224000002"));
+        vhf->dsc().onDSCMessageRx(call("022400099", AddresseeType::GROUP, "224000002"));
         EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 3u);
         EXPECT_TRUE(vhf->logs().rxMemoryDistressMessages.empty());
         EXPECT_FALSE(vhf->logs().rxMemoryOthersMessages.front().isRead());
@@ -433,7 +433,7 @@ namespace {
         auto distress = std::make_shared<DistressMessage>();
         distress->addressee(Addressee("", AddresseeType::ALLSHIPS));
         distress->mmsiEmitter("224000005");
-        vhf->onDSCMessageRx(distress);
+        vhf->dsc().onDSCMessageRx(distress);
         EXPECT_EQ(vhf->logs().rxMemoryDistressMessages.size(), 1u);
     }
 
@@ -520,6 +520,87 @@ namespace {
         ASSERT_EQ(r->reports.size(), 1u);
         EXPECT_EQ(r->reports[0].first, VHFButtonIDEnum::UP);
         EXPECT_NEAR(r->reports[0].second, 0.5, 1.0 / 60 + 1e-6);
+    }
+
+    // Records the name of every key operation the radio passes to it.
+    class KeyRecorder final : public VHFActiveState {
+    public:
+        using VHFActiveState::VHFActiveState;
+        std::string_view className() const override { return "KeyRecorder"; }
+        void initState() override { }
+#define VHF_RECORD(operation) \
+    void operation() override { heard.emplace_back(#operation); }
+        VHF_RECORD(powerOnOffClickDown)
+        VHF_RECORD(powerOnOffClickUp)
+        VHF_RECORD(DistressClickDown)
+        VHF_RECORD(DistressClickUp)
+        VHF_RECORD(DimmerClick)
+        VHF_RECORD(TagClickDown)
+        VHF_RECORD(TagClickUp)
+        VHF_RECORD(HiLoClick)
+        VHF_RECORD(GroupChClick)
+        VHF_RECORD(UpClickDown)
+        VHF_RECORD(UpClickUp)
+        VHF_RECORD(DownClickDown)
+        VHF_RECORD(DownClickUp)
+        VHF_RECORD(ScanClickDown)
+        VHF_RECORD(ScanClickUp)
+        VHF_RECORD(CH16ClickDown)
+        VHF_RECORD(Ch16ClickUp)
+        VHF_RECORD(DWClickDown)
+        VHF_RECORD(MenuDSCClickDown)
+        VHF_RECORD(MenuDSCClickUp)
+        VHF_RECORD(ClrClickDown)
+        VHF_RECORD(ClrClickUp)
+        VHF_RECORD(ClrClick)
+        VHF_RECORD(EntClickDown)
+        VHF_RECORD(EntClickUp)
+        VHF_RECORD(PTTClickDown)
+        VHF_RECORD(PTTClickUp)
+#undef VHF_RECORD
+        std::vector<std::string> heard;
+    };
+
+    TEST_F(VHFDeviceHold, EachKeysPressReleaseAndClickReachTheStateAsItsOwnOperation)
+    {
+        struct Row {
+            VHFButtonIDEnum key;
+            char const* press;
+            char const* release; // empty: the key acts on the press only
+            char const* click; // empty: a click means nothing for the key
+        } const rows[] = {
+            { VHFButtonIDEnum::POWERONOFF, "powerOnOffClickDown", "powerOnOffClickUp", "" },
+            { VHFButtonIDEnum::DISTRESS, "DistressClickDown", "DistressClickUp", "" },
+            { VHFButtonIDEnum::DIMM, "DimmerClick", "", "" },
+            { VHFButtonIDEnum::TAG, "TagClickDown", "TagClickUp", "" },
+            { VHFButtonIDEnum::HILO, "HiLoClick", "", "" },
+            { VHFButtonIDEnum::UIC, "GroupChClick", "", "" },
+            { VHFButtonIDEnum::UP, "UpClickDown", "UpClickUp", "" },
+            { VHFButtonIDEnum::DOWN, "DownClickDown", "DownClickUp", "" },
+            { VHFButtonIDEnum::SCAN, "ScanClickDown", "ScanClickUp", "" },
+            { VHFButtonIDEnum::CH16, "CH16ClickDown", "Ch16ClickUp", "" },
+            { VHFButtonIDEnum::DW, "DWClickDown", "", "" },
+            { VHFButtonIDEnum::DSCMENU, "MenuDSCClickDown", "MenuDSCClickUp", "" },
+            { VHFButtonIDEnum::CLR, "ClrClickDown", "ClrClickUp", "ClrClick" },
+            { VHFButtonIDEnum::ENT, "EntClickDown", "EntClickUp", "" },
+            { VHFButtonIDEnum::PTT, "PTTClickDown", "PTTClickUp", "" },
+        };
+        auto recorder = std::make_unique<KeyRecorder>(*vhf);
+        KeyRecorder* r = recorder.get();
+        vhf->registerState("RECORD", std::move(recorder));
+        vhf->changeState("RECORD");
+        for (Row const& row : rows) {
+            auto heardAfter = [&](auto&& act) {
+                r->heard.clear();
+                act();
+                return r->heard;
+            };
+            auto expected = [](char const* operation) { return *operation ? std::vector<std::string> { operation } : std::vector<std::string> {}; };
+            int key = static_cast<int>(row.key);
+            EXPECT_EQ(heardAfter([&] { vhf->keyDown(row.key); }), expected(row.press)) << "key " << key;
+            EXPECT_EQ(heardAfter([&] { vhf->keyUp(row.key); }), expected(row.release)) << "key " << key;
+            EXPECT_EQ(heardAfter([&] { vhf->keyClick(row.key); }), expected(row.click)) << "key " << key;
+        }
     }
 
 }

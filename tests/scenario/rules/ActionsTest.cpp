@@ -107,29 +107,29 @@ TEST_F(Actions, RadioSettersDriveTheRadio)
         { "power on", [] { auto a = std::make_unique<SetVHFPowerState>(); a->_powerOn = true; return a; },
             [](Actions& t) { EXPECT_EQ(t.state(), "VHFMainMenuState"); } },
         { "channel 72", [] { auto a = std::make_unique<SetChannel>(); a->channelNumber = "72"; return a; },
-            [](Actions& t) { EXPECT_EQ(t.radio->currentChannel()->channelNumber(), "72"); } },
+            [](Actions& t) { EXPECT_EQ(t.radio->channels().currentChannel()->channelNumber(), "72"); } },
         { "dual-watch channel without a change of state", [] { auto a = std::make_unique<SetDualWatchChannel>(); a->watchChannel = "9"; return a; },
-            [](Actions& t) { EXPECT_EQ(t.radio->_watchChannel, "9"); EXPECT_EQ(t.state(), "VHFMainMenuState"); } },
+            [](Actions& t) { EXPECT_EQ(t.radio->scan()._watchChannel, "9"); EXPECT_EQ(t.state(), "VHFMainMenuState"); } },
         { "dual watch on", [] { auto a = std::make_unique<SetDualWatchState>(); a->dwOn = true; return a; },
             [](Actions& t) { EXPECT_EQ(t.state(), "VHFDualWatchState"); } },
         { "dual watch off: plain operation", [] { return std::make_unique<SetDualWatchState>(); },
             [](Actions& t) { EXPECT_EQ(t.state(), "VHFMainMenuState"); } },
         { "squelch with its knob", [] { auto a = std::make_unique<SetSQLLevel>(); a->_sqlLevel = 0.3f; return a; },
-            [](Actions& t) { EXPECT_FLOAT_EQ(t.radio->SQLLevel(), 3.0f); EXPECT_NEAR(t.radio->sqlDragController->knobLevel(), 0.3f, 0.01f); } },
+            [](Actions& t) { EXPECT_FLOAT_EQ(t.radio->reception().SQLLevel(), 3.0f); EXPECT_NEAR(t.radio->sqlDragController->knobLevel(), 0.3f, 0.01f); } },
         { "volume with its knob", [] { auto a = std::make_unique<SetVolumeLevel>(); a->volumeLevel = 0.8f; return a; },
-            [](Actions& t) { EXPECT_FLOAT_EQ(t.radio->volumeLevel(), 0.8f); EXPECT_NEAR(t.radio->volumeDragController->knobLevel(), 0.8f, 0.01f); } },
+            [](Actions& t) { EXPECT_FLOAT_EQ(t.radio->reception().volumeLevel(), 0.8f); EXPECT_NEAR(t.radio->volumeDragController->knobLevel(), 0.8f, 0.01f); } },
         { "dimmer level 1", [] { auto a = std::make_unique<SetVHFDimmerLevel>(); a->dimmerLevel = 1; return a; },
-            [](Actions& t) { EXPECT_EQ(t.radio->dimmerLevel(), 1); EXPECT_EQ(t.radio->displayVHF->color, t.radio->dimmerColors[1]); } },
+            [](Actions& t) { EXPECT_EQ(t.radio->display().dimmerLevel(), 1); EXPECT_EQ(t.radio->displayVHF->color, t.radio->dimmerColors[1]); } },
         { "untag every plan", [] { return std::make_unique<ClearTaggedChannelsList>(); },
-            [](Actions& t) { EXPECT_EQ(t.radio->taggedChannelListSize(), 0); EXPECT_TRUE(t.radio->_taggedChannelsListUSA.empty()); } },
+            [](Actions& t) { EXPECT_EQ(t.radio->channels().taggedChannelListSize(), 0); EXPECT_TRUE(t.radio->channels()._taggedChannelsListUSA.empty()); } },
         { "power off", [] { return std::make_unique<SetVHFPowerState>(); },
             [](Actions& t) { EXPECT_EQ(t.state(), "VHFOffState"); } },
         { "dual watch off from off: plain operation too", [] { return std::make_unique<SetDualWatchState>(); },
             [](Actions& t) { EXPECT_EQ(t.state(), "VHFMainMenuState"); } },
     };
-    radio->setChannel("16");
-    radio->setTag(false);
-    radio->_taggedChannelsListUSA.push_back(radio->currentChannel());
+    radio->channels().setChannel("16");
+    radio->channels().setTag(false);
+    radio->channels()._taggedChannelsListUSA.push_back(radio->channels().currentChannel());
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
         auto action = c.make();
@@ -149,7 +149,7 @@ TEST_F(Actions, DimmerLevelOffTheColourTableIsBroughtToItsEndAndLogged)
         dimmer.dimmerLevel = level;
         run(dimmer);
         int expected = level < 0 ? 0 : last;
-        EXPECT_EQ(radio->dimmerLevel(), expected);
+        EXPECT_EQ(radio->display().dimmerLevel(), expected);
         EXPECT_EQ(radio->displayVHF->color, radio->dimmerColors[expected]);
         EXPECT_TRUE(loggedContaining("SetVHFDimmerLevel: level " + std::to_string(level)));
     }
@@ -212,18 +212,18 @@ TEST_F(Actions, LogsClearedUnderAnOpenViewLeaveTheRadioOnAValidScreen)
         radio->keyUp(key);
     };
     auto choose = [&](int option) {
-        radio->currentDisplay->currentOption(option);
+        radio->display().currentDisplay->currentOption(option);
         tap(VHF::VHFButtonIDEnum::ENT);
     };
     tap(VHF::VHFButtonIDEnum::DSCMENU);
     choose(6); // the received log
     choose(2); // its list
     choose(2); // the second entry
-    ASSERT_EQ(radio->currentDisplayName(), "DisplayDSCRxMessage");
+    ASSERT_EQ(radio->display().currentDisplayName(), "DisplayDSCRxMessage");
     ClearRxMemory clear;
     run(clear);
     choose(2);
-    EXPECT_EQ(radio->currentDisplayName(), "DisplayDSCRxMemory");
+    EXPECT_EQ(radio->display().currentDisplayName(), "DisplayDSCRxMemory");
     EXPECT_TRUE(radio->logs().rxMemoryOthersMessages.empty());
 }
 
@@ -279,7 +279,7 @@ TEST_F(Actions, WaitingDistressACKPutsTheRadioInTheWaitOfASentAlert)
     auto* wait = static_cast<VHF::VHFWaitingACKState*>(radio->currentState());
     EXPECT_TRUE(wait->isAckDistress);
     EXPECT_EQ(wait->distressMessage, message);
-    EXPECT_EQ(radio->currentDisplayName(), "DisplayMain");
+    EXPECT_EQ(radio->display().currentDisplayName(), "DisplayMain");
     std::vector<std::shared_ptr<VHF::RadioTransmission>> sent;
     auto relay = radio->onSendMessage;
     radio->onSendMessage = [&](std::shared_ptr<VHF::RadioTransmission> t) {

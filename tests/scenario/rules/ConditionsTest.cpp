@@ -103,9 +103,9 @@ public:
     void tag(std::initializer_list<char const*> channels)
     {
         for (char const* number : channels) {
-            radio->setChannel(number);
-            if (!radio->isTagged(radio->currentChannel()))
-                radio->setTag(false);
+            radio->channels().setChannel(number);
+            if (!radio->channels().isTagged(radio->channels().currentChannel()))
+                radio->channels().setTag(false);
         }
     }
 };
@@ -135,8 +135,8 @@ TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
     auto gpsOn = conditionOf(&GPSStateCondition::powerOn);
     auto gpsDimmer = conditionOf(&GPSDimmerLevelCondition::minLevelDimmer, &GPSDimmerLevelCondition::maxLevelDimmer);
     auto on = [](Conditions& t) { t.powerOn(); };
-    auto tune = [](char const* number) { return [number](Conditions& t) { t.powerOn(); t.radio->setChannel(number); }; };
-    auto squelchAt = [](float knob) { return [knob](Conditions& t) { t.powerOn(); t.radio->setSQLLevel(knob); }; };
+    auto tune = [](char const* number) { return [number](Conditions& t) { t.powerOn(); t.radio->channels().setChannel(number); }; };
+    auto squelchAt = [](float knob) { return [knob](Conditions& t) { t.powerOn(); t.radio->reception().setSQLLevel(knob); }; };
     auto gpsGlow = [](float level) { return [level](Conditions& t) { t.gps->displayMaterial()->setFloat("_EmissiveIntensity", level); }; };
     auto nothing = [](Conditions&) {};
 
@@ -148,11 +148,11 @@ TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
         { "squelch 5 within 0 to 5", [&] { return squelch(0, 5); }, squelchAt(0.5f), true },
         { "squelch 6 beyond 5", [&] { return squelch(0, 5); }, squelchAt(0.6f), false },
         { "squelch 2 under 3", [&] { return squelch(3, 10); }, squelchAt(0.2f), false },
-        { "dimmer 2 within 1 to 2", [&] { return dimmer(1, 2); }, [](Conditions& t) { t.powerOn(); t.radio->dimmerLevel(2); }, true },
-        { "dimmer 0 under 1", [&] { return dimmer(1, 2); }, [](Conditions& t) { t.powerOn(); t.radio->dimmerLevel(0); }, false },
-        { "low power on 16 expected, 16 at full", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("16"); t.radio->currentChannel()->fullPower(true); }, false },
-        { "low power on 16", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("16"); t.radio->currentChannel()->fullPower(false); }, true },
-        { "right power, wrong channel", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->setChannel("13"); t.radio->currentChannel()->fullPower(false); }, false },
+        { "dimmer 2 within 1 to 2", [&] { return dimmer(1, 2); }, [](Conditions& t) { t.powerOn(); t.radio->display().dimmerLevel(2); }, true },
+        { "dimmer 0 under 1", [&] { return dimmer(1, 2); }, [](Conditions& t) { t.powerOn(); t.radio->display().dimmerLevel(0); }, false },
+        { "low power on 16 expected, 16 at full", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->channels().setChannel("16"); t.radio->channels().currentChannel()->fullPower(true); }, false },
+        { "low power on 16", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->channels().setChannel("16"); t.radio->channels().currentChannel()->fullPower(false); }, true },
+        { "right power, wrong channel", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->channels().setChannel("13"); t.radio->channels().currentChannel()->fullPower(false); }, false },
         { "radio off, off expected", [&] { return vhfOn(false); }, nothing, true },
         { "radio off, on expected", [&] { return vhfOn(true); }, nothing, false },
         { "radio on, on expected", [&] { return vhfOn(true); }, on, true },
@@ -182,9 +182,9 @@ TEST_F(Conditions, PTTHeldOnTheChannelScreen)
     PTTPressedCondition ptt;
     powerOn();
     EXPECT_FALSE(ptt.evaluateCondition(*manager));
-    radio->buttonPTTClickDown();
+    radio->keyDown(VHF::VHFButtonIDEnum::PTT);
     EXPECT_TRUE(ptt.evaluateCondition(*manager));
-    radio->buttonPTTClickUp();
+    radio->keyUp(VHF::VHFButtonIDEnum::PTT);
     EXPECT_FALSE(ptt.evaluateCondition(*manager));
 }
 
@@ -193,7 +193,7 @@ TEST_F(Conditions, DualWatchChannelIsTheRadiosWatchChannel)
     DualWatchChannelCondition watch;
     watch.watchChannel = "72";
     EXPECT_FALSE(watch.evaluateCondition(*manager));
-    radio->_watchChannel = "72";
+    radio->scan()._watchChannel = "72";
     EXPECT_TRUE(watch.evaluateCondition(*manager));
 }
 
@@ -295,7 +295,7 @@ TEST_F(Conditions, DistressAlertFromTheRedKeyOnlyWhenAsked)
         radio->logs().txMemoryDistressMessages.clear();
         if (c.logged)
             radio->logs().txMemoryDistressMessages.emplace_back(alert(DistressNatureType::FIREEXPLOSION, 15.2, -75.1));
-        radio->_distressSendedFromRedButton = c.sentWithRedKey;
+        radio->dsc()._distressSendedFromRedButton = c.sentWithRedKey;
         DistressMessageSentCondition sent;
         sent.distressMessage = expected;
         sent.sendFromRedButton = c.fromRedKey;
@@ -319,7 +319,7 @@ TEST_F(Conditions, DistressAlertFromTheRedKeyOnlyWhenAsked)
 TEST_F(Conditions, ScanOfTheRightKindOverExactlyTheTaggedChannels)
 {
     // A closed squelch: the noise of an open one would hold the scan as on a busy channel.
-    radio->setSQLLevel(0.5f);
+    radio->reception().setSQLLevel(0.5f);
     powerOn();
     auto& scan = add<ScanStateCondition>();
     scan.scanOn = true;
@@ -327,12 +327,12 @@ TEST_F(Conditions, ScanOfTheRightKindOverExactlyTheTaggedChannels)
     scan.taggedChannels = { "16", "72" };
     tag({ "16", "72", "73" });
     radio->changeState(VHFStateEvents::VHFSCANEVENT);
-    ASSERT_TRUE(radio->_normalScanCRRunning);
+    ASSERT_TRUE(radio->scan()._normalScanCRRunning);
     EXPECT_FALSE(scan.evaluateCondition(*manager)) << "73 is tagged too";
     radio->changeState(VHFStateEvents::VHFONEVENT);
-    radio->setChannel("73");
-    radio->setTag(false);
-    ASSERT_EQ(radio->taggedChannelListSize(), 2);
+    radio->channels().setChannel("73");
+    radio->channels().setTag(false);
+    ASSERT_EQ(radio->channels().taggedChannelListSize(), 2);
     radio->changeState(VHFStateEvents::VHFSCANEVENT);
     EXPECT_TRUE(scan.evaluateCondition(*manager));
     scan.isNormalScan = false;
@@ -366,7 +366,7 @@ TEST_F(Conditions, TimeLimitsFailOnlyOnceTheTimeIsOverAndTheRadioIsNotRight)
     advance(0.2);
     EXPECT_FALSE(scan.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 1);
-    radio->_watchChannel = "72";
+    radio->scan()._watchChannel = "72";
     radio->changeState(VHFStateEvents::VHFDWEVENT);
     EXPECT_TRUE(watch.evaluateCondition(*manager)) << "on time or late, holding never fails";
     EXPECT_EQ(failures(), 1);
@@ -437,10 +437,10 @@ TEST_F(Conditions, SquelchLimitIsAGuard)
     powerOn();
     SQLLimitCondition limit;
     limit.limit = 4;
-    radio->setSQLLevel(0.4f);
+    radio->reception().setSQLLevel(0.4f);
     EXPECT_TRUE(limit.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 0);
-    radio->setSQLLevel(0.5f);
+    radio->reception().setSQLLevel(0.5f);
     EXPECT_FALSE(limit.evaluateCondition(*manager));
     EXPECT_EQ(failures(), 1);
 }

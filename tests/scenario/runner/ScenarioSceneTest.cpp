@@ -84,8 +84,8 @@ TEST_F(ScenarioScene, ACallFromTheRadioReachesTheCoastStationFirstThenTheShipsIn
     runner.advance(0.1);
     auto call = std::make_shared<DSCMessages::DSCMessage>();
     call->addressee(DSCMessages::Addressees::Addressee("", DSCMessages::Addressees::AddresseeType::ALLSHIPS));
-    call->txChannel(radio->currentChannelsTable()->getDSCChannel());
-    radio->sendMessage(call);
+    call->txChannel(radio->channels().currentChannelsTable()->getDSCChannel());
+    radio->dsc().sendMessage(call);
     EXPECT_EQ(heard, (std::vector<std::string> { "Coast Radio", "Sirena", "Nordic Star", "Albatros" }));
 }
 
