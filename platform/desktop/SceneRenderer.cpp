@@ -1032,12 +1032,13 @@ bool SceneRenderer::keepStill(View& view, glm::ivec4 pixels, float depthNear, fl
         auto const& material = *renderer.material;
         StillMesh m;
         m.renderer = &renderer;
-        m.mesh = renderer.mesh.get();
+        m.mesh = renderer.mesh;
         m.meshVersion = renderer.mesh->version();
         m.placement = m_stillTracks[&renderer].placement;
         m.color = material.color;
         m.emission = material.emissionColor * material.emissiveIntensity;
         m.unlit = material.unlit;
+        m.textureName = material.texture;
         m.texture = m_textures.texture(material.texture, true);
         m.uvTransform = glm::vec4(material.textureScale, material.textureOffset);
         meshes.push_back(m);
@@ -1046,8 +1047,9 @@ bool SceneRenderer::keepStill(View& view, glm::ivec4 pixels, float depthNear, fl
     for (std::size_t i = 0; same && i < meshes.size(); ++i) {
         StillMesh const& was = p.meshes[i];
         StillMesh const& m = meshes[i];
-        same = was.renderer == m.renderer && was.mesh == m.mesh && was.meshVersion == m.meshVersion && samePlacement(was.placement, m.placement)
-            && was.color == m.color && was.emission == m.emission && was.unlit == m.unlit && was.texture == m.texture && was.uvTransform == m.uvTransform;
+        same = was.renderer == m.renderer && was.mesh.lock() == m.mesh.lock() && was.meshVersion == m.meshVersion
+            && samePlacement(was.placement, m.placement) && was.color == m.color && was.emission == m.emission && was.unlit == m.unlit
+            && was.textureName == m.textureName && was.texture == m.texture && was.uvTransform == m.uvTransform;
     }
 
     GLint target = 0;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -214,12 +215,14 @@ private:
     };
     struct StillMesh {
         Engine::MeshRenderer const* renderer { nullptr };
-        Engine::Mesh const* mesh { nullptr };
+        // Held weakly: a mesh made later at a freed one's address is another mesh.
+        std::weak_ptr<Engine::Mesh> mesh;
         std::uint64_t meshVersion { 0 };
         glm::mat4 placement { 1.0f };
         glm::vec4 color { 0.0f };
         glm::vec3 emission { 0.0f };
         bool unlit { false };
+        std::string textureName;
         GLuint texture { 0 };
         glm::vec4 uvTransform { 0.0f };
     };
