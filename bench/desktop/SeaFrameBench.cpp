@@ -46,6 +46,10 @@ void BM_SeaSceneFrame(benchmark::State& state)
         return;
     }
     gm->setQuality(static_cast<int>(state.range(2)));
+    // As a trainee who has been at sea before: a first visit opens the simulator's tutorial,
+    // whose page covers the whole window and hides the scene.
+    if (gm->ftvSimul)
+        gm->updateFirstTimeViewSimul();
     runtime.scenes().loadSceneNow("Simulation");
     runner.step();
     auto* views = runtime.findObjectOfType<CameraViewController>();

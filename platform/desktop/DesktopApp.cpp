@@ -159,6 +159,9 @@ DesktopApp::DesktopApp(Engine::Runtime& runtime, WindowSettings settings)
 
     m_textures = std::make_unique<TextureCache>();
     m_scene = std::make_unique<SceneRenderer>(*m_textures);
+    // The processor draws every pixel of the bridge round its camera each frame; a graphics card
+    // draws it for next to nothing.
+    m_scene->setKeepStillMeshes(m_software);
     m_fonts = std::make_unique<FontLibrary>();
     m_fonts->prepare();
     m_ui = std::make_unique<UIRenderer>(*m_fonts, *m_textures);

@@ -98,6 +98,7 @@ public:
     Engine::Runtime& runtime() const { return m_runtime; }
     TextureCache& textures() const { return *m_textures; }
     UIRenderer& ui() const { return *m_ui; }
+    SceneRenderer& scene() const { return *m_scene; }
 
 private:
     void handle(SDL_Event const& event);

@@ -199,6 +199,26 @@ void main()
     // The least share of the picture that water must cover for it to be drawn reduced.
     constexpr double kDetailedWaterShare = 0.04;
 
+    // Frames a mesh keeps its place before the front camera before it is drawn into the still
+    // meshes' picture: what moves now and then (the wheel while the trainee steers) is left to
+    // each frame rather than drawing that picture again and again.
+    constexpr int kStillFrames = 10;
+    // How far a still mesh may be from where it was when its picture was drawn: a tenth of a
+    // millimetre (a thirtieth of a pixel at arm's length on the half-size picture) and as little
+    // in its turn. The light on it may turn or change by a thousandth (a third of one of the 256
+    // steps of a colour at most).
+    constexpr float kStillPlacement = 1e-4f;
+    constexpr float kStillLight = 1e-3f;
+
+    bool samePlacement(glm::mat4 const& a, glm::mat4 const& b)
+    {
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                if (std::abs(a[c][r] - b[c][r]) > kStillPlacement)
+                    return false;
+        return true;
+    }
+
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -288,6 +308,18 @@ void SceneRenderer::setPictureScale(float scale, bool smooth, bool onlyWithDetai
     m_scaleOnlyWithDetailedWater = onlyWithDetailedWater;
 }
 
+void SceneRenderer::setKeepStillMeshes(bool keep)
+{
+    m_keepStill = keep;
+    if (!keep && m_still.buffer)
+        releaseBuffer(*m_still.buffer);
+    if (!keep) {
+        m_still = StillPicture {};
+        m_stillTracks.clear();
+        m_stillKept = 0;
+    }
+}
+
 void SceneRenderer::setTargetScale(float scale) { m_targetScale = std::clamp(scale, 0.25f, 1.0f); }
 
 void SceneRenderer::setSamples(int samples)
@@ -303,34 +335,37 @@ void SceneRenderer::setSamples(int samples)
     m_samples = samples;
 }
 
-void SceneRenderer::releaseMultisampled()
+void SceneRenderer::releaseBuffer(Multisampled& buffer)
 {
-    for (auto& [size, buffer] : m_multisampled) {
-        glDeleteFramebuffers(1, &buffer.framebuffer);
-        glDeleteRenderbuffers(1, &buffer.color);
-        glDeleteTextures(1, &buffer.colorTexture);
-        glDeleteRenderbuffers(1, &buffer.depth);
-    }
-    m_multisampled.clear();
+    glDeleteFramebuffers(1, &buffer.framebuffer);
+    glDeleteRenderbuffers(1, &buffer.color);
+    glDeleteTextures(1, &buffer.colorTexture);
+    glDeleteRenderbuffers(1, &buffer.depth);
+    buffer = Multisampled {};
 }
 
-SceneRenderer::Multisampled const* SceneRenderer::multisampled(glm::ivec2 size)
+void SceneRenderer::releaseMultisampled()
 {
-    auto key = std::make_pair(size.x, size.y);
-    if (auto it = m_multisampled.find(key); it != m_multisampled.end()) {
-        it->second.used = true;
-        return &it->second;
-    }
+    for (auto& [size, buffer] : m_multisampled)
+        releaseBuffer(buffer);
+    m_multisampled.clear();
+    if (m_still.buffer)
+        releaseBuffer(*m_still.buffer);
+    m_still = StillPicture {};
+}
+
+std::optional<SceneRenderer::Multisampled> SceneRenderer::makeBuffer(glm::ivec2 size, int samples)
+{
     Multisampled buffer;
     glGenFramebuffers(1, &buffer.framebuffer);
     glGenRenderbuffers(1, &buffer.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
-    if (m_samples > 1) {
+    if (samples > 1) {
         glGenRenderbuffers(1, &buffer.color);
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_RGBA8, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer.color);
     } else {
         // Given as blue-green-red bytes with no size of its own, the driver keeps the texture in
@@ -352,16 +387,27 @@ SceneRenderer::Multisampled const* SceneRenderer::multisampled(glm::ivec2 size)
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
+        releaseBuffer(buffer);
+        return std::nullopt;
+    }
+    return buffer;
+}
+
+SceneRenderer::Multisampled const* SceneRenderer::multisampled(glm::ivec2 size)
+{
+    auto key = std::make_pair(size.x, size.y);
+    if (auto it = m_multisampled.find(key); it != m_multisampled.end()) {
+        it->second.used = true;
+        return &it->second;
+    }
+    std::optional<Multisampled> buffer = makeBuffer(size, m_samples);
+    if (!buffer) {
         // Draw straight into the target instead, unsmoothed, rather than show nothing.
         Engine::Log::warning("anti-aliasing: a " + std::to_string(m_samples) + "-sample framebuffer is not available here; drawing without it");
-        glDeleteFramebuffers(1, &buffer.framebuffer);
-        glDeleteRenderbuffers(1, &buffer.color);
-        glDeleteTextures(1, &buffer.colorTexture);
-        glDeleteRenderbuffers(1, &buffer.depth);
         m_samples = 0;
         return nullptr;
     }
-    return &(m_multisampled[key] = buffer);
+    return &(m_multisampled[key] = *buffer);
 }
 
 void SceneRenderer::dropUnusedMultisampled()
@@ -369,16 +415,21 @@ void SceneRenderer::dropUnusedMultisampled()
     // Buffers of sizes no longer drawn at (the window was resized) are let go.
     for (auto it = m_multisampled.begin(); it != m_multisampled.end();) {
         if (!it->second.used) {
-            glDeleteFramebuffers(1, &it->second.framebuffer);
-            glDeleteRenderbuffers(1, &it->second.color);
-            glDeleteTextures(1, &it->second.colorTexture);
-            glDeleteRenderbuffers(1, &it->second.depth);
+            releaseBuffer(it->second);
             it = m_multisampled.erase(it);
         } else {
             it->second.used = false;
             ++it;
         }
     }
+    // The still meshes' picture goes with the view that kept it (the chase view keeps none).
+    if (!m_still.used) {
+        if (m_still.buffer)
+            releaseBuffer(*m_still.buffer);
+        m_still = StillPicture {};
+        m_stillKept = 0;
+    }
+    m_still.used = false;
 }
 
 void SceneRenderer::release(GpuMesh& mesh)
@@ -708,7 +759,11 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
         if (!copy)
             drawPixels = pixels;
         glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : framebuffer);
-        drawStack(runtime, stack, drawPixels, keepPicture);
+        // Only the screen's single-sampled copy, drawn whole by one stack of cameras, starts from
+        // the still meshes' picture.
+        m_drawSize = drawSize;
+        bool keepStill = framebuffer == 0 && copy && copy->colorTexture && drawPixels == glm::ivec4(0, 0, drawSize.x, drawSize.y);
+        drawStack(runtime, stack, drawPixels, keepPicture, keepStill);
         if (m_countWater)
             m_waterQueryArea += static_cast<std::uint64_t>(drawPixels.z) * static_cast<std::uint64_t>(drawPixels.w);
         if (copy && copy->colorTexture) {
@@ -935,7 +990,117 @@ void SceneRenderer::drawBatch(View const& view, std::vector<ViewItem> const& ite
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batchIndices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
-void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture)
+bool SceneRenderer::keepStill(View& view, glm::ivec4 pixels, float depthNear, float depthFar, glm::vec4 clear, bool clearColor)
+{
+    // Each mesh's place and turn before the camera, against its last frame's.
+    ++m_stillFrame;
+    glm::mat4 toCamera = glm::inverse(view.camera->gameObject().transform().localToWorld());
+    std::vector<ViewItem> still, moving;
+    for (ViewItem const& item : view.opaque) {
+        glm::mat4 placement = toCamera * item.renderer->gameObject().transform().localToWorld();
+        StillTrack& track = m_stillTracks[item.renderer];
+        bool kept = track.seen + 1 == m_stillFrame && samePlacement(track.placement, placement);
+        track.frames = kept ? track.frames + 1 : 0;
+        track.placement = placement;
+        track.seen = m_stillFrame;
+        (track.frames >= kStillFrames ? still : moving).push_back(item);
+    }
+    for (auto it = m_stillTracks.begin(); it != m_stillTracks.end();)
+        it = it->second.seen == m_stillFrame ? std::next(it) : m_stillTracks.erase(it);
+    if (still.empty())
+        return false;
+
+    // The light on them as the camera sees it: the boat turning under the sun turns it.
+    glm::vec3 toSun = glm::mat3(toCamera) * m_lighting.toSun;
+    glm::mat4 projection = view.camera->projectionMatrix(static_cast<float>(pixels.z) / static_cast<float>(pixels.w));
+    StillPicture& p = m_still;
+    auto nearly = [](glm::vec3 a, glm::vec3 b) {
+        glm::vec3 d = glm::abs(a - b);
+        return std::max({ d.x, d.y, d.z }) <= kStillLight;
+    };
+    bool same = p.buffer && p.camera == view.camera && p.size == m_drawSize && p.pixels == pixels && p.projection == projection && p.depthNear == depthNear
+        && p.depthFar == depthFar && p.clear == clear && p.clearColor == clearColor && p.textures == m_textures.revision()
+        && nearly(p.ambient, m_lighting.ambient) && nearly(p.sunColor, m_lighting.sunColor) && nearly(p.toSun, toSun)
+        && p.meshes.size() == still.size();
+    // Compared by mesh, whatever their order: meshes about as far from the eye (the wheel's
+    // spokes) swap places in the nearest-first order as the boat moves, which changes nothing
+    // of the picture.
+    std::vector<StillMesh> meshes;
+    meshes.reserve(still.size());
+    for (ViewItem const& item : still) {
+        auto const& renderer = *item.renderer;
+        auto const& material = *renderer.material;
+        StillMesh m;
+        m.renderer = &renderer;
+        m.mesh = renderer.mesh;
+        m.meshVersion = renderer.mesh->version();
+        m.placement = m_stillTracks[&renderer].placement;
+        m.color = material.color;
+        m.emission = material.emissionColor * material.emissiveIntensity;
+        m.unlit = material.unlit;
+        m.textureName = material.texture;
+        m.texture = m_textures.texture(material.texture, true);
+        m.uvTransform = glm::vec4(material.textureScale, material.textureOffset);
+        meshes.push_back(m);
+    }
+    std::sort(meshes.begin(), meshes.end(), [](StillMesh const& a, StillMesh const& b) { return std::less<>()(a.renderer, b.renderer); });
+    for (std::size_t i = 0; same && i < meshes.size(); ++i) {
+        StillMesh const& was = p.meshes[i];
+        StillMesh const& m = meshes[i];
+        same = was.renderer == m.renderer && was.mesh.lock() == m.mesh.lock() && was.meshVersion == m.meshVersion
+            && samePlacement(was.placement, m.placement) && was.color == m.color && was.emission == m.emission && was.unlit == m.unlit
+            && was.textureName == m.textureName && was.texture == m.texture && was.uvTransform == m.uvTransform;
+    }
+
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!same) {
+        if (!p.buffer || p.size != m_drawSize) {
+            if (p.buffer)
+                releaseBuffer(*p.buffer);
+            p.buffer = makeBuffer(m_drawSize, 0);
+            p.size = m_drawSize;
+            if (!p.buffer) {
+                Engine::Log::warning("3D picture: no framebuffer for the still meshes' picture here; drawing them every frame");
+                m_keepStill = false;
+                p = StillPicture {};
+                return false;
+            }
+        }
+        p.camera = view.camera;
+        p.pixels = pixels;
+        p.projection = projection;
+        p.depthNear = depthNear;
+        p.depthFar = depthFar;
+        p.clear = clear;
+        p.clearColor = clearColor;
+        p.textures = m_textures.revision();
+        p.ambient = m_lighting.ambient;
+        p.sunColor = m_lighting.sunColor;
+        p.toSun = toSun;
+        p.meshes = std::move(meshes);
+        // Drawn as the frame's picture would start: cleared, then these meshes in their order.
+        glBindFramebuffer(GL_FRAMEBUFFER, p.buffer->framebuffer);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDepthRange(depthNear, depthFar);
+        drawMeshes(view, still, false);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        ++m_stillDrawn;
+    }
+    // Colour, depth and stencil copied as they are (the software renderer copies the rows).
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, p.buffer->framebuffer);
+    glBlitFramebuffer(pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w, pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w,
+        GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glEnable(GL_SCISSOR_TEST);
+    view.opaque = std::move(moving);
+    m_stillKept = still.size();
+    p.used = true;
+    return true;
+}
+
+void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture, bool keepStillMeshes)
 {
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
@@ -952,7 +1117,6 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
     // Depth and stencil are cleared together: the stencil is unused, and one plain fill is
     // cheaper than a depth-only clear that keeps it.
     bool skyFills = !keepPicture && back.clearSky && environment && environment->sky;
-    glClear(keepPicture || skyFills ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     Engine::Environment::SkyColors sky { clear, clear, clear };
     if (environment && environment->sky)
         sky = Engine::Environment::skyColors(*environment->sky);
@@ -975,12 +1139,6 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
         auto i = static_cast<double>(k);
         glDepthRange((n - 1.0 - i) / n, (n - i) / n);
     };
-    auto seaLighting = [&](View const& view) {
-        SeaRenderer::Lighting lighting = m_lighting;
-        lighting.viewProjection = view.viewProjection;
-        lighting.eye = view.eye;
-        return lighting;
-    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -989,6 +1147,20 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
     // Meshes are wound clockwise seen from outside, and the camera keeps that handedness on screen.
     glFrontFace(GL_CW);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture starts cleared, or from the front camera's still meshes with their depth.
+    bool startsFromStill = keepStillMeshes && !keepPicture && m_keepStill
+        && keepStill(views.back(), pixels, 0.0f, static_cast<float>(1.0 / n), clear, !skyFills);
+    if (!startsFromStill) {
+        m_stillKept = 0;
+        glClear(keepPicture || skyFills ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    auto seaLighting = [&](View const& view) {
+        SeaRenderer::Lighting lighting = m_lighting;
+        lighting.viewProjection = view.viewProjection;
+        lighting.eye = view.eye;
+        return lighting;
+    };
+
     // The opaque picture front camera first: its meshes, then the sea over them (it hides what
     // lies under it).
     for (std::size_t k = views.size(); k-- > 0;) {

@@ -11,12 +11,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace Engine {
 class Camera;
 class Mesh;
+class MeshRenderer;
 class Runtime;
 }
 
@@ -89,6 +91,18 @@ public:
     // at (1 by default).
     void setTargetScale(float scale);
 
+    // Keeping the picture of still meshes (in software): the opaque meshes the front camera of
+    // the screen sees in the same place, turn and light as the frames before (the bridge round its
+    // own camera) are drawn once into a picture with its depth, which each frame's picture then
+    // starts from instead of a cleared one; whatever else the cameras see is drawn over it as
+    // before. The picture is drawn again as soon as one of those meshes moves, turns or changes,
+    // another keeps still long enough to join them, or the light on them turns.
+    void setKeepStillMeshes(bool keep);
+    // How many meshes the last screen picture took from the kept picture, and how many times that
+    // picture has been drawn (tests, statistics).
+    std::size_t stillMeshesKept() const { return m_stillKept; }
+    std::uint64_t stillPicturesDrawn() const { return m_stillDrawn; }
+
     // Meshes uploaded and still alive (tests, statistics).
     std::size_t meshesOnGpu() const { return m_meshes.size(); }
 
@@ -122,13 +136,21 @@ private:
     };
     // The copy drawn into at that size, made on first use; null when it cannot be made.
     Multisampled const* multisampled(glm::ivec2 size);
+    // A framebuffer of `size` with a depth buffer and `samples` samples (a colour texture in the
+    // window's byte order with fewer than two); nothing when the driver cannot make it.
+    std::optional<Multisampled> makeBuffer(glm::ivec2 size, int samples);
+    static void releaseBuffer(Multisampled& buffer);
     void releaseMultisampled();
     void dropUnusedMultisampled();
     // Draws cameras[first, last) of one target, the later ones over the earlier ones.
     void drawCameras(Engine::Runtime& runtime, std::vector<Engine::Camera*> const& cameras, glm::ivec2 targetSize, GLuint framebuffer, bool drawnBefore);
     // keepPicture: clear only depth, over what an earlier camera drew there this frame. `stack`
     // holds the cameras of one viewport, the first at the back.
-    void drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture);
+    // With `keepStill`, the stack's front camera may start from the picture of its still meshes.
+    void drawStack(Engine::Runtime& runtime, std::vector<Engine::Camera const*> const& stack, glm::ivec4 pixels, bool keepPicture, bool keepStill = false);
+    // Splits the front view's opaque meshes into those kept in the still picture and the rest;
+    // draws that picture again when what it shows changed. Returns false when no mesh is still.
+    bool keepStill(View& view, glm::ivec4 pixels, float depthNear, float depthFar, glm::vec4 clear, bool clearColor);
     View prepare(Engine::Runtime& runtime, Engine::Camera const& camera, glm::ivec4 pixels);
     static SeaRenderer::Lighting lighting(Engine::Runtime& runtime, Engine::Environment::SkyColors const& sky);
     // A digest of everything the cameras of one target would draw there; none when the picture
@@ -183,6 +205,48 @@ private:
     std::unique_ptr<SeaRenderer> m_sea;
     // The light of the viewport being drawn, for the meshes and the sea.
     SeaRenderer::Lighting m_lighting;
+
+    // How long each of the front camera's meshes has kept its place before it, and the picture of
+    // those that kept it long enough.
+    struct StillTrack {
+        glm::mat4 placement { 1.0f };
+        int frames { 0 };
+        std::uint64_t seen { 0 };
+    };
+    struct StillMesh {
+        Engine::MeshRenderer const* renderer { nullptr };
+        // Held weakly: a mesh made later at a freed one's address is another mesh.
+        std::weak_ptr<Engine::Mesh> mesh;
+        std::uint64_t meshVersion { 0 };
+        glm::mat4 placement { 1.0f };
+        glm::vec4 color { 0.0f };
+        glm::vec3 emission { 0.0f };
+        bool unlit { false };
+        std::string textureName;
+        GLuint texture { 0 };
+        glm::vec4 uvTransform { 0.0f };
+    };
+    struct StillPicture {
+        std::optional<Multisampled> buffer;
+        Engine::Camera const* camera { nullptr };
+        glm::ivec2 size { 0 };
+        glm::ivec4 pixels { 0 };
+        glm::mat4 projection { 1.0f };
+        float depthNear { 0.0f }, depthFar { 0.0f };
+        glm::vec4 clear { 0.0f };
+        bool clearColor { false };
+        glm::vec3 ambient { 0.0f }, toSun { 0.0f }, sunColor { 0.0f };
+        std::uint64_t textures { 0 };
+        std::vector<StillMesh> meshes;
+        bool used { false };
+    };
+    bool m_keepStill { false };
+    std::map<Engine::MeshRenderer const*, StillTrack> m_stillTracks;
+    std::uint64_t m_stillFrame { 0 };
+    StillPicture m_still;
+    std::size_t m_stillKept { 0 };
+    std::uint64_t m_stillDrawn { 0 };
+    glm::ivec2 m_drawSize { 0 };
 };
 
 }

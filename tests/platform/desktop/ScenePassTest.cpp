@@ -19,9 +19,11 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <tuple>
@@ -584,6 +586,111 @@ TEST_F(ScenePass, NearCameraDrawsOverTheFarOneOnTheSameView)
     glm::u8vec4 sky = at({ 0, 40, 100 });
     EXPECT_GT(sky.b, sky.r) << "the sky above, bluer than the horizon";
     EXPECT_FALSE(near(sky, { 102, 153, 217, 255 })) << "not the clear colour";
+}
+
+// In software the near camera's meshes that keep their place before it (the bridge round its
+// camera, the boat sailing on) are drawn once into a picture each frame starts from: a frame shows
+// what drawing everything afresh shows, a mesh that moves every frame is drawn every frame, and a
+// kept mesh that changes colour, moves or comes under another light shows the change at once.
+TEST_F(ScenePass, StillMeshesKeptFromFrameToFrameShowWhatDrawingAfreshShows)
+{
+    Engine::QualitySettings::setMasterTextureLimit(1);
+    Engine::GameObject* boat = nullptr;
+    Engine::GameObject* swinging = nullptr;
+    Engine::GameObject* sun = nullptr;
+    Engine::MeshRenderer* red = nullptr;
+    open([&](Engine::Runtime& rt) {
+        auto& env = rt.createObject("Environment").addComponent<Engine::Environment>();
+        env.sky = Engine::Material::make({ 0.5f, 0.5f, 0.5f, 1 });
+        env.sky->setColor("_SkyTopColor", { 0, 0, 1, 1 });
+        env.ambientColor = glm::vec3(0.3f);
+        sun = &rt.createObject("Sun");
+        sun->addComponent<Engine::Light>().color = glm::vec3(1.0f);
+        sun->transform().setEulerAngles({ 60, 30, 0 });
+        boat = &rt.createObject("Boat");
+        auto& lookout = boat->createChild("Lookout").addComponent<Engine::Camera>();
+        lookout.depth = -1;
+        lookout.nearClip = 50;
+        lookout.farClip = 1000;
+        auto& bridge = boat->createChild("Bridge Camera").addComponent<Engine::Camera>();
+        bridge.clearDepthOnly = true;
+        bridge.nearClip = 0.1f;
+        bridge.farClip = 60;
+        auto onBoard = [&](std::string name, glm::vec3 at, glm::vec3 size, glm::vec4 color) -> Engine::GameObject& {
+            auto& o = boat->createChild(std::move(name));
+            o.addComponent<Engine::MeshRenderer>(Engine::Mesh::box(size), Engine::Material::make(color));
+            o.transform().setLocalPosition(at);
+            return o;
+        };
+        onBoard("Dash", { 0, -1.2f, 3 }, { 4, 1, 1 }, { 0.6f, 0.6f, 0.6f, 1 });
+        red = onBoard("Red", { 1.5f, 0.2f, 5 }, { 1, 1, 1 }, { 1, 0, 0, 1 }).getComponent<Engine::MeshRenderer>();
+        swinging = &onBoard("Swinging", { -1.5f, 0.2f, 5 }, { 1, 1, 1 }, { 0, 1, 0, 1 });
+        // Far ahead in the world, seen by the look-out as the boat comes nearer.
+        box(rt, "Island", { 0, 0, 300 }, { 0, 0.5f, 0, 1 }).transform().setLocalScale(glm::vec3(30.0f));
+    });
+    auto& scene = app->scene();
+    int step = 0;
+    // The boat sails on a little each frame; the swinging box moves about on board.
+    auto sail = [&] {
+        ++step;
+        boat->transform().setPosition({ 0, 0, 0.5f * static_cast<float>(step) });
+        swinging->transform().setLocalPosition({ -1.5f, 0.2f + 0.05f * static_cast<float>(step % 7), 5 });
+        return frame();
+    };
+    auto afresh = [&] {
+        scene.setKeepStillMeshes(false);
+        app->draw();
+        Desktop::Picture p = app->readPixels();
+        scene.setKeepStillMeshes(true);
+        return p;
+    };
+    auto differing = [](Desktop::Picture const& a, Desktop::Picture const& b) {
+        int n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                n += a.at(x, y) != b.at(x, y) ? 1 : 0;
+        return n;
+    };
+    auto settle = [&] {
+        Desktop::Picture p;
+        for (int i = 0; i < 12; ++i)
+            p = sail();
+        return p;
+    };
+    Desktop::Picture kept = settle();
+    keep(kept, "still-meshes");
+    EXPECT_EQ(scene.stillMeshesKept(), 2u) << "the dash and the red box, not the swinging one";
+    EXPECT_EQ(differing(kept, afresh()), 0);
+
+    struct Change {
+        char const* what;
+        std::function<void()> make;
+    };
+    Change const changes[] = {
+        { "a kept mesh changes colour", [&] { red->material->color = { 1, 1, 0, 1 }; } },
+        { "a kept mesh moves on board", [&] { red->gameObject().transform().setLocalPosition({ 0.5f, 0.2f, 5 }); } },
+        { "the sun turns", [&] { sun->transform().setEulerAngles({ 30, 120, 0 }); } },
+    };
+    for (Change const& change : changes) {
+        SCOPED_TRACE(change.what);
+        Desktop::Picture before = settle();
+        ASSERT_EQ(scene.stillMeshesKept(), 2u);
+        std::uint64_t drawn = scene.stillPicturesDrawn();
+        change.make();
+        Desktop::Picture after = sail();
+        EXPECT_EQ(differing(after, afresh()), 0);
+        // The swinging box and the island alone change between frames otherwise: the change
+        // shows in the right half of the picture, where neither is.
+        EXPECT_GT(differing(after, before), 200);
+        int changed = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = kWidth / 2 + 40; x < kWidth; ++x)
+                changed += after.at(x, y) != before.at(x, y) ? 1 : 0;
+        EXPECT_GT(changed, 200);
+        // The kept picture is drawn again without the red box first, until it keeps still again.
+        EXPECT_GT(scene.stillPicturesDrawn(), drawn);
+    }
+    Engine::QualitySettings::reset();
 }
 
 // A panel showing a canvas whose picture leaves its edges empty: through them show the box
