@@ -38,11 +38,15 @@ void addProblemText(Engine::GameObject& object, std::string text, char const* fo
 
 }
 
+GameManager::GameManager() { ++s_live; }
+
+GameManager::~GameManager() { --s_live; }
+
 GameManager* GameManager::instance()
 {
     if (auto* stored = Engine::singleInstance<GameManager>())
         return stored;
-    if (!Engine::Runtime::exists())
+    if (s_live == 0 || !Engine::Runtime::exists())
         return nullptr;
     // A scene opened on its own has no trainer's state, and its panels ask every frame: the scene
     // is walked again only once its objects changed.

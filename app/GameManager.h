@@ -32,6 +32,11 @@ public:
     // keeps it across scene loads and stores it; null when the scene has none.
     static GameManager* instance();
 
+    GameManager();
+    ~GameManager() override;
+    GameManager(GameManager const&) = delete;
+    GameManager& operator=(GameManager const&) = delete;
+
     // The object's own audio source: the tap sound of every button.
     Engine::AudioSource* audio { nullptr };
     // The scenario to load the next time "Simulation" loads; -1 runs free practice.
@@ -98,4 +103,7 @@ private:
     void showStartupProblem();
 
     int m_adsShowed { 0 };
+    // How many exist in the process: with none, a scene opened on its own needs no walk to know
+    // it has none (its panels and the scenario ask many times a run, and its objects change).
+    static inline int s_live = 0;
 };

@@ -5,12 +5,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/routines/Scheduler.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -184,10 +187,23 @@ std::vector<T*> Runtime::findObjectsOfType(bool includeInactive) const
             out.push_back(static_cast<T*>(t));
         return out;
     }
+    // Kinds of component met in this walk that are no T: a scene holds thousands of components of
+    // a few dozen kinds (panels, pictures, texts), and telling a kind costs far less than a cast.
+    std::array<std::type_info const*, 16> notT {};
+    std::size_t nextNotT = 0;
     forEachObject([&](GameObject& o) {
         if (includeInactive || o.activeInHierarchy())
-            for (auto* t : o.getComponents<T>())
-                out.push_back(t);
+            for (auto const& c : o.components()) {
+                if (c->m_destroyed)
+                    continue;
+                std::type_info const* kind = &typeid(*c);
+                if (std::find(notT.begin(), notT.end(), kind) != notT.end())
+                    continue;
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
+                else
+                    notT[nextNotT++ % notT.size()] = kind;
+            }
         return true;
     },
         includeInactive);

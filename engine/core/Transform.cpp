@@ -86,13 +86,37 @@ glm::mat4 const& Transform::worldToLocal() const
     return m_worldToLocal;
 }
 
+namespace {
+
+    // parent * local for two placements (their last rows 0, 0, 0, 1), leaving out the terms that
+    // only add zeros.
+    glm::mat4 placeIn(glm::mat4 const& parent, glm::mat4 const& local)
+    {
+        glm::mat4 out;
+        for (int c = 0; c < 3; ++c) {
+            glm::vec3 const column = glm::vec3(parent[0]) * local[c][0] + glm::vec3(parent[1]) * local[c][1] + glm::vec3(parent[2]) * local[c][2];
+            out[c] = glm::vec4(column, 0.0f);
+        }
+        glm::vec3 const origin = glm::vec3(parent[0]) * local[3][0] + glm::vec3(parent[1]) * local[3][1] + glm::vec3(parent[2]) * local[3][2] + glm::vec3(parent[3]);
+        out[3] = glm::vec4(origin, 1.0f);
+        return out;
+    }
+
+}
+
 glm::mat4 Transform::localToWorld() const
 {
     if (m_localToWorldKept)
         return m_localToWorld;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) * glm::scale(glm::mat4(1.0f), m_localScale);
+    // Translation, rotation and scale put together column by column: the same values as the
+    // product of the three matrices, without the multiplications by their zeros and ones.
+    glm::mat3 const turn = glm::mat3_cast(m_localRotation);
+    glm::mat4 local(1.0f);
+    for (int c = 0; c < 3; ++c)
+        local[c] = glm::vec4(turn[c] * m_localScale[c], 0.0f);
+    local[3] = glm::vec4(m_localPosition, 1.0f);
     if (auto const* parent = parentTransform())
-        m_localToWorld = parent->localToWorld() * local;
+        m_localToWorld = placeIn(parent->localToWorld(), local);
     else
         m_localToWorld = local;
     m_localToWorldKept = true;

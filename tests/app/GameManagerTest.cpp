@@ -523,3 +523,30 @@ TEST_F(GameManagerStartup, AFolderThatCannotBeMadeSaysWhyAndOffersExit)
     }
     std::filesystem::permissions(data.path() / "readOnly", std::filesystem::perms::owner_all);
 }
+
+TEST_F(GameManagerStartup, ASceneWithoutTheManagerFindsOneOnceItIsMadeAndNoneOnceItIsGone)
+{
+    runtime = std::make_unique<Engine::Runtime>();
+    runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
+    runtime->createObject("Chart");
+    runner->step();
+    EXPECT_EQ(GameManager::instance(), nullptr);
+
+    launch();
+    EXPECT_EQ(GameManager::instance(), gm);
+
+    // The manager goes with its runtime: a later scene opened on its own has none.
+    runner.reset();
+    runtime.reset();
+    runtime = std::make_unique<Engine::Runtime>();
+    runner = std::make_unique<Engine::HeadlessRunner>(*runtime);
+    auto& holder = runtime->createObject("Holder");
+    runner->step();
+    EXPECT_EQ(GameManager::instance(), nullptr);
+
+    // One put on an object after that miss is found and kept.
+    auto& made = holder.addComponent<GameManager>();
+    runner->step();
+    EXPECT_EQ(GameManager::instance(), &made);
+    EXPECT_EQ(GameManager::instance(), &made);
+}

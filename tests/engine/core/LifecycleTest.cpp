@@ -238,6 +238,44 @@ TEST_F(LifecycleTest, FindObjectsOfTypeFollowsEveryChangeOfTheScene)
     }
 }
 
+// A scene of many kinds of component, more than a walk can tell apart from memory, with two
+// kinds of radio among them: every radio is found, in the scene's order, and nothing else.
+class Radio : public Engine::Component {
+};
+class HandheldRadio final : public Radio {
+};
+class FixedRadio final : public Radio {
+};
+template <int N>
+class Fitting final : public Engine::Component {
+};
+
+template <int... N>
+void addFittings(Engine::GameObject& o, std::integer_sequence<int, N...>)
+{
+    (o.addComponent<Fitting<N>>(), ...);
+}
+
+TEST_F(LifecycleTest, FindObjectsOfTypeFindsEveryKindOfABaseAmongManyOtherKinds)
+{
+    std::vector<Radio*> expected;
+    for (int ship = 0; ship < 4; ++ship) {
+        auto& hull = runtime.createObject("Ship" + std::to_string(ship));
+        if (ship % 2 == 0)
+            expected.push_back(&hull.addComponent<HandheldRadio>());
+        addFittings(hull, std::make_integer_sequence<int, 20>());
+        expected.push_back(&hull.addComponent<FixedRadio>());
+        auto& bridge = hull.createChild("Bridge");
+        addFittings(bridge, std::make_integer_sequence<int, 20>());
+        if (ship != 1)
+            expected.push_back(&bridge.addComponent<HandheldRadio>());
+    }
+    EXPECT_EQ(runtime.findObjectsOfType<Radio>(), expected);
+    EXPECT_EQ(runtime.findObjectsOfType<FixedRadio>().size(), 4u);
+    EXPECT_EQ(runtime.findObjectsOfType<Fitting<19>>().size(), 8u);
+    EXPECT_EQ(runtime.findObjectsOfType<Fitting<0>>().size(), 8u);
+}
+
 class Persistent final : public Engine::Component {
 protected:
     void onCreate() override { Engine::keepSingleInstance(*this); }

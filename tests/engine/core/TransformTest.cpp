@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
 
@@ -82,6 +83,49 @@ TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThem)
                                                                                              << lamp.transform().position().y << " "
                                                                                              << lamp.transform().position().z;
     }
+}
+
+TEST_F(TransformTest, WorldMatricesAreExactlyTheProductsOfEachPlaceTurnAndScale)
+{
+    // A hull on a tilted, stretched carrier under a moving fleet: the world matrix of each link
+    // must hold the very values of translation x rotation x scale multiplied out, times the
+    // parent's, since the ships' tracks and the zones they touch are worked from them.
+    auto& fleet = runtime.createObject("Fleet");
+    auto& carrier = fleet.createChild("Carrier");
+    auto& hull = carrier.createChild("Hull");
+    struct Case {
+        char const* name;
+        glm::vec3 position;
+        glm::vec3 degrees;
+        glm::vec3 scale;
+    } cases[] = {
+        { "at rest", { 0, 0, 0 }, { 0, 0, 0 }, { 1, 1, 1 } },
+        { "far out, turned and stretched", { -3180.25f, 0.5f, 1207.125f }, { 3.5f, 241.0f, -7.25f }, { 2.0f, 0.75f, 11.0f } },
+        { "negative scale and a roll", { 12.0f, -0.3f, -0.0f }, { -20.0f, 33.0f, 170.0f }, { -1.0f, 3.0f, 0.1f } },
+        { "a tenth of a degree off north", { 0.001f, 1e-6f, 40000.0f }, { 0.0f, 0.1f, 0.0f }, { 1.0f, 1.0f, 1.0f } },
+    };
+    auto product = [](Engine::Transform const& t) {
+        return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
+    };
+    for (auto const& fleetCase : cases)
+        for (auto const& hullCase : cases) {
+            SCOPED_TRACE(testing::Message() << "fleet " << fleetCase.name << ", hull " << hullCase.name);
+            fleet.transform().setLocalPosition(fleetCase.position);
+            fleet.transform().setLocalEulerAngles(fleetCase.degrees);
+            fleet.transform().setLocalScale(fleetCase.scale);
+            carrier.transform().setLocalPosition(hullCase.position * 0.5f);
+            carrier.transform().setLocalEulerAngles(fleetCase.degrees + hullCase.degrees);
+            carrier.transform().setLocalScale(hullCase.scale);
+            hull.transform().setLocalPosition(hullCase.position);
+            hull.transform().setLocalEulerAngles(hullCase.degrees);
+            hull.transform().setLocalScale(fleetCase.scale * hullCase.scale);
+            glm::mat4 const expected = product(fleet.transform()) * product(carrier.transform()) * product(hull.transform());
+            glm::mat4 const world = hull.transform().localToWorld();
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r)
+                    EXPECT_EQ(world[c][r], expected[c][r]) << "column " << c << " row " << r;
+            EXPECT_EQ(carrier.transform().localToWorld(), product(fleet.transform()) * product(carrier.transform()));
+        }
 }
 
 }
