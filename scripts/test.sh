@@ -36,7 +36,20 @@ if command -v Xvfb >/dev/null; then
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --preset "$preset"
+# LeakSanitizer's exit-time check can itself crash ("Tracer caught signal 11") while the software
+# renderer's threads wind down on a busy machine; that says nothing about our code. Tests that
+# failed only so are run once more; any other failure fails the run at once.
+if ! ctest --preset "$preset"; then
+    log="build/$preset/Testing/Temporary/LastTest.log"
+    failed="build/$preset/Testing/Temporary/LastTestsFailed.log"
+    if grep -q "Tracer caught signal" "$log" && [[ "$(grep -c "Tracer caught signal" "$log")" -ge "$(wc -l <"$failed")" ]]; then
+        echo "test.sh: LeakSanitizer's own tracer crashed in the tests below; running them once more" >&2
+        cat "$failed" >&2
+        ctest --preset "$preset" --rerun-failed
+    else
+        exit 1
+    fi
+fi
 
 # The core once more without the desktop front end, optimised and without sanitizers: it proves that
 # the engine and the trainer build and pass their tests with nothing graphical and no display. Its

@@ -798,10 +798,12 @@ TEST(DesktopApp, TrainerWritesScreenshotsOfAScene)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string command = "VHF_TRAINER_DATA=" + folder.string() + " " + trainer + " " + c.arguments + " >/dev/null 2>&1";
+        auto log = folder / "trainer.log";
+        std::string command = "VHF_TRAINER_DATA=" + folder.string() + " " + trainer + " " + c.arguments + " >" + log.string() + " 2>&1";
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        std::ifstream said(log);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << std::string(std::istreambuf_iterator<char>(said), {});
         int w = 0, h = 0, n = 0;
         unsigned char* pixels = stbi_load(c.picture.c_str(), &w, &h, &n, 4);
         ASSERT_NE(pixels, nullptr);
