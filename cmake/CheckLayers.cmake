@@ -85,13 +85,13 @@ foreach(line IN LISTS dataLines)
     endforeach()
 endforeach()
 
-# The layer of a folder (relative to ROOT): its own or its nearest listed ancestor's; -1 for none.
-function(layer_of folder out)
-    set(at "${folder}")
+# The value listed under PREFIX for a path (relative to ROOT) or its nearest listed ancestor; -1 for none.
+function(nearest_listed prefix path out)
+    set(at "${path}")
     while(at)
         string(MAKE_C_IDENTIFIER "${at}" key)
-        if(DEFINED LAYER_OF_${key})
-            set(${out} ${LAYER_OF_${key}} PARENT_SCOPE)
+        if(DEFINED ${prefix}_${key})
+            set(${out} ${${prefix}_${key}} PARENT_SCOPE)
             return()
         endif()
         get_filename_component(at "${at}" DIRECTORY)
@@ -99,18 +99,16 @@ function(layer_of folder out)
     set(${out} -1 PARENT_SCOPE)
 endfunction()
 
-# The layer of a data file (relative to ROOT): its own entry or its nearest listed ancestor's; -1.
+# The layer of a folder: its own or its nearest listed ancestor's; -1 for none.
+function(layer_of folder out)
+    nearest_listed(LAYER_OF "${folder}" layer)
+    set(${out} ${layer} PARENT_SCOPE)
+endfunction()
+
+# The layer of a data file: its own entry or its nearest listed ancestor's; -1 for none.
 function(data_layer_of file out)
-    set(at "${file}")
-    while(at)
-        string(MAKE_C_IDENTIFIER "${at}" key)
-        if(DEFINED DATA_LAYER_OF_${key})
-            set(${out} ${DATA_LAYER_OF_${key}} PARENT_SCOPE)
-            return()
-        endif()
-        get_filename_component(at "${at}" DIRECTORY)
-    endwhile()
-    set(${out} -1 PARENT_SCOPE)
+    nearest_listed(DATA_LAYER_OF "${file}" layer)
+    set(${out} ${layer} PARENT_SCOPE)
 endfunction()
 
 # The line of `text` in the file `file` (relative to ROOT), for a problem's FILE:LINE.
