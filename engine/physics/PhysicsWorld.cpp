@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
@@ -206,19 +207,35 @@ void PhysicsWorld::updateTriggers()
     // Broad phase: the solids by the west edge of their boxes, so that each zone looks only at
     // those whose boxes reach across its own from west to east. The ones found are then taken in
     // hierarchy order, as if every solid had been tried.
-    m_solidsByWest.clear();
     float widest = 0.0f;
+    std::size_t meeting = 0; // solids whose boxes can meet anything
+    m_solidMeets.assign(m_solids.size(), 0);
     for (std::size_t i = 0; i < m_solids.size(); ++i) {
         Bounds const& b = m_solidBounds[i];
         // A box with a NaN in it meets nothing.
         if (glm::any(glm::isnan(b.min)) || glm::any(glm::isnan(b.max)))
             continue;
-        m_solidsByWest.emplace_back(b.min.x, i);
+        m_solidMeets[i] = 1;
+        ++meeting;
         float const width = b.max.x - b.min.x;
         if (!(width <= widest))
             widest = std::isnan(width) ? std::numeric_limits<float>::infinity() : width; // a box without end
     }
-    std::sort(m_solidsByWest.begin(), m_solidsByWest.end());
+    // Ships move little in a step, so last step's order by west edge mostly holds still; any two
+    // entries differ by their index, so every sort of them gives the one same order.
+    std::size_t kept = 0;
+    for (auto& entry : m_solidsByWest)
+        if (std::size_t const i = entry.second; i < m_solids.size() && m_solidMeets[i] == 1) {
+            m_solidMeets[i] = 2;
+            m_solidsByWest[kept++] = { m_solidBounds[i].min.x, i };
+        }
+    m_solidsByWest.resize(kept);
+    if (kept != meeting)
+        for (std::size_t i = 0; i < m_solids.size(); ++i)
+            if (m_solidMeets[i] == 1)
+                m_solidsByWest.emplace_back(m_solidBounds[i].min.x, i);
+    if (!std::is_sorted(m_solidsByWest.begin(), m_solidsByWest.end()))
+        std::sort(m_solidsByWest.begin(), m_solidsByWest.end());
     // Beyond the rounding of the widths above at any distance on the chart: the box test below decides.
     float const reachWest = widest * 1.001f + 1.0f;
     if (m_zoneShapes.size() < m_zones.size()) {
@@ -271,7 +288,11 @@ void PhysicsWorld::updateTriggers()
         for (auto it = from; it != m_solidsByWest.end() && it->first <= zoneBounds.max.x; ++it)
             if (zoneBounds.intersects(m_solidBounds[it->second]))
                 m_near.push_back(it->second);
-        std::sort(m_near.begin(), m_near.end());
+        // A zone across the whole chart meets every solid: they are then in hierarchy order already.
+        if (m_near.size() == m_solids.size())
+            std::iota(m_near.begin(), m_near.end(), std::size_t { 0 });
+        else
+            std::sort(m_near.begin(), m_near.end());
         for (std::size_t i : m_near) {
             Collider* other = m_solids[i];
             if (sameBody(zoneObject, zoneDepth, &other->gameObject(), m_solidDepths[i]))

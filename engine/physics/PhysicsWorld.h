@@ -102,6 +102,7 @@ private:
     std::vector<Bounds> m_solidBounds;
     std::vector<float> m_solidReach;
     std::vector<std::pair<float, std::size_t>> m_solidsByWest; // west edge of the box, index in m_solids
+    std::vector<unsigned char> m_solidMeets; // for each of m_solids: 0 a box with a NaN, 1 to be placed, 2 placed
     std::vector<std::size_t> m_near;
     std::vector<std::tuple<Collider const*, Collider const*, std::size_t>> m_contactKeys; // zone, other, index in m_contacts
     std::array<std::uint64_t, 16> m_contactFilter {}; // a bit set for each of last step's pairs, by their keys

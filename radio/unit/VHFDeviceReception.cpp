@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
+#include <vector>
 
 namespace Simulation::VHF {
 
@@ -170,9 +172,19 @@ void VHFDeviceReception::playRXAudio(RadioTransmission const& transmission)
     auto const& samples = static_cast<VHFAudioTransmission const&>(transmission).audioData;
     // The clip holds one chunk: a longer one is cut to fit (written past the end it would wrap round
     // over its own start), and a shorter one leaves silence, not the tail of the chunk before.
-    std::vector<float> chunk(static_cast<std::size_t>(kVoiceSamples), 0.0f);
-    std::copy_n(samples.begin(), std::min(samples.size(), chunk.size()), chunk.begin());
-    ac->setData(chunk);
+    auto const voice = static_cast<std::size_t>(kVoiceSamples);
+    std::size_t const taken = std::min(samples.size(), voice);
+    if (ac->data().size() == voice) {
+        // Straight into the clip, which holds just one chunk.
+        static std::vector<float> const silence(voice, 0.0f);
+        ac->setData(std::span<float const>(samples.data(), taken));
+        if (taken < voice)
+            ac->setData(std::span<float const>(silence.data(), voice - taken), static_cast<int>(taken));
+    } else {
+        std::vector<float> chunk(voice, 0.0f);
+        std::copy_n(samples.begin(), taken, chunk.begin());
+        ac->setData(chunk);
+    }
 
     Engine::AudioSource* source = nullptr;
     auto found = audios.find(transmission.issuerID());

@@ -103,9 +103,15 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
 
     // One channel of the clip (the voice clips are mono).
     int const channels = std::max(1, clip->channels());
-    std::vector<float> samples(static_cast<std::size_t>(clip->samples()));
-    for (std::size_t k = 0; k < samples.size(); ++k)
-        samples[k] = clip->data()[k * static_cast<std::size_t>(channels)];
+    std::vector<float> samples;
+    auto const frames = static_cast<std::size_t>(clip->samples());
+    if (channels == 1 && clip->data().size() >= frames)
+        samples.assign(clip->data().begin(), clip->data().begin() + static_cast<std::ptrdiff_t>(frames));
+    else {
+        samples.resize(frames);
+        for (std::size_t k = 0; k < samples.size(); ++k)
+            samples[k] = clip->data()[k * static_cast<std::size_t>(channels)];
+    }
     int const n = static_cast<int>(samples.size());
     int i = 0;
     double const t0 = Engine::Time::realtimeSinceStartup() * 1000.0;
@@ -129,9 +135,10 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
     int j = 0;
     while (i < n) {
         VHF::VHFAudioTransmission& chunk = *chunks[static_cast<std::size_t>(j)];
-        chunk.audioData.assign(AUDIOCHUNKSIZE, 0.0f);
+        // The last chunk is filled out with silence.
         int const count = std::min(AUDIOCHUNKSIZE, n - i);
-        std::copy(samples.begin() + i, samples.begin() + i + count, chunk.audioData.begin());
+        chunk.audioData.assign(samples.begin() + i, samples.begin() + i + count);
+        chunk.audioData.resize(AUDIOCHUNKSIZE, 0.0f);
         i += AUDIOCHUNKSIZE;
         j += 1;
         // A radio that is off, or gone with its scene, hears nothing.

@@ -270,6 +270,25 @@ TEST_F(PhysicsWorldTest, ZonesNoticeTheSamePairsInTheSameOrderAsTestingEveryHull
                 if (step == 80)
                     coast.points = { { -20, -5 }, { 20, -5 }, { 20, 5 }, { -20, 5 } };
             } },
+        { "areas across the whole chart, with boats overtaking one another, sailing out and one launched under way",
+            [](Fleet& f) {
+                f.zone<Engine::BoxCollider>("Chart", { 0, 0, 0 }).size = { 1000, 40, 1000 };
+                f.zone<Engine::BoxCollider>("Limits", { 0, 0, 0 }).size = { 1300, 40, 1300 };
+                // The faster boats start astern of the slower ones; the last sails west.
+                for (int i = 0; i < 8; ++i)
+                    f.ship("Boat" + std::to_string(i), { -200.0f + 40.0f * static_cast<float>(i), 0, 10.0f * static_cast<float>(i) }, 0,
+                        { 4, 4, 12 }, {});
+                f.ship("Westbound", { 300, 0, -50 }, 0, { 4, 4, 12 }, {});
+            },
+            [](Fleet& f, int step) {
+                for (std::size_t i = 0; i < f.hulls.size(); ++i) {
+                    float const speed = i < 8 ? 8.0f - static_cast<float>(i) : i == 8 ? -9.0f
+                                                                                      : 2.0f;
+                    f.hulls[i]->gameObject().transform().translate({ speed, 0, 0 });
+                }
+                if (step == 50)
+                    f.ship("Launch", { -20, 0, 30 }, 0, { 3, 3, 8 }, {});
+            } },
         { "two coasts changing places in the hierarchy under way",
             [](Fleet& f) {
                 f.zone<Engine::PolygonPrismCollider>("West", { -150, 0, 0 }).points = { { -60, -20 }, { 60, -20 }, { 60, 20 }, { -60, 20 } };

@@ -156,6 +156,16 @@ namespace {
         ASSERT_TRUE(vhf->reception().ac->getData(clip));
         EXPECT_TRUE(std::all_of(clip.begin(), clip.begin() + 1000, [](float s) { return s == 0.5f; }));
         EXPECT_TRUE(std::all_of(clip.begin() + 1000, clip.end(), [](float s) { return s == 0.0f; }));
+
+        // One of just the clip's length fills it; an empty one after it leaves nothing of it.
+        chunk->audioData.assign(3000, -0.5f);
+        vhf->reception().RXTransmission(*chunk);
+        ASSERT_TRUE(vhf->reception().ac->getData(clip));
+        EXPECT_TRUE(std::all_of(clip.begin(), clip.end(), [](float s) { return s == -0.5f; }));
+        chunk->audioData.clear();
+        vhf->reception().RXTransmission(*chunk);
+        ASSERT_TRUE(vhf->reception().ac->getData(clip));
+        EXPECT_TRUE(std::all_of(clip.begin(), clip.end(), [](float s) { return s == 0.0f; }));
         EXPECT_EQ(vhf->reception().ac->name(), "RXRadio");
         EXPECT_EQ(vhf->reception().ac->samples(), 3000);
         EXPECT_EQ(vhf->reception().ac->frequency(), 8000);

@@ -4,8 +4,10 @@
 #include "tests/support/AppTestSupport.h"
 #include "tests/support/SeaScene.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/states/VHFBaseState.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +132,15 @@ TEST_F(ScenarioScene, AVoiceIsCutIntoChunksOfThreeThousandSamplesWithTheLastPadd
             got.push_back(line.substr(line.find(": ") + 2));
         }
         EXPECT_EQ(got, c.chunks);
+        // The radio's clip holds the voice's last chunk: its samples, then silence.
+        auto const voiceClip = Engine::Resources::loadClip(TransmitComunication::clipFolder("EN") + "/" + c.clip);
+        ASSERT_TRUE(voiceClip);
+        std::vector<float> const& heard = radio->reception().ac->data();
+        std::size_t const from = (c.chunks.size() - 1) * 3000;
+        std::size_t const count = voiceClip->data().size() - from;
+        ASSERT_EQ(heard.size(), 3000u);
+        EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(count), voiceClip->data().begin() + static_cast<std::ptrdiff_t>(from)));
+        EXPECT_TRUE(std::all_of(heard.begin() + static_cast<std::ptrdiff_t>(count), heard.end(), [](float s) { return s == 0.0f; }));
     }
 }
 
