@@ -266,8 +266,21 @@ void PhysicsWorld::updateTriggers()
         keysSorted = true;
     };
 
+    // While this step's pairs come just as last step's did (the usual case: most pairs are hulls
+    // deep inside the chart-wide areas), last step's contacts stand where they are. At the first
+    // change those kept so far move into `now`, and the rest of the step builds it.
     std::vector<Contact>& now = m_now;
     now.clear();
+    bool inPlace = true;
+    std::size_t standing = 0; // in place: contacts [0, standing) stand again this step
+    auto leavePlace = [&] {
+        for (std::size_t k = 0; k < standing; ++k) {
+            now.push_back(std::move(m_contacts[k]));
+            m_contacts[k].id = 0; // taken
+            m_contacts[k].zoneKey = m_contacts[k].otherKey = nullptr;
+        }
+        inPlace = false;
+    };
     // The pairs come in the same order every step, so last step's contact of a pair is mostly the
     // one after the last found.
     std::size_t next = 0;
@@ -322,36 +335,55 @@ void PhysicsWorld::updateTriggers()
                 && last->zoneAxes[0] == zoneShape.halfAxes[0] && last->zoneAxes[1] == zoneShape.halfAxes[1]
                 && last->zoneAxes[2] == zoneShape.halfAxes[2] && bodyReach <= last->sureReach
                 && glm::length(body.center - last->sureCenter) < last->sureSlack;
-            if (!stillInside && !Shapes::overlap(zoneShape, body))
+            if (!stillInside && !Shapes::overlap(zoneShape, body)) {
+                if (inPlace && last)
+                    leavePlace(); // last step's contact of the pair went away
                 continue;
-            if (last) {
-                now.push_back(std::move(*last));
-                last->id = 0; // taken: what keeps an id below went away
-                last->zoneKey = last->otherKey = nullptr;
-            } else
-                now.push_back(Contact { m_nextContactId++, zone->refAs<Collider>(), other->refAs<Collider>(), zone, other, false });
+            }
+            Contact* c = nullptr;
+            if (inPlace && last && last == m_contacts.data() + standing) {
+                c = last;
+                ++standing;
+            } else {
+                if (inPlace)
+                    leavePlace();
+                if (last) {
+                    now.push_back(std::move(*last));
+                    last->id = 0; // taken: what keeps an id below went away
+                    last->zoneKey = last->otherKey = nullptr;
+                } else
+                    now.push_back(Contact { m_nextContactId++, zone->refAs<Collider>(), other->refAs<Collider>(), zone, other, false });
+                c = &now.back();
+            }
             if (!stillInside) {
-                Contact& c = now.back();
-                c.sureSlack = Shapes::insideSlack(zoneShape, body);
-                c.sureCenter = body.center;
-                c.sureReach = bodyReach;
-                c.zoneCenter = zoneShape.center;
+                c->sureSlack = Shapes::insideSlack(zoneShape, body);
+                c->sureCenter = body.center;
+                c->sureReach = bodyReach;
+                c->zoneCenter = zoneShape.center;
                 for (int k = 0; k < 3; ++k)
-                    c.zoneAxes[k] = zoneShape.halfAxes[k];
+                    c->zoneAxes[k] = zoneShape.halfAxes[k];
             }
         }
     }
 
-    // What is left of the last step's contacts (those not taken into `now`) went away.
+    // What is left of the last step's contacts (those not taken into `now`, or past those that
+    // stood in place) went away.
     std::vector<Contact> gone;
-    for (Contact& c : m_contacts)
-        if (c.id != 0 && c.announced)
-            gone.push_back(std::move(c));
     std::vector<std::uint64_t> entering;
-    for (Contact const& c : now)
-        if (!c.announced)
-            entering.push_back(c.id);
-    std::swap(m_contacts, now);
+    if (inPlace) {
+        for (std::size_t k = standing; k < m_contacts.size(); ++k)
+            if (m_contacts[k].announced)
+                gone.push_back(std::move(m_contacts[k]));
+        m_contacts.erase(m_contacts.begin() + static_cast<std::ptrdiff_t>(standing), m_contacts.end());
+    } else {
+        for (Contact& c : m_contacts)
+            if (c.id != 0 && c.announced)
+                gone.push_back(std::move(c));
+        for (Contact const& c : now)
+            if (!c.announced)
+                entering.push_back(c.id);
+        std::swap(m_contacts, now);
+    }
 
     for (Contact const& c : gone) {
         Collider* zone = c.zone.get();
