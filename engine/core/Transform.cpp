@@ -88,37 +88,66 @@ glm::mat4 const& Transform::worldToLocal() const
 
 namespace {
 
+    // The columns of a placement: three axes and an origin, in plain floats. The sums below are
+    // glm's own, term by term and in its order, so the values are those of the matrix products;
+    // only the copying between glm's small vectors is left out.
+    struct Placement {
+        float axis[3][3];
+        float origin[3];
+    };
+
+    // Translation, rotation and scale put together: the product of the three matrices, without
+    // the multiplications by their zeros and ones.
+    Placement placementOf(glm::vec3 position, glm::quat q, glm::vec3 scale)
+    {
+        // glm::mat3_cast, entry by entry.
+        float const qxx = q.x * q.x, qyy = q.y * q.y, qzz = q.z * q.z;
+        float const qxz = q.x * q.z, qxy = q.x * q.y, qyz = q.y * q.z;
+        float const qwx = q.w * q.x, qwy = q.w * q.y, qwz = q.w * q.z;
+        float const turn[3][3] = {
+            { 1.0f - 2.0f * (qyy + qzz), 2.0f * (qxy + qwz), 2.0f * (qxz - qwy) },
+            { 2.0f * (qxy - qwz), 1.0f - 2.0f * (qxx + qzz), 2.0f * (qyz + qwx) },
+            { 2.0f * (qxz + qwy), 2.0f * (qyz - qwx), 1.0f - 2.0f * (qxx + qyy) },
+        };
+        Placement out;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r)
+                out.axis[c][r] = turn[c][r] * scale[c];
+        for (int r = 0; r < 3; ++r)
+            out.origin[r] = position[r];
+        return out;
+    }
+
     // parent * local for two placements (their last rows 0, 0, 0, 1), leaving out the terms that
     // only add zeros.
-    glm::mat4 placeIn(glm::mat4 const& parent, glm::mat4 const& local)
+    Placement placeIn(glm::mat4 const& parent, Placement const& local)
     {
-        glm::mat4 out;
-        for (int c = 0; c < 3; ++c) {
-            glm::vec3 const column = glm::vec3(parent[0]) * local[c][0] + glm::vec3(parent[1]) * local[c][1] + glm::vec3(parent[2]) * local[c][2];
-            out[c] = glm::vec4(column, 0.0f);
-        }
-        glm::vec3 const origin = glm::vec3(parent[0]) * local[3][0] + glm::vec3(parent[1]) * local[3][1] + glm::vec3(parent[2]) * local[3][2] + glm::vec3(parent[3]);
-        out[3] = glm::vec4(origin, 1.0f);
+        Placement out;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r)
+                out.axis[c][r] = parent[0][r] * local.axis[c][0] + parent[1][r] * local.axis[c][1] + parent[2][r] * local.axis[c][2];
+        for (int r = 0; r < 3; ++r)
+            out.origin[r] = parent[0][r] * local.origin[0] + parent[1][r] * local.origin[1] + parent[2][r] * local.origin[2] + parent[3][r];
         return out;
+    }
+
+    glm::mat4 matrixOf(Placement const& p)
+    {
+        return glm::mat4(p.axis[0][0], p.axis[0][1], p.axis[0][2], 0.0f, p.axis[1][0], p.axis[1][1], p.axis[1][2], 0.0f, p.axis[2][0], p.axis[2][1],
+            p.axis[2][2], 0.0f, p.origin[0], p.origin[1], p.origin[2], 1.0f);
     }
 
 }
 
-glm::mat4 Transform::localToWorld() const
+glm::mat4 const& Transform::localToWorld() const
 {
     if (m_localToWorldKept)
         return m_localToWorld;
-    // Translation, rotation and scale put together column by column: the same values as the
-    // product of the three matrices, without the multiplications by their zeros and ones.
-    glm::mat3 const turn = glm::mat3_cast(m_localRotation);
-    glm::mat4 local(1.0f);
-    for (int c = 0; c < 3; ++c)
-        local[c] = glm::vec4(turn[c] * m_localScale[c], 0.0f);
-    local[3] = glm::vec4(m_localPosition, 1.0f);
+    Placement const local = placementOf(m_localPosition, m_localRotation, m_localScale);
     if (auto const* parent = parentTransform())
-        m_localToWorld = placeIn(parent->localToWorld(), local);
+        m_localToWorld = matrixOf(placeIn(parent->localToWorld(), local));
     else
-        m_localToWorld = local;
+        m_localToWorld = matrixOf(local);
     m_localToWorldKept = true;
     return m_localToWorld;
 }
@@ -126,14 +155,14 @@ glm::mat4 Transform::localToWorld() const
 glm::vec3 Transform::position() const
 {
     if (auto const* parent = parentTransform())
-        return glm::vec3(parent->localToWorld() * glm::vec4(m_localPosition, 1.0f));
+        return transformPoint(parent->localToWorld(), m_localPosition);
     return m_localPosition;
 }
 
 void Transform::setPosition(glm::vec3 world)
 {
     if (auto const* parent = parentTransform())
-        m_localPosition = glm::vec3(parent->worldToLocal() * glm::vec4(world, 1.0f));
+        m_localPosition = transformPoint(parent->worldToLocal(), world);
     else
         m_localPosition = world;
     moved();

@@ -7,6 +7,16 @@ namespace Engine {
 
 class GameObject;
 
+// m * (p, 1) as glm works it out, term by term and in its order, without the fourth row that a
+// placement does not need: the same value, for a fraction of the work.
+inline glm::vec3 transformPoint(glm::mat4 const& m, glm::vec3 p)
+{
+    glm::vec3 out;
+    for (int r = 0; r < 3; ++r)
+        out[r] = (m[0][r] * p.x + m[1][r] * p.y) + (m[2][r] * p.z + m[3][r]);
+    return out;
+}
+
 // Position, rotation and scale of a scene object relative to its parent, in metres (one scene
 // unit is one metre). Euler angles are degrees: x pitch, y yaw (heading), z roll, applied roll first,
 // then pitch, then yaw (rotation = yaw * pitch * roll), and read back in [0, 360) with the yaw over its
@@ -45,7 +55,7 @@ public:
 
     // World values follow the parent chain. The matrix, its inverse and the world rotation are
     // kept until this object or one above it moves, turns, scales or changes parent.
-    glm::mat4 localToWorld() const;
+    glm::mat4 const& localToWorld() const;
     glm::vec3 position() const;
     void setPosition(glm::vec3 world);
     glm::quat rotation() const;

@@ -84,7 +84,7 @@ WorldShape BoxCollider::worldShape() const
     glm::mat4 m = gameObject().transform().localToWorld();
     WorldShape s;
     s.kind = WorldShape::Kind::Box;
-    s.center = glm::vec3(m * glm::vec4(center, 1.0f));
+    s.center = transformPoint(m, center);
     for (int i = 0; i < 3; ++i)
         s.halfAxes[i] = glm::vec3(m[i]) * (size[i] * 0.5f);
     return s;
@@ -93,9 +93,9 @@ WorldShape BoxCollider::worldShape() const
 void BoxCollider::writeWorldShape(WorldShape& out) const
 {
     // As worldShape, without a shape made and moved over `out` every step.
-    glm::mat4 m = gameObject().transform().localToWorld();
+    glm::mat4 const& m = gameObject().transform().localToWorld();
     out.kind = WorldShape::Kind::Box;
-    out.center = glm::vec3(m * glm::vec4(center, 1.0f));
+    out.center = transformPoint(m, center);
     for (int i = 0; i < 3; ++i)
         out.halfAxes[i] = glm::vec3(m[i]) * (size[i] * 0.5f);
     out.radius = 0.5f;

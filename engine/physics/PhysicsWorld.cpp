@@ -209,6 +209,7 @@ void PhysicsWorld::updateTriggers()
     // hierarchy order, as if every solid had been tried.
     float widest = 0.0f;
     std::size_t meeting = 0; // solids whose boxes can meet anything
+    Bounds everyBox { glm::vec3(std::numeric_limits<float>::infinity()), glm::vec3(-std::numeric_limits<float>::infinity()) }; // round them all
     m_solidMeets.assign(m_solids.size(), 0);
     for (std::size_t i = 0; i < m_solids.size(); ++i) {
         Bounds const& b = m_solidBounds[i];
@@ -217,6 +218,8 @@ void PhysicsWorld::updateTriggers()
             continue;
         m_solidMeets[i] = 1;
         ++meeting;
+        everyBox.min = glm::min(everyBox.min, b.min);
+        everyBox.max = glm::max(everyBox.max, b.max);
         float const width = b.max.x - b.min.x;
         if (!(width <= widest))
             widest = std::isnan(width) ? std::numeric_limits<float>::infinity() : width; // a box without end
@@ -296,16 +299,25 @@ void PhysicsWorld::updateTriggers()
             m_zoneBounds[z] = Shapes::looseBounds(zoneShape);
         Bounds const zoneBounds = m_zoneBounds[z];
         // Most hulls are far from most zones: boxes round both settle that before the exact test.
+        // A zone across the whole chart (the area limits) holds every solid's box: it meets them
+        // all, in hierarchy order, without looking.
         m_near.clear();
-        auto from = std::lower_bound(m_solidsByWest.begin(), m_solidsByWest.end(), std::pair { zoneBounds.min.x - reachWest, std::size_t { 0 } });
-        for (auto it = from; it != m_solidsByWest.end() && it->first <= zoneBounds.max.x; ++it)
-            if (zoneBounds.intersects(m_solidBounds[it->second]))
-                m_near.push_back(it->second);
-        // A zone across the whole chart meets every solid: they are then in hierarchy order already.
-        if (m_near.size() == m_solids.size())
+        if (meeting == m_solids.size() && glm::all(glm::lessThanEqual(zoneBounds.min, everyBox.min))
+            && glm::all(glm::greaterThanEqual(zoneBounds.max, everyBox.max))) {
+            m_near.resize(m_solids.size());
             std::iota(m_near.begin(), m_near.end(), std::size_t { 0 });
-        else
-            std::sort(m_near.begin(), m_near.end());
+        } else {
+            auto from = std::lower_bound(m_solidsByWest.begin(), m_solidsByWest.end(), std::pair { zoneBounds.min.x - reachWest, std::size_t { 0 } });
+            for (auto it = from; it != m_solidsByWest.end() && it->first <= zoneBounds.max.x; ++it)
+                if (zoneBounds.intersects(m_solidBounds[it->second]))
+                    m_near.push_back(it->second);
+            // One across the whole chart that does not hold them all meets every solid still: they
+            // are then in hierarchy order already.
+            if (m_near.size() == m_solids.size())
+                std::iota(m_near.begin(), m_near.end(), std::size_t { 0 });
+            else
+                std::sort(m_near.begin(), m_near.end());
+        }
         for (std::size_t i : m_near) {
             Collider* other = m_solids[i];
             if (sameBody(zoneObject, zoneDepth, &other->gameObject(), m_solidDepths[i]))

@@ -367,11 +367,14 @@ Bounds looseBounds(WorldShape const& s)
 {
     Bounds b;
     switch (s.kind) {
-    case WorldShape::Kind::Box: {
-        glm::vec3 reach = glm::abs(s.halfAxes[0]) + glm::abs(s.halfAxes[1]) + glm::abs(s.halfAxes[2]);
-        b = { s.center - reach, s.center + reach };
+    case WorldShape::Kind::Box:
+        // Every hull's box every physics step: plain floats, the same sums as the vectors'.
+        for (int r = 0; r < 3; ++r) {
+            float const reach = std::abs(s.halfAxes[0][r]) + std::abs(s.halfAxes[1][r]) + std::abs(s.halfAxes[2][r]);
+            b.min[r] = s.center[r] - reach;
+            b.max[r] = s.center[r] + reach;
+        }
         break;
-    }
     case WorldShape::Kind::Sphere:
         b = { s.center - glm::vec3(s.radius), s.center + glm::vec3(s.radius) };
         break;
@@ -389,9 +392,15 @@ Bounds looseBounds(WorldShape const& s)
     }
     // The exact tests round at every step and count touching as overlap; a margin well beyond their
     // rounding at sea-chart distances keeps this box from ever turning away a pair they would accept.
-    float extent = std::max({ std::abs(b.min.x), std::abs(b.min.y), std::abs(b.min.z), std::abs(b.max.x), std::abs(b.max.y), std::abs(b.max.z) });
-    glm::vec3 margin(0.01f + extent * 1e-4f);
-    return { b.min - margin, b.max + margin };
+    float extent = 0.0f;
+    for (int r = 0; r < 3; ++r)
+        extent = std::max({ extent, std::abs(b.min[r]), std::abs(b.max[r]) });
+    float const margin = 0.01f + extent * 1e-4f;
+    for (int r = 0; r < 3; ++r) {
+        b.min[r] -= margin;
+        b.max[r] += margin;
+    }
+    return b;
 }
 
 std::optional<float> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, WorldShape const& shape)
