@@ -347,11 +347,8 @@ void PhysicsWorld::updateTriggers()
                 && last->zoneAxes[0] == zoneShape.halfAxes[0] && last->zoneAxes[1] == zoneShape.halfAxes[1]
                 && last->zoneAxes[2] == zoneShape.halfAxes[2] && bodyReach <= last->sureReach
                 && glm::length(body.center - last->sureCenter) < last->sureSlack;
-            if (!stillInside && !Shapes::overlap(zoneShape, body)) {
-                if (inPlace && last)
-                    leavePlace(); // last step's contact of the pair went away
+            if (!stillInside && !Shapes::overlap(zoneShape, body))
                 continue;
-            }
             Contact* c = nullptr;
             if (inPlace && last && last == m_contacts.data() + standing) {
                 c = last;
