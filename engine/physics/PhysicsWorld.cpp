@@ -100,6 +100,7 @@ void PhysicsWorld::onDisable()
     gameObject().runtime().removeHook(m_hook);
     m_hook = 0;
     m_contacts.clear();
+    m_apart.clear();
 }
 
 void PhysicsWorld::colliderEnabled(Collider&)
@@ -287,6 +288,8 @@ void PhysicsWorld::updateTriggers()
     // The pairs come in the same order every step, so last step's contact of a pair is mostly the
     // one after the last found.
     std::size_t next = 0;
+    m_apartNow.clear();
+    std::size_t nextApart = 0;
     for (std::size_t z = 0; z < m_zones.size(); ++z) {
         Collider* zone = m_zones[z];
         GameObject const* zoneObject = &zone->gameObject();
@@ -347,8 +350,27 @@ void PhysicsWorld::updateTriggers()
                 && last->zoneAxes[0] == zoneShape.halfAxes[0] && last->zoneAxes[1] == zoneShape.halfAxes[1]
                 && last->zoneAxes[2] == zoneShape.halfAxes[2] && bodyReach <= last->sureReach
                 && glm::length(body.center - last->sureCenter) < last->sureSlack;
-            if (!stillInside && !Shapes::overlap(zoneShape, body))
+            // A hull passing a coast, clear of it when last tested exactly and not gone far since, is
+            // clear of it still.
+            bool const maybeApart = !last && zoneShape.kind == WorldShape::Kind::Prism && zoneShape.keptRevision != 0;
+            if (maybeApart) {
+                auto const was = std::find_if(m_apart.begin() + static_cast<std::ptrdiff_t>(std::min(nextApart, m_apart.size())), m_apart.end(),
+                    [&](Apart const& a) { return a.zoneKey == zone && a.otherKey == other; });
+                if (was != m_apart.end()) {
+                    nextApart = static_cast<std::size_t>(was - m_apart.begin()) + 1;
+                    if (was->zoneRevision == zoneShape.keptRevision && bodyReach <= was->sureReach
+                        && glm::length(body.center - was->sureCenter) < was->sureSlack) {
+                        m_apartNow.push_back(*was);
+                        continue;
+                    }
+                }
+            }
+            if (!stillInside && !Shapes::overlap(zoneShape, body)) {
+                if (maybeApart)
+                    if (float const slack = Shapes::outsideSlack(zoneShape, body); slack > 0)
+                        m_apartNow.push_back(Apart { zone, other, zoneShape.keptRevision, body.center, slack, bodyReach });
                 continue;
+            }
             Contact* c = nullptr;
             if (inPlace && last && last == m_contacts.data() + standing) {
                 c = last;
@@ -374,6 +396,8 @@ void PhysicsWorld::updateTriggers()
             }
         }
     }
+
+    std::swap(m_apart, m_apartNow);
 
     // What is left of the last step's contacts (those not taken into `now`, or past those that
     // stood in place) went away.

@@ -85,6 +85,18 @@ private:
         glm::vec3 zoneAxes[3] {};
     };
 
+    // A body found clearly outside a coast (a prism zone) at an exact test, and how far it may go
+    // from there while the coast keeps that shape (its revision) and the body its reach. Only
+    // where it stands counts, not which body it was: any body that size there is outside.
+    struct Apart {
+        Collider const* zoneKey { nullptr };
+        Collider const* otherKey { nullptr };
+        std::uint64_t zoneRevision { 0 };
+        glm::vec3 sureCenter { 0.0f };
+        float sureSlack { 0.0f };
+        float sureReach { 0.0f };
+    };
+
     void notify(Collider& zone, Collider& other, bool entering);
     bool hasContact(std::uint64_t id) const;
     // Every collider on an active object, in hierarchy order; walked again only when the
@@ -93,6 +105,8 @@ private:
 
     std::vector<Contact> m_contacts;
     std::vector<Contact> m_now;
+    std::vector<Apart> m_apart; // last step's, in the order the pairs came
+    std::vector<Apart> m_apartNow;
     std::vector<Collider*> m_zones;
     std::vector<Collider*> m_solids;
     // How deep each one's object lies in the hierarchy (for telling a ship's own hull from others').

@@ -228,6 +228,26 @@ float insideSlack(WorldShape const& zone, WorldShape const& body)
     return slack;
 }
 
+float outsideSlack(WorldShape const& zone, WorldShape const& body)
+{
+    if (zone.kind != WorldShape::Kind::Prism || body.kind == WorldShape::Kind::Prism || zone.outline.size() < 3)
+        return 0.0f;
+    float const r = reach(body);
+    glm::vec2 const at(body.center.x, body.center.z);
+    if (!std::isfinite(r) || !std::isfinite(at.x) || !std::isfinite(at.y) || pointInPolygon(at, zone.outline))
+        return 0.0f;
+    float nearest = std::numeric_limits<float>::infinity();
+    float extent = std::max(std::abs(at.x), std::abs(at.y)) + r;
+    for (std::size_t i = 0, j = zone.outline.size() - 1; i < zone.outline.size(); j = i++) {
+        nearest = std::min(nearest, distanceToSegment(at, zone.outline[j], zone.outline[i]));
+        extent = std::max({ extent, std::abs(zone.outline[i].x), std::abs(zone.outline[i].y) });
+    }
+    // Twice the margin of the plane boxes of the exact test, itself far beyond its rounding.
+    float const margin = 2e-3f * (1.0f + extent) + 2.0f * kEpsilon;
+    float const slack = nearest - r - margin;
+    return std::isfinite(slack) ? slack : 0.0f;
+}
+
 namespace {
 
     bool boxesOverlap(WorldShape const& a, WorldShape const& b)

@@ -17,6 +17,12 @@ bool overlap(WorldShape const& a, WorldShape const& b);
 // `zone` (a hull well inside the area limits); 0 or less when it is not clearly inside, or when
 // either shape is not a box or a sphere. While it has moved less, overlap(zone, body) holds.
 float insideSlack(WorldShape const& zone, WorldShape const& body);
+// How far the centre of `body` may move, turned any way, and still lie clearly outside the prism
+// `zone` in the plane (a ship passing a coast): the distance from its reach to the outline, less a
+// margin far beyond what rounding can do to overlap() at sea-chart distances. 0 or less when it is
+// not clearly outside, or when `zone` is not a prism or `body` is one. While it has moved less,
+// overlap(zone, body) fails.
+float outsideSlack(WorldShape const& zone, WorldShape const& body);
 // The radius of a sphere round the shape's centre holding a box or a sphere (0 for a prism).
 float reach(WorldShape const& shape);
 

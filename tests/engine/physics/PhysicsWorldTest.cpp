@@ -270,6 +270,23 @@ TEST_F(PhysicsWorldTest, ZonesNoticeTheSamePairsInTheSameOrderAsTestingEveryHull
                 if (step == 80)
                     coast.points = { { -20, -5 }, { 20, -5 }, { 20, 5 }, { -20, 5 } };
             } },
+        { "a coast reshaped and moved over boats lying clear of it within its bounds",
+            [](Fleet& f) {
+                // An L: the arm to the north-east puts the boats, north of the shore, inside its box.
+                auto& coast = f.zone<Engine::PolygonPrismCollider>("Coast", { 0, 0, 0 });
+                coast.points = { { -100, -20 }, { 100, -20 }, { 100, 80 }, { 90, 80 }, { 90, 20 }, { -100, 20 } };
+                for (int i = 0; i < 5; ++i)
+                    f.ship("Boat" + std::to_string(i), { -60.0f + 30.0f * static_cast<float>(i), 0, 45 }, 0, { 4, 4, 12 }, {});
+            },
+            [](Fleet& f, int step) {
+                auto& coast = static_cast<Engine::PolygonPrismCollider&>(*f.zones[0]);
+                if (step == 30) {
+                    coast.points[4] = { 90, 60 }; // the shore comes north over the boats at anchor
+                    coast.points[5] = { -100, 60 };
+                }
+                if (step == 60)
+                    coast.gameObject().transform().translate({ 0, 0, -40 }); // and goes back south of them
+            } },
         { "areas across the whole chart, with boats overtaking one another, sailing out and one launched under way",
             [](Fleet& f) {
                 f.zone<Engine::BoxCollider>("Chart", { 0, 0, 0 }).size = { 1000, 40, 1000 };
@@ -309,8 +326,9 @@ TEST_F(PhysicsWorldTest, ZonesNoticeTheSamePairsInTheSameOrderAsTestingEveryHull
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Runtime rt;
+        // The list outlives the runtime, whose colliders leave their zones as it goes.
         std::vector<std::string> events;
+        Engine::Runtime rt;
         Fleet fleet { rt, events, {}, {} };
         c.build(fleet);
         auto& world = Engine::PhysicsWorld::of(rt);
