@@ -1,7 +1,9 @@
 #include "radio/model/Position.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace Simulation {
@@ -51,6 +53,7 @@ Position::Position(Decimal lat, Decimal _long)
 void Position::setPosition(Decimal latitude, Decimal longitude)
 {
     m_unsettled = false;
+    m_settledHeld = false;
     _latitude = latitude;
     _longitude = longitude;
 }
@@ -58,6 +61,7 @@ void Position::setPosition(Decimal latitude, Decimal longitude)
 void Position::setPositionUnknown()
 {
     m_unsettled = false;
+    m_settledHeld = false;
     _longitude = kUnknownCoordinate;
     _latitude = kUnknownCoordinate;
 }
@@ -76,8 +80,15 @@ void Position::setPositionFromWorldUnits(float lat, float lon)
 void Position::settleNow() const
 {
     m_unsettled = false;
-    _latitude = Decimal::fromFloat(m_degreesLat);
-    _longitude = Decimal::fromFloat(m_degreesLon);
+    // The same float gives the same decimal: compared bit for bit, so that -0 and NaN stay apart.
+    auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+    if (!m_settledHeld || !same(m_degreesLat, m_settledLat))
+        _latitude = Decimal::fromFloat(m_degreesLat);
+    if (!m_settledHeld || !same(m_degreesLon, m_settledLon))
+        _longitude = Decimal::fromFloat(m_degreesLon);
+    m_settledHeld = true;
+    m_settledLat = m_degreesLat;
+    m_settledLon = m_degreesLon;
 }
 
 float Position::transformLatToWorldUnits(Decimal const& lat) const

@@ -28,6 +28,7 @@ public:
     {
         settle();
         _latitude = value;
+        m_settledHeld = false;
     }
     Decimal const& longitude() const
     {
@@ -38,6 +39,7 @@ public:
     {
         settle();
         _longitude = value;
+        m_settledHeld = false;
     }
     // The scene origin, in degrees.
     float OffsetLat() const { return offsetLat; }
@@ -108,6 +110,11 @@ private:
     mutable bool m_unsettled { false };
     float m_degreesLat { 0 };
     float m_degreesLon { 0 };
+    // The degrees the decimals above were last settled from, while they still hold them: a yacht
+    // moves a fraction of a float's step in degrees each physics step, so mostly nothing changed.
+    mutable bool m_settledHeld { false };
+    mutable float m_settledLat { 0 };
+    mutable float m_settledLon { 0 };
     float offsetLat { 0 };
     float offsetLon { 0 };
 };

@@ -185,14 +185,20 @@ TEST(Position, AStationsPositionReadsWhatItWasLastSetToFromSceneUnits)
     EXPECT_EQ(p.latitude(), "16.5"_dec);
     EXPECT_EQ(p.longitude(), "-74.98333"_dec) << "the other coordinate still from the scene";
 
+    // Set again from the same scene metres as before each overwrite: the scene's reading comes back.
     p.setPositionFromWorldUnits(1852.0f, 1852.0f);
+    EXPECT_EQ(p.latitude(), "15.01667"_dec) << "as before it was keyed";
     p.setPositionUnknown();
     EXPECT_TRUE(p.isUnknown());
     EXPECT_EQ(p.latitudeToString(), "99º99.999-");
     p.setPositionFromWorldUnits(1852.0f, 1852.0f);
+    EXPECT_EQ(p.longitude(), "-74.98333"_dec) << "as before it was unknown";
     p.setPosition("10"_dec, "20"_dec);
     EXPECT_EQ(p.latitude(), Decimal(10));
     EXPECT_EQ(p.longitude(), Decimal(20));
+    p.setPositionFromWorldUnits(1852.0f, 1852.0f);
+    EXPECT_EQ(p.latitude(), "15.01667"_dec) << "as before it was set in decimals";
+    EXPECT_EQ(p.longitude(), "-74.98333"_dec);
     Position underWay;
     underWay.OffsetLat(15.0f);
     underWay.OffsetLon(-75.0f);
