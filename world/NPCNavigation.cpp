@@ -83,12 +83,69 @@ int NPCNavigation::findIndexOfClosest()
     return waypointidx;
 }
 
+NPCNavigation::LevelTurn NPCNavigation::turnLevel(glm::quat& rotation, glm::vec3 wanted, float length, float degrees)
+{
+    // Outside these the general turn is kept: near nothing, where it snaps onto any target within
+    // 0.0001 degree, and toward a radian, where the forward direction's one-radian limit bites.
+    if (!(degrees >= 1e-3f && degrees <= 45.0f))
+        return LevelTurn::General;
+    // The sine and cosines of the step are worked out again only when the step changes.
+    if (degrees != m_levelStep.degrees) {
+        double const r = static_cast<double>(degrees) * (3.14159265358979323846 / 180.0);
+        m_levelStep = { degrees, static_cast<float>(std::sin(r)), static_cast<float>(std::cos(r / 2)), static_cast<float>(std::sin(r / 2)) };
+    }
+    glm::quat const q = rotation;
+    float const norm = glm::dot(q, q);
+    if (!(q.x * q.x + q.z * q.z <= 1e-12f * norm))
+        return LevelTurn::General; // pitched or heeled: the general turn levels the ship off
+    // A level rotation is a yaw: (w, y) are the cosine and sine of half the heading, scaled by
+    // |q|. Its forward direction (sin, cos of the heading) scaled by |q|^2:
+    float const a = q.w, b = q.y;
+    float const forwardX = 2 * a * b, forwardZ = a * a - b * b;
+    float const scale = length * norm;
+    float const sine = wanted.x * forwardZ - wanted.z * forwardX; // sin(bearing - heading) × scale
+    float const cosine = wanted.x * forwardX + wanted.z * forwardZ; // cos(bearing - heading) × scale
+    if (!(cosine > -0.99985f * scale))
+        return LevelTurn::General; // within a degree of dead astern, where the general turn picks its own side
+    float turnCos, turnSin; // of half the turn this step, clockwise seen from above
+    if (cosine > 0 && std::abs(sine) <= m_levelStep.sine * scale) {
+        // Within a step of the bearing: onto it, as the general turn snaps onto its target.
+        float const c = cosine / scale, s = sine / scale;
+        // Less than a ten-millionth of a radian off is on it: finer than a float rotation can
+        // turn by, and the bearing of a waypoint wanders that much as the hull's position is
+        // rounded, so a ship steering straight for it keeps its rotation as it is.
+        if (std::abs(s) < 1e-7f && q.x == 0 && q.z == 0)
+            return LevelTurn::Held;
+        turnCos = std::sqrt((1 + c) / 2);
+        turnSin = s / (2 * turnCos);
+    } else {
+        turnCos = m_levelStep.cosHalf;
+        turnSin = sine > 0 ? m_levelStep.sinHalf : -m_levelStep.sinHalf;
+    }
+    // Yaws about the same axis compose like complex numbers.
+    float const w = a * turnCos - b * turnSin, y = a * turnSin + b * turnCos;
+    float const inverse = 1 / std::sqrt(w * w + y * y);
+    rotation = glm::quat(w * inverse, 0, y * inverse, 0);
+    return LevelTurn::Turned;
+}
+
 void NPCNavigation::steerFor(glm::vec3 wanted, float dt)
 {
     auto& t = gameObject().transform();
     wanted.y = 0; // a ship keeps level whatever height a waypoint marker stands at
-    if (glm::length(wanted) < 1e-4f)
+    float const length = glm::length(wanted);
+    if (length < 1e-4f)
         return; // standing on the waypoint: no direction to turn to
+    glm::quat turned = t.rotation();
+    switch (turnLevel(turned, wanted, length, m_turnStep * dt)) {
+    case LevelTurn::Turned:
+        t.setRotation(turned);
+        return;
+    case LevelTurn::Held:
+        return;
+    case LevelTurn::General:
+        break;
+    }
     glm::vec3 ahead = Engine::Rotation::rotateTowards(t.forward(), wanted, 1.0f, 0.0f);
     glm::quat target = Engine::Rotation::lookRotation(ahead);
     t.setRotation(Engine::Rotation::rotateTowards(t.rotation(), target, m_turnStep * dt));

@@ -7,6 +7,7 @@
 #include "world/gps/GPSCameraController.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <functional>
 #include <vector>
@@ -71,11 +72,26 @@ protected:
 private:
     // Turns toward `wanted` (from the ship to its waypoint, in world terms) at the turn rate.
     void steerFor(glm::vec3 wanted, float dt);
+    // The same turn for a level ship (every ship once it sails): its heading moves toward the
+    // bearing of `wanted` (horizontal, `length` long) by at most `degrees`, the short way round,
+    // without angle functions. Turned: `rotation` is the new one. Held: the ship is on the
+    // bearing already. General, leaving `rotation` as it was: a tilted ship, a bearing within a
+    // degree of dead astern, or a step outside 0.001..45 degrees, for the general turn.
+    enum class LevelTurn {
+        General,
+        Turned,
+        Held,
+    };
+    LevelTurn turnLevel(glm::quat& rotation, glm::vec3 wanted, float length, float degrees);
     void warnOnce(std::string const& why);
 
     Engine::WeakRef<TrailsController> m_trails;
     Engine::WeakRef<Engine::GameObject> m_route;
     float m_turnStep { 5 };
+    // The last step's turn (degrees) with sin(step) and the cosine and sine of half of it.
+    struct LevelStep {
+        float degrees { -1 }, sine { 0 }, cosHalf { 1 }, sinHalf { 0 };
+    } m_levelStep;
     bool m_warned { false };
     ChartShown m_chartShown;
 };

@@ -54,25 +54,35 @@ glm::vec3 Transform::toEuler(glm::quat rotation)
 glm::vec3 Transform::localEulerAngles() const { return toEuler(m_localRotation); }
 void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(fromEuler(degrees)); }
 
-void Transform::moved()
+void Transform::moved() { forgetKept(Kept::Everything); }
+
+void Transform::shifted() { forgetKept(Kept::Matrices); }
+
+void Transform::forgetKept(Kept what)
 {
     // Without recursion, like the hierarchy's other walks: a tree made in code may be very deep.
     // A hull moves every physics step, so the walk keeps its list between calls.
-    if (!keepsAnything())
+    bool const rotations = what == Kept::Everything;
+    auto keeps = [rotations](Transform const& t) { return t.keepsMatrices() || (rotations && t.m_rotationKept); };
+    auto forget = [rotations](Transform& t) {
+        t.m_localToWorldKept = t.m_worldToLocalKept = false;
+        if (rotations)
+            t.m_rotationKept = false;
+    };
+    if (!keeps(*this))
         return;
-    auto forget = [](Transform& t) { t.m_localToWorldKept = t.m_worldToLocalKept = t.m_rotationKept = false; };
     forget(*this);
     thread_local std::vector<Transform*> pending;
     std::size_t const base = pending.size(); // a walk never calls out, but stays correct if nested
     for (auto const& child : m_owner->children())
-        if (child->transform().keepsAnything())
+        if (keeps(child->transform()))
             pending.push_back(&child->transform());
     while (pending.size() > base) {
         Transform* t = pending.back();
         pending.pop_back();
         forget(*t);
         for (auto const& child : t->m_owner->children())
-            if (child->transform().keepsAnything())
+            if (keeps(child->transform()))
                 pending.push_back(&child->transform());
     }
 }
@@ -165,7 +175,7 @@ void Transform::setPosition(glm::vec3 world)
         m_localPosition = transformPoint(parent->worldToLocal(), world);
     else
         m_localPosition = world;
-    moved();
+    shifted();
 }
 
 glm::quat Transform::rotation() const

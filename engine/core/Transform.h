@@ -36,7 +36,7 @@ public:
     void setLocalPosition(glm::vec3 p)
     {
         m_localPosition = p;
-        moved();
+        shifted();
     }
     glm::quat localRotation() const { return m_localRotation; }
     void setLocalRotation(glm::quat r)
@@ -53,8 +53,9 @@ public:
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
 
-    // World values follow the parent chain. The matrix, its inverse and the world rotation are
-    // kept until this object or one above it moves, turns, scales or changes parent.
+    // World values follow the parent chain. The matrix and its inverse are kept until this object
+    // or one above it moves, turns, scales or changes parent; the world rotation the same, except
+    // that a move keeps it (a move turns nothing).
     glm::mat4 const& localToWorld() const;
     glm::vec3 position() const;
     void setPosition(glm::vec3 world);
@@ -73,11 +74,19 @@ public:
 
     GameObject& gameObject() const { return *m_owner; }
 
-    // Forgets the kept world matrices of this object and everything below it (its parent changed).
+    // Forgets the kept world values of this object and everything below it (its parent changed).
     void moved();
 
 private:
     Transform const* parentTransform() const;
+    // Forgets the kept world matrices of this object and everything below it, keeping their world
+    // rotations (only its position changed, which turns nothing).
+    void shifted();
+    enum class Kept {
+        Matrices,
+        Everything,
+    };
+    void forgetKept(Kept what);
 
     GameObject* m_owner;
     glm::vec3 m_localPosition { 0.0f };
@@ -85,10 +94,10 @@ private:
     glm::vec3 m_localScale { 1.0f };
     // The inverse of localToWorld (kept like it), for placing children in world terms.
     glm::mat4 const& worldToLocal() const;
-    bool keepsAnything() const { return m_localToWorldKept || m_worldToLocalKept || m_rotationKept; }
+    bool keepsMatrices() const { return m_localToWorldKept || m_worldToLocalKept; }
 
     // Kept world values. Each is only ever kept while the parent's is too, so forgetting can stop
-    // at an object that keeps none of them.
+    // at an object that keeps none of those being forgotten.
     mutable glm::mat4 m_localToWorld { 1.0f };
     mutable glm::mat4 m_worldToLocal { 1.0f };
     mutable glm::quat m_rotation { 1.0f, 0.0f, 0.0f, 0.0f };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Rotation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenario/ScenarioManager.h"
@@ -101,6 +102,65 @@ TEST_F(TrafficTest, AShipTurnsAtItsFixedRateAndSailsAtItsSpeed)
     glm::vec3 p = nav.gameObject().transform().position();
     steps(50);
     EXPECT_NEAR(glm::length(nav.gameObject().transform().position() - p), 20 * 0.514444f, 0.01f);
+}
+
+TEST_F(TrafficTest, AShipTurnsTheShortWayRoundByItsStepAndSettlesOnTheBearing)
+{
+    // Each ship is stopped once started, so the bearing of its waypoint stays put while it turns
+    // at the rate its speed gave it: 0.1 degree a step at 20 kn.
+    struct Case {
+        char const* name;
+        float speed, heading, bearing;
+        float afterOne, afterHundred, afterThousand;
+    } cases[] = {
+        { "abeam to starboard", 20, 0, 90, 0.1f, 10, 90 },
+        { "across north", 20, 359, 1, 359.1f, 1, 1 },
+        { "across north to port", 20, 2, 358.5f, 1.9f, 358.5f, 358.5f },
+        { "behind the beam to port", 20, 10, 200.5f, 9.9f, 0, 270 },
+        { "behind the beam to starboard", 20, 200, 10.5f, 200.1f, 210, 300 },
+        { "faster turns faster", 40, 90, 45, 89.8f, 70, 45 },
+        { "within a step: onto it", 20, 123, 123.04f, 123.04f, 123.04f, 123.04f },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        glm::vec3 at { 0, 0, -3000 };
+        auto& r = route(std::string(c.name) + " route", { at + Engine::Rotation::directionOfHeading(c.bearing) * 2000.0f });
+        auto& nav = ship(c.name, at, c.heading, [&] { return &r; });
+        nav.speed = c.speed;
+        steps(1);
+        nav.speed = 0;
+        nav.gameObject().transform().setPosition(at);
+        nav.gameObject().transform().setEulerAngles({ 0, c.heading, 0 });
+        auto off = [&](float want) { return std::remainder(heading(nav) - want, 360.0f); };
+        steps(1);
+        EXPECT_NEAR(off(c.afterOne), 0, 2e-3f) << heading(nav);
+        steps(99);
+        EXPECT_NEAR(off(c.afterHundred), 0, 2e-3f) << heading(nav);
+        steps(900);
+        EXPECT_NEAR(off(c.afterThousand), 0, 2e-3f) << heading(nav) << " " << nav.speed << " " << nav.backingOff();
+        runtime.destroy(nav.gameObject());
+        steps(1);
+    }
+}
+
+TEST_F(TrafficTest, APitchedAndHeeledShipLevelsOffAtItsStepOnItsWayToTheBearing)
+{
+    glm::vec3 at { 0, 0, -3000 };
+    auto& r = route("Ahead", { at + Engine::Rotation::directionOfHeading(40) * 2000.0f });
+    auto& nav = ship("Rolled", at, 0, [&] { return &r; });
+    steps(1);
+    nav.speed = 0;
+    auto& t = nav.gameObject().transform();
+    t.setPosition(at);
+    t.setEulerAngles({ 6, 30, -8 });
+    glm::quat const level = Engine::Transform::fromEuler({ 0, 40, 0 });
+    float const before = Engine::Rotation::angle(t.rotation(), level);
+    steps(1);
+    EXPECT_NEAR(Engine::Rotation::angle(t.rotation(), level), before - 0.1f, 2e-3f) << "straight at the level rotation";
+    steps(200);
+    EXPECT_NEAR(Engine::Rotation::angle(t.rotation(), level), 0, 1e-3f);
+    EXPECT_NEAR(t.up().y, 1, 1e-6f);
+    EXPECT_NEAR(heading(nav), 40, 1e-3f);
 }
 
 TEST_F(TrafficTest, AShipWithNowhereToGoHoldsItsHeadingAndSaysSoOnce)

@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -66,19 +67,23 @@ TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThem)
         char const* change;
         std::function<void()> apply;
         glm::vec3 lamp;
+        float heading;
     } cases[] = {
-        { "fleet moved", [&] { fleet.transform().setLocalPosition({ 5, 0, 0 }); }, { 5, 12, 1 } },
-        { "yacht turned east", [&] { yacht.transform().setEulerAngles({ 0, 90, 0 }); }, { 6, 12, 0 } },
-        { "fleet scaled", [&] { fleet.transform().setLocalScale({ 2, 2, 2 }); }, { 7, 24, 0 } },
-        { "mast rotated on itself", [&] { mast.transform().rotate({ 0, 90, 0 }); }, { 5, 24, -2 } },
-        { "yacht placed in world terms", [&] { yacht.transform().setPosition({ 15, 0, 0 }); }, { 15, 24, -2 } },
-        { "mast moved to the tug", [&] { mast.setParent(&tug); }, { 1, 12, 100 } },
-        { "tug moved", [&] { tug.transform().translate({ 0, 0, 10 }); }, { 1, 12, 110 } },
+        { "fleet moved", [&] { fleet.transform().setLocalPosition({ 5, 0, 0 }); }, { 5, 12, 1 }, 0 },
+        { "yacht turned east", [&] { yacht.transform().setEulerAngles({ 0, 90, 0 }); }, { 6, 12, 0 }, 90 },
+        { "fleet scaled", [&] { fleet.transform().setLocalScale({ 2, 2, 2 }); }, { 7, 24, 0 }, 90 },
+        { "mast rotated on itself", [&] { mast.transform().rotate({ 0, 90, 0 }); }, { 5, 24, -2 }, 180 },
+        { "yacht placed in world terms", [&] { yacht.transform().setPosition({ 15, 0, 0 }); }, { 15, 24, -2 }, 180 },
+        { "mast moved to the tug", [&] { mast.setParent(&tug); }, { 1, 12, 100 }, 90 },
+        { "tug moved", [&] { tug.transform().translate({ 0, 0, 10 }); }, { 1, 12, 110 }, 90 },
+        { "tug turned south", [&] { tug.transform().setLocalEulerAngles({ 0, 180, 0 }); }, { -1, 12, 110 }, 270 },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.change);
         (void)lamp.transform().position();
+        (void)lamp.transform().rotation();
         c.apply();
+        EXPECT_NEAR(std::remainder(lamp.transform().eulerAngles().y - c.heading, 360.0f), 0, 1e-3f);
         EXPECT_TRUE(glm::all(glm::epsilonEqual(lamp.transform().position(), c.lamp, 1e-4f))) << lamp.transform().position().x << " "
                                                                                              << lamp.transform().position().y << " "
                                                                                              << lamp.transform().position().z;
