@@ -177,33 +177,39 @@ std::vector<Collider*> const& PhysicsWorld::colliders()
 
 void PhysicsWorld::updateTriggers()
 {
-    // The lists of the scan are kept between steps: only the notices below run receivers.
-    m_zones.clear();
-    m_solids.clear();
-    m_zoneDepths.clear();
-    m_solidDepths.clear();
-    m_solidBounds.clear();
-    m_solidReach.clear();
+    // The lists of the scan are kept between steps (only the notices below run receivers), and
+    // written by place rather than grown: every collider takes part every step, mostly.
     std::vector<Collider*> const& all = colliders();
+    m_zones.resize(all.size());
+    m_solids.resize(all.size());
+    m_zoneDepths.resize(all.size());
+    m_solidDepths.resize(all.size());
+    std::size_t zones = 0, solids = 0;
     for (std::size_t k = 0; k < all.size(); ++k) {
         Collider* c = all[k];
         if (!takesPart(*c))
             continue;
         if (c->isTrigger) {
-            m_zones.push_back(c);
-            m_zoneDepths.push_back(m_colliderDepths[k]);
+            m_zones[zones] = c;
+            m_zoneDepths[zones++] = m_colliderDepths[k];
         } else if (c->detectable) {
-            m_solids.push_back(c);
-            m_solidDepths.push_back(m_colliderDepths[k]);
+            m_solids[solids] = c;
+            m_solidDepths[solids++] = m_colliderDepths[k];
         }
     }
+    m_zones.resize(zones);
+    m_zoneDepths.resize(zones);
+    m_solids.resize(solids);
+    m_solidDepths.resize(solids);
     // The shapes are written over last step's, so that their storage is reused.
     if (m_solidShapes.size() < m_solids.size())
         m_solidShapes.resize(m_solids.size());
+    m_solidBounds.resize(m_solids.size());
+    m_solidReach.resize(m_solids.size());
     for (std::size_t i = 0; i < m_solids.size(); ++i) {
         m_solids[i]->writeWorldShape(m_solidShapes[i]);
-        m_solidBounds.push_back(Shapes::looseBounds(m_solidShapes[i]));
-        m_solidReach.push_back(Shapes::reach(m_solidShapes[i]));
+        m_solidBounds[i] = Shapes::looseBounds(m_solidShapes[i]);
+        m_solidReach[i] = Shapes::reach(m_solidShapes[i]);
     }
     // Broad phase: the solids by the west edge of their boxes, so that each zone looks only at
     // those whose boxes reach across its own from west to east. The ones found are then taken in
@@ -310,7 +316,10 @@ void PhysicsWorld::updateTriggers()
             m_near.resize(m_solids.size());
             std::iota(m_near.begin(), m_near.end(), std::size_t { 0 });
         } else {
-            auto from = std::lower_bound(m_solidsByWest.begin(), m_solidsByWest.end(), std::pair { zoneBounds.min.x - reachWest, std::size_t { 0 } });
+            // The first whose west edge is not west of the zone's reach (by edge alone: no index
+            // is below 0).
+            auto from = std::partition_point(m_solidsByWest.begin(), m_solidsByWest.end(),
+                [west = zoneBounds.min.x - reachWest](std::pair<float, std::size_t> const& entry) { return entry.first < west; });
             for (auto it = from; it != m_solidsByWest.end() && it->first <= zoneBounds.max.x; ++it)
                 if (zoneBounds.intersects(m_solidBounds[it->second]))
                     m_near.push_back(it->second);
@@ -321,6 +330,18 @@ void PhysicsWorld::updateTriggers()
             else
                 std::sort(m_near.begin(), m_near.end());
         }
+        // Every contact of a zone was last tested against the zone as it stood last step (or found
+        // it the same then), so whether the zone has stayed put since is asked of the first of them
+        // and holds for the rest.
+        int zoneStayed = -1; // not known yet
+        auto stayed = [&](Contact const& c) {
+            if (zoneStayed < 0)
+                zoneStayed = c.zoneCenter == zoneShape.center && c.zoneAxes[0] == zoneShape.halfAxes[0] && c.zoneAxes[1] == zoneShape.halfAxes[1]
+                        && c.zoneAxes[2] == zoneShape.halfAxes[2]
+                    ? 1
+                    : 0;
+            return zoneStayed == 1;
+        };
         for (std::size_t i : m_near) {
             Collider* other = m_solids[i];
             if (sameBody(zoneObject, zoneDepth, &other->gameObject(), m_solidDepths[i]))
@@ -346,9 +367,7 @@ void PhysicsWorld::updateTriggers()
             float const bodyReach = m_solidReach[i];
             // A hull that was well inside a zone that stays put (the area limits) and has not gone far
             // since is inside still, without the exact test.
-            bool const stillInside = last && last->sureSlack > 0 && last->zoneCenter == zoneShape.center
-                && last->zoneAxes[0] == zoneShape.halfAxes[0] && last->zoneAxes[1] == zoneShape.halfAxes[1]
-                && last->zoneAxes[2] == zoneShape.halfAxes[2] && bodyReach <= last->sureReach
+            bool const stillInside = last && last->sureSlack > 0 && stayed(*last) && bodyReach <= last->sureReach
                 && glm::length(body.center - last->sureCenter) < last->sureSlack;
             // A hull passing a coast, clear of it when last tested exactly and not gone far since, is
             // clear of it still.

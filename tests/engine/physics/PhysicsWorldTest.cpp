@@ -132,6 +132,12 @@ TEST_F(PhysicsWorldTest, AHullDeepInsideAnAreaLeavesItAtTheStepItsShapeDoes)
                  ship.transform().setPosition({ 150, 0, 0 });
              area.transform().setLocalScale(area.transform().localScale() * 0.99f);
          } },
+        { "the area turns at once, its box still round the hull", [](Engine::GameObject& area, Engine::GameObject& ship, int step) {
+             if (step == 0)
+                 ship.transform().setPosition({ 170, 0, 170 }); // well inside, off the middle
+             if (step == 40)
+                 area.transform().setEulerAngles({ 0, 45, 0 });
+         } },
         { "the area turns", [](Engine::GameObject& area, Engine::GameObject& ship, int step) {
              if (step == 0)
                  ship.transform().setPosition({ 190, 0, 190 });
