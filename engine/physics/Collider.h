@@ -17,7 +17,11 @@ struct Bounds {
     glm::vec3 center() const { return (min + max) * 0.5f; }
     glm::vec3 size() const { return max - min; }
     bool contains(glm::vec3 p) const { return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max)); }
-    bool intersects(Bounds const& o) const { return glm::all(glm::lessThanEqual(min, o.max)) && glm::all(glm::greaterThanEqual(max, o.min)); }
+    // Touching counts; a box with a NaN meets nothing.
+    bool intersects(Bounds const& o) const
+    {
+        return min.x <= o.max.x && min.y <= o.max.y && min.z <= o.max.z && max.x >= o.min.x && max.y >= o.min.y && max.z >= o.min.z;
+    }
     // Distance along the ray to the first hit, if any.
     std::optional<float> intersect(Ray const& ray) const;
 };

@@ -368,7 +368,7 @@ void PhysicsWorld::updateTriggers()
             // A hull that was well inside a zone that stays put (the area limits) and has not gone far
             // since is inside still, without the exact test.
             bool const stillInside = last && last->sureSlack > 0 && stayed(*last) && bodyReach <= last->sureReach
-                && glm::length(body.center - last->sureCenter) < last->sureSlack;
+                && glm::dot(body.center - last->sureCenter, body.center - last->sureCenter) < last->sureSlack * last->sureSlack;
             // A hull passing a coast, clear of it when last tested exactly and not gone far since, is
             // clear of it still.
             bool const maybeApart = !last && zoneShape.kind == WorldShape::Kind::Prism && zoneShape.keptRevision != 0;
