@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace Engine {
 
@@ -53,7 +54,37 @@ bool AudioClip::setData(std::span<float const> data, int offsetSamples)
         from += static_cast<std::ptrdiff_t>(run);
         at = (at + run) % total;
     }
+    ++m_dataVersion;
     return true;
+}
+
+std::vector<float> const* AudioClip::unheardPeaks(double step) const
+{
+    if (m_stream || m_channels != 1 || m_frames <= 0 || !(step > 0))
+        return nullptr;
+    UnheardPeaks& u = m_unheard;
+    if (u.step != step || u.version != m_dataVersion) {
+        u = UnheardPeaks { step, m_dataVersion, 0, {} };
+    }
+    if (!u.peaks.empty())
+        return &u.peaks;
+    if (++u.asked < 2)
+        return nullptr;
+    // The mixer's own steps and sums, frame by frame (AudioMixer::mixSource).
+    auto const length = static_cast<long long>(m_frames);
+    double position = 0;
+    float loudest = 0;
+    while (position < static_cast<double>(length)) {
+        long long const i0 = static_cast<long long>(position);
+        float const frac = static_cast<float>(position - static_cast<double>(i0));
+        long long const i1 = i0 + 1;
+        float const a = m_data[static_cast<std::size_t>(i0)];
+        float const b = i1 < length ? m_data[static_cast<std::size_t>(i1)] : 0.0f;
+        loudest = std::max(loudest, std::fabs(a + (b - a) * frac));
+        u.peaks.push_back(loudest);
+        position += step;
+    }
+    return &u.peaks;
 }
 
 bool AudioClip::getData(std::span<float> data, int offsetSamples) const

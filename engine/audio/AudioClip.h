@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -58,6 +59,14 @@ public:
     // For the mixer: the sample buffer of a non-streamed clip, and the stream's callback.
     std::vector<float> const& data() const { return m_data; }
     void read(float* data, int count) const;
+    // A number that changes whenever the samples do (setData).
+    std::uint64_t dataVersion() const { return m_dataVersion; }
+    // For a one-shot nobody hears (the call alarm ringing headless): played from the start of a
+    // mono sample clip at `step` clip frames an output frame, the loudest sample as the mixer
+    // interpolates it, up to each output frame; there are as many as the play lasts. Kept for
+    // one step and one version of the samples, and made only when asked a second time for
+    // them, so that a clip played once (a received voice chunk) never makes one. Null otherwise.
+    std::vector<float> const* unheardPeaks(double step) const;
 
 private:
     AudioClip(std::string name, int frames, int channels, int frequency, bool stream);
@@ -70,6 +79,14 @@ private:
     AudioDataLoadState m_loadState { AudioDataLoadState::Loaded };
     std::vector<float> m_data;
     ReadCallback m_read;
+    std::uint64_t m_dataVersion { 0 };
+    struct UnheardPeaks {
+        double step { 0 };
+        std::uint64_t version { 0 };
+        int asked { 0 };
+        std::vector<float> peaks;
+    };
+    mutable UnheardPeaks m_unheard;
 };
 
 }

@@ -221,6 +221,47 @@ void AudioMixer::mixSource(AudioSource& source, float* out, int frames, bool lis
             continue;
         }
 
+        // A one-shot that nobody hears (the call alarm ringing headless) is not mixed while it
+        // plays a mono sample clip from its start at one gain: that play is the same every time,
+        // and the clip keeps how long it lasts and its loudest frame so far.
+        bool const unheardShot = !listened && !looping && !streamed && clipChannels == 1;
+        if (voice.shotFrames == -2) {
+            std::vector<float> const* peaks = unheardShot && voice.position == 0 ? clip->unheardPeaks(step) : nullptr;
+            voice.shotFrames = peaks ? 0 : -1;
+            voice.shotStep = step;
+            voice.shotGain = gain;
+            voice.shotVersion = clip->dataVersion();
+        }
+        if (voice.shotFrames >= 0) {
+            std::vector<float> const* peaks = nullptr;
+            if (unheardShot && step == voice.shotStep && gain == voice.shotGain && clip->dataVersion() == voice.shotVersion)
+                peaks = clip->unheardPeaks(step);
+            if (peaks) {
+                auto const lasts = static_cast<long long>(peaks->size());
+                long long const n = std::min<long long>(frames, lasts - voice.shotFrames);
+                float const loudest = n > 0 ? (*peaks)[static_cast<std::size_t>(voice.shotFrames + n - 1)] * std::fabs(gain) : 0.0f;
+                voice.shotFrames += n;
+                voice.steadyFrames += step * static_cast<double>(n);
+                if (AudioPlayRecord* r = record(voice.playId)) {
+                    r->peak = std::max(r->peak, loudest);
+                    r->framesMixed += n;
+                }
+                if (n < frames) {
+                    recordEnd(voice.playId);
+                    source.m_voices.erase(source.m_voices.begin() + static_cast<std::ptrdiff_t>(vi));
+                } else {
+                    ++vi;
+                }
+                continue;
+            }
+            // Heard now, or changed: on from where it has come to, frame by frame.
+            double position = 0;
+            for (long long k = 0; k < voice.shotFrames; ++k)
+                position += voice.shotStep;
+            voice.position = position;
+            voice.shotFrames = -1;
+        }
+
         auto streamFrame = [&](long long frame) -> float const* {
             long long buffered = static_cast<long long>(voice.stream.size()) / clipChannels;
             while (frame >= voice.streamStart + buffered) {

@@ -70,6 +70,14 @@ private:
         // The gain it last played at, and how many clip frames it has played at that gain.
         float steadyGain { -1.0f };
         double steadyFrames { 0 };
+        // A one-shot nobody hears, taken from its clip's table of peaks rather than mixed: how
+        // many output frames it has played from its start (its position is worked out only if
+        // it leaves the table), at which step, gain and version of the samples. -2 before its
+        // first mix, -1 when it is mixed.
+        long long shotFrames { -2 };
+        double shotStep { 0 };
+        float shotGain { 0 };
+        std::uint64_t shotVersion { 0 };
     };
     bool canPlay(char const* what) const;
     void startVoice(std::shared_ptr<AudioClip> voiceClip, float volumeScale, bool oneShot);

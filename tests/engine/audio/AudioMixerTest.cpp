@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
+#include <tuple>
 
 using namespace Engine;
 
@@ -440,4 +442,70 @@ TEST_F(NullAudioOutputTest, RecordingOnlyKeepsTheSameRecord)
     EXPECT_FLOAT_EQ(recorded.voicePeak, heard.voicePeak);
     EXPECT_TRUE(heard.voiceEnded);
     EXPECT_TRUE(recorded.voiceEnded);
+}
+
+// The call alarm ringing with nobody listening: the same clip played again and again, which the
+// mixer takes from the clip's table of peaks instead of mixing it. Every play's record is the
+// one a heard play gets, frame for frame and peak for peak, also when the play is made louder,
+// has its samples replaced or is started again part-way, after which it is mixed as heard.
+TEST_F(AudioMixerTest, AnUnheardRepeatedPlayKeepsTheRecordOfAHeardOne)
+{
+    struct Case {
+        char const* name;
+        std::function<void(AudioSource&, AudioClip&, int round)> midway;
+    } cases[] = {
+        { "played through each time", [](AudioSource&, AudioClip&, int) {} },
+        { "made louder part-way", [](AudioSource& s, AudioClip&, int round) { s.setVolume(round == 3 ? 0.9f : 0.6f); } },
+        { "its samples replaced part-way",
+            [](AudioSource&, AudioClip& c, int round) {
+                if (round == 3)
+                    c.setData(std::vector<float>(600, -0.7f), 100);
+            } },
+        { "started again part-way",
+            [](AudioSource& s, AudioClip&, int round) {
+                if (round % 2)
+                    s.play();
+            } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto play = [&](bool heard) {
+            mixer().clearHistory();
+            // 22,050 Hz against the mixer's 48 kHz, loudest two thirds of the way in.
+            std::vector<float> ramp(16752);
+            for (std::size_t i = 0; i < ramp.size(); ++i)
+                ramp[i] = static_cast<float>(i % 11200) / 11200.0f;
+            auto alarm = AudioClip::fromSamples("DSCCallAlarm", ramp, 1, 22050);
+            auto& source = makeSource(heard ? "Heard" : "Unheard");
+            source.clip = alarm;
+            source.setVolume(0.6f);
+            // In chunks of a frame's worth and odd ones, so that plays end inside a chunk and on its edge.
+            auto run = [&](int frames) {
+                for (int done = 0, chunk = 800; done < frames; done += chunk, chunk = chunk == 800 ? 797 : 800) {
+                    int const n = std::min(chunk, frames - done);
+                    if (heard)
+                        mix(n);
+                    else
+                        mixer().advance(n);
+                }
+            };
+            std::vector<std::tuple<long long, float, bool>> seen;
+            for (int round = 0; round < 6; ++round) {
+                source.play();
+                run(14400);
+                auto const* half = mixer().lastPlayOf("DSCCallAlarm"); // still rising
+                seen.emplace_back(half->framesMixed, half->peak, half->playing());
+                c.midway(source, *alarm, round);
+                run(33600);
+                auto const* r = mixer().lastPlayOf("DSCCallAlarm");
+                seen.emplace_back(r->framesMixed, r->peak, r->playing());
+            }
+            source.stop();
+            return seen;
+        };
+        auto const heard = play(true);
+        auto const unheard = play(false);
+        EXPECT_EQ(unheard, heard);
+        EXPECT_GT(std::get<1>(heard.back()), 0.3f);
+    }
 }
