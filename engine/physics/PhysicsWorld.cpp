@@ -108,11 +108,6 @@ void PhysicsWorld::colliderEnabled(Collider&)
     // A collider that comes into being inside a zone is announced at the next step, like one that moves in.
 }
 
-bool PhysicsWorld::hasContact(std::uint64_t id) const
-{
-    return std::any_of(m_contacts.begin(), m_contacts.end(), [id](Contact const& c) { return c.id == id; });
-}
-
 void PhysicsWorld::notify(Collider& zone, Collider& other, bool entering)
 {
     GameObject& object = zone.gameObject();

@@ -98,7 +98,6 @@ private:
     };
 
     void notify(Collider& zone, Collider& other, bool entering);
-    bool hasContact(std::uint64_t id) const;
     // Every collider on an active object, in hierarchy order; walked again only when the
     // scene's structure changed since the last step.
     std::vector<Collider*> const& colliders();
