@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
@@ -19,6 +20,16 @@ namespace {
         return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
             || (c >= 0x10000 && c <= 0x10FFFF);
     }
+
+    // Whether a character outside ASCII may begin a name, or stand further in one. ASCII is left
+    // to pugixml, which judges it as XML does; beyond it pugixml takes any byte.
+    bool isNameStart(std::uint32_t c)
+    {
+        return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
+            || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF)
+            || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+    }
+    bool isNameChar(std::uint32_t c) { return isNameStart(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040); }
 
     std::string codePointName(std::uint32_t c)
     {
@@ -147,6 +158,9 @@ namespace {
         {
             std::size_t const n = m_n;
             m_at = startsAt(0, "\xEF\xBB\xBF") ? 3 : 0;
+            // An editor that added its mark to a file that had one already.
+            if (m_at == 3 && startsAt(m_at, "\xEF\xBB\xBF"))
+                fail(m_at, "a second byte-order mark follows the first; a file may begin with one only");
             if (startsAt(m_at, "<?xml") && m_at + 5 < n && (isBlank(m_p[m_at + 5]) || m_p[m_at + 5] == '?'))
                 declaration();
             while (m_at < n) {
@@ -227,8 +241,10 @@ namespace {
             std::size_t k = start + 2;
             while (k < m_n && !isBlank(m_p[k]) && m_p[k] != '?')
                 ++k;
-            if (lower(m_text.substr(start + 2, k - start - 2)) == "xml")
+            std::string_view target = m_text.substr(start + 2, k - start - 2);
+            if (lower(target) == "xml")
                 fail(start, "an XML declaration may stand only at the very start of the file");
+            checkName(start, target);
             m_at = closing(k, "?>", start, "a processing instruction") + 2;
         }
 
@@ -299,6 +315,28 @@ namespace {
             m_at = end + 2;
         }
 
+        // A name of an element, attribute or processing instruction at `at`, whose characters
+        // beyond ASCII must be ones XML allows in names (the text is known to be valid UTF-8).
+        void checkName(std::size_t at, std::string_view name) const
+        {
+            for (std::size_t k = 0; k < name.size();) {
+                auto const b = static_cast<unsigned char>(name[k]);
+                if (b < 0x80) {
+                    ++k;
+                    continue;
+                }
+                std::size_t const length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3
+                                                                     : 2;
+                std::uint32_t c = b & (length == 4 ? 0x07u : length == 3 ? 0x0Fu
+                                                                         : 0x1Fu);
+                for (std::size_t m = 1; m < length && k + m < name.size(); ++m)
+                    c = (c << 6) | (static_cast<unsigned char>(name[k + m]) & 0x3Fu);
+                if (!(k == 0 ? isNameStart(c) : isNameChar(c)))
+                    fail(at, "the name '" + excerpt(name) + "' holds " + codePointName(c) + ", which XML does not allow " + (k == 0 ? "to begin a name" : "in a name"));
+                k += length;
+            }
+        }
+
         void startTag()
         {
             std::size_t const start = m_at;
@@ -310,9 +348,13 @@ namespace {
                 fail(start, "'<' starts no element; write &lt; in text");
             if (m_depth == 0 && m_rootSeen)
                 fail(start, "<" + excerpt(element) + "> follows the root element; a document has exactly one root element");
-            // The attribute names of this tag, in a list kept from tag to tag.
+            checkName(start + 1, element);
+            // The attribute names of this tag: a few in a list kept from tag to tag, looked through
+            // one by one; past that, all of them in a set of this tag's own, so that a tag of
+            // thousands of attributes is checked in time proportional to their number.
             std::vector<std::string_view>& names = m_attributeNames;
             names.clear();
+            std::unordered_set<std::string_view> many;
             while (true) {
                 bool blank = k < m_n && isBlank(m_p[k]);
                 while (k < m_n && isBlank(m_p[k]))
@@ -338,9 +380,18 @@ namespace {
                     fail(k, "unexpected '" + excerpt(m_text.substr(k, 1)) + "' in the tag <" + excerpt(element) + ">");
                 if (!blank)
                     fail(nameStart, "attribute '" + excerpt(name) + "' of <" + excerpt(element) + "> needs a blank before it");
-                if (std::find(names.begin(), names.end(), name) != names.end())
+                checkName(nameStart, name);
+                bool twice = false;
+                if (names.size() < kAttributesLookedThrough) {
+                    twice = std::find(names.begin(), names.end(), name) != names.end();
+                    names.push_back(name);
+                } else {
+                    if (many.empty())
+                        many.insert(names.begin(), names.end());
+                    twice = !many.insert(name).second;
+                }
+                if (twice)
                     fail(nameStart, "attribute '" + excerpt(name) + "' is given twice on <" + excerpt(element) + ">");
-                names.push_back(name);
                 while (k < m_n && isBlank(m_p[k]))
                     ++k;
                 if (k >= m_n || m_p[k] != '=')
@@ -419,6 +470,8 @@ namespace {
             }
             return k + 1;
         }
+
+        static constexpr std::size_t kAttributesLookedThrough = 16;
 
         std::string_view m_text;
         char const* m_p; // the text's characters and their count, for the loops over every one

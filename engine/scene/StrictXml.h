@@ -19,6 +19,7 @@ struct XmlFault {
 // dialogs, lesson pages, simulation answers and the query catalogue. pugixml alone lets through much
 // that XML forbids and that any other XML tool refuses; these refuse it first, so that a file loads
 // here only if it is well-formed XML 1.0:
+// - a second byte-order mark after the first (one at the start is taken);
 // - bytes that are not UTF-8, and code points XML does not allow (control characters, encoded
 //   surrogates, U+FFFE, U+FFFF), written out or as character references (&#0; would cut a value short);
 // - an XML declaration that is malformed, not at the very start, or names an encoding other than
@@ -28,6 +29,8 @@ struct XmlFault {
 // - a reference other than &amp; &lt; &gt; &quot; &apos; and character references, a bare '&',
 //   '<' in an attribute value, "]]>" in text;
 // - an attribute given twice on one element, attributes not parted by blanks;
+// - names of elements, attributes and processing instructions holding a character XML does not
+//   allow in names (U+00D7 or U+00F7, a combining mark at the start...);
 // - text, a CDATA section or a second element outside the root element;
 // - and everything pugixml refuses itself (tags that do not match, a missing root element...).
 // Every message but the DOCTYPE one starts "not well-formed XML: ". On a fault the tree is empty.

@@ -13,6 +13,15 @@
 
 namespace {
 
+// An element with `count` attributes a0, a1, ... and then `extra` ones.
+std::string manyAttributes(int count, std::string const& extra = {})
+{
+    std::string text = "<a>\n<b";
+    for (int i = 0; i < count; ++i)
+        text += " a" + std::to_string(i) + "=\"1\"";
+    return text + extra + "/></a>";
+}
+
 std::optional<Engine::XmlFault> load(std::string const& text)
 {
     pugi::xml_document xml;
@@ -54,6 +63,7 @@ TEST(StrictXml, RefusesWhatXmlForbidsAtItsLine)
         // Characters.
         { "invalid UTF-8", "<a>\n\xC3(</a>", 2, "not valid UTF-8" },
         { "Latin-1 byte", "<a>caf\xE9</a>", 1, "not valid UTF-8" },
+        { "two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF<a/>", 1, "a second byte-order mark follows the first" },
         { "raw control character", "<a>\n\x01</a>", 2, "control character U+0001" },
         // Found as well inside a long run of plain text, which is scanned by the word.
         { "control character after plain text", "<a>0123456789abcdef0123456789\x1F</a>", 1, "control character U+001F" },
@@ -75,6 +85,19 @@ TEST(StrictXml, RefusesWhatXmlForbidsAtItsLine)
         { "DOCTYPE", "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>", 2, "DOCTYPE declarations are not allowed" },
         { "attribute twice", "<a>\n<b c=\"1\" c=\"2\"/></a>", 2, "attribute 'c' is given twice on <b>" },
         { "attributes run together", "<a b=\"1\"c=\"2\"/>", 1, "needs a blank before it" },
+        // Past the first few attributes of a tag the names are looked up in a set.
+        { "attribute twice among many", manyAttributes(40, "\n a7=\"2\""), 3, "attribute 'a7' is given twice on <b>" },
+        { "attribute twice far into many", manyAttributes(40, " a39=\"2\""), 2, "attribute 'a39' is given twice on <b>" },
+        // Names: pugixml takes any byte beyond ASCII in one.
+        { "multiplication sign in an element name", "<a>\n<x\xC3\x97y/></a>", 2, "the name 'x\xC3\x97y' holds U+00D7, which XML does not allow in a name" },
+        { "division sign in an attribute name", "<a b\xC3\xB7=\"1\"/>", 1, "holds U+00F7" },
+        { "combining mark at the start", "<\xCC\x80"
+                                         "a/>",
+            1, "holds U+0300, which XML does not allow to begin a name" },
+        { "no-break space in a name", "<a\xC2\xA0"
+                                      "b/>",
+            1, "holds U+00A0" },
+        { "processing instruction target", "<a><?p\xC3\x97 x?></a>", 1, "holds U+00D7" },
         // Outside the root element.
         { "element after the root", "<a/>\n<b/>", 2, "<b> follows the root element; a document has exactly one root element" },
         { "second root after a full one", "<a><x/></a>\n<a/>", 2, "follows the root element" },
@@ -109,6 +132,11 @@ TEST(StrictXml, KeepsEverythingWellFormedXmlAllows)
         "<a b='say \"hi\"' c=\"it's\" d = \"1 &gt; 0 &amp;&lt;&quot;&apos;&#65;&#x42;\">&amp;&#x1F4FB;\xC3\xB1 > ]] ]></a>",
         "<a><![CDATA[ &#0; & < ]]]]><![CDATA[> ]]></a>",
         "<a:b xmlns:a=\"urn:x\"><c\n\tx=\"1\"\r\n/></a:b>",
+        // Letters of any script in names, and the marks allowed after the first character.
+        "<a\xC3\xB1o se\xC3\xB1"
+        "al=\"1\" a\xC2\xB7"
+        "b=\"2\" a\xCC\x80=\"3\"><\xE6\xB5\xB7/><\xF0\x90\x80\x80/></a\xC3\xB1o>",
+        manyAttributes(200),
     };
     for (std::string const& text : texts) {
         SCOPED_TRACE(text);
