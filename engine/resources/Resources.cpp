@@ -103,12 +103,10 @@ std::vector<std::uint8_t> Resources::readBytes(std::string_view name, ResourceKi
 
 std::string Resources::loadText(std::string_view name)
 {
+    // As stored, a byte-order mark included: the XML loader takes one at the start, as any XML
+    // tool does, and refuses a second, so a file reads here as it checks.
     auto bytes = readBytes(name, ResourceKind::Text);
-    std::string text(bytes.begin(), bytes.end());
-    // A byte-order mark from an editor is not part of the document.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
-    return text;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::shared_ptr<AudioClip> Resources::loadClip(std::string_view name)
@@ -144,10 +142,7 @@ std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name)
 std::string Resources::loadPrefab(std::string_view name)
 {
     auto bytes = readBytes(name, ResourceKind::Prefab);
-    std::string text(bytes.begin(), bytes.end());
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
-    return text;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void Resources::releaseSprite(std::string_view name)

@@ -42,7 +42,8 @@ public:
 
     // The whole file in one blocking call (the shipped database copy).
     static std::vector<std::uint8_t> readBytes(std::string_view name, ResourceKind kind = ResourceKind::File);
-    // A text document (XML of queries, scenarios, dialogs, answers), UTF-8 as stored.
+    // A text document (XML of queries, scenarios, dialogs, answers), UTF-8 as stored, with its
+    // byte-order mark if it has one (the XML loader takes one, and refuses a second).
     static std::string loadText(std::string_view name);
     // A WAV clip, loaded in full (its loaded flag is set); named by its file name without extension.
     static std::shared_ptr<AudioClip> loadClip(std::string_view name);
@@ -50,7 +51,7 @@ public:
     // Lets the cache drop a sprite whose pixels now live elsewhere (on the graphics card); holders
     // of the object keep it, and the next load reads the file again.
     static void releaseSprite(std::string_view name);
-    // The raw XML of a prefab; reading it into objects belongs to the scene loader.
+    // The raw XML of a prefab, as stored; reading it into objects belongs to the scene loader.
     static std::string loadPrefab(std::string_view name);
 
     static void clearCache();

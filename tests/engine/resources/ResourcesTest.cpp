@@ -5,6 +5,7 @@
 #include "engine/resources/ConfinedPath.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Sprite.h"
+#include "engine/scene/StrictXml.h"
 
 #include <filesystem>
 #include <fstream>
@@ -124,12 +125,37 @@ TEST_F(ResourcesTest, FindsNamesWithOrWithoutTheirExtension)
     writeFile(root / "Scenarios.xml", "<Scenarios/>");
     writeFile(root / "Prefabs" / "Panel.prefab", "<Prefab/>");
 
-    EXPECT_EQ(Resources::loadText("Common/Querys"), "<Querys><Query id=\"QueryLanguage\"/></Querys>");
+    EXPECT_EQ(Resources::loadText("Common/Querys"), "\xEF\xBB\xBF<Querys><Query id=\"QueryLanguage\"/></Querys>");
     EXPECT_EQ(Resources::loadText("Scenarios.xml"), "<Scenarios/>");
     EXPECT_EQ(Resources::loadPrefab("Prefabs/Panel"), "<Prefab/>");
     EXPECT_EQ(Resources::locate("Scenarios", ResourceKind::Text), fs::canonical(root / "Scenarios.xml"));
     EXPECT_TRUE(Resources::exists("Scenarios", ResourceKind::Text));
     EXPECT_FALSE(Resources::exists("Scenarios")); // exact name only
+}
+
+// A text reads as stored, so the XML loader judges a resource as it judges the file itself
+// (--check-scenarios reads the file): one byte-order mark is taken, a second refused.
+TEST_F(ResourcesTest, AByteOrderMarkIsLeftToTheXmlLoader)
+{
+    std::string const bom = "\xEF\xBB\xBF";
+    for (int marks : { 0, 1, 2 }) {
+        SCOPED_TRACE(marks);
+        std::string text;
+        for (int i = 0; i < marks; ++i)
+            text += bom;
+        text += "<Scenarios/>";
+        writeFile(root / "Marked.xml", text);
+        pugi::xml_document fromFile, fromResource;
+        auto const asFile = loadStrictXml(fromFile, std::string_view(text));
+        auto const asResource = loadStrictXml(fromResource, std::string_view(Resources::loadText("Marked")));
+        EXPECT_EQ(asFile.has_value(), marks == 2);
+        ASSERT_EQ(asResource.has_value(), asFile.has_value());
+        if (asFile) {
+            EXPECT_EQ(asResource->message, asFile->message);
+        }
+        pugi::xml_document prefab;
+        EXPECT_EQ(loadStrictXml(prefab, std::string_view(Resources::loadPrefab("Marked"))).has_value(), marks == 2);
+    }
 }
 
 TEST_F(ResourcesTest, ReadsAShippedFileWholeInOneCall)
