@@ -51,6 +51,10 @@ constexpr Engine::Color kRowColor = colorFromRgba8(24, 44, 68);
 constexpr Engine::Color kRowAltColor = colorFromRgba8(29, 52, 80);
 constexpr Engine::Color kCaptionColor = colorFromRgba8(170, 186, 204);
 
+// How deep <b> and <color> may stand inside one another in a text: a page needs two or three,
+// and a hostile page of a hundred thousand would otherwise exhaust the reader's stack.
+constexpr int kMaxInlineDepth = 16;
+
 constexpr float kTitleSize = 36.0f;
 constexpr float kHeadingSize = 28.0f;
 constexpr float kBodySize = 22.0f;
@@ -81,8 +85,8 @@ struct Reader {
     }
 
     // Inline content as rich text: words with their white space folded to single spaces, <b>,
-    // <color value="#RRGGBB"> and <br/>.
-    void inlineText(pugi::xml_node node, std::string& out) const
+    // <color value="#RRGGBB"> and <br/>. `depth`: how many <b> and <color> hold `node`.
+    void inlineText(pugi::xml_node node, std::string& out, int depth = 0) const
     {
         for (auto child : node.children()) {
             switch (child.type()) {
@@ -100,10 +104,12 @@ struct Reader {
             }
             case pugi::node_element: {
                 std::string_view name = child.name();
+                if ((name == "b" || name == "color") && depth == kMaxInlineDepth)
+                    error(child, cat({ "<b> and <color> are nested more than ", std::to_string(kMaxInlineDepth), " deep in a text" }));
                 if (name == "b") {
                     allowAttributes(child, {});
                     out += "<b>";
-                    inlineText(child, out);
+                    inlineText(child, out, depth + 1);
                     out += "</b>";
                 } else if (name == "color") {
                     allowAttributes(child, { "value" });
@@ -111,7 +117,7 @@ struct Reader {
                     if (!Engine::parseHexColor(value))
                         error(child, "<color> needs value=\"#RRGGBB\"");
                     out += cat({ "<color=", value, ">" });
-                    inlineText(child, out);
+                    inlineText(child, out, depth + 1);
                     out += "</color>";
                 } else if (name == "br") {
                     allowAttributes(child, {});
@@ -290,8 +296,6 @@ LessonPage LessonPage::load(std::string_view resourcePath)
 LessonPage LessonPage::parse(std::string_view xml, std::string const& fileName)
 {
     Reader reader { fileName, std::string(xml) };
-    if (reader.text.find("<!DOCTYPE") != std::string::npos)
-        throw LessonPageError(cat({ fileName, ":1: a lesson page may not declare a DOCTYPE" }));
     pugi::xml_document doc;
     if (auto fault = Engine::loadStrictXml(doc, std::string_view(reader.text), pugi::parse_default | pugi::parse_ws_pcdata_single))
         throw LessonPageError(cat({ fileName, ":", std::to_string(fault->line), ": ", fault->message }));

@@ -16,6 +16,18 @@ namespace {
 
 std::string page(std::string const& body) { return "<?xml version=\"1.0\"?>\n<LessonPage>\n" + body + "\n</LessonPage>\n"; }
 
+// `levels` of `open` inside one another around a word.
+std::string nested(std::string const& open, std::string const& close, int levels)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += open;
+    text += "deep";
+    for (int i = 0; i < levels; ++i)
+        text += close;
+    return text;
+}
+
 }
 
 TEST(LessonPage, ReadsBlocksAndTurnsInlineMarkupIntoRichText)
@@ -35,6 +47,10 @@ TEST(LessonPage, ReadsBlocksAndTurnsInlineMarkupIntoRichText)
     EXPECT_EQ(p.blocks[3].rows.front(), (std::vector<std::string> { "A", "" }));
     EXPECT_EQ(p.blocks[4].size, glm::vec2(600.0f, 240.0f));
     EXPECT_EQ(p.blocks[5].kind, LessonBlock::Kind::Note);
+
+    // Sixteen levels of <b> and <color> inside one another are read.
+    auto deep = LessonPage::parse(page("<Paragraph>" + nested("<b><color value=\"#00FF00\">", "</color></b>", 8) + "</Paragraph>"), "test.xml");
+    EXPECT_EQ(deep.blocks[0].text, nested("<b><color=#00FF00>", "</color></b>", 8));
 }
 
 TEST(LessonPage, ABrokenDocumentIsRefusedWithItsFileAndLine)
@@ -54,7 +70,13 @@ TEST(LessonPage, ABrokenDocumentIsRefusedWithItsFileAndLine)
         { "empty paragraph", page("<Paragraph>  </Paragraph>"), "<Paragraph> is empty" },
         { "row of the wrong width", page("<Table widths=\"1 2\"><Row><Cell>a</Cell></Row></Table>"), "a row has 1 cells for 2 columns" },
         { "image without size", page("<Image sprite=\"a\"/>"), "<Image> needs a positive number in width" },
-        { "DOCTYPE", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"boom\">]><LessonPage><Title>&e;</Title></LessonPage>", "may not declare a DOCTYPE" },
+        // Told at its own line, as any other fault.
+        { "DOCTYPE", "<?xml version=\"1.0\"?>\n\n<!DOCTYPE x [<!ENTITY e \"boom\">]><LessonPage><Title>&e;</Title></LessonPage>",
+            "test.xml:3: DOCTYPE declarations are not allowed" },
+        // A hundred thousand levels would exhaust the reader's stack; the page is refused at the first level too many.
+        { "bold nested too deep", page("<Title>x</Title>\n<Paragraph>" + nested("<b>", "</b>", 100'000) + "</Paragraph>"),
+            "test.xml:4: <b> and <color> are nested more than 16 deep in a text" },
+        { "colour nested too deep", page("<Note>" + nested("<color value=\"#FF0000\">", "</color>", 17) + "</Note>"), "test.xml:3: <b> and <color> are nested more than 16 deep" },
         // Well-formed XML only, as any XML tool reads it.
         { "two hyphens in a comment", "<!-- see -- below -->\n" + page("<Title>x</Title>"), "test.xml:1: not well-formed XML: two hyphens (--) inside a comment" },
         { "an HTML entity", page("<Paragraph>a&nbsp;b</Paragraph>"), "not well-formed XML: '&nbsp;' is no entity XML knows" },
