@@ -1,15 +1,14 @@
 #include "app/db/GameDBM.h"
 
 #include "app/db/DBSession.h"
+#include "app/db/QueryCatalogue.h"
 
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/StrictXml.h"
 
 #include <SQLiteCpp/Statement.h>
-#include <pugixml.hpp>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -175,25 +174,6 @@ std::filesystem::path partialPath(std::filesystem::path const& target)
     std::filesystem::path partial = target;
     partial += ".part";
     return partial;
-}
-
-void appendText(pugi::xml_node node, std::string& out)
-{
-    for (auto child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            appendText(child, out);
-    }
-}
-
-pugi::xml_document loadQueryDocument()
-{
-    std::string text = Engine::Resources::loadText("Common/Querys");
-    pugi::xml_document doc;
-    if (auto fault = Engine::loadStrictXml(doc, std::string_view(text)))
-        throw std::runtime_error("Common/Querys:" + std::to_string(fault->line) + ": " + fault->message);
-    return doc;
 }
 
 }
@@ -363,17 +343,11 @@ std::string GameDBM::misfit(int& version)
     DBConnection& conn = *m_dbconnCurrent;
     std::string why;
     try {
-        // The query resource is read once for the version and the fit.
-        pugi::xml_document doc = loadQueryDocument();
-        auto sqlOf = [](pugi::xml_node node) {
-            std::string sql;
-            appendText(node, sql);
-            return sql;
-        };
+        std::shared_ptr<QueryCatalogue const> catalogue = QueryCatalogue::shipped();
         conn.open();
         sqlite3* handle = conn.database().getHandle();
         try {
-            SQLite::Statement check(conn.database(), sqlOf(doc.child("Querys").find_child_by_attribute("Query", "id", "QueryCheckDBVersion")));
+            SQLite::Statement check(conn.database(), catalogue->sql("QueryCheckDBVersion"));
             if (!check.executeStep()) {
                 conn.close();
                 return "it reports no version";
@@ -385,14 +359,13 @@ std::string GameDBM::misfit(int& version)
         }
         // An older file is brought up to date by the upgrade, which reads only the progress.
         if (version >= m_setup.versionToCheck) {
-            for (auto node : doc.child("Querys").children("Query")) {
-                std::string sql = sqlOf(node);
+            for (auto const& query : catalogue->queries()) {
                 sqlite3_stmt* statement = nullptr;
                 // Preparing names every table and column the query uses; nothing runs.
-                int code = sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+                int code = sqlite3_prepare_v2(handle, query.sql.c_str(), -1, &statement, nullptr);
                 sqlite3_finalize(statement);
                 if (code != SQLITE_OK) {
-                    why = std::string("it does not fit the query ") + node.attribute("id").value() + " (" + sqlite3_errmsg(handle) + ")";
+                    why = "it does not fit the query " + query.id + " (" + sqlite3_errmsg(handle) + ")";
                     break;
                 }
             }
@@ -649,26 +622,12 @@ void GameDBM::CloseConnectionDB(std::unique_ptr<DBCommand>& dbcmd, DBConnection&
     conn.close();
 }
 
-std::string GameDBM::querySql(std::string_view idQuery)
-{
-    // The resource is read and parsed for every command: it is small, and nothing can go stale.
-    pugi::xml_document doc = loadQueryDocument();
-    pugi::xpath_variable_set variables;
-    variables.add("id", pugi::xpath_type_string);
-    variables.set("id", std::string(idQuery).c_str());
-    pugi::xpath_query query("/Querys/Query[@id = $id]", &variables);
-    pugi::xml_node node = query.evaluate_node(doc).node();
-    std::string sql;
-    if (node)
-        appendText(node, sql);
-    return sql;
-}
+std::string GameDBM::querySql(std::string_view idQuery) { return QueryCatalogue::shipped()->sql(idQuery); }
 
 std::vector<std::string> GameDBM::queryIds()
 {
-    pugi::xml_document doc = loadQueryDocument();
     std::vector<std::string> ids;
-    for (auto node : doc.child("Querys").children("Query"))
-        ids.emplace_back(node.attribute("id").value());
+    for (auto const& query : QueryCatalogue::shipped()->queries())
+        ids.push_back(query.id);
     return ids;
 }
