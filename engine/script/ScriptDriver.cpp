@@ -33,10 +33,12 @@ ScriptDriver::ScriptDriver(HeadlessRunner& runner, std::ostream& out)
         double seconds = parseNumber(ctx.args[0]);
         if (seconds < 0)
             throw ScriptError("wait needs a number of seconds of zero or more, not '" + ctx.args[0] + "'");
-        if (seconds > ctx.runner.maxAdvance()) {
-            std::ostringstream most;
-            most << static_cast<long long>(std::floor(ctx.runner.maxAdvance()));
-            throw ScriptError("wait is at most " + most.str() + " seconds (the frames the runner can count), not '" + ctx.args[0] + "'");
+        // The limit is told in whole seconds, and held to as told: not a fraction beyond it.
+        double const most = std::floor(ctx.runner.maxAdvance());
+        if (seconds > most) {
+            std::ostringstream told;
+            told << static_cast<long long>(most);
+            throw ScriptError("wait is at most " + told.str() + " seconds (the frames the runner can count), not '" + ctx.args[0] + "'");
         }
         if (seconds > 0)
             ctx.runner.advance(seconds);

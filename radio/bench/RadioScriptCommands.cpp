@@ -38,24 +38,6 @@ namespace {
     {
         return text.size() == 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
-
-    double number(std::string const& text, char const* what, double low, double high)
-    {
-        std::optional<double> value = Engine::ScriptDriver::toNumber(text);
-        if (!value)
-            throw Engine::ScriptError(std::string("transmit: ") + what + " is not a number: " + text);
-        if (*value < low || *value > high)
-            throw Engine::ScriptError(std::string("transmit: ") + what + " out of range: " + text);
-        return *value;
-    }
-
-    double wholeNumber(std::string const& text, char const* what, double low, double high)
-    {
-        double value = number(text, what, low, high);
-        if (value != std::floor(value))
-            throw Engine::ScriptError(std::string("transmit: ") + what + " must be a whole number: " + text);
-        return value;
-    }
 }
 
 namespace {
@@ -140,10 +122,12 @@ namespace {
 
         RadioTransmitter::Station station;
         station.id = args[1];
-        station.distanceNM = number(args[2], "distance", 0, 10800);
-        station.powerDbm = static_cast<float>(number(args[3], "power", -200, 100));
-        station.frequencyHz = static_cast<std::int32_t>(wholeNumber(args[4], "frequency", 1, std::numeric_limits<std::int32_t>::max()));
-        station.antennaHeight = static_cast<float>(number(args[5], "antenna height", 0, 10000));
+        using Engine::ScriptDriver;
+        station.distanceNM = ScriptDriver::number(args[2], 0, 10800, "transmit: DISTANCE_NM");
+        station.powerDbm = static_cast<float>(ScriptDriver::number(args[3], -200, 100, "transmit: POWER_DBM"));
+        // Read as a whole number, so 1.568e8 is refused as it would be anywhere else a whole number is meant.
+        station.frequencyHz = static_cast<std::int32_t>(ScriptDriver::wholeNumber(args[4], 1, std::numeric_limits<std::int32_t>::max(), "transmit: FREQ_HZ"));
+        station.antennaHeight = static_cast<float>(ScriptDriver::number(args[5], 0, 10000, "transmit: HEIGHT_M"));
 
         auto* transmitter = radio->gameObject().getComponent<RadioTransmitter>();
         if (!transmitter) {
@@ -151,7 +135,7 @@ namespace {
             transmitter->radio = radio->refAs<VHFDevice>();
         }
         if (args[0] == "voice") {
-            int chunks = args.size() == 7 ? static_cast<int>(wholeNumber(args[6], "chunks", 1, 100000)) : 1;
+            int chunks = args.size() == 7 ? static_cast<int>(ScriptDriver::wholeNumber(args[6], 1, 100000, "transmit: CHUNKS")) : 1;
             ctx.out << "voice from " << station.id << ": " << chunks << (chunks == 1 ? " chunk" : " chunks") << '\n';
             transmitter->transmitVoice(std::move(station), chunks);
         } else {

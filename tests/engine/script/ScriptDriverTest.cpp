@@ -59,6 +59,7 @@ TEST_F(ScriptTest, ErrorsNameTheLineAndStopTheScript)
         { "scene Harbour\n", "script:1: no scene named 'Harbour'; the scenes are: Bench, Broken" },
         { "log maybe\n", "script:1: usage: log on|off" },
         { "scene Bench\nscene Broken\n", "script:2: scene 'Broken' failed to load: scenes/Broken.xml:3: bad value" },
+        { "wait 35791394.1\n", "script:1: wait is at most 35791394 seconds (the frames the runner can count), not '35791394.1'" },
         { "wait 35791395\n", "script:1: wait is at most 35791394 seconds (the frames the runner can count), not '35791395'" },
         { "wait 1e308\n", "script:1: wait is at most 35791394 seconds (the frames the runner can count), not '1e308'" },
         { "scene Bench\n" + std::string(Engine::ScriptDriver::kMaxLineLength + 1, 'w') + "\n", "script:2: line longer than 4096 characters" },
