@@ -79,6 +79,7 @@ void NauticSchoolPromptController::getCountries()
         return;
     }
     rest->caFile = m_settings->caFile;
+    rest->accountValues = { m_settings->username, m_settings->password };
     GameManager* gm = GameManager::instance();
     std::string code = gm ? lowerCase(gm->language.code) : std::string("en");
     auto parameters = account();

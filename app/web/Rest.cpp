@@ -104,6 +104,7 @@ void Rest::GET(std::string const& url, DLGNotifyValue onDone, std::string const&
     options.timeoutSeconds = timeoutSeconds;
     options.loggedUrl = loggedUrl;
     options.caFile = caFile;
+    options.secrets = accountValues;
     // Every request carries the account: a redirect may not take it to another server.
     options.redirects = Engine::HttpRedirects::SameOrigin;
     m_current = Engine::HttpClient::main().get(url, std::move(options));

@@ -35,6 +35,9 @@ public:
     double timeoutSeconds { 20.0 };
     // Certificate authorities to trust instead of the system's; empty for the system's.
     std::string caFile;
+    // The account's values the requests carry (name and password): no log line shows them, in
+    // the address of a request or of any redirect it meets.
+    std::vector<std::string> accountValues;
 
     std::string typeName() const override { return "Rest"; }
     void describe(Engine::Description& out) const override;

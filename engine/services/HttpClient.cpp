@@ -137,29 +137,101 @@ HttpClient& HttpClient::main()
     return *client;
 }
 
-std::string HttpClient::maskQuery(std::string const& url)
-{
-    auto query = url.find('?');
-    if (query == std::string::npos)
-        return url;
-    auto fragment = url.find('#', query);
-    std::string out = url.substr(0, query + 1);
-    std::string_view params(url.data() + query + 1, (fragment == std::string::npos ? url.size() : fragment) - query - 1);
-    bool first = true;
-    while (true) {
-        auto amp = params.find('&');
-        std::string_view pair = params.substr(0, amp);
-        if (!first)
-            out += '&';
-        first = false;
-        auto eq = pair.find('=');
-        out += pair.substr(0, eq);
-        if (eq != std::string_view::npos)
-            out += "=***";
-        if (amp == std::string_view::npos)
-            break;
-        params.remove_prefix(amp + 1);
+namespace {
+
+    int hexDigit(char c)
+    {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : c >= 'A' && c <= 'F'                                   ? c - 'A' + 10
+                                                                     : -1;
     }
+
+    // `text` with its %XX escapes decoded once, and '+' read as the blank it stands for in a query.
+    std::string decodedOnce(std::string_view text)
+    {
+        std::string out;
+        out.reserve(text.size());
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            if (text[k] == '%' && k + 2 < text.size() && hexDigit(text[k + 1]) >= 0 && hexDigit(text[k + 2]) >= 0) {
+                out += static_cast<char>(hexDigit(text[k + 1]) * 16 + hexDigit(text[k + 2]));
+                k += 2;
+            } else {
+                out += text[k] == '+' ? ' ' : text[k];
+            }
+        }
+        return out;
+    }
+
+    // Whether `text` holds one of `secrets` as written, or once its escapes are decoded (again and
+    // again: a server may encode an address it was given once more).
+    bool holdsSecret(std::string_view text, std::vector<std::string> const& secrets)
+    {
+        std::string current(text);
+        for (int round = 0; round < 4; ++round) {
+            for (std::string const& secret : secrets)
+                if (!secret.empty() && current.find(secret) != std::string::npos)
+                    return true;
+            std::string next = decodedOnce(current);
+            if (next == current)
+                break;
+            current = std::move(next);
+        }
+        return false;
+    }
+
+}
+
+std::string HttpClient::maskAddress(std::string const& url, std::vector<std::string> const& secrets)
+{
+    std::string_view const whole(url);
+    std::size_t const scheme = whole.find("://");
+    std::size_t const authorityStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+    std::size_t const pathStart = std::min(whole.find_first_of("/?#", authorityStart), whole.size());
+    std::size_t const queryStart = std::min(whole.find_first_of("?#", pathStart), whole.size());
+    std::size_t const fragmentStart = std::min(whole.find('#', queryStart), whole.size());
+    std::string out(whole.substr(0, authorityStart));
+
+    // user:password@host:port, the user part never shown.
+    std::string_view authority = whole.substr(authorityStart, pathStart - authorityStart);
+    if (auto at = authority.rfind('@'); at != std::string_view::npos) {
+        out += "***@";
+        authority.remove_prefix(at + 1);
+    }
+    out += holdsSecret(authority, secrets) ? std::string("***") : std::string(authority);
+
+    std::string_view path = whole.substr(pathStart, queryStart - pathStart);
+    std::string maskedPath;
+    for (std::size_t k = 0; k <= path.size();) {
+        std::size_t slash = std::min(path.find('/', k), path.size());
+        std::string_view segment = path.substr(k, slash - k);
+        maskedPath += holdsSecret(segment, secrets) ? std::string("***") : std::string(segment);
+        if (slash < path.size())
+            maskedPath += '/';
+        k = slash + 1;
+    }
+    out += holdsSecret(maskedPath, secrets) ? std::string("/***") : maskedPath;
+
+    if (queryStart < fragmentStart) {
+        out += '?';
+        std::string_view params = whole.substr(queryStart + 1, fragmentStart - queryStart - 1);
+        for (bool first = true;; first = false) {
+            std::size_t amp = params.find('&');
+            std::string_view pair = params.substr(0, amp);
+            if (!first)
+                out += '&';
+            std::size_t eq = pair.find('=');
+            std::string_view name = pair.substr(0, eq);
+            out += holdsSecret(name, secrets) ? std::string("***") : std::string(name);
+            if (eq != std::string_view::npos)
+                out += "=***";
+            if (amp == std::string_view::npos)
+                break;
+            params.remove_prefix(amp + 1);
+        }
+    }
+    // Never sent to a server, but a redirect's target may carry anything there.
+    if (fragmentStart < whole.size())
+        out += fragmentStart + 1 < whole.size() ? "#***" : "#";
     return out;
 }
 
@@ -174,7 +246,8 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string const& url, HttpGetOpti
 {
     auto request = std::make_shared<HttpRequest>();
     request->m_url = url;
-    request->m_loggedUrl = options.loggedUrl.empty() ? maskQuery(url) : std::move(options.loggedUrl);
+    request->m_secrets = std::move(options.secrets);
+    request->m_loggedUrl = options.loggedUrl.empty() ? maskAddress(url, request->m_secrets) : std::move(options.loggedUrl);
     request->m_startTime = Time::realtimeSinceStartup();
     request->m_timeout = options.timeoutSeconds > 0 ? options.timeoutSeconds : kDefaultTimeoutSeconds;
 
@@ -261,18 +334,23 @@ std::string HttpClient::originOf(std::string const& url)
 std::string HttpClient::refusedRedirect(HttpRequest const& request, std::string const& target)
 {
     std::string origin = originOf(target);
+    std::string const logged = maskAddress(target, request.m_secrets);
     if (!origin.starts_with("https://"))
-        return "refused the redirect to " + maskQuery(target) + ": redirects are followed only to https addresses";
+        return "refused the redirect to " + logged + ": redirects are followed only to https addresses";
     if (request.m_redirectRule == HttpRedirects::SameOrigin && origin != request.m_origin)
-        return "refused the redirect to " + maskQuery(target) + ": it leads to another server (" + origin
+        return "refused the redirect to " + logged + ": it leads to another server (" + maskAddress(origin, request.m_secrets)
             + ") and the request carries an account";
     if (request.m_redirects >= kMaxRedirects)
-        return "refused the redirect to " + maskQuery(target) + ": more than " + std::to_string(kMaxRedirects) + " redirects";
+        return "refused the redirect to " + logged + ": more than " + std::to_string(kMaxRedirects) + " redirects";
     return {};
 }
 
 void HttpClient::fail(HttpRequest& request, std::string message)
 {
+    // Curl's own words may quote what it was given.
+    for (std::string const& secret : request.m_secrets)
+        for (std::size_t at; !secret.empty() && (at = message.find(secret)) != std::string::npos;)
+            message.replace(at, secret.size(), "***");
     request.m_error = true;
     request.m_errorMessage = std::move(message);
     request.m_done = true;
@@ -335,7 +413,7 @@ void HttpClient::poll()
             if (why.empty()) {
                 ++request->m_redirects;
                 request->m_text.clear();
-                Log::debug("HTTP GET " + request->m_loggedUrl + " redirected to " + maskQuery(target));
+                Log::debug("HTTP GET " + request->m_loggedUrl + " redirected to " + maskAddress(target, request->m_secrets));
                 why = startTransfer(*request, target);
                 if (why.empty()) {
                     m_active.push_back(request);
@@ -347,6 +425,9 @@ void HttpClient::poll()
         }
         if (reason.empty() && status >= 400)
             reason = "HTTP status " + std::to_string(status);
+        // A redirect that names no place to go holds no reply, whatever its body says.
+        if (reason.empty() && status >= 300 && status < 400)
+            reason = "HTTP status " + std::to_string(status) + ": a redirect without a Location to follow";
         if (!reason.empty()) {
             fail(*request, reason);
         } else {

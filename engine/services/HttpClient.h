@@ -22,8 +22,8 @@ enum class HttpRedirects {
 class HttpRequest {
 public:
     std::string const& url() const { return m_url; }
-    // The address as the log shows it: the caller's masked form, or the URL with every query
-    // value replaced by "***" (query strings may carry an account).
+    // The address as the log shows it: the caller's masked form, or the URL as maskAddress
+    // gives it.
     std::string const& loggedUrl() const { return m_loggedUrl; }
     bool done() const { return m_done; }
     // Done without a usable reply: no connection, a timeout, a TLS failure, an HTTP status of
@@ -51,6 +51,7 @@ private:
     std::string m_origin;
     HttpRedirects m_redirectRule { HttpRedirects::HttpsOnly };
     std::string m_caFile;
+    std::vector<std::string> m_secrets;
     double m_startTime { 0 };
     double m_timeout { 0 };
     void* m_handle { nullptr };
@@ -59,12 +60,15 @@ private:
 // How one GET is made, beyond its address.
 struct HttpGetOptions {
     double timeoutSeconds { 30.0 };
-    // How the log names the request; empty: the URL with its query values masked.
+    // How the log names the request; empty: the URL as maskAddress gives it.
     std::string loggedUrl;
     // A PEM file of the certificate authorities to trust for this request instead of the
     // system's (a private service, a test server with its own certificate); empty: the system's.
     std::string caFile;
     HttpRedirects redirects { HttpRedirects::HttpsOnly };
+    // Values the request carries that no log line may show (an account's name and password):
+    // every address the log names for it, a redirect's target included, is masked with them.
+    std::vector<std::string> secrets;
 };
 
 // HTTP GET on libcurl's multi interface, without threads: `get` starts a request and returns at
@@ -91,12 +95,15 @@ public:
     static HttpClient& main();
 
     // Starts a GET. A URL that is not http or https finishes at once with an error. The log names
-    // the request by `loggedUrl`, or by the URL with its query values masked when that is empty;
-    // the full URL never reaches the log.
+    // the request by `loggedUrl`, or by the URL as maskAddress gives it when that is empty; the
+    // full URL never reaches the log.
     std::shared_ptr<HttpRequest> get(std::string const& url, double timeoutSeconds = kDefaultTimeoutSeconds);
     std::shared_ptr<HttpRequest> get(std::string const& url, HttpGetOptions options);
-    // The URL with the value of every query parameter replaced by "***" ("?username=***&langcode=***").
-    static std::string maskQuery(std::string const& url);
+    // The URL as a log may show it, each part that can carry an account replaced by "***": the
+    // userinfo and the fragment always, the value of every query parameter ("?username=***&langcode=***"),
+    // and the host, each path segment and each parameter name that holds one of `secrets`, as
+    // written or percent-encoded (the whole path when a secret runs across its segments).
+    static std::string maskAddress(std::string const& url, std::vector<std::string> const& secrets = {});
     // "scheme://host:port" of an absolute http or https address, the host in lower case and the
     // port given even when it is the scheme's default; empty for anything else.
     static std::string originOf(std::string const& url);

@@ -305,6 +305,8 @@ TEST_F(RestRequests, ARedirectIsFollowedOnlyToHttpsOnTheSameServer)
         [](void* into, Engine::LogLevel, std::string_view message) { *static_cast<std::string*>(into) += std::string(message) + "\n"; }, &logged);
 
     std::string const account = "?username=skipper&password=s3cret&langcode=es";
+    rest->accountValues = { "skipper", "s3cret" };
+    std::string const sameServer = stub.baseUrl().substr(std::string("https://").size());
     struct Case {
         char const* name;
         std::string target;
@@ -315,6 +317,12 @@ TEST_F(RestRequests, ARedirectIsFollowedOnlyToHttpsOnTheSameServer)
             "redirects are followed only to https addresses" },
         { "https on another server", other.baseUrl() + "/rest/licenses/getCountryList", false, "it leads to another server" },
         { "https on the same server", stub.baseUrl() + "/rest/licenses/getCountryList", true, "" },
+        // A moved service that puts the account into the address itself.
+        { "https on the same server, the account in its path", stub.baseUrl() + "/accounts/skipper/s3cret/rest/licenses/getCountryList", true, "" },
+        { "https on the same server, the account as its userinfo", "https://skipper:s3cret@" + sameServer + "/rest/licenses/getCountryList#s3cret", true,
+            "" },
+        { "https on another server, the account in its path", other.baseUrl() + "/s3cret/rest/licenses/getCountryList", false,
+            "it leads to another server" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -334,7 +342,11 @@ TEST_F(RestRequests, ARedirectIsFollowedOnlyToHttpsOnTheSameServer)
             EXPECT_NE(logged.find(c.why), std::string::npos) << logged;
             EXPECT_NE(logged.find("failed: refused the redirect"), std::string::npos) << logged;
         }
-        EXPECT_EQ(logged.find("s3cret"), std::string::npos) << "the password never reaches the log";
+        EXPECT_NE(logged.find("HTTP GET"), std::string::npos) << "the request and its redirect are logged";
+        EXPECT_EQ(logged.find("s3cret"), std::string::npos) << "the password never reaches the log:\n"
+                                                            << logged;
+        EXPECT_EQ(logged.find("skipper"), std::string::npos) << "nor the account's name:\n"
+                                                             << logged;
     }
     Engine::Log::removeObserver(observer);
     EXPECT_EQ(plain.hitCount(), 0) << "nothing reached the plain server";

@@ -6,11 +6,13 @@
 // a test account (with a password made for this run, holding "&", "=" and a space) and the
 // certificate through the environment, runs the trainer, then prints the trainer's standard
 // output followed by what the service saw, and checks that the password reached the service
-// intact and appears nowhere in the trainer's output, log or analytics.
+// intact and appears nowhere in the trainer's output nor in any file of its data folder (the log,
+// the analytics, the database...).
 //
 // Scenarios: lists (two countries; schools for the first), empty (no country), down (nothing
 // listens), register-fails (lists, the registration answers 500), hold-schools (lists, the school
-// list never answers).
+// list never answers), redirect-account (lists, the country list moved on the same server to an
+// address that carries the account in its userinfo and its path).
 
 #include "SchoolServiceStub.h"
 
@@ -24,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -42,6 +45,31 @@ std::string readFile(std::filesystem::path const& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Every byte but letters, digits and "-._~" as %XX, as an address carries a value.
+std::string percentEncoded(std::string const& value)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+// `text` with every `what` in it replaced by `with`.
+std::string replaced(std::string text, std::string const& what, std::string const& with)
+{
+    for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
+        text.replace(at, what.size(), with);
+    return text;
 }
 
 int closedPort()
@@ -95,6 +123,12 @@ int main(int argc, char** argv)
         stub.setRegisterStatus(500);
     if (scenario == "hold-schools")
         stub.hold("/rest/licenses/getResellerListByCountry");
+    if (scenario == "redirect-account") {
+        std::string const account = percentEncoded(username) + ":" + percentEncoded(password);
+        std::string const server = stub.baseUrl().substr(std::string("https://").size());
+        stub.redirect("/rest/licenses/getCountryList",
+            "https://" + account + "@" + server + "/accounts/" + percentEncoded(username) + "/" + percentEncoded(password) + "/rest/licenses/getCountryList");
+    }
 
     std::string base = scenario == "down" ? "https://127.0.0.1:" + std::to_string(closedPort()) : stub.baseUrl();
     ::setenv("VHF_TRAINER_SCHOOL_SERVICE_URL", base.c_str(), 1);
@@ -126,7 +160,7 @@ int main(int argc, char** argv)
     auto requests = stub.requests();
     std::cout << "service: " << requests.size() << " requests\n";
     for (auto const& r : requests) {
-        std::cout << "service: GET " << r.path;
+        std::cout << "service: GET " << replaced(replaced(r.path, password, "PASSWORD"), username, "USER");
         for (char const* name : { "langcode", "countryid", "centreID", "platform", "appID" })
             if (r.params.count(name))
                 std::cout << ' ' << name << '=' << r.param(name);
@@ -145,15 +179,20 @@ int main(int argc, char** argv)
             std::cout << "analytics: " << event.value("event", "") << ' ' << event["parameters"].dump() << '\n';
     }
 
-    std::vector<std::pair<std::string, std::string>> places = { { "standard output", out }, { "standard error", err },
-        { "trainer.log", readFile(data / "trainer.log") }, { "analytics", readFile(data / "analytics.jsonl") } };
+    // What the trainer printed, and every file it has in its data folder.
+    std::vector<std::pair<std::string, std::string>> places = { { "standard output", out }, { "standard error", err } };
+    for (auto const& entry : std::filesystem::recursive_directory_iterator(data))
+        if (entry.is_regular_file() && entry.path().parent_path() != work)
+            places.emplace_back(std::filesystem::relative(entry.path(), data).string(), readFile(entry.path()));
     bool leaked = false;
     for (auto const& [place, text] : places)
         if (text.find(password) != std::string::npos || text.find("s3a%26pass%3D") != std::string::npos) {
             std::cout << "service: the password leaked into the " << place << '\n';
             leaked = true;
         }
+    if (readFile(data / "trainer.log").find(" redirected to ") != std::string::npos)
+        std::cout << "service: the log tells the redirect\n";
     if (!leaked)
-        std::cout << "service: the password appears in no output, log or analytics\n";
+        std::cout << "service: the password appears in no output and no file of the data folder\n";
     return code;
 }

@@ -88,7 +88,8 @@ SchoolServiceStub::SchoolServiceStub(std::filesystem::path const& folder)
             auto query = request.target.find('?');
             response.status = 302;
             response.set_header("Location", moved->second + (query == std::string::npos ? std::string() : request.target.substr(query)));
-        } else if (request.path == "/rest/licenses/getCountryList") {
+        } else if (request.path.ends_with("/rest/licenses/getCountryList")) {
+            // Under any prefix too: a moved service's new address.
             response.set_content(m->countries, "application/json");
         } else if (request.path == "/rest/licenses/getResellerListByCountry") {
             auto it = m->schools.find(std::atoi(seen.param("countryid").c_str()));

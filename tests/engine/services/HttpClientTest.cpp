@@ -50,6 +50,11 @@ protected:
             ++redirectsServed;
             response.set_redirect(url("/rest/licenses/getCountryList?langcode=es"));
         });
+        // A redirect that names no place to go, with a body that would read as a reply.
+        server.Get("/nowhere", [](httplib::Request const& request, httplib::Response& response) {
+            response.status = std::stoi(request.get_param_value("status"));
+            response.set_content("[{\"resellerId\": 3, \"resellerName\": \"Nowhere\"}]", "application/json");
+        });
         server.Get("/slow", [this](httplib::Request const&, httplib::Response& response) {
             std::unique_lock lock(mutex);
             released.wait(lock, [this] { return release; });
@@ -179,6 +184,19 @@ TEST_F(HttpClientTest, ARedirectToPlainHttpIsNotFollowed)
     EXPECT_EQ(redirectsServed, 1);
 }
 
+TEST_F(HttpClientTest, ARedirectWithoutALocationIsAFailure)
+{
+    client.attach(runtime);
+    for (int status : { 301, 302, 303, 307, 308, 300 }) {
+        SCOPED_TRACE(status);
+        auto request = client.get(url("/nowhere?status=" + std::to_string(status)));
+        ASSERT_TRUE(runUntilDone(*request));
+        EXPECT_TRUE(request->error());
+        EXPECT_EQ(request->statusCode(), status);
+        EXPECT_EQ(request->errorMessage(), "HTTP status " + std::to_string(status) + ": a redirect without a Location to follow");
+    }
+}
+
 TEST(HttpClientOrigin, IsSchemeHostAndPortWithTheDefaultPortNamed)
 {
     struct Case {
@@ -207,23 +225,39 @@ TEST_F(HttpClientTest, CancelledRequestsEndWithAnError)
     EXPECT_EQ(request->errorMessage(), "cancelled");
 }
 
-TEST(HttpClientLog, AQueryIsLoggedWithItsValuesMasked)
+TEST(HttpClientLog, EveryPartOfAnAddressThatCanCarryTheAccountIsMasked)
 {
+    std::vector<std::string> const account = { "skipper", "p&ss w/rd" };
     struct Case {
         char const* url;
         char const* logged;
     } const cases[] = {
+        // Query values always; the fragment and the userinfo always.
         { "https://svc.example/rest/a?username=u&password=p%26q&langcode=es", "https://svc.example/rest/a?username=***&password=***&langcode=***" },
         { "https://svc.example/rest/a", "https://svc.example/rest/a" },
-        { "https://svc.example/rest/a?flag&x=1#part", "https://svc.example/rest/a?flag&x=***" },
+        { "https://svc.example/rest/a?flag&x=1#part", "https://svc.example/rest/a?flag&x=***#***" },
+        { "https://svc.example/rest/a#password=p", "https://svc.example/rest/a#***" },
         { "https://svc.example/?", "https://svc.example/?" },
+        { "https://someone:else@svc.example:8443/rest", "https://***@svc.example:8443/rest" },
+        // The account's values wherever else they stand, as written or encoded once or twice over.
+        { "https://svc.example/u/skipper/rest/a", "https://svc.example/u/***/rest/a" },
+        { "https://svc.example/u/p%26ss%20w%2Frd/rest", "https://svc.example/u/***/rest" },
+        { "https://svc.example/u/p%2526ss%2520w%252Frd/rest", "https://svc.example/u/***/rest" },
+        { "https://svc.example/u/p&ss w/rd/rest", "https://svc.example/***" }, // across segments
+        { "https://svc.example/rest?skipper=1&p%26ss+w%2Frd", "https://svc.example/rest?***=***&***" },
+        { "https://skipper.evil.example/rest", "https://***/rest" },
+        { "https://skipper:p%26ss%20w%2Frd@svc.example/skipper?password=p%26ss%20w%2Frd#skipper",
+            "https://***@svc.example/***?password=***#***" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(HttpClient::maskQuery(c.url), c.logged);
+        EXPECT_EQ(HttpClient::maskAddress(c.url, account), c.logged);
     }
     HttpClient client;
-    auto request = client.get("https://127.0.0.1:1/x?password=secret", HttpGetOptions { 1.0, "https://127.0.0.1:1/x?password=hidden", "" });
+    HttpGetOptions options;
+    options.timeoutSeconds = 1.0;
+    options.loggedUrl = "https://127.0.0.1:1/x?password=hidden";
+    auto request = client.get("https://127.0.0.1:1/x?password=secret", options);
     EXPECT_EQ(request->loggedUrl(), "https://127.0.0.1:1/x?password=hidden");
     EXPECT_EQ(request->url(), "https://127.0.0.1:1/x?password=secret");
     client.cancelAll();
