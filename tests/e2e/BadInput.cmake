@@ -72,7 +72,8 @@ set(number_cases
     "web wait 1e308|web: SECONDS must be a number from 0 to 3600, not '1e308'"
     "drag Anything 1e308 0|drag: DX must be a number from -1000000 to 1000000, not '1e308'"
     "pointer down 0 -1e39|pointer: Y must be a number from -1000000 to 1000000, not '-1e39'"
-    "wait nan|'nan' is not a number")
+    "wait nan|'nan' is not a number"
+    "wait 35791394.1|wait is at most 35791394 seconds \\(the frames the runner can count\\), not '35791394.1'")
 foreach(number_case IN LISTS number_cases)
     string(REPLACE "|" ";" parts "${number_case}")
     list(GET parts 0 line)
@@ -80,8 +81,16 @@ foreach(number_case IN LISTS number_cases)
     file(WRITE "${WORK}/number.script" "# a number\n${line}\n")
     expect("script numbers: ${line}" 2 "^script:2: ${message}\n$" COMMAND --headless --script "${WORK}/number.script")
 endforeach()
-file(WRITE "${WORK}/transmit.script" "scene RadioBench\ntransmit voice Sirena 1e400 44 156800000 6\n")
-expect("script numbers: transmit" 2 "script:2: transmit: distance is not a number: 1e400" COMMAND --headless --script "${WORK}/transmit.script")
+set(transmit_cases
+    "voice Sirena 1e400 44 156800000 6|DISTANCE_NM must be a number from 0 to 10800, not '1e400'"
+    "voice Sirena 5 44 1.568e8 6|FREQ_HZ must be a whole number from 1 to 2147483647, not '1.568e8'")
+foreach(transmit_case IN LISTS transmit_cases)
+    string(REPLACE "|" ";" parts "${transmit_case}")
+    list(GET parts 0 line)
+    list(GET parts 1 message)
+    file(WRITE "${WORK}/transmit.script" "scene RadioBench\ntransmit ${line}\n")
+    expect("script numbers: transmit ${line}" 2 "script:2: transmit: ${message}\n$" COMMAND --headless --script "${WORK}/transmit.script")
+endforeach()
 
 # A data folder that is a file: the menu comes up with the reason and what to do, never empty.
 file(WRITE "${WORK}/not-a-folder" "x")
@@ -103,6 +112,16 @@ expect("a scene that fails on the command line" 2 "scene 'RadioBench' failed to 
     COMMAND --headless --scene RadioBench)
 expect("a scene that fails before a script" 2 "scene 'RadioBench' failed to load"
     COMMAND --headless --scene RadioBench --script "${WORK}/bench.script")
+
+# A lesson page of 100,000 <b> inside one another: the lesson screen shows its page "not
+# available" and the log names the file and line, where reading it would have exhausted the stack.
+string(REPEAT "<b>" 100000 open)
+string(REPEAT "</b>" 100000 close)
+file(WRITE "${WORK}/resources/Lessons/EN/Chapter1/Lesson01.xml"
+    "<?xml version=\"1.0\"?>\n<LessonPage>\n<Title>Deep</Title>\n<Paragraph>${open}deep${close}</Paragraph>\n</LessonPage>\n")
+file(WRITE "${WORK}/lesson.script" "scene MainMenu\nwait 0.1\nscene LearnHome\nwait 0.1\nclick IndexButton1\nclick Lesson1\nwait 0.1\ninspect LessonScreen\n")
+expect("a lesson nested too deep" 0 "Lesson: Lessons/EN/Chapter1/Lesson01:4: <b> and <color> are nested more than 16 deep in a text"
+    OUT "title: Chapter 1 Lesson 1\npage: not available\n" COMMAND --headless --script "${WORK}/lesson.script")
 
 if(DESKTOP)
     # A display that no server answers: the trainer says so at once and exits with 1, rather than
