@@ -75,7 +75,7 @@ void BM_MainMenuStartup(benchmark::State& state)
 }
 BENCHMARK(BM_MainMenuStartup)->Unit(benchmark::kMillisecond);
 
-// One command: the query resource read and parsed, the id selected.
+// One command: the id looked up in the query catalogue (parsed at its first use).
 void BM_LoadQuery(benchmark::State& state)
 {
     for (auto _ : state)
