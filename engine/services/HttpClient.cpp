@@ -191,7 +191,7 @@ std::string HttpClient::maskAddress(std::string const& url, std::vector<std::str
     std::size_t const fragmentStart = std::min(whole.find('#', queryStart), whole.size());
     std::string out(whole.substr(0, authorityStart));
 
-    // user:password@host:port, the user part never shown.
+    // userinfo@host:port: the userinfo is never shown, whatever it holds.
     std::string_view authority = whole.substr(authorityStart, pathStart - authorityStart);
     if (auto at = authority.rfind('@'); at != std::string_view::npos) {
         out += "***@";
