@@ -232,6 +232,8 @@ void VHFReceptionState::entRxTraffic()
                 vhf.screens().displayMain->showTrafficDistress();
             else if (message->isDistressRelay())
                 vhf.screens().displayMain->showTrafficDistressRelay();
+            else if (message->addressee().addresseeType() == DSCMessages::Addressees::AddresseeType::GROUP)
+                vhf.screens().displayMain->showTrafficGroupReceptor();
             else
                 vhf.screens().displayMain->showTrafficAllShipsReceptor();
         }

@@ -10,8 +10,8 @@
 namespace Simulation::VHF {
 
 // The trainee answers a received call: an individual call asking for an answer (able or unable to
-// comply, with a working channel that may be keyed), an all-ships or distress call proposing a traffic
-// channel, or a distress relay addressed to this radio. The processors show the call's screen, enter
+// comply, with a working channel that may be keyed), an all-ships, group or distress call proposing a
+// traffic channel, or a distress relay addressed to this radio. The processors show the call's screen, enter
 // this state and then hand it the call (receivedMessage); the call alarm rings until the state ends.
 class VHFReceptionState final : public VHFActiveState {
 public:

@@ -1,24 +1,38 @@
 #include "scenario/ScenarioCheck.h"
 
+#include "app/db/GameDBM.h"
+#include "engine/core/DataFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/StrictXml.h"
+#include "radio/model/ChannelTypeTable.h"
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/actions/TransmitComunication.h"
 #include "scenario/conditions/ButtonStartPressedCondition.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Simulation::Scenario {
 
 namespace {
 
     using Engine::DocumentMessage;
+
+    // Far more than any scenario document needs (the shipped exercises take some 64 KiB).
+    constexpr std::uintmax_t kMaxDocumentBytes = 16 * 1024 * 1024;
 
     // The dialog ids free practice draws from.
     constexpr int kFirstDialog = 1;
@@ -53,10 +67,12 @@ namespace {
     constexpr char const* kSeaScene = "scenes/Simulation";
 
     // The stations that messages may come from: the coast station and the ships that the sea
-    // scene hands its scenario controller, by name, or why they could not be found.
+    // scene hands its scenario controller, by name, or why they could not be found; and the number
+    // of objective lines its objectives panel holds (0 when they could not be counted).
     struct SeaSceneStations {
         std::set<std::string> names;
         std::string problem;
+        int objectiveLines { 0 };
     };
 
     // The scene object at `path` ("NPC/Sirena"), each part the name of a <GameObject> child.
@@ -108,6 +124,8 @@ namespace {
         add(reference(manager, "coastalStation"), "CoastalStation");
         for (pugi::xml_node item : manager.child("stations").children("item"))
             add(item.text().get(), "StationBoatNPC");
+        for ([[maybe_unused]] pugi::xml_node item : manager.child("objectives").children("item"))
+            ++out.objectiveLines;
         return out;
     }
 
@@ -115,6 +133,104 @@ namespace {
     {
         static SeaSceneStations const stations = readSeaSceneStations();
         return stations;
+    }
+
+    // The radio's help pages that a step's help button opens, or why they could not be counted.
+    constexpr char const* kRadioHelp = "prefabs/simulation/TutorialVHF.xml";
+
+    struct RadioHelpPages {
+        int count { 0 };
+        std::string problem;
+    };
+
+    RadioHelpPages readRadioHelpPages()
+    {
+        RadioHelpPages out;
+        std::string text;
+        try {
+            text = Engine::Resources::loadText(kRadioHelp);
+        } catch (std::exception const& ex) {
+            out.problem = ex.what();
+            return out;
+        }
+        pugi::xml_document prefab;
+        if (auto fault = Engine::loadStrictXml(prefab, std::string_view(text))) {
+            out.problem = std::string(kRadioHelp) + ":" + std::to_string(fault->line) + ": " + fault->message;
+            return out;
+        }
+        pugi::xml_node root = prefab.child("Prefab");
+        pugi::xml_node list = root.select_node("//PagedScrollList").node();
+        pugi::xml_node pages = list ? objectAt(root, list.attribute("content").value()) : pugi::xml_node();
+        if (!pages) {
+            out.problem = std::string(kRadioHelp) + " has no paged list of pages";
+            return out;
+        }
+        for ([[maybe_unused]] pugi::xml_node page : pages.children("GameObject"))
+            ++out.count;
+        return out;
+    }
+
+    RadioHelpPages const& radioHelpPages()
+    {
+        static RadioHelpPages const pages = readRadioHelpPages();
+        return pages;
+    }
+
+    // The exercise questions of the trainer's database as the question panel reads them, in each
+    // language the trainer speaks: whether one has a title, and how many options and right ones it has.
+    constexpr int kQuestionLanguages[] = { 1, 2 };
+
+    struct QuestionBank {
+        struct Question {
+            bool titled { false };
+            int options { 0 };
+            int right { 0 };
+        };
+        // By question id, then by language.
+        std::map<int, std::map<int, Question>> questions;
+        std::string problem;
+    };
+
+    QuestionBank readQuestionBank()
+    {
+        QuestionBank out;
+        try {
+            std::filesystem::path file = Engine::Resources::locate(GameDBM::dbName);
+            SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+            SQLite::Statement titles(db, "SELECT IdScenarioQuestion, IdLanguage, Title FROM ScenarioQuestions");
+            while (titles.executeStep())
+                out.questions[titles.getColumn(0).getInt()][titles.getColumn(1).getInt()].titled = !titles.getColumn(2).getString().empty();
+            SQLite::Statement options(db, "SELECT IdScenarioQuestion, IdLanguage, COUNT(*), SUM(Correct = 1) FROM ScenarioOptions GROUP BY IdScenarioQuestion, IdLanguage");
+            while (options.executeStep()) {
+                auto& q = out.questions[options.getColumn(0).getInt()][options.getColumn(1).getInt()];
+                q.options = options.getColumn(2).getInt();
+                q.right = options.getColumn(3).getInt();
+            }
+        } catch (std::exception const& ex) {
+            out.problem = std::string("the trainer's database cannot be read: ") + ex.what();
+        }
+        return out;
+    }
+
+    QuestionBank const& questionBank()
+    {
+        static QuestionBank const bank = readQuestionBank();
+        return bank;
+    }
+
+    // The channel numbers of the radio's three plans.
+    std::set<std::string> const& planChannels()
+    {
+        static std::set<std::string> const numbers = [] {
+            std::set<std::string> out;
+            ChannelsTables::ChannelTypeTable plans;
+            for (char const* name : { "Int", "USA", "CAN" })
+                if (ChannelsTables::ChannelsTable* plan = plans.getChannelTable(name))
+                    for (std::string const& key : plan->keys())
+                        out.insert(key);
+            return out;
+        }();
+        return numbers;
     }
 
     // The class an item element names in xsi:type (whatever prefix the document binds to the
@@ -235,6 +351,260 @@ namespace {
                 "the first step has conditions besides its ButtonStartPressedCondition; they are never prepared (the first step's conditions are not initialised) and hold the start back; move them to the next step");
     }
 
+    bool isTrue(pugi::xml_node value, bool absent)
+    {
+        if (!value)
+            return absent;
+        std::string_view text = value.text().get();
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+            text.remove_prefix(1);
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.remove_suffix(1);
+        return text == "true" || text == "1";
+    }
+
+    std::string trimmed(pugi::xml_node value)
+    {
+        std::string text = value.text().get();
+        auto const blank = [](unsigned char c) { return std::isspace(c) != 0; };
+        while (!text.empty() && blank(text.back()))
+            text.pop_back();
+        std::size_t start = 0;
+        while (start < text.size() && blank(text[start]))
+            ++start;
+        return text.substr(start);
+    }
+
+    // The whole number an element holds (already read as one), or `absent` without the element.
+    int wholeNumber(pugi::xml_node value, int absent)
+    {
+        if (!value)
+            return absent;
+        std::string text = trimmed(value);
+        int out = absent;
+        char const* begin = text.c_str() + (text.starts_with('+') ? 1 : 0);
+        std::from_chars(begin, text.c_str() + text.size(), out);
+        return out;
+    }
+
+    std::vector<pugi::xml_node> items(pugi::xml_node owner, char const* list, char const* item)
+    {
+        std::vector<pugi::xml_node> out;
+        for (pugi::xml_node n : member(owner, list).children(item))
+            out.push_back(n);
+        return out;
+    }
+
+    bool isMMSI(std::string_view text)
+    {
+        if (text.size() != 9)
+            return false;
+        for (char c : text)
+            if (c < '0' || c > '9')
+                return false;
+        return true;
+    }
+
+    // A member that names a channel the radio tunes, shows or compares: the element, and whether the
+    // member must name one (an empty one matches nothing) or may be left empty.
+    struct ChannelMember {
+        char const* type;
+        char const* member;
+        bool required;
+    };
+    constexpr ChannelMember kChannelMembers[] = {
+        { "SetChannel", "channelNumber", true },
+        { "SetDualWatchChannel", "watchChannel", true },
+        { "SetSQLNullLevel", "channelNumber", true },
+        { "CurrentChannelCondition", "channelNumber", true },
+        { "DualWatchChannelCondition", "watchChannel", true },
+        { "FullPowerCondition", "channel", true },
+        // Empty: any working channel; "none": a call that proposes none.
+        { "DSCMessageSentCondition", "subSequentChannel", false },
+        // Compared only while dual watch is on (see below).
+        { "DualWatchStateCondition", "watchChannel", false },
+    };
+
+    // What keeps an entry that reads cleanly from working as its author meant: values the trainer
+    // cannot use (a channel no plan has, an MMSI that is not nine digits, an objective line the panel
+    // lacks, a help page or a question that does not exist), and, for a scenario, a countdown that
+    // ends at once, steps with nothing to wait for, an approval that is missing or cuts the exercise
+    // short, and voices whose end nothing waits for.
+    void checkAuthoring(Engine::XmlObjectDocument const& document, pugi::xml_node entry, std::string const& entryPath, bool scenario,
+        ScenarioCheckReport& report)
+    {
+        // Told in the order of the file's lines.
+        std::size_t const first = report.messages.size();
+        struct InLineOrder {
+            ScenarioCheckReport& report;
+            std::size_t first;
+            ~InLineOrder()
+            {
+                std::stable_sort(report.messages.begin() + static_cast<std::ptrdiff_t>(first), report.messages.end(),
+                    [](DocumentMessage const& a, DocumentMessage const& b) { return a.line < b.line; });
+            }
+        } const inLineOrder { report, first };
+        auto error = [&](pugi::xml_node at, std::string what) {
+            add(report, document, DocumentMessage::Severity::Error, at, pathOf(entry, entryPath, at), std::move(what));
+        };
+        auto warning = [&](pugi::xml_node at, std::string what) {
+            add(report, document, DocumentMessage::Severity::Warning, at, pathOf(entry, entryPath, at), std::move(what));
+        };
+        std::set<std::string> const& channels = planChannels();
+        auto knownChannel = [&](std::string const& number, bool inCall) {
+            // A call goes out on 70, and may propose no working channel.
+            return channels.count(number) || (inCall && (number == "70" || number == "none"));
+        };
+        auto checkChannel = [&](pugi::xml_node at, std::string const& number, bool inCall) {
+            if (knownChannel(number, inCall))
+                return;
+            error(at, number.empty() ? std::string("no channel is given; name a channel of the radio's plans, such as 16") : "channel '" + number + "' is in none of the radio's plans (Int, USA, CAN)" + (inCall ? "" : ", so the radio can never be on it"));
+        };
+
+        for (pugi::xpath_node const& selected : entry.select_nodes(".//Action | .//ApprovalCondition")) {
+            pugi::xml_node item = selected.node();
+            std::string_view type = xsiType(item);
+            for (ChannelMember const& m : kChannelMembers) {
+                if (type != m.type)
+                    continue;
+                pugi::xml_node value = member(item, m.member);
+                std::string number = value ? trimmed(value) : std::string();
+                bool required = m.required || (type == "DualWatchStateCondition" && isTrue(member(item, "dwOn"), false));
+                if (number.empty() && !required)
+                    continue;
+                checkChannel(value ? value : item, number, type == "DSCMessageSentCondition");
+            }
+            if (type == "ScanStateCondition")
+                for (pugi::xml_node tagged : items(item, "taggedChannels", "string"))
+                    checkChannel(tagged, trimmed(tagged), false);
+            if (type == "ShowQuestion") {
+                QuestionBank const& bank = questionBank();
+                pugi::xml_node id = member(item, "idSimulationQuestion");
+                int question = wholeNumber(id, 0);
+                pugi::xml_node at = id ? id : item;
+                if (!bank.problem.empty()) {
+                    warning(at, "the question is not checked: " + bank.problem);
+                    continue;
+                }
+                auto found = bank.questions.find(question);
+                std::string missing;
+                std::string faulty;
+                for (std::size_t i = 0; i < std::size(kQuestionLanguages); ++i) {
+                    std::string language = kVoiceLanguages[i];
+                    QuestionBank::Question q;
+                    if (found != bank.questions.end())
+                        if (auto in = found->second.find(kQuestionLanguages[i]); in != found->second.end())
+                            q = in->second;
+                    if (!q.titled && q.options == 0)
+                        missing += (missing.empty() ? "" : " and ") + language;
+                    else if (!q.titled || q.options != 4 || q.right != 1)
+                        faulty += (faulty.empty() ? "" : "; ") + language + ": " + (q.titled ? "" : "no title, ") + std::to_string(q.options) + " options, "
+                            + std::to_string(q.right) + " right";
+                }
+                if (!missing.empty())
+                    error(at, "question " + std::to_string(question) + " is not in the trainer's database for " + missing + "; the trainee would get a blank question with no right option");
+                if (!faulty.empty())
+                    error(at, "question " + std::to_string(question) + " needs a title and four options, one of them right (" + faulty + ")");
+            }
+        }
+
+        // The channels a call names: the one it goes out on and the working channel it proposes.
+        for (pugi::xpath_node const& selected : entry.select_nodes(".//subSequentChannel | .//txChannel")) {
+            pugi::xml_node channel = selected.node();
+            if (std::string_view(channel.parent().name()) == "ApprovalCondition")
+                continue; // DSCMessageSentCondition's own text, above
+            pugi::xml_node number = member(channel, "channelNumber");
+            checkChannel(number ? number : channel, number ? trimmed(number) : std::string(), true);
+        }
+
+        // The stations' numbers: a call's sender and addressee, an address-book entry's.
+        for (pugi::xpath_node const& selected : entry.select_nodes(".//mmsiEmitter | .//addressee/addressee | .//item/mmsi")) {
+            pugi::xml_node mmsi = selected.node();
+            std::string text = trimmed(mmsi);
+            if (isMMSI(text))
+                continue;
+            // An all-ships call is addressed to nobody in particular.
+            bool allShips = std::string_view(mmsi.name()) == "addressee" && trimmed(member(mmsi.parent(), "addresseeType")) == "ALLSHIPS";
+            if (allShips && text.empty())
+                continue;
+            error(mmsi, (text.empty() ? std::string("no MMSI is given") : "MMSI '" + text + "' is not nine digits") + "; a station's number is nine digits, such as 224123450");
+        }
+
+        if (!scenario)
+            return;
+
+        // The objective lines the panel holds.
+        int lines = seaSceneStations().objectiveLines;
+        std::vector<pugi::xml_node> steps = items(entry, "scenarioSteps", "ScenarioStep");
+        for (pugi::xml_node step : steps)
+            for (pugi::xml_node condition : items(step, "_approvalConditions", "ApprovalCondition")) {
+                pugi::xml_node order = member(condition, "conditionOrder");
+                int line = wholeNumber(order, 0);
+                if (lines > 0 && (line < 0 || line >= lines))
+                    error(order ? order : condition, "objective line " + std::to_string(line) + " is not on the objectives panel, whose lines are 0 to " + std::to_string(lines - 1) + "; the condition would tick nothing");
+            }
+
+        pugi::xml_node time = member(entry, "timeLeft");
+        if (time) {
+            double seconds = std::strtod(trimmed(time).c_str(), nullptr);
+            if (!(seconds > 0))
+                error(time, "timeLeft " + trimmed(time) + " is no time at all: the countdown would end the exercise as failed at its first tick; give the seconds the trainee has, such as 300");
+        } else {
+            error(entry, "no timeLeft is given, so the countdown would end the exercise as failed at its first tick; give the seconds the trainee has, such as 300");
+        }
+
+        RadioHelpPages const& pages = radioHelpPages();
+        bool pagesTold = false;
+        int approvals = 0;
+        for (std::size_t s = 0; s < steps.size(); ++s) {
+            pugi::xml_node step = steps[s];
+            pugi::xml_node help = member(step, "helpIndex");
+            int page = wholeNumber(help, -1);
+            if (help && page != -1) {
+                if (!pages.problem.empty()) {
+                    if (!pagesTold)
+                        warning(help, "help pages are not checked: the radio's help pages cannot be read (" + pages.problem + ")");
+                    pagesTold = true;
+                } else if (page < 0 || page >= pages.count) {
+                    error(help, "help page " + std::to_string(page) + " does not exist: the radio's help has pages 0 to " + std::to_string(pages.count - 1) + " (-1 for no help button)");
+                }
+            }
+            // The first step's conditions are told about in checkPlayable.
+            if (s > 0 && items(step, "_approvalConditions", "ApprovalCondition").empty())
+                warning(step, "the step has no condition, so it is complete the moment it begins and the trainee has nothing to do in it; give it a condition, or move its actions to the step before");
+
+            std::vector<pugi::xml_node> actions = items(step, "_actions", "Action");
+            for (std::size_t a = 0; a < actions.size(); ++a) {
+                pugi::xml_node action = actions[a];
+                std::string_view type = xsiType(action);
+                if (type == "ApprovalAction") {
+                    ++approvals;
+                    if (a + 1 < actions.size())
+                        error(action, "the approval is not the step's last action: it ends the exercise 4 s after it starts, so the actions after it would never run");
+                    else if (s + 1 < steps.size())
+                        error(action, "the approval is in a step before the last: it ends the exercise, so the steps after it would never be reached");
+                }
+                if (type != "TransmitComunication")
+                    continue;
+                pugi::xml_node blocks = member(action, "isBlockCom");
+                if (isTrue(blocks, true)) {
+                    error(blocks ? blocks : action, "the voice holds its step (isBlockCom is true, as it is when not given): a voice stops the countdown and only the end of one that runs on starts it again, so the exercise would lose its time limit; give it isBlockCom false, make it the step's last action and put a FinishedCommunicationCondition in the next step");
+                    continue;
+                }
+                if (a + 1 < actions.size())
+                    warning(action, "the voice is not the step's last action: it may end before the next step begins, and then no step hears of its end; make it the step's last action");
+                bool waited = false;
+                if (s + 1 < steps.size())
+                    for (pugi::xml_node condition : items(steps[s + 1], "_approvalConditions", "ApprovalCondition"))
+                        waited = waited || xsiType(condition) == "FinishedCommunicationCondition";
+                if (!waited)
+                    error(action, std::string(s + 1 < steps.size() ? "the next step has no FinishedCommunicationCondition" : "no step follows the voice") + ", so nothing waits for the end of the voice and the countdown it stops would never run again; put a FinishedCommunicationCondition in the next step");
+            }
+        }
+        if (approvals == 0)
+            error(entry, "no step approves the exercise: give its last step an ApprovalAction as its last action, or the trainee can never pass it");
+    }
+
     void checkEntries(Engine::XmlObjectDocument const& document, Entries const& kind, ScenarioCheckReport& report)
     {
         std::map<int, int> firstLine;
@@ -263,14 +633,18 @@ namespace {
                 auto read = readScenario(document, *id);
                 report.messages.insert(report.messages.end(), read.messages.begin(), read.messages.end());
                 report.scenarios += read.object ? 1 : 0;
-                if (read.object)
+                if (read.object) {
                     checkPlayable(document, n, path, read.object.get(), report);
+                    checkAuthoring(document, n, path, true, report);
+                }
             } else {
                 auto read = readNPCDialog(document, *id);
                 report.messages.insert(report.messages.end(), read.messages.begin(), read.messages.end());
                 report.dialogs += read.object ? 1 : 0;
-                if (read.object)
+                if (read.object) {
                     checkPlayable(document, n, path, nullptr, report);
+                    checkAuthoring(document, n, path, false, report);
+                }
             }
         }
         if (&kind == &kDialogs)
@@ -280,15 +654,42 @@ namespace {
                         "free practice plays dialogs " + std::to_string(kFirstDialog) + " to " + std::to_string(kLastDialog) + ", and dialog " + std::to_string(id) + " is missing");
     }
 
-    bool readFile(std::string const& file, std::string& text)
+    // Reads an author's file whole, or says why not. Only a plain file is read: a pipe would hold
+    // the check until someone writes to it, and a device such as /dev/zero never ends. Opening does
+    // not wait, and the size is checked on the file that was opened, and again while reading.
+    std::optional<std::string> readFile(std::string const& file, std::string& text)
     {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            return false;
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
-        return true;
+        int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return std::string("cannot be read: ") + std::strerror(errno);
+        Engine::DataFile::Handle handle(fd);
+        struct stat info { };
+        if (::fstat(fd, &info) != 0)
+            return std::string("cannot be read: ") + std::strerror(errno);
+        if (!S_ISREG(info.st_mode))
+            return std::string("not checked: it is ") + Engine::DataFile::kindName(info.st_mode) + ", not a plain file; give the path of a scenario or dialog document";
+        auto tooLarge = [] {
+            return "not checked: it is larger than " + std::to_string(kMaxDocumentBytes / (1024 * 1024)) + " MiB, far beyond any scenario or dialog document";
+        };
+        if (static_cast<std::uintmax_t>(info.st_size) > kMaxDocumentBytes)
+            return tooLarge();
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        text.clear();
+        char buffer[16384];
+        while (true) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return std::string("cannot be read: ") + std::strerror(errno);
+            if (n == 0)
+                break;
+            text.append(buffer, static_cast<std::size_t>(n));
+            // A file that grows while it is read.
+            if (text.size() > kMaxDocumentBytes)
+                return tooLarge();
+        }
+        return std::nullopt;
     }
 
 }
@@ -331,10 +732,10 @@ int runScenarioCheck(std::optional<std::string> const& file, std::ostream& out)
     };
     if (file) {
         std::string text;
-        if (readFile(*file, text))
-            checkScenarioDocument(text, *file, report);
+        if (auto refused = readFile(*file, text))
+            cannotRead(*file, *refused);
         else
-            cannotRead(*file, "cannot be read");
+            checkScenarioDocument(text, *file, report);
         checked.push_back(*file);
     } else {
         for (char const* resource : { kScenariosResource, kNPCDialogsResource }) {

@@ -161,8 +161,7 @@ void BaseStationNPC::completeMessage(DSCMessages::DSCMessage const& message, Mes
     responseMessage->category(message.category());
     responseMessage->addressee(DSCMessages::Addressees::Addressee(message.mmsiEmitter(), AddresseeType::INDIVIDUAL));
     responseMessage->subsequentCommunication(DSCMessages::SubsequentCommunicationType::J3E);
-    ChannelsTables::ChannelsTable* plan = channels ? channels->getChannelTable("Int") : nullptr;
-    responseMessage->subSequentChannel(plan ? plan->getChannel("02") : nullptr);
+    responseMessage->subSequentChannel(answerChannel(message, *responseMessage));
 
     auto tx = std::make_shared<VHF::VHFDSCTransmission>(_mmsi);
     tx->frequency(156800000);
@@ -171,6 +170,17 @@ void BaseStationNPC::completeMessage(DSCMessages::DSCMessage const& message, Mes
     tx->message = std::move(responseMessage);
     tx->sourcePosition(position().Clone());
     startRoutine("sendMessage", sendMessage(std::move(tx)));
+}
+
+DSCMessages::DSCMessage::ChannelPtr BaseStationNPC::answerChannel(DSCMessages::DSCMessage const& message, DSCMessages::DSCMessage const& responseMessage) const
+{
+    // A ship that can comply confirms the working channel the caller proposed, so both go there.
+    auto const& proposed = message.subSequentChannel();
+    bool able = responseMessage.isAck() && static_cast<DSCMessages::ACKDSCMessage const&>(responseMessage).ack();
+    if (!isCoastalStation() && able && proposed && proposed->channelNumber() != "none")
+        return proposed;
+    ChannelsTables::ChannelsTable* plan = channels ? channels->getChannelTable("Int") : nullptr;
+    return plan ? plan->getChannel("02") : nullptr;
 }
 
 Engine::Routine BaseStationNPC::sendMessage(std::shared_ptr<VHF::VHFDSCTransmission> tx)

@@ -104,6 +104,10 @@ public:
 
     // Fills an answer from the call and starts its delayed transmission.
     void completeMessage(DSCMessages::DSCMessage const& message, MessagePtr responseMessage);
+    // The working channel an answer proposes: a ship able to comply, answering a call that proposes
+    // a working channel, confirms that channel; every other answer (the coast station's, a test or
+    // position reply, an answer to a call proposing none) proposes 02 of the international plan.
+    DSCMessages::DSCMessage::ChannelPtr answerChannel(DSCMessages::DSCMessage const& message, DSCMessages::DSCMessage const& responseMessage) const;
 
     struct Answer {
         std::string what; // class name and addressee

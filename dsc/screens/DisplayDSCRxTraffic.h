@@ -4,8 +4,8 @@
 
 namespace Simulation::VHF {
 
-// A received call proposing a traffic channel to follow: an all-ships safety or urgency call, or a
-// distress alert, distress relay or distress cancellation. Options: 1 go to the working channel,
+// A received call proposing a traffic channel to follow: an all-ships safety or urgency call, a call to
+// one of the radio's groups, or a distress alert, distress relay or distress cancellation. Options: 1 go to the working channel,
 // 2 decline.
 class DisplayDSCRxTraffic final : public DisplayDSCRxCall {
 public:

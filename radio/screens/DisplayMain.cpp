@@ -159,6 +159,13 @@ void DisplayMain::showTrafficAllShipsReceptor()
     startBlink("labelTrafficReceptorBlink", VHFTrafficReceptorLabel, true, kBannerHalfPeriod);
 }
 
+void DisplayMain::showTrafficGroupReceptor()
+{
+    // Under the names the banners' stops already end.
+    startBlink("labelGroupBlink", VHFGroupLabel, true, kBannerHalfPeriod);
+    startBlink("labelTrafficReceptorBlink", VHFTrafficReceptorLabel, true, kBannerHalfPeriod);
+}
+
 void DisplayMain::showTrafficDistressRelay()
 {
     startBlink("labelTrafficDistressRelayBlink", VHFTrafficDistressRelayLabel, true, kBannerHalfPeriod);

@@ -55,6 +55,8 @@ public:
     void showTrafficGroups();
     void showTrafficDistress();
     void showTrafficAllShipsReceptor();
+    // The trainee went to the working channel of a call to one of the radio's groups.
+    void showTrafficGroupReceptor();
     void showTrafficDistressRelay();
     // `name` is the sender's address-book name, empty when the sender is not in the book.
     void showTestACK(MessagePtr const& message, std::string const& name);

@@ -37,6 +37,12 @@ void VHFDeviceDSC::createProcessors()
         { "ACKINDIVIDUAL", individualACKDLG },
         { "ACKDISTRESSALLSHIPS", distressACKDLG },
         { "POSREQUESTINDIVIDUAL", autoACKDLG },
+        // A call to a group this radio belongs to is announced as a call proposing traffic: its
+        // screen and the call alarm, and the choice of going to its working channel. A group call
+        // asks for no acknowledgement, so none is offered.
+        { "ROUTINEGROUP", trafficDLG },
+        { "SAFETYGROUP", trafficDLG },
+        { "URGENCYGROUP", trafficDLG },
     };
 }
 

@@ -143,6 +143,40 @@ TEST_F(RadioStations, IndividualCallIsAcknowledgedAbleOnWorkingChannel02AfterOne
     }
 }
 
+TEST_F(RadioStations, AShipAbleToComplyConfirmsTheProposedWorkingChannelEveryOtherAnswerProposes02)
+{
+    auto* plan = radio->channels().currentChannelsTable();
+    struct Case {
+        char const* what;
+        std::function<std::shared_ptr<DSCMessage>(RadioStations&)> call;
+        char const* answered;
+    };
+    std::vector<Case> cases {
+        { "a ship, proposing 06", [plan](RadioStations& t) { auto c = t.individual<DSCMessage>(kSirena); c->subSequentChannel(plan->getChannel("06")); return c; }, "06" },
+        { "a ship, urgency proposing 72", [plan](RadioStations& t) {
+             auto c = t.individual<DSCMessage>(kSirena);
+             c->category(DSCMessageCategory::URGENCY);
+             c->subSequentChannel(plan->getChannel("72"));
+             return c;
+         },
+            "72" },
+        { "a ship, proposing none", [plan](RadioStations& t) { auto c = t.individual<DSCMessage>(kSirena); c->subSequentChannel(plan->getNoneChannel()); return c; }, "02" },
+        { "a ship, no channel at all", [](RadioStations& t) { return t.individual<DSCMessage>(kSirena); }, "02" },
+        { "the coast station, proposing 06", [plan](RadioStations& t) { auto c = t.individual<DSCMessage>(kCoast); c->subSequentChannel(plan->getChannel("06")); return c; }, "02" },
+        { "a ship's test reply", [plan](RadioStations& t) { auto c = t.individual<TestMessage>(kSirena); c->subSequentChannel(plan->getChannel("06")); return c; }, "02" },
+        { "a ship's position reply", [plan](RadioStations& t) { auto c = t.individual<PositionRequestMessage>(kSirena); c->subSequentChannel(plan->getChannel("06")); return c; }, "02" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        delivered.clear();
+        send(c.call(*this));
+        seconds(5);
+        ASSERT_EQ(delivered.size(), 1u);
+        ASSERT_TRUE(delivered[0].tx->message->subSequentChannel());
+        EXPECT_EQ(delivered[0].tx->message->subSequentChannel()->channelNumber(), c.answered);
+    }
+}
+
 TEST_F(RadioStations, CallsThatGetNoAnswer)
 {
     struct Case {

@@ -68,12 +68,21 @@ TEST_F(DSCServices, ReceivedCallsAreFilteredShownAndFiled)
     runner.advance(2);
     EXPECT_EQ(plays(kCallAlarm), 3);
 
-    // Groups: one not in the book is dropped, one in it is filed and nothing else happens.
+    // Groups: one not in the book is dropped; a call to Flota, which is, is shown as a call to the
+    // group with its working channel, rings and is filed, and nothing is sent back.
     receive({ "DSCMessage", "224123456", "to=group:023000000" });
     EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 1u);
-    receive({ "DSCMessage", "224123456", "to=group:022400001" });
-    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 2u);
     EXPECT_EQ(state(), "VHFMainMenuState");
+    int ringsBefore = plays(kCallAlarm);
+    receive({ "DSCMessage", "224123456", "to=group:022400001", "category=SAFETY", "channel=72" });
+    EXPECT_EQ(vhf->logs().rxMemoryOthersMessages.size(), 2u);
+    EXPECT_EQ(state(), "VHFReceptionState");
+    EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
+    EXPECT_EQ(vhf->screens().displayRxTraffic->getSubSequentChannel(), "72");
+    runner.advance(1.05);
+    EXPECT_EQ(plays(kCallAlarm), ringsBefore + 2);
+    EXPECT_TRUE(sent.empty());
+    vhf->changeState(VHFStateEvents::VHFONEVENT);
 
     // The distress family goes to its own log, after its screen is shown.
     receive({ "DistressMessage", "224654321", "to=all", "nature=FLOODING" });
@@ -385,6 +394,13 @@ INSTANTIATE_TEST_SUITE_P(DSCServices, EachCallKind,
         CallKind { "DISTRESSRELAYALLSHIPS", { "DistressRelayMessage", "002241022", "to=all", "ship=224654321" },
             "VHFReceptionState DisplayDSCRxTraffic sent=none" },
         CallKind { "DISTRESSALLSHIPS", { "DistressMessage", "224654321", "to=all", "nature=FLOODING" },
+            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+        // Calls to a group in the address book: the traffic screen too, and no answer.
+        CallKind { "ROUTINEGROUP", { "DSCMessage", "224123456", "to=group:022400001", "channel=72" },
+            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+        CallKind { "SAFETYGROUP", { "DSCMessage", "224123456", "to=group:022400001", "category=SAFETY", "channel=72" },
+            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+        CallKind { "URGENCYGROUP", { "DSCMessage", "224123456", "to=group:022400001", "category=URGENCY", "channel=72" },
             "VHFReceptionState DisplayDSCRxTraffic sent=none" },
         // A relay addressed to this radio: the acknowledgement screen.
         CallKind { "DISTRESSRELAYINDIVIDUAL", { "DistressRelayMessage", "002241022", "ship=224654321" },

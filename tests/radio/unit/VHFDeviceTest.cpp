@@ -31,7 +31,7 @@ namespace {
         EXPECT_FALSE(fixed->getDisplay().activeSelf());
         EXPECT_TRUE(shown(fixed->VHFGPSPosLabel));
         EXPECT_FALSE(shown(fixed->VHFManualPosLabel));
-        EXPECT_EQ(vhf->dsc().DSCMessageProcessors.size(), 13u);
+        EXPECT_EQ(vhf->dsc().DSCMessageProcessors.size(), 16u);
         EXPECT_EQ(vhf->states.size(), 21u);
     }
 

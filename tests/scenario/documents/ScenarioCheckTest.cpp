@@ -57,7 +57,9 @@ TEST(ScenarioCheck, TheShippedDocumentsPassAndAFullScenarioIsToldOnlyWhatKeepsIt
             + f + "396: " + step + "/_actions/Action[36]/stationName: error: no station of the sea scene is named 'Coast Station'; the voice message would be skipped (the stations: Albatros, Coast Radio, Nordic Star, Sirena)\n"
             + f + "449: " + step + "/_actions/Action[37]/stationName: error: no station of the sea scene is named 'Coast Station'; the call would never be sent (the stations: Albatros, Coast Radio, Nordic Star, Sirena)\n"
             + f + "9: " + step + ": warning: the first step has conditions besides its ButtonStartPressedCondition; they are never prepared (the first step's conditions are not initialised) and hold the start back; move them to the next step\n"
-            + "checked " + kFixtures + "/AllClasses.xml: 1 scenarios and 0 dialogs read, 3 errors, 1 warning\n");
+            + f + "361: " + step + "/_actions/Action[24]: error: the approval is not the step's last action: it ends the exercise 4 s after it starts, so the actions after it would never run\n"
+            + f + "397: " + step + "/_actions/Action[36]/isBlockCom: error: the voice holds its step (isBlockCom is true, as it is when not given): a voice stops the countdown and only the end of one that runs on starts it again, so the exercise would lose its time limit; give it isBlockCom false, make it the step's last action and put a FinishedCommunicationCondition in the next step\n"
+            + "checked " + kFixtures + "/AllClasses.xml: 1 scenarios and 0 dialogs read, 5 errors, 1 warning\n");
 }
 
 // The check of the shipped documents holds them to the trainer's own resources: a voice they name
@@ -72,7 +74,12 @@ TEST(ScenarioCheck, AVoiceTheShippedDocumentsNameIsMissingInALanguage)
     std::filesystem::create_directories(root / TransmitComunication::clipFolder("EN"));
     std::ofstream(root / TransmitComunication::clipFolder("EN") / "Hail.wav") << "RIFF";
     auto write = [&](char const* name, std::string const& text) { std::ofstream(root / name) << text; };
-    write("Scenarios.xml", scenarioDocument(oneStep("<ApprovalCondition xsi:type=\"ButtonStartPressedCondition\"/>", "<Action xsi:type=\"TransmitComunication\"><fileName>Hail.wav</fileName><stationName>Sirena</stationName></Action>")));
+    // Played as written but for the voice: it runs on, and the next step waits for its end and approves.
+    write("Scenarios.xml",
+        scenarioDocument("<timeLeft>60</timeLeft>\n<scenarioSteps><ScenarioStep>\n<_approvalConditions><ApprovalCondition xsi:type=\"ButtonStartPressedCondition\"/></_approvalConditions>\n"
+                         "<_actions><Action xsi:type=\"TransmitComunication\"><fileName>Hail.wav</fileName><stationName>Sirena</stationName><isBlockCom>false</isBlockCom></Action></_actions>\n"
+                         "</ScenarioStep><ScenarioStep>\n<_approvalConditions><ApprovalCondition xsi:type=\"FinishedCommunicationCondition\"/></_approvalConditions>\n"
+                         "<_actions><Action xsi:type=\"ApprovalAction\"/></_actions>\n</ScenarioStep></scenarioSteps>"));
     std::string dialogs = std::string("<NPCDialogs ") + kXsi + ">";
     for (int id = 1; id <= 5; ++id)
         dialogs += "<NPCDialog DialogID=\"" + std::to_string(id) + "\"/>";
@@ -85,7 +92,7 @@ TEST(ScenarioCheck, AVoiceTheShippedDocumentsNameIsMissingInALanguage)
     std::filesystem::remove_all(root);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
-        (root / "Scenarios.xml").string() + ":8: Scenarios/Scenario[@idScenario='1']/scenarioSteps/ScenarioStep[1]/_actions/Action[1]/fileName: error: "
+        (root / "Scenarios.xml").string() + ":6: Scenarios/Scenario[@idScenario='1']/scenarioSteps/ScenarioStep[1]/_actions/Action[1]/fileName: error: "
                                             "the voice clip 'Hail.wav' is missing for ES (no Audio/FX/05 - Simulation/CommunicationsES/Hail.wav among the trainer's resources); the station would not speak")
         << out.str();
     EXPECT_NE(out.str().find(": 1 scenarios and 5 dialogs read, 1 error, 0 warnings"), std::string::npos) << out.str();
