@@ -351,18 +351,7 @@ namespace {
                 "the first step has conditions besides its ButtonStartPressedCondition; they are never prepared (the first step's conditions are not initialised) and hold the start back; move them to the next step");
     }
 
-    bool isTrue(pugi::xml_node value, bool absent)
-    {
-        if (!value)
-            return absent;
-        std::string_view text = value.text().get();
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-            text.remove_prefix(1);
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-            text.remove_suffix(1);
-        return text == "true" || text == "1";
-    }
-
+    // An element's text without the blanks the reader allows around a value.
     std::string trimmed(pugi::xml_node value)
     {
         std::string text = value.text().get();
@@ -373,6 +362,15 @@ namespace {
         while (start < text.size() && blank(text[start]))
             ++start;
         return text.substr(start);
+    }
+
+    // The boolean an element holds (already read as one), or `absent` without the element.
+    bool isTrue(pugi::xml_node value, bool absent)
+    {
+        if (!value)
+            return absent;
+        std::string text = trimmed(value);
+        return text == "true" || text == "1";
     }
 
     // The whole number an element holds (already read as one), or `absent` without the element.
@@ -430,20 +428,9 @@ namespace {
     // lacks, a help page or a question that does not exist), and, for a scenario, a countdown that
     // ends at once, steps with nothing to wait for, an approval that is missing or cuts the exercise
     // short, and voices whose end nothing waits for.
-    void checkAuthoring(Engine::XmlObjectDocument const& document, pugi::xml_node entry, std::string const& entryPath, bool scenario,
+    void findAuthoringFaults(Engine::XmlObjectDocument const& document, pugi::xml_node entry, std::string const& entryPath, bool scenario,
         ScenarioCheckReport& report)
     {
-        // Told in the order of the file's lines.
-        std::size_t const first = report.messages.size();
-        struct InLineOrder {
-            ScenarioCheckReport& report;
-            std::size_t first;
-            ~InLineOrder()
-            {
-                std::stable_sort(report.messages.begin() + static_cast<std::ptrdiff_t>(first), report.messages.end(),
-                    [](DocumentMessage const& a, DocumentMessage const& b) { return a.line < b.line; });
-            }
-        } const inLineOrder { report, first };
         auto error = [&](pugi::xml_node at, std::string what) {
             add(report, document, DocumentMessage::Severity::Error, at, pathOf(entry, entryPath, at), std::move(what));
         };
@@ -603,6 +590,16 @@ namespace {
         }
         if (approvals == 0)
             error(entry, "no step approves the exercise: give its last step an ApprovalAction as its last action, or the trainee can never pass it");
+    }
+
+    // The findings above, told in the order of the file's lines.
+    void checkAuthoring(Engine::XmlObjectDocument const& document, pugi::xml_node entry, std::string const& entryPath, bool scenario,
+        ScenarioCheckReport& report)
+    {
+        auto const first = static_cast<std::ptrdiff_t>(report.messages.size());
+        findAuthoringFaults(document, entry, entryPath, scenario, report);
+        std::stable_sort(report.messages.begin() + first, report.messages.end(),
+            [](DocumentMessage const& a, DocumentMessage const& b) { return a.line < b.line; });
     }
 
     void checkEntries(Engine::XmlObjectDocument const& document, Entries const& kind, ScenarioCheckReport& report)
