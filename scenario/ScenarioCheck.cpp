@@ -2,6 +2,7 @@
 
 #include "app/db/GameDBM.h"
 #include "engine/core/DataFile.h"
+#include "engine/core/TextParsing.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/StrictXml.h"
 #include "radio/model/ChannelTypeTable.h"
@@ -12,10 +13,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -352,17 +351,7 @@ namespace {
     }
 
     // An element's text without the blanks the reader allows around a value.
-    std::string trimmed(pugi::xml_node value)
-    {
-        std::string text = value.text().get();
-        auto const blank = [](unsigned char c) { return std::isspace(c) != 0; };
-        while (!text.empty() && blank(text.back()))
-            text.pop_back();
-        std::size_t start = 0;
-        while (start < text.size() && blank(text[start]))
-            ++start;
-        return text.substr(start);
-    }
+    std::string trimmed(pugi::xml_node value) { return std::string(Engine::trimSpaces(value.text().get())); }
 
     // The boolean an element holds (already read as one), or `absent` without the element.
     bool isTrue(pugi::xml_node value, bool absent)
@@ -373,16 +362,16 @@ namespace {
         return text == "true" || text == "1";
     }
 
-    // The whole number an element holds (already read as one), or `absent` without the element.
+    // The whole number an element holds (already read as one, so at most a leading "+" is left to
+    // drop), or `absent` without the element.
     int wholeNumber(pugi::xml_node value, int absent)
     {
         if (!value)
             return absent;
-        std::string text = trimmed(value);
-        int out = absent;
-        char const* begin = text.c_str() + (text.starts_with('+') ? 1 : 0);
-        std::from_chars(begin, text.c_str() + text.size(), out);
-        return out;
+        std::string_view text = Engine::trimSpaces(value.text().get());
+        if (text.starts_with('+'))
+            text.remove_prefix(1);
+        return Engine::parseInt(text).value_or(absent);
     }
 
     std::vector<pugi::xml_node> items(pugi::xml_node owner, char const* list, char const* item)
@@ -428,7 +417,7 @@ namespace {
     // lacks, a help page or a question that does not exist), and, for a scenario, a countdown that
     // ends at once, steps with nothing to wait for, an approval that is missing or cuts the exercise
     // short, and voices whose end nothing waits for.
-    void findAuthoringFaults(Engine::XmlObjectDocument const& document, pugi::xml_node entry, std::string const& entryPath, bool scenario,
+    void findAuthoringFaults(Engine::XmlObjectDocument const& document, pugi::xml_node entry, std::string const& entryPath, Scenario const* scenario,
         ScenarioCheckReport& report)
     {
         auto error = [&](pugi::xml_node at, std::string what) {
@@ -533,8 +522,7 @@ namespace {
 
         pugi::xml_node time = member(entry, "timeLeft");
         if (time) {
-            double seconds = std::strtod(trimmed(time).c_str(), nullptr);
-            if (!(seconds > 0))
+            if (!(scenario->timeLeft > 0))
                 error(time, "timeLeft " + trimmed(time) + " is no time at all: the countdown would end the exercise as failed at its first tick; give the seconds the trainee has, such as 300");
         } else {
             error(entry, "no timeLeft is given, so the countdown would end the exercise as failed at its first tick; give the seconds the trainee has, such as 300");
@@ -593,7 +581,7 @@ namespace {
     }
 
     // The findings above, told in the order of the file's lines.
-    void checkAuthoring(Engine::XmlObjectDocument const& document, pugi::xml_node entry, std::string const& entryPath, bool scenario,
+    void checkAuthoring(Engine::XmlObjectDocument const& document, pugi::xml_node entry, std::string const& entryPath, Scenario const* scenario,
         ScenarioCheckReport& report)
     {
         auto const first = static_cast<std::ptrdiff_t>(report.messages.size());
@@ -632,7 +620,7 @@ namespace {
                 report.scenarios += read.object ? 1 : 0;
                 if (read.object) {
                     checkPlayable(document, n, path, read.object.get(), report);
-                    checkAuthoring(document, n, path, true, report);
+                    checkAuthoring(document, n, path, read.object.get(), report);
                 }
             } else {
                 auto read = readNPCDialog(document, *id);
@@ -640,7 +628,7 @@ namespace {
                 report.dialogs += read.object ? 1 : 0;
                 if (read.object) {
                     checkPlayable(document, n, path, nullptr, report);
-                    checkAuthoring(document, n, path, false, report);
+                    checkAuthoring(document, n, path, nullptr, report);
                 }
             }
         }
