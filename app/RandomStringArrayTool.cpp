@@ -2,43 +2,20 @@
 
 #include "engine/core/Random.h"
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-int drawKey()
-{
-    // Rounding a uniform [0, 10] to the nearest integer, halves to even, is what makes 0 and 10
-    // half as likely as the keys between them.
-    return static_cast<int>(std::nearbyint(Engine::Random::range(0.0f, 10.0f)));
-}
-
-}
+#include <numeric>
+#include <utility>
 
 std::vector<std::size_t> RandomStringArrayTool::RandomizeOrder(std::vector<std::string> const& arr)
 {
-    struct Keyed {
-        int key;
-        std::size_t index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(arr.size());
-    for (std::size_t i = 0; i < arr.size(); ++i) {
-        auto const& element = arr[i];
-        int key = drawKey();
-        auto taken = [&](int k) {
-            return std::any_of(keyed.begin(), keyed.end(), [&](Keyed const& p) { return p.key == k && arr[p.index] == element; });
-        };
-        for (int redraw = 0; redraw < kMaxRedraws && taken(key); ++redraw)
-            key = drawKey();
-        keyed.push_back({ key, i });
+    // Options are stored with the right answers first, and an order question in its solved order:
+    // any lean towards the stored order would give the answer away. Each place is filled by a fair
+    // draw among the positions not yet placed, so every order comes out equally often.
+    std::vector<std::size_t> order(arr.size());
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
+    for (std::size_t i = order.size(); i > 1; --i) {
+        auto const pick = static_cast<std::size_t>(Engine::Random::range(0, static_cast<int>(i)));
+        std::swap(order[i - 1], order[pick]);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](Keyed const& a, Keyed const& b) { return a.key < b.key; });
-    std::vector<std::size_t> order;
-    order.reserve(keyed.size());
-    for (auto const& p : keyed)
-        order.push_back(p.index);
     return order;
 }
 

@@ -60,6 +60,12 @@ void CurrentChannelCondition::initCondition(BaseDevice& device) const
         vhf->channels().setChannel(startChannel);
 }
 
+void CurrentChannelCondition::startTask(BaseDevice& device) const
+{
+    if (!startChannel.empty())
+        initCondition(device);
+}
+
 bool channelsTaggedCondition::evaluate(BaseDevice& device) const
 {
     VHFDevice* vhf = radio(device, "channelsTaggedCondition");

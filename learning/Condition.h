@@ -23,6 +23,9 @@ public:
     virtual bool evaluate(Simulation::BaseDevice& device) const = 0;
     // Puts the radio into the condition's starting setting.
     virtual void initCondition(Simulation::BaseDevice& device) const = 0;
+    // What a task checked by this condition starts from, on a radio just reset: the starting
+    // setting where the condition stores one apart from its goal; by default nothing.
+    virtual void startTask(Simulation::BaseDevice&) const { }
 
 protected:
     Condition() = default;
@@ -46,6 +49,7 @@ public:
     bool evaluate(Simulation::BaseDevice& device) const override;
     // Sets the stored level only; the noise is not re-evaluated.
     void initCondition(Simulation::BaseDevice& device) const override;
+    void startTask(Simulation::BaseDevice& device) const override { initCondition(device); }
 
     float minLevel { 0 };
     float maxLevel { 0 };
@@ -71,6 +75,8 @@ class CurrentChannelCondition final : public Condition {
 public:
     bool evaluate(Simulation::BaseDevice& device) const override;
     void initCondition(Simulation::BaseDevice& device) const override;
+    // Tunes `startChannel` when one is stored.
+    void startTask(Simulation::BaseDevice& device) const override;
 
     std::string channelNumber;
     std::string startChannel;

@@ -150,7 +150,7 @@ void GUIController::ActivateOptionsPanel()
         // No panel: the student works the radio of the screen.
         show(simulationPanel, true);
         if (simulationGUIController) {
-            simulationGUIController->simulationQuestion = q;
+            simulationGUIController->startTask(*q);
             currentController = simulationGUIController.get();
         }
         return;

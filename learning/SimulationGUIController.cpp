@@ -3,6 +3,7 @@
 #include "radio/model/ChannelsTable.h"
 #include "radio/unit/BaseDeviceState.h"
 #include "radio/unit/VHFDevice.h"
+#include "radio/unit/VHFStateEvents.h"
 
 #include "engine/core/Log.h"
 
@@ -17,7 +18,31 @@ void SimulationGUIController::prepareRadio()
     device->mmsi(mmsi);
     device->antennaHeigth = antennaHeigth;
     device->initializeDevice();
+    // Setting the set up again keeps the squelch where it was turned; a task starts with it open.
+    device->reception().SQLLevel(0.0f);
     m_prepared = true;
+}
+
+void SimulationGUIController::startTask(Question const& question)
+{
+    simulationQuestion = &question;
+    prepareRadio();
+    if (!m_prepared)
+        return;
+    // Switched off first, so that whatever runs on the radio (a scan, a DSC menu, a countdown) ends
+    // as at a power-off before the set is built again.
+    device->changeState(Simulation::VHF::VHFStateEvents::VHFOFFEVENT);
+    device->initializeDevice();
+    // Setting the set up again keeps the squelch where it was turned; a task starts with it open.
+    device->reception().SQLLevel(0.0f);
+    // A plan condition stores only its goal, so the plan stays the fresh radio's; a squelch or a
+    // channel condition stores where its task starts.
+    if (auto const* stored = dynamic_cast<SimulationAnswer const*>(question.answer.get()))
+        for (auto const& way : stored->posibleAnswers)
+            for (auto const& condition : way->conditions)
+                condition->startTask(*device);
+    // The knob shows the level the task starts from, so the trainee's first turn starts there too.
+    device->reception().setSQLKnob(device->reception().SQLLevel() / 10.0f);
 }
 
 std::shared_ptr<Answer> SimulationGUIController::GetAnswer()

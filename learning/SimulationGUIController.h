@@ -22,6 +22,11 @@ public:
 
     // Sets the radio up once, as a ship's radio that starts switched off.
     void prepareRadio();
+    // Puts the radio where `question`'s task starts, whatever the last task or the trainee left on
+    // it: switched off and set up afresh (international plan, channel 16, nothing tagged, squelch
+    // open), then the start values the stored answer gives (squelch level, channel). Only what the
+    // trainee then does can meet the task.
+    void startTask(Question const& question);
     void EnablePanel() override { }
     // A simulation answer carrying the radio.
     std::shared_ptr<Answer> GetAnswer() override;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 
 TEST(RandomStringArrayTool, ReturnsTheSameStringsInSomeOrder)
@@ -43,9 +45,40 @@ TEST(RandomStringArrayTool, EveryOrderOccurs)
     EXPECT_EQ(seen.size(), 6u);
 }
 
+TEST(RandomStringArrayTool, EveryOrderOfFourOptionsIsEquallyLikely)
+{
+    // Options are stored right answers first and an order question in its solved order, so any
+    // lean towards the stored order shows the answer. One shuffle per seed over many seeds: the 24
+    // orders are counted against a fair share, with a chi-square bound (23 degrees of freedom) that
+    // a fair shuffle exceeds less than once in a hundred million runs, and the two shares a trainee
+    // would notice: a right answer on top in a two-right selection, and an order question already solved.
+    std::vector<std::string> const options { "right 1", "right 2", "wrong 1", "wrong 2" };
+    constexpr int kDraws = 24000;
+    std::map<std::vector<std::size_t>, int> orders;
+    int rightFirst = 0;
+    for (int seed = 1; seed <= kDraws; ++seed) {
+        Engine::Random::setSeed(static_cast<std::uint32_t>(seed));
+        auto order = RandomStringArrayTool::RandomizeOrder(options);
+        ++orders[order];
+        rightFirst += order[0] < 2 ? 1 : 0;
+    }
+    ASSERT_EQ(orders.size(), 24u) << "every order occurs";
+    double const expected = kDraws / 24.0;
+    double chiSquare = 0;
+    for (auto const& [order, seen] : orders)
+        chiSquare += (seen - expected) * (seen - expected) / expected;
+    double const solved = orders[{ 0, 1, 2, 3 }] / static_cast<double>(kDraws);
+    double const rightOnTop = rightFirst / static_cast<double>(kDraws);
+    std::printf("shuffle of four over %d seeds: chi-square %.1f, a right option first %.1f %%, stored order kept %.2f %%\n", kDraws, chiSquare,
+        100 * rightOnTop, 100 * solved);
+    EXPECT_LT(chiSquare, 80.0);
+    EXPECT_NEAR(rightOnTop, 0.5, 0.02);
+    EXPECT_NEAR(solved, 1.0 / 24, 0.008);
+}
+
 TEST(RandomStringArrayTool, ManyEqualStringsCannotLoopForever)
 {
-    // Twenty equal texts would need twenty distinct keys among eleven; the redraws are bounded.
+    // Twenty equal texts, more than any scheme of a few distinct keys could keep apart, come back whole.
     Engine::Random::setSeed(7);
     std::vector<std::string> same(20, "Channel 16");
     EXPECT_EQ(RandomStringArrayTool::RandomizeStrings(same), same);

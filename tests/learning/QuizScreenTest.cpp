@@ -3,6 +3,7 @@
 // rating prompt, leaving, a quiz with nothing to ask, and the shipped question bank.
 
 #include "learning/ConnectionGUIController.h"
+#include "learning/GUIController.h"
 #include "learning/EvaluationGradeGUIManager.h"
 #include "learning/LearnController.h"
 #include "learning/LearningScenes.h"
@@ -191,23 +192,76 @@ TEST_F(QuizScreen, ConnectionPressesUndoAndMovePairsAndAWaitingOptionIgnoresTheO
 TEST_F(QuizScreen, ASimulationTaskIsJudgedOnTheRadioOfTheScreen)
 {
     launch(kQuizBank);
-    // The same task four times: the radio stays as the student left it from one to the next.
-    ask({ 5, 5, 5, 5 });
-    EXPECT_EQ(inspect("SimulationPanel")["radioState"], "VHFOffState");
+    // The same task three times (either North American plan answers it), each started from a radio
+    // switched off on the international plan: left alone it is wrong, one press of the plan key
+    // gives the USA plan and two the Canadian one.
+    ask({ 5, 5, 5 });
     auto* radio = runtime->findObjectOfType<Simulation::VHF::VHFDevice>();
     ASSERT_NE(radio, nullptr);
-    radio->keyDown(Simulation::VHF::VHFButtonIDEnum::POWERONOFF);
-    radio->keyUp(Simulation::VHF::VHFButtonIDEnum::POWERONOFF);
-    frames(5);
-    // Int, then USA, then CAN, then Int again: either North American plan answers the task.
-    std::vector<char const*> const verdicts { "incorrect", "correct", "correct", "incorrect" };
-    for (std::size_t i = 0; i < verdicts.size(); ++i) {
-        SCOPED_TRACE(inspect("SimulationPanel")["channelPlan"]);
-        if (i > 0) {
-            radio->channels().changeChannelsTable();
-            frames(1);
+    struct Case {
+        int planPresses;
+        char const* plan;
+        char const* verdict;
+    } const cases[] = { { -1, "Int", "incorrect" }, { 1, "USA", "correct" }, { 2, "CAN", "correct" } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.plan);
+        EXPECT_EQ(inspect("SimulationPanel")["radioState"], "VHFOffState");
+        EXPECT_EQ(inspect("SimulationPanel")["channelPlan"], "Int");
+        if (c.planPresses >= 0) {
+            radio->keyDown(Simulation::VHF::VHFButtonIDEnum::POWERONOFF);
+            radio->keyUp(Simulation::VHF::VHFButtonIDEnum::POWERONOFF);
+            frames(5);
+            for (int i = 0; i < c.planPresses; ++i) {
+                radio->keyDown(Simulation::VHF::VHFButtonIDEnum::UIC);
+                radio->keyUp(Simulation::VHF::VHFButtonIDEnum::UIC);
+                frames(1);
+            }
         }
-        EXPECT_EQ(validate(), verdicts[i]);
+        EXPECT_EQ(inspect("SimulationPanel")["channelPlan"], c.plan);
+        EXPECT_EQ(validate(), c.verdict);
+    }
+}
+
+TEST_F(QuizScreen, NoRadioTaskOfTheBankPassesOnWhatTheTaskBeforeItLeftOnTheRadio)
+{
+    // Every shipped task done right, then every shipped task (itself too) with nothing touched:
+    // the second must fail, however much the two tasks' answers have in common.
+    launch("");
+    std::vector<int> tasks;
+    {
+        SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
+        SQLite::Statement rows(live, "SELECT IdQuestion FROM Questions WHERE Type = 3 ORDER BY IdQuestion");
+        while (rows.executeStep())
+            tasks.push_back(rows.getColumn(0).getInt());
+    }
+    ASSERT_GE(tasks.size(), 6u);
+    std::vector<int> quiz;
+    for (int done : tasks)
+        for (int untouched : tasks) {
+            quiz.push_back(done);
+            quiz.push_back(untouched);
+        }
+    ask(quiz);
+    auto* radio = runtime->findObjectOfType<Simulation::VHF::VHFDevice>();
+    ASSERT_NE(radio, nullptr);
+    for (std::size_t i = 0; i < quiz.size(); i += 2) {
+        SCOPED_TRACE("question " + std::to_string(quiz[i]) + ", then question " + std::to_string(quiz[i + 1]) + " untouched");
+        // The first way of doing the task, done as the trainee would leave the radio.
+        auto const* stored = dynamic_cast<SimulationAnswer const*>(runtime->findObjectOfType<GUIController>()->question()->answer.get());
+        ASSERT_TRUE(stored && !stored->posibleAnswers.empty());
+        radio->keyDown(Simulation::VHF::VHFButtonIDEnum::POWERONOFF);
+        radio->keyUp(Simulation::VHF::VHFButtonIDEnum::POWERONOFF);
+        frames(2);
+        for (auto const& condition : stored->posibleAnswers.front()->conditions) {
+            if (auto const* squelch = dynamic_cast<SQLCondition const*>(condition.get()))
+                radio->reception().setSQLLevel((squelch->minLevel + squelch->maxLevel) / 20.0f);
+            else
+                condition->initCondition(*radio);
+        }
+        frames(1);
+        EXPECT_EQ(validate(), "correct");
+        EXPECT_EQ(inspect("SimulationPanel")["radioState"], "VHFOffState");
+        EXPECT_EQ(validate(), "incorrect");
     }
 }
 
