@@ -3,8 +3,8 @@
 // rating prompt, leaving, a quiz with nothing to ask, and the shipped question bank.
 
 #include "learning/ConnectionGUIController.h"
-#include "learning/GUIController.h"
 #include "learning/EvaluationGradeGUIManager.h"
+#include "learning/GUIController.h"
 #include "learning/LearnController.h"
 #include "learning/LearningScenes.h"
 #include "learning/Quiz.h"
