@@ -159,7 +159,7 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('DSCCancelReportVoicelbl', 1, 'now say so by voice on channel 16:'),
     ('DSCCancelReportVoicelbl', 2, 'comunícalo ahora de viva voz en el canal 16:'),
     ('DSCCancelReportWordslbl', 1, '"all stations (x3), this is (name, call sign, MMSI), position..., cancel my distress alert of (time) UTC"'),
-    ('DSCCancelReportWordslbl', 2, '"a todas las estaciones (x3), aquí (nombre, distintivo, MMSI), posición..., anulen mi alerta de socorro de las (hora) UTC"'),
+    ('DSCCancelReportWordslbl', 2, '"a todas las estaciones (x3), aquí (nombre, distintivo, MMSI), posición..., cancelo mi alerta de socorro de las (hora) UTC"'),
     ('DSCCancelReportEntlbl', 1, 'press ENT'),
     ('DSCCancelReportEntlbl', 2, 'pulsa ENT'),
 

@@ -97,6 +97,27 @@ TEST_F(ShippedQuestionBank, AThirdOfTheTrueFalseStatementsOfEveryQuizPoolAreFals
     EXPECT_EQ(count("SELECT COUNT(*) FROM Questions q WHERE q.Type = 2 AND (SELECT COUNT(*) FROM TrueFalseAnswers a WHERE a.IdQuestion = q.IdQuestion) <> 1"), 0);
 }
 
+TEST_F(ShippedQuestionBank, NoSelectionGivesItsRightOptionsAwayByTheirLength)
+{
+    // A trainee who picks the longest options must not score on that alone: in every selection
+    // question, in either language, some wrong option is at least as long as the shortest right one.
+    // Some questions have a single right option, so that counting cannot help either.
+    launch("");
+    SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(live,
+        "SELECT IdQuestion, IdLanguage, MIN(CASE WHEN Correct = 1 THEN LENGTH(Text) END), MAX(CASE WHEN Correct = 0 THEN LENGTH(Text) END), "
+        "SUM(Correct) FROM SelectionAnswers GROUP BY IdQuestion, IdLanguage ORDER BY IdQuestion, IdLanguage");
+    int seen = 0, singleRight = 0;
+    while (rows.executeStep()) {
+        ++seen;
+        SCOPED_TRACE("question " + std::to_string(rows.getColumn(0).getInt()) + ", language " + std::to_string(rows.getColumn(1).getInt()));
+        EXPECT_LE(rows.getColumn(2).getInt(), rows.getColumn(3).getInt()) << "the right options are the longest";
+        singleRight += rows.getColumn(4).getInt() == 1 ? 1 : 0;
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_GE(singleRight, 4) << "two questions or more, in both languages, with one right option";
+}
+
 TEST_F(ShippedQuestionBank, EveryTrueFalseExplanationOpensWithTheStoredVerdictInBothLanguages)
 {
     // The explanation shown after validating says which way the statement goes: a statement

@@ -95,6 +95,7 @@ TEST(QuizAnswers, EachKindIsJudgedByItsOwnRule)
 {
     auto acStored = selection({ { "A", true }, { "B", false }, { "C", true }, { "D", false } });
     auto noneCorrect = selection({ { "A", false }, { "B", false }, { "C", false }, { "D", false } });
+    auto onlyB = selection({ { "A", false }, { "B", true }, { "C", false }, { "D", false } });
     auto plans = order({ "Mayday x3", "This is", "Position", "Nature" });
     auto pairs = connection({ { "16", "Distress" }, { "70", "DSC" }, { "13", "Bridge to bridge" }, { "06", "Ship to ship" } });
     std::vector<JudgingCase> const cases = {
@@ -107,6 +108,8 @@ TEST(QuizAnswers, EachKindIsJudgedByItsOwnRule)
         { "selection, A alone", acStored, selection({ { "A", true }, { "B", false }, { "C", false }, { "D", false } }), false },
         { "selection, nothing", acStored, selection({ { "A", false }, { "B", false }, { "C", false }, { "D", false } }, false), false },
         { "selection, everything", acStored, selection({ { "A", true }, { "B", true }, { "C", true }, { "D", true } }), false },
+        { "selection, the one right option alone", onlyB, selection({ { "D", false }, { "C", false }, { "B", true }, { "A", false } }), true },
+        { "selection, the one right option and a wrong one", onlyB, selection({ { "A", true }, { "B", true }, { "C", false }, { "D", false } }), false },
         { "selection, nothing when nothing is correct", noneCorrect, selection({ { "A", false }, { "B", false }, { "C", false }, { "D", false } }, false), true },
         { "order, as stored", plans, order({ "Mayday x3", "This is", "Position", "Nature" }), true },
         { "order, first two swapped", plans, order({ "This is", "Mayday x3", "Position", "Nature" }), false },
