@@ -344,10 +344,10 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Your friends use channels 06 and 72. Tag exactly those two channels, close the squelch so that the scan can stop on a signal, and start a normal scan. Then stop the scan and return to channel 16.',
         'Good: a scan only helps with the squelch closed and the right channels tagged.',
         'Time is up. Tag only 06 and 72, turn the squelch up, then press SCAN.'),
-    (15, 2, 'Exploración de los canales de trabajo',
-        'Marca los canales 06 y 72, cierra el silenciador y explóralos.',
-        'Tus amigos usan los canales 06 y 72. Marca exactamente esos dos canales, cierra el silenciador para que la exploración pueda detenerse en una señal y empieza una exploración normal. Después detenla y vuelve al canal 16.',
-        'Bien: la exploración solo sirve con el silenciador cerrado y los canales correctos marcados.',
+    (15, 2, 'Barrido de los canales de trabajo',
+        'Marca los canales 06 y 72, cierra el silenciador y recórrelos con un barrido.',
+        'Tus amigos usan los canales 06 y 72. Marca exactamente esos dos canales, cierra el silenciador para que el barrido pueda detenerse en una señal y empieza un barrido normal. Después detenlo y vuelve al canal 16.',
+        'Bien: el barrido solo sirve con el silenciador cerrado y los canales correctos marcados.',
         'Se acabó el tiempo. Marca solo 06 y 72, sube el silenciador y pulsa SCAN.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (15, 0, 0, 1, 'Read the briefing and press Start'),
@@ -355,8 +355,8 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (15, 2, 0, 1, 'Stop the scan'),
     (15, 2, 1, 1, 'Return to channel 16'),
     (15, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (15, 1, 0, 2, 'Explora solo los canales 06 y 72'),
-    (15, 2, 0, 2, 'Detén la exploración'),
+    (15, 1, 0, 2, 'Haz un barrido solo de los canales 06 y 72'),
+    (15, 2, 0, 2, 'Detén el barrido'),
     (15, 2, 1, 2, 'Vuelve al canal 16');
 
 -- Scenario 16: Priority scan.
@@ -366,16 +366,16 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. The squelch is open: first turn it up until the noise just stops, or the scan will halt on the noise. Then tag 69 and 77 and start a priority scan, which checks channel 16 between every other channel. You have four minutes.',
         'Good: channel 16 stays watched while you follow the others.',
         'The exercise failed. Tag 69 and 77, close the squelch and start the priority scan in time.'),
-    (16, 2, 'Exploración con prioridad',
-        'Explora el 69 y el 77 mientras el equipo vuelve una y otra vez al canal 16.',
-        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. El silenciador está abierto: súbelo primero hasta que el ruido justo desaparezca, o la exploración se detendrá en el ruido. Después marca el 69 y el 77 y empieza una exploración con prioridad, que comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
+    (16, 2, 'Barrido con prioridad',
+        'Haz un barrido del 69 y el 77 mientras el equipo vuelve una y otra vez al canal 16.',
+        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. El silenciador está abierto: súbelo primero hasta que el ruido justo desaparezca, o el barrido se detendrá en el ruido. Después marca el 69 y el 77 y empieza un barrido con prioridad, que comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
         'Bien: el canal 16 sigue vigilado mientras sigues los demás.',
-        'El ejercicio no se ha superado. Marca el 69 y el 77, cierra el silenciador y empieza a tiempo la exploración con prioridad.');
+        'El ejercicio no se ha superado. Marca el 69 y el 77, cierra el silenciador y empieza a tiempo el barrido con prioridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (16, 0, 0, 1, 'Read the briefing and press Start'),
     (16, 1, 0, 1, 'Close the squelch, then priority-scan channels 69 and 77'),
     (16, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (16, 1, 0, 2, 'Cierra el silenciador y explora con prioridad el 69 y el 77');
+    (16, 1, 0, 2, 'Cierra el silenciador y haz un barrido con prioridad del 69 y el 77');
 
 -- Scenario 17: Dual watch.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
