@@ -592,8 +592,8 @@ INSERT INTO SelectionAnswers (IdQuestion, OptionOrder, IdLanguage, Text, Correct
 INSERT INTO OrderAnswers (IdQuestion, Position, IdLanguage, Text) VALUES
     (107, 1, 1, 'Tune to a channel with no traffic on it'),
     (107, 1, 2, 'Sintoniza un canal sin tráfico'),
-    (107, 2, 1, 'Open the squelch until the noise is heard'),
-    (107, 2, 2, 'Abre el silenciador hasta oír el ruido'),
+    (107, 2, 1, 'Open the squelch there until the noise is heard'),
+    (107, 2, 2, 'Abre allí el silenciador hasta oír el ruido'),
     (107, 3, 1, 'Set the volume, using the noise as a guide'),
     (107, 3, 2, 'Ajusta el volumen guiándote por el ruido'),
     (107, 4, 1, 'Close the squelch slowly until the noise just stops'),
