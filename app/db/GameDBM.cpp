@@ -608,12 +608,19 @@ void GameDBM::rebuild(std::string const& why)
 
 void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
 {
+    std::string why;
+    auto bytes = readStart(damaged, std::numeric_limits<std::size_t>::max(), why);
+    if (!bytes) {
+        Engine::Log::error("GameDBM: no progress could be carried over from " + damaged.string() + ": it cannot be read (" + why + ")");
+        return;
+    }
     std::filesystem::path scratch = m_setup.dataFolder / dbNameSalvage;
+    auto removeScratch = [&] {
+        std::error_code ec;
+        std::filesystem::remove(scratch, ec);
+        removeSideFiles(scratch);
+    };
     try {
-        std::string why;
-        auto bytes = readStart(damaged, std::numeric_limits<std::size_t>::max(), why);
-        if (!bytes)
-            throw std::runtime_error("it cannot be read: " + why);
         std::filesystem::path source = damaged;
         // A header field out of range makes the engine refuse the whole file, though its pages
         // are sound: the reading goes through a scratch copy with the field put back.
@@ -623,16 +630,17 @@ void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
             source = scratch;
         }
         // Read-only and immutable: a read-write reader refuses a schema entry that a reader
-        // only reads past, and would roll a journal beside the file into it.
+        // only reads past, and would roll a journal beside the file into it. What cannot be read
+        // is left at the shipped value; a failure to write the fresh copy ends the rebuild.
         DBConnection old(source, DBConnection::Mode::ReadDamaged);
         copyProgress(old, into, true);
-    } catch (std::exception const& e) {
-        Engine::Log::error(std::string("GameDBM: no progress could be carried over from ") + damaged.string() + ": " + e.what());
+    } catch (...) {
+        into.close();
+        removeScratch();
+        throw;
     }
     into.close();
-    std::error_code ec;
-    std::filesystem::remove(scratch, ec);
-    removeSideFiles(scratch);
+    removeScratch();
 }
 
 void GameDBM::upgrade()
@@ -700,15 +708,22 @@ void GameDBM::updateDB(std::filesystem::path const& pathCurrent, std::filesystem
 
 void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool bestEffort)
 {
-    // In a repair, each kind of progress that cannot be read is left at the shipped default.
-    auto step = [&](char const* what, auto&& work) {
-        if (!bestEffort)
-            return work();
-        try {
-            work();
-        } catch (std::exception const& e) {
-            Engine::Log::error(std::string("GameDBM: the ") + what + " could not be carried over: " + e.what());
+    // In a repair, each kind of progress that cannot be read is left at the shipped default. A
+    // failure to write the new file always ends the copy: the new file would otherwise take the
+    // old one's place without the progress.
+    auto step = [&](char const* what, auto&& read, auto&& write) {
+        std::vector<std::vector<int>> rows;
+        if (!bestEffort) {
+            rows = read();
+        } else {
+            try {
+                rows = read();
+            } catch (std::exception const& e) {
+                Engine::Log::error(std::string("GameDBM: the ") + what + " could not be carried over: " + e.what());
+                return;
+            }
         }
+        write(rows);
     };
 
     // Reads everything of one kind from the old file, then writes it to the new one, one
@@ -741,7 +756,7 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
 
     // 1. The trainee's row: LANGUAGE, FirstTimeView, QualitySettings, RecommendedByCentre, User,
     //    AppRate, RunQty, saved with User bound last.
-    step("trainee's settings", [&] {
+    auto readUser = [&] {
         std::vector<std::vector<int>> user;
         try {
             user = readRows("QueryGetUser", 7);
@@ -772,15 +787,24 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
         if (user.empty())
             throw std::runtime_error("the live database has no trainee row");
         user.resize(1);
+        return user;
+    };
+    step("trainee's settings", readUser, [&](auto const& user) {
         writeRows("QuerySaveUser", { "LANGUAGE", "FirstTimeView", "QualitySettings", "RecommendedByCentre", "AppRate", "RunQty", "User" },
             user, { 0, 1, 2, 3, 5, 6, 4 });
     });
     fault(FilePhase::UpgradeUserSaved);
 
     // 2. to 4. Resolved scenarios, question marks, last lesson viewed per chapter.
-    step("resolved scenarios", [&] { writeRows("QuerySaveScenarioStatus", { "Id", "Resolved" }, readRows("QueryGetScenariosStatus", 2), { 0, 1 }); });
-    step("question marks", [&] { writeRows("QuerySaveQuestionStatus", { "Question", "Marked", "Failed" }, readRows("QueryGetQuestionsStatus", 3), { 0, 1, 2 }); });
-    step("lessons viewed", [&] { writeRows("QuerySaveChapterStatus", { "Chapter", "LastLessonView" }, readRows("QueryGetChaptersStatus", 2), { 0, 1 }); });
+    step(
+        "resolved scenarios", [&] { return readRows("QueryGetScenariosStatus", 2); },
+        [&](auto const& rows) { writeRows("QuerySaveScenarioStatus", { "Id", "Resolved" }, rows, { 0, 1 }); });
+    step(
+        "question marks", [&] { return readRows("QueryGetQuestionsStatus", 3); },
+        [&](auto const& rows) { writeRows("QuerySaveQuestionStatus", { "Question", "Marked", "Failed" }, rows, { 0, 1, 2 }); });
+    step(
+        "lessons viewed", [&] { return readRows("QueryGetChaptersStatus", 2); },
+        [&](auto const& rows) { writeRows("QuerySaveChapterStatus", { "Chapter", "LastLessonView" }, rows, { 0, 1 }); });
     newConn.close();
     oldConn.close();
 }
