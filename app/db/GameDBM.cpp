@@ -177,10 +177,9 @@ std::uint32_t get4(std::vector<std::uint8_t> const& bytes, std::size_t at)
 }
 
 // The page size a damaged header no longer gives: the one the header's page count fits, else the
-// smallest the first page's cells fit below.
-std::uint32_t guessPageSize(std::vector<std::uint8_t> const& bytes)
+// smallest the first page's cells fit below. `bytes` are the start of a file of `size` bytes.
+std::uint32_t guessPageSize(std::vector<std::uint8_t> const& bytes, std::uint64_t size)
 {
-    std::uint64_t const size = bytes.size();
     std::uint32_t const pages = get4(bytes, 28);
     for (std::uint32_t candidate = 512; candidate <= 65536; candidate *= 2)
         if (size % candidate == 0 && pages != 0 && std::uint64_t(pages) * candidate == size)
@@ -202,8 +201,9 @@ std::uint32_t guessPageSize(std::vector<std::uint8_t> const& bytes)
 // wrongly, though its pages are sound: the page size, the journal mode, the reserved bytes, the
 // payload fractions, the page count, the schema format, the auto-vacuum fields and the text
 // encoding. The trainer's files always hold the same values there (a rollback journal, no reserved
-// bytes, no auto-vacuum, UTF-8 text). Whether anything was changed.
-bool mendHeader(std::vector<std::uint8_t>& bytes)
+// bytes, no auto-vacuum, UTF-8 text). `bytes` are the start of a file of `size` bytes, its header
+// at least. Whether anything was changed.
+bool mendHeader(std::vector<std::uint8_t>& bytes, std::uint64_t size)
 {
     bool mended = false;
     auto put = [&](std::size_t at, std::uint8_t value) {
@@ -220,7 +220,7 @@ bool mendHeader(std::vector<std::uint8_t>& bytes)
     if (pageSize == 1)
         pageSize = 65536;
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
-        pageSize = guessPageSize(bytes);
+        pageSize = guessPageSize(bytes, size);
         put(16, static_cast<std::uint8_t>(pageSize == 65536 ? 0 : pageSize >> 8));
         put(17, static_cast<std::uint8_t>(pageSize == 65536 ? 1 : 0));
     }
@@ -230,8 +230,8 @@ bool mendHeader(std::vector<std::uint8_t>& bytes)
     put(21, 64);
     put(22, 32);
     put(23, 32);
-    if (std::uint64_t(get4(bytes, 28)) * pageSize != bytes.size())
-        put4(28, static_cast<std::uint32_t>(bytes.size() / pageSize));
+    if (std::uint64_t(get4(bytes, 28)) * pageSize != size)
+        put4(28, static_cast<std::uint32_t>(size / pageSize));
     if (std::uint32_t format = get4(bytes, 44); format < 1 || format > 4)
         put4(44, 4);
     put4(52, 0);
@@ -608,9 +608,23 @@ void GameDBM::rebuild(std::string const& why)
 
 void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
 {
+    // The first page at any page size: the header, and the cells a lost page size is found by.
     std::string why;
-    auto bytes = readStart(damaged, std::numeric_limits<std::size_t>::max(), why);
-    if (!bytes) {
+    struct stat info { };
+    auto start = readStart(damaged, 65536, why);
+    if (start && ::lstat(damaged.c_str(), &info) != 0)
+        start.reset();
+    // A header field out of range makes the engine refuse the whole file, though its pages are
+    // sound: the reading goes through a scratch copy with the field put back.
+    std::optional<std::vector<std::uint8_t>> mended;
+    if (start && start->size() >= 100 && mendHeader(*start, static_cast<std::uint64_t>(info.st_size))) {
+        mended = readStart(damaged, std::numeric_limits<std::size_t>::max(), why);
+        if (mended && mended->size() >= 100)
+            std::copy(start->begin(), start->begin() + 100, mended->begin());
+        else
+            start.reset();
+    }
+    if (!start) {
         Engine::Log::error("GameDBM: no progress could be carried over from " + damaged.string() + ": it cannot be read (" + why + ")");
         return;
     }
@@ -622,10 +636,8 @@ void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
     };
     try {
         std::filesystem::path source = damaged;
-        // A header field out of range makes the engine refuse the whole file, though its pages
-        // are sound: the reading goes through a scratch copy with the field put back.
-        if (bytes->size() >= 100 && mendHeader(*bytes)) {
-            writeDurably(scratch, *bytes, bytes->size(), [] {});
+        if (mended) {
+            writeDurably(scratch, *mended, mended->size(), [] {});
             fault(FilePhase::SalvageWritten);
             source = scratch;
         }

@@ -655,6 +655,8 @@ struct HeaderField {
     bool checked;
 };
 
+void PrintTo(HeaderField const& field, std::ostream* out) { *out << field.name; }
+
 class GameDBMHeaderSweep : public ::testing::TestWithParam<HeaderField> { };
 
 }
