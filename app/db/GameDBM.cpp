@@ -477,6 +477,8 @@ void GameDBM::putRebuiltInPlace()
         }
     }
     if (complete) {
+        // A journal under the live name belongs to no file now, and would be rolled into this one.
+        removeSideFiles(m_dbPath);
         renameInto(m_dbAuxPath, m_dbPath);
         Engine::Log::error("GameDBM: the last start was cut short while it rebuilt " + m_dbPath.string() + "; the rebuilt copy " + m_dbAuxPath.string()
             + " takes its place");
