@@ -5,8 +5,9 @@
 #include <cassert>
 #include <stdexcept>
 
-DBConnection::DBConnection(std::filesystem::path path)
+DBConnection::DBConnection(std::filesystem::path path, Mode mode)
     : m_path(std::move(path))
+    , m_mode(mode)
 {
 }
 
@@ -16,6 +17,19 @@ void DBConnection::open()
 {
     if (m_database)
         return;
+    if (m_mode == Mode::ReadDamaged) {
+        // Immutable: no lock is taken and no journal or write-ahead log beside the file is looked
+        // for, so nothing in the data folder is opened but the file itself.
+        m_database = std::make_unique<SQLite::Database>(readOnlyUri(m_path), SQLite::OPEN_READONLY | SQLite::OPEN_URI | SQLITE_OPEN_NOFOLLOW);
+        // With a writable schema a table whose entry cannot be parsed is left out instead of
+        // failing every statement; the first statement after it still reports the failure.
+        m_database->exec("PRAGMA writable_schema = ON");
+        try {
+            m_database->exec("SELECT count(*) FROM sqlite_master");
+        } catch (SQLite::Exception const&) {
+        }
+        return;
+    }
     // Never through a link: the trainee's database is the file in the data folder itself.
     m_database = std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     // Five seconds covers a second handle on the same file (the upgrade reads one file while
@@ -34,4 +48,25 @@ SQLite::Database& DBConnection::database()
     if (!m_database)
         throw std::logic_error("database connection to " + m_path.string() + " is not open");
     return *m_database;
+}
+
+std::string DBConnection::readOnlyUri(std::filesystem::path const& path)
+{
+    // An empty authority ("file://" then the absolute path) so that a path starting with two
+    // slashes is not taken for a host name; '?', '#' and '%' in a folder name are escaped like
+    // every other byte outside the unreserved set.
+    std::string const absolute = std::filesystem::absolute(path).string();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (unsigned char c : absolute) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
 }

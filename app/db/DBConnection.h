@@ -4,27 +4,43 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 // A connection to one database file, made once and opened and closed around each use.
 class DBConnection {
 public:
-    explicit DBConnection(std::filesystem::path path);
+    enum class Mode {
+        // The trainer's own reads and writes.
+        ReadWrite,
+        // Reading what is left of a damaged file: read-only and immutable, so the file and every
+        // name beside it (a journal, a write-ahead log) stay untouched, and a table whose schema
+        // entry no longer parses is skipped while the others are read.
+        ReadDamaged,
+    };
+
+    explicit DBConnection(std::filesystem::path path, Mode mode = Mode::ReadWrite);
     ~DBConnection();
     DBConnection(DBConnection const&) = delete;
     DBConnection& operator=(DBConnection const&) = delete;
 
-    // Opens the file for reading and writing unless already open. Never creates a missing file:
-    // an absent database is an error, not an empty one.
+    // Opens the file unless already open (for reading and writing unless made ReadDamaged). Never
+    // creates a missing file: an absent database is an error, not an empty one.
     void open();
     // Closes the file; statements made on it must have been closed first.
     void close();
     bool isOpen() const { return m_database != nullptr; }
 
     std::filesystem::path const& path() const { return m_path; }
+    Mode mode() const { return m_mode; }
     // The open database (asserts that it is open).
     SQLite::Database& database();
 
+    // The SQLite URI of `path` opened read-only and immutable ("file:///...?mode=ro&immutable=1"),
+    // every byte of the path that could be read as part of the URI percent-escaped.
+    static std::string readOnlyUri(std::filesystem::path const& path);
+
 private:
     std::filesystem::path m_path;
+    Mode m_mode;
     std::unique_ptr<SQLite::Database> m_database;
 };

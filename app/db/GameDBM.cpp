@@ -11,10 +11,15 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +110,136 @@ std::vector<std::uint8_t> readShippedResource(std::filesystem::path const& path)
     return Engine::Resources::readBytes(relative.generic_string());
 }
 
+// The side files the database engine opens by name beside a database.
+constexpr char const* kSideFileSuffixes[] = { "-journal", "-wal", "-shm" };
+
+std::filesystem::path sideFile(std::filesystem::path const& database, char const* suffix)
+{
+    std::filesystem::path side = database;
+    side += suffix;
+    return side;
+}
+
+// Opens a file of the data folder for reading only, never through a link and never waiting on a
+// pipe. A second name is no harm here: nothing is written.
+Engine::DataFile::Handle openForReading(std::filesystem::path const& path, std::string& why, struct stat& info)
+{
+    Engine::DataFile::Handle file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file) {
+        why = std::strerror(errno);
+        return {};
+    }
+    if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "it is not a plain file";
+        return {};
+    }
+    return file;
+}
+
+// Reads up to `limit` bytes from the start of the file.
+std::optional<std::vector<std::uint8_t>> readStart(std::filesystem::path const& path, std::size_t limit, std::string& why)
+{
+    struct stat info { };
+    Engine::DataFile::Handle file = openForReading(path, why, info);
+    if (!file)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[16384];
+    while (bytes.size() < limit) {
+        ssize_t n = ::read(file.fd(), buffer, std::min(sizeof buffer, limit - bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    return bytes;
+}
+
+// The 100 bytes of a database file's header, or nothing when the file is shorter.
+std::optional<std::vector<std::uint8_t>> readHeader(std::filesystem::path const& path, std::string& why)
+{
+    auto bytes = readStart(path, 100, why);
+    if (bytes && bytes->size() < 100) {
+        why = "it is shorter than a database header";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::uint32_t get4(std::vector<std::uint8_t> const& bytes, std::size_t at)
+{
+    return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) | (std::uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
+}
+
+// The page size a damaged header no longer gives: the one the header's page count fits, else the
+// smallest the first page's cells fit below. `bytes` are the start of a file of `size` bytes.
+std::uint32_t guessPageSize(std::vector<std::uint8_t> const& bytes, std::uint64_t size)
+{
+    std::uint32_t const pages = get4(bytes, 28);
+    for (std::uint32_t candidate = 512; candidate <= 65536; candidate *= 2)
+        if (size % candidate == 0 && pages != 0 && std::uint64_t(pages) * candidate == size)
+            return candidate;
+    // The first page's b-tree header follows the file header: its cell pointers all lie below the
+    // end of the page.
+    std::uint32_t highest = 0;
+    std::size_t const pointers = bytes.size() > 104 && bytes[100] == 0x0d ? 108 : 112;
+    std::size_t const cells = bytes.size() > 104 ? (std::size_t(bytes[103]) << 8) | bytes[104] : 0;
+    for (std::size_t i = 0; i < cells && pointers + 2 * i + 1 < bytes.size(); ++i)
+        highest = std::max<std::uint32_t>(highest, (std::uint32_t(bytes[pointers + 2 * i]) << 8) | bytes[pointers + 2 * i + 1]);
+    for (std::uint32_t candidate = 512; candidate <= 65536; candidate *= 2)
+        if (size % candidate == 0 && candidate > highest)
+            return candidate;
+    return 4096;
+}
+
+// Puts back the header fields for which the database engine refuses a whole file, or reads it
+// wrongly, though its pages are sound: the page size, the journal mode, the reserved bytes, the
+// payload fractions, the page count, the schema format, the auto-vacuum fields and the text
+// encoding. The trainer's files always hold the same values there (a rollback journal, no reserved
+// bytes, no auto-vacuum, UTF-8 text). `bytes` are the start of a file of `size` bytes, its header
+// at least. Whether anything was changed.
+bool mendHeader(std::vector<std::uint8_t>& bytes, std::uint64_t size)
+{
+    bool mended = false;
+    auto put = [&](std::size_t at, std::uint8_t value) {
+        if (bytes[at] != value) {
+            bytes[at] = value;
+            mended = true;
+        }
+    };
+    auto put4 = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            put(at + static_cast<std::size_t>(i), static_cast<std::uint8_t>(value >> (24 - 8 * i)));
+    };
+    std::uint32_t pageSize = (std::uint32_t(bytes[16]) << 8) | bytes[17];
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
+        pageSize = guessPageSize(bytes, size);
+        put(16, static_cast<std::uint8_t>(pageSize == 65536 ? 0 : pageSize >> 8));
+        put(17, static_cast<std::uint8_t>(pageSize == 65536 ? 1 : 0));
+    }
+    put(18, 1);
+    put(19, 1);
+    put(20, 0);
+    put(21, 64);
+    put(22, 32);
+    put(23, 32);
+    if (std::uint64_t(get4(bytes, 28)) * pageSize != size)
+        put4(28, static_cast<std::uint32_t>(size / pageSize));
+    if (std::uint32_t format = get4(bytes, 44); format < 1 || format > 4)
+        put4(44, 4);
+    put4(52, 0);
+    put4(56, 1);
+    put4(64, 0);
+    return mended;
+}
+
 // What the live file is worth.
 struct LiveState {
     enum Kind {
@@ -157,6 +292,15 @@ LiveState inspectLive(std::filesystem::path const& path)
             SQLite::Statement rows(db, std::string("SELECT count(*) FROM ") + table);
             if (!rows.executeStep() || rows.getColumn(0).getInt() == 0)
                 return { LiveState::Incomplete, std::string("its ") + table + " table is empty" };
+        }
+        // A sound file the engine will only read (a write version above 2 in its header, or no
+        // write permission) would fail the first setting the trainee saves.
+        if (sqlite3_db_readonly(db.getHandle(), "main") == 1) {
+            std::string why;
+            auto bytes = readHeader(path, why);
+            if (bytes && (*bytes)[18] > 2)
+                return { LiveState::Incomplete, "its header's write version is " + std::to_string((*bytes)[18]) + ", which the database engine only reads" };
+            return { LiveState::Incomplete, "the database engine can only read it" };
         }
         return { LiveState::Usable, {} };
     } catch (SQLite::Exception const& e) {
@@ -294,20 +438,72 @@ std::filesystem::path GameDBM::setAside(std::filesystem::path const& path, std::
     return aside;
 }
 
+void GameDBM::clearSideFiles(std::filesystem::path const& database) const
+{
+    for (char const* suffix : kSideFileSuffixes)
+        clearLeftover(sideFile(database, suffix));
+}
+
+void GameDBM::setAsideOddSideFiles() const
+{
+    // A journal beside the live file is rolled back into it at the next open, and a write-ahead
+    // log is read into it: each must be the trainer's own, a plain file with one name. Anything
+    // else is moved away unopened; a plain journal is left for the engine's own recovery.
+    for (char const* suffix : kSideFileSuffixes) {
+        std::filesystem::path side = sideFile(m_dbPath, suffix);
+        std::optional<std::string> refused = Engine::DataFile::refusal(side);
+        if (!refused && ::access(side.c_str(), F_OK) == 0 && ::access(side.c_str(), R_OK | W_OK) != 0)
+            refused = std::string("it cannot be read and written (") + std::strerror(errno) + ")";
+        if (refused)
+            setAside(side, *refused);
+    }
+}
+
+void GameDBM::putRebuiltInPlace()
+{
+    // A rebuild sets the old live file aside only once the rebuilt copy is complete and closed
+    // (a copy cut short while it is filled keeps its journal): with no live file, such a copy is
+    // the trainee's database, and starting from the shipped one would lose every bit of progress.
+    struct stat info { };
+    bool const noLiveFile = ::lstat(m_dbPath.c_str(), &info) != 0 && errno == ENOENT;
+    bool complete = noLiveFile && ::lstat(m_dbAuxPath.c_str(), &info) == 0 && !Engine::DataFile::refusal(m_dbAuxPath);
+    for (char const* suffix : kSideFileSuffixes)
+        complete = complete && ::lstat(sideFile(m_dbAuxPath, suffix).c_str(), &info) != 0 && errno == ENOENT;
+    if (complete) {
+        try {
+            complete = inspectLive(m_dbAuxPath).kind == LiveState::Usable;
+        } catch (std::exception const&) {
+            complete = false;
+        }
+    }
+    if (complete) {
+        // A journal under the live name belongs to no file now, and would be rolled into this one.
+        removeSideFiles(m_dbPath);
+        renameInto(m_dbAuxPath, m_dbPath);
+        Engine::Log::error("GameDBM: the last start was cut short while it rebuilt " + m_dbPath.string() + "; the rebuilt copy " + m_dbAuxPath.string()
+            + " takes its place");
+        return;
+    }
+    clearLeftover(m_dbAuxPath);
+    clearSideFiles(m_dbAuxPath);
+}
+
 void GameDBM::prepareFiles()
 {
     checkDataFolder();
+    // Before anything is opened: the database engine opens the live file's side files by name.
+    setAsideOddSideFiles();
     std::filesystem::path salvagePath = m_setup.dataFolder / dbNameSalvage;
-    for (auto const& leftover : { m_dbAuxPath, partialPath(m_dbAuxPath), partialPath(m_dbPath), salvagePath })
+    for (auto const& leftover : { partialPath(m_dbAuxPath), partialPath(m_dbPath), salvagePath })
         clearLeftover(leftover);
-    removeSideFiles(m_dbAuxPath);
-    removeSideFiles(salvagePath);
+    clearSideFiles(salvagePath);
+    putRebuiltInPlace();
 
     LiveState live = inspectLive(m_dbPath);
     if (live.kind == LiveState::Damaged && salvageable(m_dbPath)) {
         // Damaged, but an SQLite file: what progress can still be read is carried into a fresh
         // copy before the damaged file is set aside, as a repair does.
-        rebuildFromDamaged(live.why);
+        rebuild(live.why);
         return;
     }
     if (live.kind == LiveState::NotAFile || live.kind == LiveState::Damaged) {
@@ -318,15 +514,14 @@ void GameDBM::prepareFiles()
         live.kind = LiveState::Missing;
     }
     if (live.kind == LiveState::Incomplete) {
-        m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
-        repair(live.why);
+        rebuild(live.why);
         return;
     }
     if (live.kind == LiveState::Usable) {
         m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
         int version = 0;
         if (std::string why = misfit(version); !why.empty()) {
-            repair(why);
+            rebuild(why);
             return;
         }
         if (version < m_setup.versionToCheck)
@@ -357,17 +552,20 @@ std::string GameDBM::misfit(int& version)
             conn.close();
             return std::string("its version cannot be read (") + e.what() + ")";
         }
-        // An older file is brought up to date by the upgrade, which reads only the progress.
-        if (version >= m_setup.versionToCheck) {
-            for (auto const& query : catalogue->queries()) {
-                sqlite3_stmt* statement = nullptr;
-                // Preparing names every table and column the query uses; nothing runs.
-                int code = sqlite3_prepare_v2(handle, query.sql.c_str(), -1, &statement, nullptr);
-                sqlite3_finalize(statement);
-                if (code != SQLITE_OK) {
-                    why = "it does not fit the query " + query.id + " (" + sqlite3_errmsg(handle) + ")";
-                    break;
-                }
+        // An older file is brought up to date by the upgrade, which reads only the progress: it
+        // must fit the queries that read it, or the upgrade would fail at every start.
+        constexpr char const* kUpgradeReads[] = { "QueryGetUser", "QueryGetScenariosStatus", "QueryGetQuestionsStatus", "QueryGetChaptersStatus" };
+        bool const older = version < m_setup.versionToCheck;
+        for (auto const& query : catalogue->queries()) {
+            if (older && std::find(std::begin(kUpgradeReads), std::end(kUpgradeReads), query.id) == std::end(kUpgradeReads))
+                continue;
+            sqlite3_stmt* statement = nullptr;
+            // Preparing names every table and column the query uses; nothing runs.
+            int code = sqlite3_prepare_v2(handle, query.sql.c_str(), -1, &statement, nullptr);
+            sqlite3_finalize(statement);
+            if (code != SQLITE_OK) {
+                why = "it does not fit the query " + query.id + " (" + sqlite3_errmsg(handle) + ")";
+                break;
             }
         }
     } catch (SQLite::Exception const& e) {
@@ -386,65 +584,77 @@ constexpr char kSQLiteMagic[] = "SQLite format 3";
 bool GameDBM::salvageable(std::filesystem::path const& damaged)
 {
     std::string why;
-    auto bytes = Engine::DataFile::read(damaged, why);
-    return bytes && bytes->size() >= 100 && std::memcmp(bytes->data(), kSQLiteMagic, sizeof kSQLiteMagic) == 0;
+    auto header = readHeader(damaged, why);
+    return header && std::memcmp(header->data(), kSQLiteMagic, sizeof kSQLiteMagic) == 0;
 }
 
-void GameDBM::rebuildFromDamaged(std::string const& why)
+void GameDBM::rebuild(std::string const& why)
 {
+    if (m_dbconnCurrent)
+        m_dbconnCurrent->close();
     persistDB(m_dbAuxPath, m_strPath);
     m_dbconnNew = std::make_unique<DBConnection>(m_dbAuxPath);
     salvage(m_dbPath, *m_dbconnNew);
     m_dbconnNew.reset();
     fault(FilePhase::UpgradeFilled);
-    std::filesystem::path aside = setAside(m_dbPath, why);
+    // The rebuilt copy is complete and closed: from here on a start cut short finds it, the
+    // old file under its own name first, then set aside with the rebuilt copy beside it.
     removeSideFiles(m_dbPath);
+    std::filesystem::path aside = setAside(m_dbPath, why);
+    fault(FilePhase::OldSetAside);
     renameInto(m_dbAuxPath, m_dbPath);
     m_dbconnCurrent = std::make_unique<DBConnection>(m_dbPath);
-    Engine::Log::error("GameDBM: started " + m_dbPath.string() + " from the shipped database with the progress that could be read from "
+    Engine::Log::error("GameDBM: rebuilt " + m_dbPath.string() + " from the shipped database with the progress that could be read from "
         + aside.string());
 }
 
 void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
 {
+    // The first page at any page size: the header, and the cells a lost page size is found by.
     std::string why;
-    auto bytes = Engine::DataFile::read(damaged, why);
-    if (!bytes || bytes->size() < 100)
+    struct stat info { };
+    auto start = readStart(damaged, 65536, why);
+    if (start && ::lstat(damaged.c_str(), &info) != 0)
+        start.reset();
+    // A header field out of range makes the engine refuse the whole file, though its pages are
+    // sound: the reading goes through a scratch copy with the field put back.
+    std::optional<std::vector<std::uint8_t>> mended;
+    if (start && start->size() >= 100 && mendHeader(*start, static_cast<std::uint64_t>(info.st_size))) {
+        mended = readStart(damaged, std::numeric_limits<std::size_t>::max(), why);
+        if (mended && mended->size() >= 100)
+            std::copy(start->begin(), start->begin() + 100, mended->begin());
+        else
+            start.reset();
+    }
+    if (!start) {
+        Engine::Log::error("GameDBM: no progress could be carried over from " + damaged.string() + ": it cannot be read (" + why + ")");
         return;
-    // Bytes 44 to 47: the schema format, 1 to 4. Any other value makes the whole file unreadable,
-    // though its pages are sound.
-    std::uint32_t format = (std::uint32_t((*bytes)[44]) << 24) | (std::uint32_t((*bytes)[45]) << 16) | (std::uint32_t((*bytes)[46]) << 8) | (*bytes)[47];
-    if (format < 1 || format > 4) {
-        (*bytes)[44] = (*bytes)[45] = (*bytes)[46] = 0;
-        (*bytes)[47] = 4;
     }
     std::filesystem::path scratch = m_setup.dataFolder / dbNameSalvage;
+    auto removeScratch = [&] {
+        std::error_code ec;
+        std::filesystem::remove(scratch, ec);
+        removeSideFiles(scratch);
+    };
     try {
-        writeDurably(scratch, *bytes, bytes->size(), [] {});
-        DBConnection old(scratch);
+        std::filesystem::path source = damaged;
+        if (mended) {
+            writeDurably(scratch, *mended, mended->size(), [] {});
+            fault(FilePhase::SalvageWritten);
+            source = scratch;
+        }
+        // Read-only and immutable: a read-write reader refuses a schema entry that a reader
+        // only reads past, and would roll a journal beside the file into it. What cannot be read
+        // is left at the shipped value; a failure to write the fresh copy ends the rebuild.
+        DBConnection old(source, DBConnection::Mode::ReadDamaged);
         copyProgress(old, into, true);
-    } catch (std::exception const& e) {
-        Engine::Log::error(std::string("GameDBM: no progress could be carried over from ") + damaged.string() + ": " + e.what());
+    } catch (...) {
+        into.close();
+        removeScratch();
+        throw;
     }
     into.close();
-    std::error_code ec;
-    std::filesystem::remove(scratch, ec);
-    removeSideFiles(scratch);
-}
-
-void GameDBM::repair(std::string const& why)
-{
-    persistDB(m_dbAuxPath, m_strPath);
-    m_dbconnNew = std::make_unique<DBConnection>(m_dbAuxPath);
-    copyProgress(*m_dbconnCurrent, *m_dbconnNew, true);
-    m_dbconnNew.reset();
-    m_dbconnCurrent->close();
-    fault(FilePhase::UpgradeFilled);
-    std::filesystem::path aside = setAside(m_dbPath, why);
-    removeSideFiles(m_dbPath);
-    renameInto(m_dbAuxPath, m_dbPath);
-    Engine::Log::error("GameDBM: rebuilt " + m_dbPath.string() + " from the shipped database with the progress that could be read from "
-        + aside.string());
+    removeScratch();
 }
 
 void GameDBM::upgrade()
@@ -512,15 +722,22 @@ void GameDBM::updateDB(std::filesystem::path const& pathCurrent, std::filesystem
 
 void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool bestEffort)
 {
-    // In a repair, each kind of progress that cannot be read is left at the shipped default.
-    auto step = [&](char const* what, auto&& work) {
-        if (!bestEffort)
-            return work();
-        try {
-            work();
-        } catch (std::exception const& e) {
-            Engine::Log::error(std::string("GameDBM: the ") + what + " could not be carried over: " + e.what());
+    // In a repair, each kind of progress that cannot be read is left at the shipped default. A
+    // failure to write the new file always ends the copy: the new file would otherwise take the
+    // old one's place without the progress.
+    auto step = [&](char const* what, auto&& read, auto&& write) {
+        std::vector<std::vector<int>> rows;
+        if (!bestEffort) {
+            rows = read();
+        } else {
+            try {
+                rows = read();
+            } catch (std::exception const& e) {
+                Engine::Log::error(std::string("GameDBM: the ") + what + " could not be carried over: " + e.what());
+                return;
+            }
         }
+        write(rows);
     };
 
     // Reads everything of one kind from the old file, then writes it to the new one, one
@@ -553,7 +770,7 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
 
     // 1. The trainee's row: LANGUAGE, FirstTimeView, QualitySettings, RecommendedByCentre, User,
     //    AppRate, RunQty, saved with User bound last.
-    step("trainee's settings", [&] {
+    auto readUser = [&] {
         std::vector<std::vector<int>> user;
         try {
             user = readRows("QueryGetUser", 7);
@@ -584,15 +801,24 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
         if (user.empty())
             throw std::runtime_error("the live database has no trainee row");
         user.resize(1);
+        return user;
+    };
+    step("trainee's settings", readUser, [&](auto const& user) {
         writeRows("QuerySaveUser", { "LANGUAGE", "FirstTimeView", "QualitySettings", "RecommendedByCentre", "AppRate", "RunQty", "User" },
             user, { 0, 1, 2, 3, 5, 6, 4 });
     });
     fault(FilePhase::UpgradeUserSaved);
 
     // 2. to 4. Resolved scenarios, question marks, last lesson viewed per chapter.
-    step("resolved scenarios", [&] { writeRows("QuerySaveScenarioStatus", { "Id", "Resolved" }, readRows("QueryGetScenariosStatus", 2), { 0, 1 }); });
-    step("question marks", [&] { writeRows("QuerySaveQuestionStatus", { "Question", "Marked", "Failed" }, readRows("QueryGetQuestionsStatus", 3), { 0, 1, 2 }); });
-    step("lessons viewed", [&] { writeRows("QuerySaveChapterStatus", { "Chapter", "LastLessonView" }, readRows("QueryGetChaptersStatus", 2), { 0, 1 }); });
+    step(
+        "resolved scenarios", [&] { return readRows("QueryGetScenariosStatus", 2); },
+        [&](auto const& rows) { writeRows("QuerySaveScenarioStatus", { "Id", "Resolved" }, rows, { 0, 1 }); });
+    step(
+        "question marks", [&] { return readRows("QueryGetQuestionsStatus", 3); },
+        [&](auto const& rows) { writeRows("QuerySaveQuestionStatus", { "Question", "Marked", "Failed" }, rows, { 0, 1, 2 }); });
+    step(
+        "lessons viewed", [&] { return readRows("QueryGetChaptersStatus", 2); },
+        [&](auto const& rows) { writeRows("QuerySaveChapterStatus", { "Chapter", "LastLessonView" }, rows, { 0, 1 }); });
     newConn.close();
     oldConn.close();
 }

@@ -20,7 +20,8 @@
 // reports a version below the one this build expects, a fresh shipped copy "BRIMDATATEMP" is filled
 // with the trainee's progress and then takes the live file's place. Both file changes end in one
 // atomic rename, so a crash at any moment leaves either the old or the new database, never a
-// broken one.
+// broken one. A live file that cannot serve is rebuilt the same way, and set aside only once the
+// rebuilt copy is complete: a start cut short after that finds the rebuilt copy and puts it in place.
 //
 // Callers reach the database through a DBSession on Instance(), which opens the connection, runs
 // queries by id with bound parameters and closes the connection on every path; the lower-level calls
@@ -40,6 +41,8 @@ public:
         CopyWritten, // the temporary copy is complete and flushed, not yet renamed
         UpgradeUserSaved, // the upgrade file holds the trainee's row, not the rest
         UpgradeFilled, // the upgrade file is complete and closed, the live file untouched
+        SalvageWritten, // the scratch copy of a damaged file, its header mended, is written
+        OldSetAside, // a rebuild has set the old live file aside; the rebuilt one is not yet in place
     };
 
     struct Setup {
@@ -118,26 +121,34 @@ private:
     void prepareFiles();
     void checkDataFolder() const;
     void clearLeftover(std::filesystem::path const& leftover) const;
+    // Clears the leftovers of the database engine's side files (journal, write-ahead log, shared
+    // memory) beside one of the manager's scratch files.
+    void clearSideFiles(std::filesystem::path const& database) const;
+    // Sets aside whatever stands under the name of one of the live file's side files and is not
+    // a plain file with one name that the trainer may read and write: the database engine opens
+    // them by name, following links and waiting on pipes.
+    void setAsideOddSideFiles() const;
+    // With no live file, puts a complete rebuilt copy left by a start cut short in its place;
+    // otherwise clears the upgrade file as a leftover.
+    void putRebuiltInPlace();
     // Moves a file that cannot serve as the database out of the way, under a free ".broken" name,
     // and logs it once it is done.
     std::filesystem::path setAside(std::filesystem::path const& path, std::string const& why) const;
-    // Rebuilds the live file from a shipped copy, carrying what can still be read of the
-    // trainee's progress; the old file is set aside.
-    void repair(std::string const& why);
     // Carries the trainee's row and progress from one connection to the other; `bestEffort`
     // skips what cannot be read (a repair) instead of failing (an upgrade).
     void copyProgress(DBConnection& from, DBConnection& to, bool bestEffort);
     // Whether a damaged file is an SQLite file at all (and may hold progress to carry over).
     static bool salvageable(std::filesystem::path const& damaged);
-    // Builds a fresh live file from a shipped copy with what can still be read of the damaged
-    // one, which is set aside.
-    void rebuildFromDamaged(std::string const& why);
-    // Carries what can still be read from a damaged file into `into`, through a scratch copy
-    // whose header's schema format is mended when it is out of range.
+    // Builds a fresh live file from a shipped copy with what can still be read of the live one,
+    // which is set aside once the fresh copy is complete.
+    void rebuild(std::string const& why);
+    // Carries what can still be read from a damaged file into `into`, reading it read-only and
+    // immutable, or a scratch copy of it whose header fields are mended when the database engine
+    // would refuse them.
     void salvage(std::filesystem::path const& damaged, DBConnection& into);
     // Reads the live file's version into `version`; why the file cannot serve (its version
     // unreadable or, at this build's version, a table or column a query names missing or
-    // renamed), or empty when it can.
+    // renamed; for an older version, one that the upgrade reads), or empty when it can.
     std::string misfit(int& version);
     void upgrade();
     void fault(FilePhase phase);

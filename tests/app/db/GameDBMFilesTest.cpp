@@ -4,19 +4,26 @@
 #include "tests/support/AppTestSupport.h"
 #include "tests/support/LoggedErrors.h"
 
+#include "app/db/DBSession.h"
 #include "app/db/GameDBM.h"
 
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -295,6 +302,28 @@ TEST_F(GameDBMUpgrade, AProcessKilledDuringTheUpgradeLeavesTheOldOrTheNewDatabas
 
 namespace {
 
+// Flips `mask` in the byte `offset` bytes after the first occurrence of `text` in the file.
+void flipInFile(std::filesystem::path const& file, std::string const& text, std::size_t offset, int mask)
+{
+    auto bytes = bytesOf(file);
+    auto at = std::search(bytes.begin(), bytes.end(), text.begin(), text.end());
+    ASSERT_NE(at, bytes.end()) << text;
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(at - bytes.begin()) + static_cast<std::streamoff>(offset));
+    out.put(static_cast<char>(*(at + static_cast<std::ptrdiff_t>(offset)) ^ mask));
+}
+
+// A folder made at a given path, removed with its parent.
+struct TempFolderIn {
+    explicit TempFolderIn(std::filesystem::path folder)
+        : m_path(std::move(folder))
+    {
+        std::filesystem::create_directories(m_path);
+    }
+    std::filesystem::path const& path() const { return m_path; }
+    std::filesystem::path m_path;
+};
+
 // What the log said during one start.
 struct LogCapture {
     LogCapture()
@@ -452,12 +481,21 @@ TEST(GameDBMFiles, ADamagedFileOfThisVersionIsSetAsideWithWhatProgressCanStillBe
         { "User rewritten without most columns",
             [](auto const& file) { exec(file, "DROP TABLE User; CREATE TABLE User (Language INTEGER, Note TEXT); INSERT INTO User VALUES (2, 'x');"); }, 2, 0 },
         { "DBVersion rewritten", [](auto const& file) { exec(file, "DROP TABLE DBVersion; CREATE TABLE DBVersion (Release TEXT); INSERT INTO DBVersion VALUES ('5');"); }, 2, 9 },
+        // A read-write reader calls the whole schema malformed; a read-only one reads every row.
+        { "a flipped bit in a column name of the User table's CHECK text", [](auto const& file) { flipInFile(file, "CHECK (IdUser = 1)", 7, 0x01); }, 2, 9 },
+        // The User table cannot be parsed at all: the other tables are still read.
+        { "a flipped bit in the User table's CHECK keyword", [](auto const& file) { flipInFile(file, "CHECK (IdUser = 1)", 0, 0x04); }, -1, 0 },
+        // The engine opens such a file read-only: the first setting saved would fail.
+        { "write version byte 18 above 2", [](auto const& file) { flipInFile(file, "SQLite format 3", 18, 0x02); }, 2, 9 },
     };
     int const shippedLanguage = queryInt(shippedDatabase(), "SELECT Language FROM User");
     ASSERT_NE(shippedLanguage, 2) << "the fixture tells the trainee's language from the shipped one";
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder data;
+        TempFolder top;
+        // The damaged file is read by a URI: what a folder's name holds must not be taken for a
+        // part of it.
+        TempFolderIn data(top.path() / "trainee's data ?mode=rw#%41 x");
         std::filesystem::path live = data.path() / "BRIMDATA";
         std::filesystem::copy_file(shippedDatabase(), live);
         exec(live, "UPDATE User SET Language = 2, RunQty = 9; UPDATE Scenarios SET Resolved = 1 WHERE IdScenario IN (0, 3);");
@@ -468,7 +506,7 @@ TEST(GameDBMFiles, ADamagedFileOfThisVersionIsSetAsideWithWhatProgressCanStillBe
             EXPECT_NE(log.text.find("moved it to"), std::string::npos) << log.text;
         }
         ASSERT_TRUE(isWholeDatabase(live));
-        EXPECT_EQ(queryInt(live, "SELECT Language FROM User"), c.language);
+        EXPECT_EQ(queryInt(live, "SELECT Language FROM User"), c.language == -1 ? shippedLanguage : c.language);
         EXPECT_EQ(queryInt(live, "SELECT RunQty FROM User"), c.runQty);
         EXPECT_EQ(queryInt(live, "SELECT count(*) FROM Scenarios WHERE Resolved = 1"), 2) << "progress kept";
         EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
@@ -508,4 +546,236 @@ TEST(GameDBMFiles, AProcessKilledWhileADamagedFileIsRebuiltKeepsTheDamagedFileFo
     GameDBM db(setupFor(data.path()));
     EXPECT_EQ(queryInt(live, "SELECT RunQty FROM User"), 9);
     EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
+}
+
+namespace {
+
+// A live file with the trainee's progress: forty runs, Spanish, two exercises passed.
+void makeLiveWithProgress(std::filesystem::path const& live)
+{
+    std::filesystem::copy_file(shippedDatabase(), live);
+    exec(live, "UPDATE User SET Language = 2, RunQty = 40; UPDATE Scenarios SET Resolved = 1 WHERE IdScenario IN (0, 3);");
+}
+
+void expectProgressKept(std::filesystem::path const& live)
+{
+    ASSERT_TRUE(isWholeDatabase(live));
+    EXPECT_EQ(queryInt(live, "SELECT RunQty FROM User"), 40);
+    EXPECT_EQ(queryInt(live, "SELECT Language FROM User"), 2);
+    EXPECT_EQ(queryInt(live, "SELECT count(*) FROM Scenarios WHERE Resolved = 1"), 2);
+}
+
+// A start that uses the database as the trainer does: it must be able to save a setting.
+void startAndSave(std::filesystem::path const& folder)
+{
+    GameDBM db(setupFor(folder));
+    DBSession session(db);
+    session.execute("QueryUpdateRecommendedByCentre", { { "VALUE", 1 } });
+}
+
+}
+
+TEST(GameDBMFiles, AStartCutShortAtAnyStepOfARebuildLosesNoProgress)
+{
+    // Each rebuild, killed or failing at each of its steps; the next start must find the old
+    // file, or the rebuilt one, and never fall back to the shipped database.
+    struct Recovery {
+        char const* name;
+        std::function<void(std::filesystem::path const& live, std::filesystem::path const& elsewhere)> damage;
+        std::vector<FilePhase> steps;
+    };
+    std::vector<FilePhase> const all = { FilePhase::CopyHalfWritten, FilePhase::CopyWritten, FilePhase::UpgradeUserSaved, FilePhase::UpgradeFilled,
+        FilePhase::OldSetAside };
+    std::vector<FilePhase> withScratch = all;
+    withScratch.insert(withScratch.begin() + 2, FilePhase::SalvageWritten);
+    Recovery const recoveries[] = {
+        { "a salvage of a header the engine refuses", [](auto const& live, auto const&) { flipInFile(live, "SQLite format 3", 47, 0xf0); }, withScratch },
+        { "a salvage of a file that fails its integrity check",
+            [](auto const& live, auto const&) {
+                exec(live, "CREATE INDEX LabelsByText ON Labels(Text); PRAGMA writable_schema = ON;"
+                           "UPDATE sqlite_master SET sql = 'CREATE INDEX LabelsByText ON Labels(IdLanguage)' WHERE name = 'LabelsByText';");
+            },
+            all },
+        { "a repair of a file without a table the trainer reads", [](auto const& live, auto const&) { exec(live, "DROP TABLE Labels;"); }, all },
+        { "a rebuild of a file with a second name",
+            [](auto const& live, auto const& elsewhere) {
+                std::filesystem::rename(live, elsewhere);
+                std::filesystem::create_hard_link(elsewhere, live);
+            },
+            all },
+    };
+    enum class Cut { Kill,
+        Failure };
+    for (auto const& recovery : recoveries) {
+        for (FilePhase step : recovery.steps) {
+            for (Cut cut : { Cut::Kill, Cut::Failure }) {
+                SCOPED_TRACE(std::string(recovery.name) + ", step " + std::to_string(static_cast<int>(step)) + (cut == Cut::Kill ? ", killed" : ", failing"));
+                TempFolder data;
+                TempFolder other;
+                std::filesystem::path live = data.path() / "BRIMDATA";
+                std::filesystem::path elsewhere = other.path() / "BRIMDATA";
+                makeLiveWithProgress(live);
+                recovery.damage(live, elsewhere);
+                auto outsideBefore = bytesOf(elsewhere);
+                auto cutShort = setupFor(data.path());
+                cutShort.faultHook = [step, cut](FilePhase now) {
+                    if (now != step)
+                        return;
+                    if (cut == Cut::Kill)
+                        std::raise(SIGKILL);
+                    throw std::runtime_error("no space left on device");
+                };
+                if (cut == Cut::Kill)
+                    EXPECT_EXIT({ GameDBM db(cutShort); std::_Exit(0); }, ::testing::KilledBySignal(SIGKILL), "");
+                else
+                    EXPECT_THROW(GameDBM db(cutShort), std::runtime_error);
+
+                startAndSave(data.path());
+                expectProgressKept(live);
+                EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
+                EXPECT_EQ(bytesOf(elsewhere), outsideBefore) << "nothing written through a second name";
+                LogCapture again;
+                startAndSave(data.path());
+                EXPECT_EQ(again.text, "") << "the next start leaves the rebuilt file be";
+            }
+        }
+    }
+}
+
+namespace {
+
+// A field of the database header, after its magic text (a file without it is not taken for a
+// database at all).
+struct HeaderField {
+    char const* name;
+    std::size_t first;
+    std::size_t last;
+    // Whether the database engine checks the field when it opens the file: every bit of it is
+    // flipped in turn, and the lowest bit of each byte of the others.
+    bool checked;
+};
+
+void PrintTo(HeaderField const& field, std::ostream* out) { *out << field.name; }
+
+class GameDBMHeaderSweep : public ::testing::TestWithParam<HeaderField> { };
+
+}
+
+TEST_P(GameDBMHeaderSweep, ADamagedHeaderByteKeepsWhatAReaderCanStillRead)
+{
+    // The start reaches a database that saves the trainee's settings, with the progress, and so
+    // does the next one.
+    TempFolder pristine;
+    makeLiveWithProgress(pristine.path() / "BRIMDATA");
+    auto const original = bytesOf(pristine.path() / "BRIMDATA");
+    HeaderField const field = GetParam();
+    for (std::size_t offset = field.first; offset <= field.last; ++offset) {
+        for (int bit = 0; bit < (field.checked ? 8 : 1); ++bit) {
+            SCOPED_TRACE("byte " + std::to_string(offset) + " bit " + std::to_string(bit));
+            TempFolder data;
+            std::filesystem::path live = data.path() / "BRIMDATA";
+            auto bytes = original;
+            bytes[offset] = static_cast<char>(bytes[offset] ^ (1 << bit));
+            {
+                std::ofstream out(live, std::ios::binary);
+                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            }
+            ASSERT_NO_THROW(startAndSave(data.path()));
+            expectProgressKept(live);
+            ASSERT_NO_THROW(startAndSave(data.path()));
+            expectProgressKept(live);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameDBMFiles, GameDBMHeaderSweep,
+    ::testing::Values(HeaderField { "PageSize", 16, 17, true }, HeaderField { "FileFormatVersions", 18, 19, true }, HeaderField { "ReservedSpace", 20, 20, true },
+        HeaderField { "PayloadFractions", 21, 23, true }, HeaderField { "ChangeCounter", 24, 27, false }, HeaderField { "PageCount", 28, 31, true },
+        HeaderField { "FreeList", 32, 39, false }, HeaderField { "SchemaCookie", 40, 43, false }, HeaderField { "SchemaFormat", 44, 47, true },
+        HeaderField { "CacheSize", 48, 51, false }, HeaderField { "AutoVacuum", 52, 55, false }, HeaderField { "TextEncoding", 56, 59, true },
+        HeaderField { "UserVersion", 60, 63, false }, HeaderField { "IncrementalVacuum", 64, 67, false }, HeaderField { "ApplicationId", 68, 71, false },
+        HeaderField { "Reserved", 72, 91, false }, HeaderField { "VersionValidFor", 92, 99, false }),
+    [](::testing::TestParamInfo<HeaderField> const& field) { return std::string(field.param.name); });
+
+TEST(GameDBMFiles, WhatStandsUnderTheNameOfASideFileIsSetAsideUnopened)
+{
+    // The database engine opens a journal, a write-ahead log and a shared-memory file beside the
+    // live file by name. Whatever stands there that is not a plain file of the trainer's is moved
+    // away before the live file is opened: nothing outside the data folder is written, nothing
+    // waits on a pipe, and both starts save the trainee's settings with the progress kept.
+    struct Kind {
+        char const* name;
+        std::function<bool(std::filesystem::path const& side, std::filesystem::path const& outside)> make; // false: cannot be made here
+    } const kinds[] = {
+        { "a pipe", [](auto const& side, auto const&) { return ::mkfifo(side.c_str(), 0600) == 0; } },
+        { "a link to a file outside", [](auto const& side, auto const& outside) { std::filesystem::create_symlink(outside, side); return true; } },
+        { "a dangling link", [](auto const& side, auto const& outside) { std::filesystem::create_symlink(outside.string() + ".none", side); return true; } },
+        { "a link to a folder", [](auto const& side, auto const& outside) { std::filesystem::create_directory_symlink(outside.parent_path(), side); return true; } },
+        { "a folder", [](auto const& side, auto const&) { return std::filesystem::create_directories(side / "inside"); } },
+        { "a second name of a file outside", [](auto const& side, auto const& outside) { std::filesystem::create_hard_link(outside, side); return true; } },
+        { "a socket",
+            [](auto const& side, auto const&) {
+                int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                sockaddr_un address {};
+                address.sun_family = AF_UNIX;
+                if (fd < 0 || side.string().size() >= sizeof address.sun_path)
+                    return false;
+                std::strcpy(address.sun_path, side.c_str());
+                bool made = ::bind(fd, reinterpret_cast<sockaddr const*>(&address), sizeof address) == 0;
+                ::close(fd);
+                return made;
+            } },
+        { "a device", [](auto const& side, auto const&) { return ::mknod(side.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; } },
+    };
+    for (char const* suffix : { "-journal", "-wal", "-shm" }) {
+        for (auto const& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.name) + " as BRIMDATA" + suffix);
+            TempFolder data;
+            TempFolder other;
+            std::filesystem::path live = data.path() / "BRIMDATA";
+            std::filesystem::path side = data.path() / (std::string("BRIMDATA") + suffix);
+            std::filesystem::path outside = other.path() / "someone-elses";
+            std::ofstream(outside) << "someone else's file, not to be written";
+            auto before = bytesOf(outside);
+            makeLiveWithProgress(live);
+            if (!kind.make(side, outside)) {
+                std::cout << "(" << kind.name << " cannot be made here)\n";
+                continue;
+            }
+            {
+                LogCapture log;
+                ASSERT_NO_THROW(startAndSave(data.path()));
+                EXPECT_NE(log.text.find("moved it to " + side.string() + ".broken"), std::string::npos) << log.text;
+            }
+            expectProgressKept(live);
+            EXPECT_EQ(queryInt(live, "SELECT RecommendedByCentre FROM User"), 1);
+            LogCapture again;
+            ASSERT_NO_THROW(startAndSave(data.path()));
+            EXPECT_EQ(again.text, "");
+            expectProgressKept(live);
+            EXPECT_EQ(bytesOf(outside), before) << "nothing written outside the data folder";
+            EXPECT_FALSE(std::filesystem::exists(other.path() / "someone-elses.none"));
+        }
+    }
+}
+
+TEST_F(GameDBMUpgrade, AnOlderFileLackingAColumnTheUpgradeReadsIsRebuiltWithItsProgress)
+{
+    // The upgrade would fail at every start and keep a file the trainer's queries no longer fit.
+    exec(live(), "ALTER TABLE User DROP COLUMN AppRate;");
+    {
+        LogCapture log;
+        GameDBM db(setup());
+        EXPECT_NE(log.text.find("QueryGetUser"), std::string::npos) << log.text;
+        EXPECT_NE(log.text.find("rebuilt"), std::string::npos) << log.text;
+    }
+    EXPECT_EQ(queryInt(live(), "SELECT Version FROM DBVersion"), 2);
+    EXPECT_EQ(queryInt(live(), "SELECT RunQty FROM User"), 9);
+    EXPECT_EQ(queryInt(live(), "SELECT Language FROM User"), 2);
+    EXPECT_EQ(queryInt(live(), "SELECT count(*) FROM Scenarios WHERE Resolved = 1"), 3);
+    EXPECT_EQ(queryInt(live(), "SELECT LastLessonView FROM Chapters WHERE OrderChapter = 1"), 3);
+    EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
+    LogCapture again;
+    GameDBM db(setup());
+    EXPECT_EQ(again.text, "");
 }
