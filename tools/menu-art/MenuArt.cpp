@@ -2,7 +2,7 @@
 // each shape an anti-aliased edge one pixel wide. Shapes meant to be tinted by the scene are white;
 // the background, the mascot and the splash emblem carry their own colours.
 //
-//   vhf-menu-art OUTPUT_FOLDER
+//   vhf-menu-art MENU_FOLDER TUTORIAL_FOLDER   (the help's picture goes to the second)
 
 #include "tools/art/ArtPicture.h"
 
@@ -125,6 +125,7 @@ public:
 };
 
 std::string g_folder;
+std::string g_tutorialFolder;
 int g_failures = 0;
 
 void save(Picture const& picture, char const* name)
@@ -582,8 +583,8 @@ void tutorialScreen()
         p.fill(circle(at, 11), hex(0x0E1A2B));
     }
     std::string folder = g_folder;
-    // The picture lives beside the menu's folder, one copy per language.
-    g_folder = folder + "/..";
+    // The help's picture lives in a folder of its own, one copy per language.
+    g_folder = g_tutorialFolder;
     save(p, "Tuto02_EN");
     save(p, "Tuto02_ES");
     g_folder = folder;
@@ -593,11 +594,12 @@ void tutorialScreen()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vhf-menu-art OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vhf-menu-art MENU_FOLDER TUTORIAL_FOLDER\n");
         return 2;
     }
     g_folder = argv[1];
+    g_tutorialFolder = argv[2];
     background();
     mascot();
     emblem();
