@@ -671,7 +671,12 @@ void UIRenderer::collectText(Engine::Text const& text, Engine::Canvas const& can
     e.box.alignment = text.alignment;
     e.box.wrap = text.wrap;
     e.box.lineSpacing = text.lineSpacing;
-    e.box.scale = canvas.scaleFactor();
+    // A text grows and shrinks with its element's scale (a zoomed lesson page, a pressed key),
+    // laid out and rasterised at the size it is shown. Glyphs are never stretched: a scale
+    // unequal on the two axes takes the smaller, so the text stays inside its box.
+    glm::mat3 toCanvas = rt->localToCanvas();
+    float along = std::min(glm::length(glm::vec2(toCanvas[0])), glm::length(glm::vec2(toCanvas[1])));
+    e.box.scale = canvas.scaleFactor() * along;
     e.clip = clipOf(text.gameObject(), canvas);
     m_elements.push_back(e);
     ++m_stats.texts;
