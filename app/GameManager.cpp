@@ -76,13 +76,19 @@ void GameManager::onCreate()
     } catch (GameDBM::Unavailable const& e) {
         // Never a silent empty menu: the trainee reads what went wrong and what to do.
         startupProblem = e.what();
+        startupProblemEs = e.spanish();
     } catch (std::exception const& e) {
+        std::string const folder = Engine::Paths::dataFolder().string();
         startupProblem = std::string("The trainer could not load its settings from its database: ") + e.what()
-            + ". Close the trainer and start it again; if this message comes back, move the file BRIMDATA out of "
-            + Engine::Paths::dataFolder().string() + " to start afresh.";
+            + ". Close the trainer and start it again; if this message comes back, move the file BRIMDATA out of " + folder
+            + " to start afresh.";
+        startupProblemEs = std::string("El entrenador no ha podido leer su configuración de la base de datos. Motivo (en inglés): ")
+            + e.what() + ". Cierra el entrenador y vuelve a abrirlo; si este mensaje vuelve, saca el archivo BRIMDATA de " + folder
+            + " para empezar de cero.";
     }
     if (!startupProblem.empty()) {
-        Engine::Log::error("GameManager: " + startupProblem);
+        // The trainee's own words, as on the screen: no tag of ours before them.
+        Engine::Log::error(startupProblem);
         showStartupProblem();
     }
 }
@@ -110,8 +116,10 @@ void GameManager::showStartupProblem()
     auto& bodyRect = body.addComponent<Engine::RectTransform>();
     bodyRect.anchoredPosition = { 0, -40 };
     bodyRect.sizeDelta = { 900, 240 };
-    // The reason comes from the system in English; the frame around it in the trainee's language.
-    addProblemText(body, (spanish ? "Motivo (en inglés): " : "") + startupProblem, nullptr, 20, Engine::Alignment::UpperCenter,
+    // The system's own reason comes in English; the rest of the screen in the trainee's language.
+    std::string const shown = !spanish ? startupProblem : !startupProblemEs.empty() ? startupProblemEs
+                                                                                    : "Motivo (en inglés): " + startupProblem;
+    addProblemText(body, shown, nullptr, 20, Engine::Alignment::UpperCenter,
         { 0.88f, 0.92f, 0.97f, 1 });
 
     // The one way on from here: the trainer closes, to be started again on a folder that works.

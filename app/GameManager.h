@@ -59,6 +59,9 @@ public:
     // Why the trainer's state could not be loaded at start-up, with what the trainee can do;
     // empty when all went well. It is shown over the screen and written to the log.
     std::string startupProblem;
+    // The same in Spanish, for a Spanish desktop (empty when there is none: the screen then marks
+    // the English text as such).
+    std::string startupProblemEs;
     // False when the start-up problem above left the trainer without its database: screens then
     // read nothing from it (the problem screen says why).
     bool hasDatabase() const { return startupProblem.empty(); }

@@ -500,9 +500,9 @@ std::string ScenarioManager::UTF8ByteArrayToString(std::vector<unsigned char> co
 
 // --- Inspect
 
-void ScenarioManager::recordTransmission(std::string line)
+void ScenarioManager::recordTransmission(std::string line, Engine::LogLevel level)
 {
-    Engine::Log::info("ScenarioManager: " + line);
+    Engine::Log::write(level, "ScenarioManager: " + line);
     if (m_transmissions.size() == 32)
         m_transmissions.erase(m_transmissions.begin());
     m_transmissions.push_back(std::move(line));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/WeakRef.h"
 #include "engine/routines/Routine.h"
 #include "radio/model/ChannelTypeTable.h"
@@ -178,8 +179,9 @@ public:
     void stopSounds();
 
     // What the stations sent to the radio from scenario actions, newest last (at most the last 32
-    // lines): each voice chunk and each DSC call, for the instructor's inspect.
-    void recordTransmission(std::string line);
+    // lines): each voice chunk and each DSC call, for the instructor's inspect. The line goes to the
+    // log at `level`: a voice message's chunks, a score of lines each, at debug.
+    void recordTransmission(std::string line, Engine::LogLevel level = Engine::LogLevel::Info);
     std::vector<std::string> const& transmissionLog() const { return m_transmissions; }
 
     // The routines of the run, by the names they are known by.

@@ -377,11 +377,21 @@ void GameDBM::fault(FilePhase phase)
         m_setup.faultHook(phase);
 }
 
+namespace {
+
+// How a Spanish screen gives the system's own words, which come in English.
+std::string systemReasonEs(std::string const& reason) { return " Motivo del sistema (en inglés): " + reason + "."; }
+
+}
+
 void GameDBM::checkDataFolder() const
 {
     std::filesystem::path const& folder = m_setup.dataFolder;
     std::string const what = " Make it a folder you can read and write, or start the trainer with VHF_TRAINER_DATA naming one"
                              " (VHF_TRAINER_DATA=/path/to/folder vhf-trainer).";
+    std::string const whatEs = " Elige una carpeta en la que puedas leer y escribir, o arranca el entrenador con VHF_TRAINER_DATA"
+                               " indicando una (VHF_TRAINER_DATA=/ruta/a/la/carpeta vhf-trainer).";
+    std::string const name = folder.string();
     struct stat info { };
     if (::stat(folder.c_str(), &info) != 0) {
         int const missing = errno;
@@ -391,16 +401,23 @@ void GameDBM::checkDataFolder() const
         if (missing == ENOENT) {
             std::filesystem::create_directories(folder, ec);
             if (ec)
-                throw Unavailable("The data folder " + folder.string() + " cannot be made: " + ec.message() + "." + what);
+                throw Unavailable("The data folder " + name + " cannot be made: " + ec.message() + "." + what,
+                    "No se puede crear la carpeta de datos " + name + "." + systemReasonEs(ec.message()) + whatEs);
         }
         if (missing != ENOENT || ::stat(folder.c_str(), &info) != 0)
-            throw Unavailable("The data folder " + folder.string() + " cannot be used: " + std::strerror(missing) + "." + what);
+            throw Unavailable("The data folder " + name + " cannot be used: " + std::strerror(missing) + "." + what,
+                "No se puede usar la carpeta de datos " + name + "." + systemReasonEs(std::strerror(missing)) + whatEs);
     }
     if (!S_ISDIR(info.st_mode))
-        throw Unavailable("The data folder " + folder.string() + " is a file, not a folder." + what);
-    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
-        throw Unavailable("The data folder " + folder.string() + " cannot be " + (::access(folder.c_str(), R_OK | X_OK) == 0 ? "written" : "read")
-            + " (" + std::strerror(errno) + ")." + what);
+        throw Unavailable("The data folder " + name + " is a file, not a folder." + what,
+            "La carpeta de datos " + name + " es un archivo, no una carpeta." + whatEs);
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+        int const denied = errno;
+        bool const readable = ::access(folder.c_str(), R_OK | X_OK) == 0;
+        throw Unavailable("The data folder " + name + " cannot be " + (readable ? "written" : "read") + " (" + std::strerror(denied) + ")." + what,
+            std::string(readable ? "No se puede escribir en" : "No se puede leer") + " la carpeta de datos " + name + "."
+                + systemReasonEs(std::strerror(denied)) + whatEs);
+    }
 }
 
 void GameDBM::clearLeftover(std::filesystem::path const& leftover) const
@@ -415,7 +432,9 @@ void GameDBM::clearLeftover(std::filesystem::path const& leftover) const
         std::error_code ec;
         std::filesystem::remove(leftover, ec);
         if (ec)
-            throw Unavailable("The leftover file " + leftover.string() + " cannot be removed (" + ec.message() + "). Make the data folder writable.");
+            throw Unavailable("The leftover file " + leftover.string() + " cannot be removed (" + ec.message() + "). Make the data folder writable.",
+                "No se puede borrar el archivo sobrante " + leftover.string() + "." + systemReasonEs(ec.message())
+                    + " Haz que se pueda escribir en la carpeta de datos.");
         return;
     }
     setAside(leftover, std::string("it is ") + Engine::DataFile::kindName(info.st_mode) + " in the place of a temporary file");
@@ -430,9 +449,13 @@ std::filesystem::path GameDBM::setAside(std::filesystem::path const& path, std::
         aside = path;
         aside += ".broken." + std::to_string(n);
     }
-    if (std::rename(path.c_str(), aside.c_str()) != 0)
-        throw Unavailable(path.string() + " cannot be used (" + why + ") and cannot be moved out of the way (" + std::strerror(errno)
-            + "). Make the data folder writable, or move the file away yourself.");
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        std::string const reason = std::strerror(errno);
+        throw Unavailable(path.string() + " cannot be used (" + why + ") and cannot be moved out of the way (" + reason
+                + "). Make the data folder writable, or move the file away yourself.",
+            "No se puede usar " + path.string() + " ni apartarlo." + systemReasonEs(reason)
+                + " Haz que se pueda escribir en la carpeta de datos, o aparta el archivo tú mismo.");
+    }
     syncFolder(path.parent_path());
     Engine::Log::error("GameDBM: " + path.string() + " cannot be used (" + why + "); moved it to " + aside.string());
     return aside;

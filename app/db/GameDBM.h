@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The single access point to the trainer's database.
@@ -30,9 +31,19 @@ class GameDBM {
 public:
     // The database cannot be used and cannot be repaired from here: the data folder is missing,
     // not a folder, read-only or unreadable. what() says what is wrong and what the trainee can do.
+    // spanish() says the same for a Spanish screen, the system's own reason left in English and
+    // marked so; empty when only the English text exists.
     class Unavailable : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        explicit Unavailable(std::string const& english, std::string spanish = {})
+            : std::runtime_error(english)
+            , m_spanish(std::move(spanish))
+        {
+        }
+        std::string const& spanish() const { return m_spanish; }
+
+    private:
+        std::string m_spanish;
     };
 
     // Moments of the file work at which a test may simulate a crash or a failure.

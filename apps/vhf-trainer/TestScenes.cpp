@@ -175,4 +175,7 @@ void registerTestScenes(Engine::Runtime& runtime)
         label.fontSize = 22;
         label.color = { 0.1f, 0.12f, 0.1f, 1 };
     });
+
+    for (std::string_view name : testSceneNames())
+        runtime.scenes().markForTesting(name);
 }

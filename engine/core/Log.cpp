@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -42,12 +43,23 @@ namespace {
 
     // The log is appended only to a plain file of the data folder itself: a link there would
     // send the trainer's lines wherever it points, and a pipe would stall the trainer.
-    int openLogFile(std::filesystem::path const& path)
+    //
+    // A data folder that is missing (not made yet) or that cannot be written is not the log's to
+    // report: the start-up check of the data folder makes it or says why it cannot, with the
+    // system's real reason. `retry` is set while the folder is missing, so that the log starts once
+    // the folder is made.
+    int openLogFile(std::filesystem::path const& path, bool& retry)
     {
+        retry = false;
         std::string why;
         DataFile::Handle file = DataFile::open(path, O_WRONLY | O_APPEND | O_CREAT, why);
-        if (!file)
-            std::fprintf(stderr, "[warning] the log is not written to %s: %s\n", path.c_str(), why.c_str());
+        if (!file) {
+            std::filesystem::path const folder = path.parent_path();
+            if (::access(folder.c_str(), W_OK | X_OK) != 0)
+                retry = errno == ENOENT;
+            else
+                std::fprintf(stderr, "[warning] the log is not written to %s: %s\n", path.c_str(), why.c_str());
+        }
         return file.release();
     }
 
@@ -78,8 +90,9 @@ void Log::write(LogLevel level, std::string_view message)
         std::fprintf(stdout, "log: %.*s\n", static_cast<int>(message.size()), message.data());
     if (s.fileEnabled) {
         if (!s.fileTried) {
-            s.fileTried = true;
-            s.file = openLogFile(Paths::dataFolder() / "trainer.log");
+            bool retry = false;
+            s.file = openLogFile(Paths::dataFolder() / "trainer.log", retry);
+            s.fileTried = !retry;
         }
         if (s.file >= 0) {
             std::string line = std::string("[") + levelName(level) + "] ";

@@ -20,14 +20,23 @@ std::vector<std::string> SceneManager::sceneNames() const
     return out;
 }
 
+void SceneManager::markForTesting(std::string_view name) { m_forTesting.emplace(name); }
+
 std::string SceneManager::unknownSceneMessage(std::string_view name) const
 {
     std::string message = "no scene named '" + std::string(name) + "'; the scenes are:";
+    std::string testing;
     char const* separator = " ";
     for (auto const& [scene, builder] : m_builders) {
+        if (m_forTesting.contains(scene)) {
+            testing += (testing.empty() ? " " : ", ") + scene;
+            continue;
+        }
         message += separator + scene;
         separator = ", ";
     }
+    if (!testing.empty())
+        message += "; scenes for testing:" + testing;
     return message;
 }
 

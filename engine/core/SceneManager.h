@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,10 @@ public:
     void registerScene(std::string name, Builder builder);
     bool hasScene(std::string_view name) const;
     std::vector<std::string> sceneNames() const;
-    // "no scene named 'NAME'; the scenes are: A, B, C" for a name that is not registered.
+    // Marks a registered scene as one made for testing: listed apart from the trainee's.
+    void markForTesting(std::string_view name);
+    // "no scene named 'NAME'; the scenes are: A, B, C" for a name that is not registered, with
+    // "; scenes for testing: T, U" after them when some are marked.
     std::string unknownSceneMessage(std::string_view name) const;
 
     // Loads at the end of this frame. An unknown name is logged and ignored (returns false).
@@ -55,6 +59,7 @@ public:
 private:
     Runtime& m_runtime;
     std::map<std::string, Builder, std::less<>> m_builders;
+    std::set<std::string, std::less<>> m_forTesting;
     std::string m_active;
     std::string m_pending;
     std::string m_lastError;

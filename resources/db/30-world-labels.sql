@@ -1,6 +1,7 @@
 -- Texts of the sea scene in English (1) and Spanish (2): the warnings at the limits of the
 -- exercise area and off the coast, the views' return button and the captions of the bridge's wheel
--- and throttle, filled by scan (a backslash and n would break the line).
+-- and throttle, filled by scan (a backslash and n would break the line); and the plotter's two
+-- start-up messages, set by the plotter as it starts (in capitals: they blink to small letters).
 
 INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('LimitWarninglbl', 1, 'LEAVING THE EXERCISE AREA - TURN BACK'),
@@ -22,4 +23,8 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('ThrottleAsternlbl', 1, 'ASTERN'),
     ('ThrottleAsternlbl', 2, 'ATRÁS'),
     ('ThrottleStoplbl', 1, 'STOP'),
-    ('ThrottleStoplbl', 2, 'PARADA');
+    ('ThrottleStoplbl', 2, 'PARADA'),
+    ('GPSInitializinglbl', 1, 'INITIALIZING'),
+    ('GPSInitializinglbl', 2, 'INICIANDO'),
+    ('GPSAcquiringlbl', 1, 'ACQUIRING SATELLITES'),
+    ('GPSAcquiringlbl', 2, 'BUSCANDO SATÉLITES');

@@ -149,8 +149,9 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
         char at[32];
         std::snprintf(at, sizeof at, "%.2f", Engine::Time::time() - gameStart);
         manager->recordTransmission("voice " + txID + " " + clipname + " chunk " + std::to_string(j) + "/" + std::to_string(chunkCount) + ": "
-            + std::to_string(count) + (count == 1 ? " sample + " : " samples + ") + std::to_string(AUDIOCHUNKSIZE - count) + " silent at " + at + " s"
-            + (delivered ? "" : " (radio off)"));
+                + std::to_string(count) + (count == 1 ? " sample + " : " samples + ") + std::to_string(AUDIOCHUNKSIZE - count) + " silent at " + at + " s"
+                + (delivered ? "" : " (radio off)"),
+            Engine::LogLevel::Debug);
         double elapsed = Engine::Time::realtimeSinceStartup() * 1000.0 - t0;
         if (elapsed > kConditionGraceMs && !checkComConditions(*manager)) {
             manager->scenarioFailed();

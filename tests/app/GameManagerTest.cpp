@@ -464,6 +464,26 @@ TEST_F(GameManagerStartup, ADataFolderThatCannotBeUsedIsShownOverTheMenuAndLogge
     EXPECT_NE(message->text.find("VHF_TRAINER_DATA"), std::string::npos) << message->text;
 }
 
+TEST_F(GameManagerStartup, OnASpanishDesktopTheDataFolderScreenIsSpanishButForTheSystemsOwnWords)
+{
+    std::ofstream(data.path() / "aFile") << "x";
+    Engine::Paths::setDataFolder(data.path() / "aFile" / "data");
+    ::setenv("LC_ALL", "es_ES.UTF-8", 1);
+    ASSERT_NO_FATAL_FAILURE(openMainMenu());
+    ::unsetenv("LC_ALL");
+    Engine::GameObject* shown = runtime->find("StartupProblem");
+    ASSERT_NE(shown, nullptr);
+    std::string const text = shown->directChild("Message")->getComponent<Engine::Text>()->text;
+    // The trainer's own sentences in Spanish, the system's reason in English and said to be so.
+    EXPECT_EQ(text.rfind("No se puede usar la carpeta de datos ", 0), 0u) << text;
+    EXPECT_NE(text.find("Motivo del sistema (en inglés): Not a directory."), std::string::npos) << text;
+    EXPECT_NE(text.find("VHF_TRAINER_DATA=/ruta/a/la/carpeta"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Make it a folder"), std::string::npos) << text;
+    EXPECT_EQ(shown->directChild("StartupExitButton")->directChild("Label")->getComponent<Engine::Text>()->text, "Salir");
+    // The log keeps the English line.
+    EXPECT_NE(gm->startupProblem.find("cannot be used: Not a directory"), std::string::npos) << gm->startupProblem;
+}
+
 // A data folder that cannot be made says why (the system's own reason, not a later one), where to
 // name another (VHF_TRAINER_DATA), logs that one error and nothing after it, and closes the trainer
 // from its Exit button.

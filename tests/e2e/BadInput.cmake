@@ -39,7 +39,8 @@ expect("headless with nothing to run" 2 "^vhf-trainer: --headless needs --script
 expect("headless and window together" 2 "--headless and --window cannot be used together"
     COMMAND --headless --window --script "${WORK}/menu.script")
 # A misspelt scene: the trainer names the ones it has, and so does the help.
-expect("a scene name in the wrong case" 2 "no scene named 'radiobench'; the scenes are: [^\n]*MainMenu[^\n]*RadioBench"
+# The scenes made for testing come after the trainee's, apart, as in the help.
+expect("a scene name in the wrong case" 2 "no scene named 'radiobench'; the scenes are: [^;\n]*MainMenu[^;\n]*RadioBench[^;\n]*; scenes for testing: [^;\n]*UiTest\n"
     COMMAND --headless --scene radiobench)
 file(WRITE "${WORK}/misspelt.script" "scene radiobench\n")
 expect("a misspelt scene in a script" 2 "script:1: no scene named 'radiobench'; the scenes are: [^\n]*RadioBench"
@@ -92,13 +93,18 @@ foreach(transmit_case IN LISTS transmit_cases)
     expect("script numbers: transmit ${line}" 2 "script:2: transmit: ${message}\n$" COMMAND --headless --script "${WORK}/transmit.script")
 endforeach()
 
-# A data folder that is a file: the menu comes up with the reason and what to do, never empty.
+# A data folder that is a file: the menu comes up with the reason and what to do, never empty; the
+# terminal says it in one line, the trainee's words without a tag of ours (the log file, which
+# cannot be made there, is the folder's problem and not said again).
 file(WRITE "${WORK}/not-a-folder" "x")
 set(ENV{VHF_TRAINER_DATA} "${WORK}/not-a-folder")
+# As a trainee runs it: with the log file, which the tests otherwise leave out.
+unset(ENV{VHF_TRAINER_TEST})
 file(WRITE "${WORK}/menu.script" "scene MainMenu\ninspect GameManager\nprint StartupProblem\n")
-expect("a data folder that is a file" 0 "GameManager: The data folder [^\n]*not-a-folder is a file, not a folder"
+expect("a data folder that is a file" 0 "^\\[error\\] The data folder [^\n]*not-a-folder is a file, not a folder[^\n]*\n$"
     OUT "startupProblem: The data folder [^\n]*is a file, not a folder[^\n]*VHF_TRAINER_DATA.*Message: The data folder"
     COMMAND --headless --script "${WORK}/menu.script")
+set(ENV{VHF_TRAINER_TEST} 1)
 set(ENV{VHF_TRAINER_DATA} "${WORK}/data")
 
 # A copy of the resources whose bench scene is broken: the load fails, and says where.

@@ -285,6 +285,8 @@ Engine::Routine GPSDevice::initializationCR()
     int step = 0;
     auto next = [&start, &step] { return Engine::seconds(start + 0.25 * ++step - Engine::Time::time()); };
     // Two messages, "initializing" and then "acquiring", each blinking five times.
+    if (GameManager* gm = GameManager::instance())
+        m_screens.setStartUpTexts(gm->label("GPSInitializinglbl"), gm->label("GPSAcquiringlbl"));
     m_screens.showStartUp();
     for (int message = 0; message < 2; ++message) {
         if (message == 1)

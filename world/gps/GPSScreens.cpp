@@ -42,11 +42,24 @@ namespace {
         if (Engine::Text* t = ref.get())
             t->setText(std::move(text));
     }
+    // Letters of plain ASCII and the accented Latin letters of the Spanish messages (UTF-8 C3 80 to
+    // C3 BE: capitals and small letters 0x20 apart, the signs × and ÷ aside) change case.
     std::string changeCase(std::string text, bool upper)
     {
-        for (auto& c : text)
-            if (static_cast<unsigned char>(c) < 0x80)
-                c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            auto c = static_cast<unsigned char>(text[i]);
+            if (c < 0x80) {
+                text[i] = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+            } else if (c == 0xC3 && i + 1 < text.size()) {
+                auto next = static_cast<unsigned char>(text[++i]);
+                bool capital = next >= 0x80 && next <= 0x9E && next != 0x97;
+                bool small = next >= 0xA0 && next <= 0xBE && next != 0xB7;
+                if (upper && small)
+                    text[i] = static_cast<char>(next - 0x20);
+                else if (!upper && capital)
+                    text[i] = static_cast<char>(next + 0x20);
+            }
+        }
         return text;
     }
 
@@ -191,6 +204,14 @@ void GPSScreens::showAcquiring()
     show(GPSInitializatingTextGO, false);
     show(GPSAcquiringSatTextGO, true);
     m_startUpMessage = &GPSAcquiringSatTextGO;
+}
+
+void GPSScreens::setStartUpTexts(std::string const& initializing, std::string const& acquiring)
+{
+    if (Engine::Text* t = GPSInitializatingTextGO.get(); t && !initializing.empty())
+        t->setText(initializing);
+    if (Engine::Text* t = GPSAcquiringSatTextGO.get(); t && !acquiring.empty())
+        t->setText(acquiring);
 }
 
 void GPSScreens::blinkStartUpMessage(bool upper)

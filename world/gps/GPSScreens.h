@@ -91,6 +91,9 @@ public:
     // end the strip in place of the page.
     void showStartUp();
     void showAcquiring();
+    // The two start-up messages in the trainee's language (in capitals); an empty text keeps the
+    // scene's own.
+    void setStartUpTexts(std::string const& initializing, std::string const& acquiring);
     void blinkStartUpMessage(bool upper);
     void endStartUp();
     // The powering-off countdown on the data page: shown, its figure, hidden.
