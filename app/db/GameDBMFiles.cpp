@@ -1,0 +1,96 @@
+#include "app/db/GameDBMFiles.h"
+
+#include "engine/core/DataFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+namespace GameDBMFiles {
+
+[[noreturn]] void throwErrno(std::string const& what, std::filesystem::path const& path)
+{
+    throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+void writeDurably(std::filesystem::path const& path, std::vector<std::uint8_t> const& bytes, std::size_t pauseAt,
+    std::function<void()> const& atPause)
+{
+    std::string why;
+    int fd = Engine::DataFile::open(path, O_WRONLY | O_CREAT | O_TRUNC, why).release();
+    if (fd < 0)
+        throw std::runtime_error("cannot create " + path.string() + ": " + why);
+    auto writeRange = [&](std::size_t from, std::size_t to) {
+        while (from < to) {
+            ssize_t n = ::write(fd, bytes.data() + from, to - from);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                int saved = errno;
+                ::close(fd);
+                errno = saved;
+                throwErrno("cannot write", path);
+            }
+            from += static_cast<std::size_t>(n);
+        }
+    };
+    writeRange(0, pauseAt);
+    try {
+        atPause();
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    writeRange(pauseAt, bytes.size());
+    if (::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        throwErrno("cannot flush", path);
+    }
+    if (::close(fd) != 0)
+        throwErrno("cannot close", path);
+}
+
+void syncFolder(std::filesystem::path const& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void renameInto(std::filesystem::path const& from, std::filesystem::path const& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        throwErrno("cannot move " + from.string() + " to", to);
+    syncFolder(to.parent_path());
+}
+
+void removeSideFiles(std::filesystem::path const& database)
+{
+    std::error_code ec;
+    for (char const* suffix : kSideFileSuffixes)
+        std::filesystem::remove(database.string() + suffix, ec);
+}
+
+std::filesystem::path sideFile(std::filesystem::path const& database, char const* suffix)
+{
+    std::filesystem::path side = database;
+    side += suffix;
+    return side;
+}
+
+std::filesystem::path partialPath(std::filesystem::path const& target)
+{
+    std::filesystem::path partial = target;
+    partial += ".part";
+    return partial;
+}
+
+}
