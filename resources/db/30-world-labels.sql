@@ -1,7 +1,8 @@
 -- Texts of the sea scene in English (1) and Spanish (2): the warnings at the limits of the
 -- exercise area and off the coast, the views' return button and the captions of the bridge's wheel
 -- and throttle, filled by scan (a backslash and n would break the line); and the plotter's two
--- start-up messages, set by the plotter as it starts (in capitals: they blink to small letters).
+-- start-up messages, set by the plotter as it starts (in capitals: they blink to small letters), and
+-- the words of its powering-off countdown.
 
 INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('LimitWarninglbl', 1, 'LEAVING THE EXERCISE AREA - TURN BACK'),
@@ -27,4 +28,6 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('GPSInitializinglbl', 1, 'INITIALIZING'),
     ('GPSInitializinglbl', 2, 'INICIANDO'),
     ('GPSAcquiringlbl', 1, 'ACQUIRING SATELLITES'),
-    ('GPSAcquiringlbl', 2, 'BUSCANDO SATÉLITES');
+    ('GPSAcquiringlbl', 2, 'BUSCANDO SATÉLITES'),
+    ('GPSPoweringOfflbl', 1, 'Powering Off'),
+    ('GPSPoweringOfflbl', 2, 'Apagando');

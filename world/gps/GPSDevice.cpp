@@ -254,6 +254,8 @@ void GPSDevice::StopTurningOff()
 
 Engine::Routine GPSDevice::PoweringOffCR()
 {
+    if (GameManager* gm = GameManager::instance())
+        m_screens.setPoweringOffText(gm->label("GPSPoweringOfflbl"));
     m_screens.showPoweringOff();
     double start = Engine::Time::time();
     int counter = 5;

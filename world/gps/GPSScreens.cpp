@@ -237,7 +237,13 @@ void GPSScreens::showPoweringOff()
     show(poweringOffTextGO, true);
 }
 
-void GPSScreens::showPoweringOffCount(int seconds) { setText(poweringOffTextGO, "Powering Off \n " + std::to_string(seconds)); }
+void GPSScreens::setPoweringOffText(std::string const& poweringOff)
+{
+    if (!poweringOff.empty())
+        m_poweringOffText = poweringOff;
+}
+
+void GPSScreens::showPoweringOffCount(int seconds) { setText(poweringOffTextGO, m_poweringOffText + " \n " + std::to_string(seconds)); }
 
 void GPSScreens::hidePoweringOff() { show(poweringOffTextGO, false); }
 

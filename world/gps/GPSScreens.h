@@ -98,6 +98,8 @@ public:
     void endStartUp();
     // The powering-off countdown on the data page: shown, its figure, hidden.
     void showPoweringOff();
+    // The countdown's words in the trainee's language; an empty text keeps the English ones.
+    void setPoweringOffText(std::string const& poweringOff);
     void showPoweringOffCount(int seconds);
     void hidePoweringOff();
 
@@ -115,6 +117,7 @@ private:
     glm::vec4 m_dataPageColor { -1.0f };
     // The start-up message that blinks now.
     Engine::WeakRef<Engine::Text>* m_startUpMessage { nullptr };
+    std::string m_poweringOffText { "Powering Off" };
 };
 
 }
