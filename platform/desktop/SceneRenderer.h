@@ -90,6 +90,8 @@ public:
     // `simpleWaterCounts`; other pictures are drawn at the window's resolution.
     void setPictureScale(float scale, bool smooth = false, bool onlyWithDetailedWater = false, bool simpleWaterCounts = false);
     float pictureScale() const { return m_pictureScale; }
+    // Whether the last screen picture was drawn at the reduced scale (tests).
+    bool screenReduced() const { return m_screenReduced; }
     bool pictureSmooth() const { return m_pictureSmooth; }
     // The share of their own size the cameras drawing into textures (the plotter's chart) draw
     // at (1 by default), while the screen's picture is drawn reduced: with the screen at the
