@@ -12,6 +12,7 @@
 #include "engine/services/QualitySettings.h"
 #include "platform/desktop/DesktopMain.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/TextureCache.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
