@@ -8,6 +8,9 @@
 
 #include "bench/desktop/BenchWindow.h"
 
+#include "app/GameManager.h"
+
+#include "engine/core/SceneManager.h"
 #include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
 #include "radio/bench/RadioScriptCommands.h"
@@ -24,6 +27,13 @@ namespace {
 // Before the first window: Mesa reads its thread count when the driver loads.
 bool const kOneRasteriserThread = ::setenv("LP_NUM_THREADS", "1", 0) == 0;
 
+// The window and its runner for the whole run: each case loads its scene into it.
+BenchDesktop::BenchWindow& benchWindow()
+{
+    static BenchDesktop::BenchWindow window({ "vhf-scene-bench", Engine::LogLevel::Warning, true });
+    return window;
+}
+
 void BM_SceneFrame(benchmark::State& state, char const* script)
 {
     std::string why;
@@ -31,8 +41,7 @@ void BM_SceneFrame(benchmark::State& state, char const* script)
         state.SkipWithError(why.c_str());
         return;
     }
-    // One window for the whole run: each case loads its scene into it.
-    static BenchDesktop::BenchWindow window({ "vhf-scene-bench", Engine::LogLevel::Warning, true });
+    auto& window = benchWindow();
     auto& runner = window.runner;
     auto& app = *window.app;
 
@@ -66,6 +75,31 @@ void BM_SceneFrame(benchmark::State& state, char const* script)
     state.counters["cpu_fps"] = cpu > 0 ? frames / cpu : 0.0;
 }
 
+// A flat screen at a graphics quality (state.range(0): 0 Low, 2 High) and in a language
+// (state.range(1): 1 English, 2 Spanish), both set as the menus set them before the scene loads.
+// Without an argument for them, a case runs at what the run has stored: a first run drawn in
+// software starts at Low.
+void BM_FlatScreen(benchmark::State& state, char const* script)
+{
+    std::string why;
+    if (!Desktop::DesktopApp::displayConfigured(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    auto& window = benchWindow();
+    window.runtime.scenes().loadSceneNow("MainMenu");
+    window.runner.step();
+    GameManager* gm = GameManager::instance();
+    if (!gm || !gm->quality) {
+        state.SkipWithError("the main menu left no settings");
+        return;
+    }
+    gm->setQuality(static_cast<int>(state.range(0)));
+    gm->setLanguage(static_cast<int>(state.range(1)));
+    gm->LoadLabels();
+    BM_SceneFrame(state, script);
+}
+
 // Two channels tagged and the squelch closed, then SCAN: the display's indicators all lit.
 constexpr char const* kRadioScanning = "scene RadioBench\nclick KeyPOWERONOFF\ndrag KnobSquelch -29.280 62.791\nwait 4.5\n"
                                        "click KeyDOWN\nclick KeyTAG\nclick KeyDOWN\nclick KeyTAG\nclick KeyCH16\nclick KeySCAN\nwait 1\n";
@@ -86,5 +120,16 @@ BENCHMARK_CAPTURE(BM_SceneFrame, Evaluation, kQuiz)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(BM_SceneFrame, EvaluationEnd, kQuizGrade)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_SceneFrame, SimulationHome, "scene MainMenu\nwait 3.2\nclick SimulationButton\nwait 0.5\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_SceneFrame, Simulation, "scene Simulation\nwait 1\n")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// The flat screens at Low and High, in both languages (after the cases above, which run at the
+// quality a first run takes).
+constexpr char const* kMainMenu = "scene MainMenu\nwait 4\n";
+constexpr char const* kSimulationHome = "scene MainMenu\nwait 3.2\nclick SimulationButton\nwait 0.5\n";
+constexpr char const* kLearnHome = "scene LearnHome\nwait 0.5\n";
+constexpr char const* kLesson = "scene LearnHome\nwait 0.1\nclick ContinueButton1\nwait 0.5\n";
+BENCHMARK_CAPTURE(BM_FlatScreen, MainMenu, kMainMenu)->ArgNames({ "quality", "language" })->ArgsProduct({ { 0, 2 }, { 1, 2 } })->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FlatScreen, SimulationHome, kSimulationHome)->ArgNames({ "quality", "language" })->ArgsProduct({ { 0, 2 }, { 1, 2 } })->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FlatScreen, LearnHome, kLearnHome)->ArgNames({ "quality", "language" })->ArgsProduct({ { 0, 2 }, { 1 } })->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FlatScreen, Lesson, kLesson)->ArgNames({ "quality", "language" })->ArgsProduct({ { 0, 2 }, { 1 } })->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FlatScreen, Evaluation, kQuiz)->ArgNames({ "quality", "language" })->ArgsProduct({ { 0, 2 }, { 1 } })->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }

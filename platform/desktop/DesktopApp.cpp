@@ -217,10 +217,11 @@ void DesktopApp::applyQuality()
     bool anisotropic = Engine::QualitySettings::anisotropicFiltering() != Engine::AnisotropicFiltering::Disable;
     m_textures->applyQuality(Engine::QualitySettings::masterTextureLimit(), anisotropic ? 16.0f : 1.0f);
     m_scene->setSamples(Engine::QualitySettings::antiAliasing());
-    // The lowest quality, which halves the textures, draws the 3D picture at half the window's
-    // resolution too; in software the higher ones draw it reduced and stretched smooth.
+    // The lowest quality, which halves the materials' textures, draws the 3D picture at half the
+    // window's resolution too while the sea shows; in software the higher ones draw it reduced and
+    // stretched smooth.
     PictureScale scale = pictureScaleFor(Engine::QualitySettings::masterTextureLimit() >= 1, m_software);
-    m_scene->setPictureScale(scale.screen, scale.smooth, scale.onlyWithDetailedWater);
+    m_scene->setPictureScale(scale.screen, scale.smooth, scale.onlyWithDetailedWater, scale.simpleWaterCounts);
     m_scene->setTargetScale(scale.targets);
 
     bool wantVsync = m_settings.vsync && Engine::QualitySettings::vSyncCount() > 0;

@@ -295,17 +295,18 @@ bool drawsInSoftware(char const* renderer)
 PictureScale pictureScaleFor(bool lowestQuality, bool software)
 {
     if (lowestQuality)
-        return { 0.5f, false, 0.5f };
+        return { 0.5f, false, 0.5f, true, true };
     if (software)
         return { kSoftwareDetailedScale, true, 1.0f, true };
     return {};
 }
 
-void SceneRenderer::setPictureScale(float scale, bool smooth, bool onlyWithDetailedWater)
+void SceneRenderer::setPictureScale(float scale, bool smooth, bool onlyWithDetailedWater, bool simpleWaterCounts)
 {
     m_pictureScale = std::clamp(scale, 0.25f, 1.0f);
     m_pictureSmooth = smooth;
     m_scaleOnlyWithDetailedWater = onlyWithDetailedWater;
+    m_simpleWaterCounts = simpleWaterCounts;
 }
 
 void SceneRenderer::setKeepStillMeshes(bool keep)
@@ -629,7 +630,8 @@ std::optional<std::uint64_t> SceneRenderer::pictureKey(Engine::Runtime& runtime,
 void SceneRenderer::renderTargets(Engine::Runtime& runtime)
 {
     auto sizeOf = [&](Engine::Camera const& camera) {
-        return glm::max(glm::ivec2(glm::vec2(camera.targetSize) * m_targetScale + 0.5f), glm::ivec2(1));
+        float scale = m_screenReduced ? m_targetScale : 1.0f;
+        return glm::max(glm::ivec2(glm::vec2(camera.targetSize) * scale + 0.5f), glm::ivec2(1));
     };
     // A switched-off camera's texture exists too, blank, so that what shows it (the plotter's
     // chart while the plotter starts up) shows nothing rather than asking for a picture file.
@@ -712,7 +714,7 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
     if (framebuffer == 0 && m_scaleOnlyWithDetailedWater) {
         bool detailedWater = false;
         for (Engine::WaterSurface* w : runtime.findObjectsOfType<Engine::WaterSurface>()) {
-            if (!w->isActiveAndEnabled() || w->waterMode == Engine::WaterSurface::WaterMode::Simple)
+            if (!w->isActiveAndEnabled() || (w->waterMode == Engine::WaterSurface::WaterMode::Simple && !m_simpleWaterCounts))
                 continue;
             auto* r = w->getComponent<Engine::MeshRenderer>();
             if (r && r->isActiveAndEnabled())
@@ -737,6 +739,8 @@ void SceneRenderer::drawCameras(Engine::Runtime& runtime, std::vector<Engine::Ca
         m_waterQueriesUsed = 0;
         m_waterQueryArea = 0;
     }
+    if (framebuffer == 0)
+        m_screenReduced = scaled;
     glm::ivec2 drawSize = targetSize;
     if (scaled)
         drawSize = glm::max(glm::ivec2(glm::vec2(targetSize) * m_pictureScale + 0.5f), glm::ivec2(1));
@@ -1169,7 +1173,7 @@ void SceneRenderer::drawStack(Engine::Runtime& runtime, std::vector<Engine::Came
         drawMeshes(view, view.opaque, false);
         for (View::Water const& w : view.waters) {
             auto const& gpu = upload(w.renderer->mesh);
-            bool counted = m_countWater && w.surface->waterMode != Engine::WaterSurface::WaterMode::Simple;
+            bool counted = m_countWater && (m_simpleWaterCounts || w.surface->waterMode != Engine::WaterSurface::WaterMode::Simple);
             if (counted) {
                 if (m_waterQueriesUsed == m_waterQueries.size()) {
                     m_waterQueries.push_back(0);

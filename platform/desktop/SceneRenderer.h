@@ -32,17 +32,21 @@ bool drawsInSoftware(char const* renderer);
 
 // How the 3D pass draws at a graphics quality. On a graphics card the cameras draw at the
 // window's resolution, except at the lowest quality, which halves it with the materials'
-// textures. On the processor every shaded pixel counts: the detailed water of the higher
-// qualities, shaded pixel by pixel, cannot fill the whole window sixty times a second, so a
-// picture showing such water is drawn at a reduced scale and stretched smooth over the window
-// (the UI keeps its resolution), while the cameras' textures (the plotter's chart) keep their
-// full size and pictures where that water does not show (the radio's and the plotter's close
-// views, the dashboard hiding the sea) their full resolution.
+// textures while the sea shows. On the processor every shaded pixel counts: the detailed water
+// of the higher qualities, shaded pixel by pixel, cannot fill the whole window sixty times a
+// second, so a picture showing such water is drawn at a reduced scale and stretched smooth over
+// the window (the UI keeps its resolution), while the cameras' textures (the plotter's chart)
+// keep their full size and pictures where that water does not show (the radio's and the
+// plotter's close views, the dashboard hiding the sea) their full resolution. The lowest quality
+// keeps the close views at full resolution too, its chart at full size with them: the devices'
+// captions and the chart's names must stay legible there.
 struct PictureScale {
     float screen { 1.0f };
     bool smooth { false };
     float targets { 1.0f };
     bool onlyWithDetailedWater { false };
+    // With onlyWithDetailedWater: the simple water counts as well.
+    bool simpleWaterCounts { false };
 };
 PictureScale pictureScaleFor(bool lowestQuality, bool software);
 
@@ -82,13 +86,16 @@ public:
     // Stretched smooth, each window pixel blends the copy's four nearest; otherwise it takes the
     // nearest (about 2 ms a frame less in software at half size, edges stepping by the scale).
     // With `onlyWithDetailedWater` the scale applies only while water shaded pixel by pixel shows
-    // on the screen (a twenty-fifth of the picture or more at the last frame); other pictures are
-    // drawn at the window's resolution.
-    void setPictureScale(float scale, bool smooth = false, bool onlyWithDetailedWater = false);
+    // on the screen (a twenty-fifth of the picture or more at the last frame), or any water with
+    // `simpleWaterCounts`; other pictures are drawn at the window's resolution.
+    void setPictureScale(float scale, bool smooth = false, bool onlyWithDetailedWater = false, bool simpleWaterCounts = false);
     float pictureScale() const { return m_pictureScale; }
+    // Whether the last screen picture was drawn at the reduced scale (tests).
+    bool screenReduced() const { return m_screenReduced; }
     bool pictureSmooth() const { return m_pictureSmooth; }
     // The share of their own size the cameras drawing into textures (the plotter's chart) draw
-    // at (1 by default).
+    // at (1 by default), while the screen's picture is drawn reduced: with the screen at the
+    // window's resolution (a close view) they draw at their full size.
     void setTargetScale(float scale);
 
     // Keeping the picture of still meshes (in software): the opaque meshes the front camera of
@@ -190,7 +197,10 @@ private:
     float m_pictureScale { 1.0f };
     bool m_pictureSmooth { false };
     bool m_scaleOnlyWithDetailedWater { false };
+    bool m_simpleWaterCounts { false };
     float m_targetScale { 1.0f };
+    // The last screen picture was drawn at the reduced scale.
+    bool m_screenReduced { true };
     GLuint m_smoothSampler { 0 };
     // The detailed water's pixels on the screen, counted as it is drawn (one query a draw) and
     // read at the next frame, against the area of the pictures drawn.

@@ -210,7 +210,10 @@ void TextureCache::applyTo(Entry& entry)
     int lastLevel = 0;
     while ((longest >> (lastLevel + 1)) > 0)
         ++lastLevel;
-    entry.baseLevel = std::min(m_textureLimit, lastLevel);
+    // Only what the 3D pass draws skips levels: the UI's sprites (the radio's keys, the
+    // plotter's face, every menu) are drawn near their own size, where a halved picture blurs
+    // their captions, and they cost no more at full size.
+    entry.baseLevel = entry.material ? std::min(m_textureLimit, lastLevel) : 0;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     // The smaller levels are made the first time something samples them (a material seen at a
     // slant, a quality that skips the largest): a picture drawn at its size has no use for the
@@ -229,7 +232,11 @@ void TextureCache::useAsMaterial(Entry& entry)
     entry.material = true;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    int before = entry.baseLevel;
     applyTo(entry);
+    // A sprite the UI showed too is now sampled a level down there as well.
+    if (entry.baseLevel != before)
+        ++m_revision;
 }
 
 int TextureCache::baseLevel(std::string const& name) const

@@ -64,10 +64,11 @@ public:
     // Uploads (or replaces) a texture from RGBA8 pixels, top row first, under `name`.
     GLuint put(std::string const& name, int width, int height, unsigned char const* rgba);
 
-    // Applies the graphics quality to every sprite and material texture, now and on later loads:
+    // Applies the graphics quality to every material texture, now and on later loads:
     // `textureLimit` mip levels are skipped (each halves the picture; the smallest level is kept),
-    // and material textures filter with `anisotropy` (1 off; clamped to what the driver offers,
-    // nothing at all without the extension). Render targets and the font atlas keep full size.
+    // and they filter with `anisotropy` (1 off; clamped to what the driver offers, nothing at all
+    // without the extension). Sprites drawn only by the UI, render targets and the font atlas keep
+    // full size.
     void applyQuality(int textureLimit, float anisotropy);
     // The mip level a named texture is sampled from; -1 when there is none (tests).
     int baseLevel(std::string const& name) const;

@@ -175,8 +175,9 @@ private:
     void collectTree(Engine::Canvas const& canvas);
     void collectImage(Engine::Image const& image, Engine::Canvas const& canvas);
     void collectText(Engine::Text const& text, Engine::Canvas const& canvas);
-    // The whole pixels of a picture's quad that its opaque texels paint, within its clip.
-    glm::vec4 coverOf(Element const& e, TextureCache::Facts const& picture) const;
+    // The whole pixels of a picture's quad that its opaque texels paint, within its clip, when
+    // it is sampled `skipped` levels below its full size.
+    glm::vec4 coverOf(Element const& e, TextureCache::Facts const& picture, int skipped) const;
     // Paints elements [first, last); what hides them is looked for up to `last`.
     void emit(ImDrawList& list, std::size_t first, std::size_t last);
     void emitQuad(std::size_t index, std::size_t last, ImDrawList& list);

@@ -120,9 +120,10 @@ TEST_F(QualityPass, MaterialTexturesFollowTheLimitAndAnisotropicFiltering)
     }
 }
 
-// A picture of single-pixel red and blue squares, shown a hundred times enlarged: at full size
-// each square shows pure; one level down every texel is the mean of four squares.
-TEST_F(QualityPass, TextureLimitSamplesSpritesAtAFractionOfTheirSize)
+// A picture of single-pixel red and blue squares, shown a hundred times enlarged by the UI: each
+// square shows pure at every quality (one level down every texel would be the mean of four
+// squares). The limit is the 3D pass's: the UI's captions and keys stay sharp at Low.
+TEST_F(QualityPass, TextureLimitLeavesTheUisSpritesAtTheirFullSize)
 {
     writeChecker();
     open([](Engine::Runtime& rt) {
@@ -134,7 +135,7 @@ TEST_F(QualityPass, TextureLimitSamplesSpritesAtAFractionOfTheirSize)
         glm::u8vec4 left, right;
     } const cases[] = {
         { 0, { 0, 0, 255, 255 }, { 255, 0, 0, 255 } },
-        { 1, { 128, 0, 128, 255 }, { 128, 0, 128, 255 } },
+        { 1, { 0, 0, 255, 255 }, { 255, 0, 0, 255 } },
         { 0, { 0, 0, 255, 255 }, { 255, 0, 0, 255 } },
     };
     for (auto const& c : cases) {
@@ -229,4 +230,87 @@ TEST(DesktopQuality, AtLowThePlotterKeyCaptionsStandOutFromTheirKeys)
     }
     stbi_image_free(pixels);
     std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+// A run of the trainer in a window at a graphics quality: the radio's close view with the DSC
+// menu open, then the plotter's with its chart, as greyscale pictures.
+struct CloseViews {
+    std::vector<unsigned char> radio, plotter;
+};
+
+CloseViews closeViewsAt(char const* quality)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("vhf-close-views-" + std::string(quality) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "views.script") << "scene MainMenu\nwait 3\nclick ConfButton\nclick " << quality << "Button\n"
+                                           << "scenario -1\nclick BackToSimulationButton\nclick KeyPOWERONOFF\nclick GPSKeyPOWER\nwait 5.5\n"
+                                           << "view 2\nwait 0.5\nclick KeyDSCMENU\nwait 0.5\nscreenshot " << (folder / "radio.png").string() << "\n"
+                                           << "view 1\nwait 0.5\nscreenshot " << (folder / "plotter.png").string() << "\n";
+    std::string command = "VHF_TRAINER_DATA=" + folder.string() + " " VHF_BINARY_DIR "/apps/vhf-trainer/vhf-trainer --window --script "
+        + (folder / "views.script").string() + " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    CloseViews views;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return views;
+    auto load = [](std::filesystem::path const& file) {
+        int w = 0, h = 0, n = 0;
+        unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 1);
+        std::vector<unsigned char> grey;
+        if (pixels && w == 1280 && h == 800)
+            grey.assign(pixels, pixels + static_cast<std::ptrdiff_t>(w) * h);
+        stbi_image_free(pixels);
+        return grey;
+    };
+    views.radio = load(folder / "radio.png");
+    views.plotter = load(folder / "plotter.png");
+    std::filesystem::remove_all(folder);
+    return views;
+}
+
+// How sharp a part of a picture is: the mean difference of neighbouring pixels, across and down.
+double sharpness(std::vector<unsigned char> const& grey, int x0, int y0, int x1, int y1)
+{
+    double sum = 0.0;
+    long count = 0;
+    for (int y = y0; y + 1 < y1; ++y)
+        for (int x = x0; x + 1 < x1; ++x) {
+            int at = grey[static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)];
+            sum += std::abs(grey[static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x) + 1] - at);
+            sum += std::abs(grey[static_cast<std::size_t>(y + 1) * 1280 + static_cast<std::size_t>(x)] - at);
+            count += 2;
+        }
+    return count ? sum / static_cast<double>(count) : 0.0;
+}
+
+}
+
+// At Low, which halves the sea's picture, the radio's keys and display and the plotter's chart
+// (the ships' names) and data strip read as sharp in their close views as at High.
+TEST(DesktopQuality, AtLowTheDevicesCloseViewsAreAsSharpAsAtHigh)
+{
+    std::string why;
+    if (!Desktop::DesktopApp::displayConfigured(why))
+        GTEST_SKIP() << why;
+    CloseViews low = closeViewsAt("Low"), high = closeViewsAt("High");
+    ASSERT_FALSE(low.radio.empty() || low.plotter.empty() || high.radio.empty() || high.plotter.empty()) << "the runs wrote their screenshots";
+    struct Part {
+        char const* what;
+        bool radio;
+        int x0, y0, x1, y1;
+    } const parts[] = {
+        { "the radio's keys", true, 798, 337, 1028, 472 },
+        { "the radio's display, the DSC menu on it", true, 429, 294, 781, 493 },
+        { "the plotter's chart, the ships' names on it", false, 305, 155, 800, 585 },
+        { "the plotter's data strip", false, 305, 585, 800, 641 },
+    };
+    for (Part const& part : parts) {
+        SCOPED_TRACE(part.what);
+        double atLow = sharpness(part.radio ? low.radio : low.plotter, part.x0, part.y0, part.x1, part.y1);
+        double atHigh = sharpness(part.radio ? high.radio : high.plotter, part.x0, part.y0, part.x1, part.y1);
+        ASSERT_GT(atHigh, 0.5) << "something is drawn there";
+        EXPECT_GE(atLow / atHigh, 0.9) << "Low " << atLow << ", High " << atHigh;
+    }
 }

@@ -12,6 +12,7 @@
 #include "engine/services/QualitySettings.h"
 #include "platform/desktop/DesktopMain.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/TextureCache.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -160,7 +161,8 @@ TEST_F(ScenePass, LowQualityDrawsTheSamePictureAtHalfResolution)
 }
 
 // A graphics card draws the higher qualities at the window's resolution; the processor draws a
-// picture with water shaded pixel by pixel at half of it, and the lowest quality is halved anywhere.
+// picture with water shaded pixel by pixel at half of it, and the lowest quality halves any
+// picture that shows the sea.
 TEST(ScenePicture, OnlyASoftwareRendererDrawsTheHigherQualitiesReduced)
 {
     struct Case {
@@ -185,7 +187,8 @@ TEST(ScenePicture, OnlyASoftwareRendererDrawsTheHigherQualitiesReduced)
         Desktop::PictureScale low = Desktop::pictureScaleFor(true, c.software);
         EXPECT_EQ(low.screen, 0.5f);
         EXPECT_FALSE(low.smooth);
-        EXPECT_FALSE(low.onlyWithDetailedWater);
+        EXPECT_TRUE(low.onlyWithDetailedWater) << "the close views keep the window's resolution";
+        EXPECT_TRUE(low.simpleWaterCounts);
         EXPECT_EQ(low.targets, 0.5f);
     }
 }
@@ -251,6 +254,35 @@ TEST_F(ScenePass, InSoftwareDetailedWaterIsDrawnReducedAndStretchedSmooth)
         else
             EXPECT_EQ(greys, 0);
     }
+}
+
+// At Low a picture showing the sea (its simple water) is drawn at half the window's resolution,
+// and the plotter's chart at half its size with it; with the sea hidden behind a wall (the
+// dashboard in the radio's and the plotter's close views) both keep their full size.
+TEST_F(ScenePass, AtLowOnlyAPictureShowingTheSeaIsReducedAndItsChartWithIt)
+{
+    for (bool hidden : { false, true }) {
+        SCOPED_TRACE(hidden ? "the sea hidden" : "the sea in view");
+        Engine::QualitySettings::setMasterTextureLimit(1);
+        open([hidden](Engine::Runtime& rt) {
+            camera(rt);
+            daylight(rt);
+            chartCamera(rt, { 256, 256 }, 2, { 0, 10, 0 });
+            auto& sea = rt.createObject("Sea");
+            sea.addComponent<Engine::MeshRenderer>(Engine::Mesh::plane(200, 200, 8), Engine::Material::make({ 0, 0, 1, 1 }));
+            sea.addComponent<Engine::WaterSurface>().waterMode = Engine::WaterSurface::WaterMode::Simple;
+            sea.transform().setPosition({ 0, -3, 100 });
+            if (hidden)
+                box(rt, "Wall", { 0, 0, 5 }, { 0.2f, 0.2f, 0.2f, 1 }).transform().setLocalScale({ 40, 40, 1 });
+        });
+        // What showed of the sea is counted as it is drawn and read at the next frame, which
+        // sizes the chart the frame after.
+        for (int i = 0; i < 3; ++i)
+            frame();
+        EXPECT_EQ(app->scene().screenReduced(), !hidden);
+        EXPECT_EQ(app->textures().size("Chart"), hidden ? glm::ivec2(256, 256) : glm::ivec2(128, 128));
+    }
+    Engine::QualitySettings::reset();
 }
 
 // What the trainee sees is what the pointer picks: a click on the box drawn on the right reaches

@@ -2,6 +2,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/QualitySettings.h"
 #include "engine/ui/RectMask.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/UIRenderer.h"
@@ -195,6 +196,41 @@ TEST_F(OpaquePass, TheKeptLayerShowsEveryChangeAtOnce)
     }
     settle(12);
     EXPECT_EQ(ui.stats().layerElements, 4);
+}
+
+// A menu's artwork covering the window is kept as the window's layer at every quality: the
+// lowest, which samples the 3D pass's textures a level down, leaves the UI's sprites whole, and a
+// sprite the 3D pass uses as well, sampled a level down in the UI too, still covers the window.
+TEST_F(OpaquePass, AMenusArtworkIsKeptAsTheLayerAtEveryQuality)
+{
+    struct Case {
+        char const* what;
+        int textureLimit;
+        bool alsoAMaterial;
+    } const cases[] = {
+        { "High", 0, false },
+        { "Low", 1, false },
+        { "Low, a material's texture too", 1, true },
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::QualitySettings::setMasterTextureLimit(c.textureLimit);
+        Engine::Image* blinker = nullptr;
+        open([&](Engine::Runtime& rt) {
+            auto& canvasObject = canvas(rt);
+            sprite(canvasObject, "Artwork", { 0, 0, kWidth, kHeight }, "Scene");
+            blinker = &image(canvasObject, "Blinker", { 20, 20, 40, 40 }, { 1, 0, 0, 1 });
+        });
+        if (c.alsoAMaterial)
+            app->textures().texture("Sprites/Scene", true);
+        for (int i = 0; i < 12; ++i) {
+            blinker->color.g = static_cast<float>(i % 2);
+            frame();
+        }
+        EXPECT_EQ(app->textures().baseLevel("Sprites/Scene"), c.alsoAMaterial ? 1 : 0);
+        EXPECT_EQ(app->ui().stats().layerElements, 1) << "the artwork in the layer, the blinker over it";
+    }
+    Engine::QualitySettings::reset();
 }
 
 // The opaque rectangle found in a sprite when it loads: the largest whose texels all let nothing
