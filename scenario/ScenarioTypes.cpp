@@ -222,7 +222,8 @@ namespace {
             .field("channel", &FullPowerCondition::channel);
         types.add<InternalTestCondition, VHFApprovalCondition>("InternalTestCondition");
         types.add<ManualPosHUDCondition, VHFApprovalCondition>("ManualPosHUDCondition")
-            .field("distance", &ManualPosHUDCondition::distance);
+            .field("distance", &ManualPosHUDCondition::distance)
+            .field("timeKnown", &ManualPosHUDCondition::timeKnown);
         types.add<PTTPressedCondition, VHFApprovalCondition>("PTTPressedCondition");
         types.add<SQLLevelCondition, VHFApprovalCondition>("SQLLevelCondition")
             .field("minLevel", &SQLLevelCondition::minLevel)
