@@ -31,12 +31,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Dim the radio and the plotter so that they do not spoil your night vision.',
         'Night has fallen and both displays are at full brightness, which dazzles the watchkeeper. Dim the radio to its lowest lit level and turn the plotter down to its lowest step, keeping both readable.',
         'Good: both displays are dim and still readable. Your eyes stay used to the dark.',
-        'Time is up. The DIM key steps the radio''s backlight; the plotter has its own dimmer key.'),
+        'Time is up. Both displays must be at their lowest: the DIM key steps the radio''s backlight down to its lowest lit level, and the plotter''s own dimmer key steps it to its lowest step.'),
     (1, 2, 'Guardia nocturna: atenúa las pantallas',
         'Atenúa el VHF y el plotter para no perder la visión nocturna.',
         'Ha anochecido y las dos pantallas están al máximo brillo, lo que deslumbra a quien hace la guardia. Baja el VHF a su nivel iluminado más bajo y el plotter a su escalón más bajo, sin dejar de poder leerlos.',
         'Bien: las dos pantallas están atenuadas y se leen. Tu vista sigue adaptada a la oscuridad.',
-        'Se acabó el tiempo. La tecla DIM cambia la iluminación del VHF; el plotter tiene su propia tecla de brillo.');
+        'Se acabó el tiempo. Las dos pantallas deben quedar al mínimo: la tecla DIM lleva la iluminación del VHF a su nivel iluminado más bajo, y la tecla de brillo del plotter, a su escalón más bajo.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (1, 0, 0, 1, 'Read the briefing and press Start'),
     (1, 1, 0, 1, 'Dim the radio to its lowest lit level'),
@@ -73,12 +73,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The plotter has failed. Enter your position and time in the radio by hand.',
         'The plotter has just failed and the radio has lost its position. Read your position from the navigation panel and key it into the radio, with the time in UTC, so that a distress alert would still say where you are. Half a mile of accuracy is enough.',
         'Good. Remember to update a hand-keyed position at least every four hours, or sooner when under way.',
-        'Time is up. The position entry is in the DSC setup menu; read the position from the navigation panel.'),
+        'Time is up. The position entry is in the DSC setup menu: key in the position read from the navigation panel and the UTC time; a position left without its time (88:88) is not enough.'),
     (3, 2, 'Fallo del GPS: introduce la posición',
         'El plotter ha fallado. Introduce a mano tu posición y hora en el VHF.',
         'El plotter acaba de fallar y el VHF ha perdido la posición. Lee tu situación en el panel de navegación e introdúcela en el VHF, con la hora UTC, para que una alerta de socorro siga diciendo dónde estás. Basta con media milla de precisión.',
         'Bien. Recuerda actualizar una posición manual al menos cada cuatro horas, o antes si navegas.',
-        'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD; lee la situación en el panel de navegación.');
+        'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD: introduce la situación que leas en el panel de navegación y la hora UTC; una posición sin su hora (88:88) no basta.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (3, 0, 0, 1, 'Read the briefing and press Start'),
     (3, 1, 0, 1, 'Key your position and UTC time into the radio'),
