@@ -17,6 +17,7 @@
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/Timer.h"
+#include "world/ChangeSkybox.h"
 #include "world/NPCNavigation.h"
 #include "world/Navigation.h"
 #include "world/RadioStations.h"
@@ -168,7 +169,13 @@ void ScenarioManager::onFixedUpdate()
     Position const& p = player->position();
     int speed = static_cast<int>(player->speed);
     int heading = static_cast<int>(player->heading);
-    Engine::DateTime now = Engine::Time::now();
+    // The scene's clock, which reads night when a scenario brings the night on.
+    if (!m_skyLooked) {
+        m_skyLooked = true;
+        if (auto* sky = gameObject().runtime().findObjectOfType<ChangeSkybox>())
+            m_sky = sky->refAs<ChangeSkybox>();
+    }
+    Engine::DateTime now = ChangeSkybox::sceneTime(m_sky.get());
     auto step = static_cast<float>(Engine::Time::fixedDeltaTime());
     if (GPS::GPSDevice* gps = _GPSDevice.get())
         gps->updateSimPosTimeData(p.latitude(), p.longitude(), speed, heading, now, step);

@@ -29,6 +29,7 @@ namespace VHF {
     class VHFDevice;
 }
 class BaseStationNPC;
+class ChangeSkybox;
 class CoastalStation;
 class StationBoat;
 class StationBoatNPC;
@@ -209,6 +210,9 @@ private:
     std::string m_loadError;
     // The failure text shown, chosen by the first report of a failure.
     std::string m_failureText;
+    // The sky changer whose clock the devices read, found at the first physics step.
+    Engine::WeakRef<ChangeSkybox> m_sky;
+    bool m_skyLooked { false };
     int m_dialogsPlayed { 0 };
     int m_dialogsStarted { 0 };
     int m_dialogWaitMinutes { 0 };
