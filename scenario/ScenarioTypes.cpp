@@ -224,7 +224,7 @@ namespace {
         types.add<ManualPosHUDCondition, VHFApprovalCondition>("ManualPosHUDCondition")
             .field("distance", &ManualPosHUDCondition::distance)
             .field("timeKnown", &ManualPosHUDCondition::timeKnown);
-        types.add<PTTPressedCondition, VHFApprovalCondition>("PTTPressedCondition");
+        types.add<PTTPressedCondition, VHFApprovalCondition>("PTTPressedCondition").field("released", &PTTPressedCondition::released);
         types.add<SQLLevelCondition, VHFApprovalCondition>("SQLLevelCondition")
             .field("minLevel", &SQLLevelCondition::minLevel)
             .field("maxLevel", &SQLLevelCondition::maxLevel);
