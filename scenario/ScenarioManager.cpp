@@ -541,6 +541,7 @@ void ScenarioManager::describe(Engine::Description& out) const
     out.emplace_back("status", statusName(m_status));
     out.emplace_back("buttonPressed", buttonPressed ? "true" : "false");
     out.emplace_back("panels", m_panels.shownPanels());
+    out.emplace_back("objectivesPanel", m_panels.showingObjectivesInfo ? "open" : "away");
     out.emplace_back("routines", std::to_string(routines.size()));
     out.emplace_back("routesServed", std::to_string(m_routesServed));
     if (!m_runsScenario) {
