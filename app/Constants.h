@@ -59,6 +59,7 @@ struct Constants {
     static constexpr std::string_view QUERY_SCENE_DESC = "QuerySceneDesc";
     static constexpr std::string_view QUERY_SCENE_STATUS = "QuerySceneStatus";
     static constexpr std::string_view QUERY_SCENE_TEXTS = "QuerySceneTexts";
+    static constexpr std::string_view QUERY_SCENE_FAIL_TEXTS = "QuerySceneFailTexts";
     static constexpr std::string_view QUERY_SCENE_RESOLVED = "QuerySceneResolved";
     static constexpr std::string_view QUERY_OBJECTIVES = "QueryObjectives";
     static constexpr std::string_view QUERY_SCENE_QUESTION = "QuerySceneQuestion";
@@ -358,7 +359,7 @@ struct Constants {
         NO_QUESTIONS_LBL,
     };
     // Every query id above, in declaration order.
-    static constexpr std::array<std::string_view, 48> QUERY_IDS = {
+    static constexpr std::array<std::string_view, 49> QUERY_IDS = {
         QUERY_CHECK_DB_VERSION,
         QUERY_GET_USER,
         QUERY_SAVE_USER,
@@ -388,6 +389,7 @@ struct Constants {
         QUERY_SCENE_DESC,
         QUERY_SCENE_STATUS,
         QUERY_SCENE_TEXTS,
+        QUERY_SCENE_FAIL_TEXTS,
         QUERY_SCENE_RESOLVED,
         QUERY_OBJECTIVES,
         QUERY_SCENE_QUESTION,

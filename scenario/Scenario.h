@@ -3,6 +3,7 @@
 #include "engine/routines/Routine.h"
 #include "scenario/ScenarioStep.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     std::string txtOK;
     std::string txtError;
     std::string txtInitial;
+    // Filled from the database when the scenario loads: the failure text of each way of failing
+    // that has its own (by cause: "time", "answer", "call", ...); the others show txtError.
+    std::map<std::string, std::string, std::less<>> failureTexts;
 
     // The current step, by index and as an object of `scenarioSteps` (which owns it).
     int stepIndex { 0 };
@@ -47,11 +51,14 @@ public:
 
     // The first step becomes current (its conditions get no initCondition).
     void initialize(ScenarioManager& manager);
-    // Whether the runner should poll again: a step is current and its conditions do not all hold
-    // now. It evaluates them, with all their effects.
-    bool hasPendingSteps(ScenarioManager& manager);
+    // Whether the runner has a step left to play: a step is current and the last step's actions
+    // have not yet run. A step whose conditions already hold when it becomes current is played
+    // like any other: it completes at its first poll.
+    bool hasPendingSteps() const;
     // One step's run: polls its conditions every 0.5 s until they hold twice in a row, runs its
-    // actions, closes the start window 2 s after the first step, and makes the next step current.
+    // actions, closes the start window 2 s after the first step, and makes the next step current
+    // (after the last step, marks the scenario played). Conditions that hold at a poll but no
+    // longer at the evaluation right after run no actions: the step is polled again 0.5 s later.
     Engine::Routine evaluateStep(ScenarioManager& manager);
     // initCondition of each condition of the current step, in list order.
     void initConditions(ScenarioManager& manager);
@@ -59,6 +66,7 @@ public:
 private:
     int _idScenario { 0 };
     bool _NPCAutoResponse { true };
+    bool m_lastStepPlayed { false };
 };
 
 }

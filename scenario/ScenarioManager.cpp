@@ -17,6 +17,7 @@
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/ScenarioDocuments.h"
 #include "scenario/Timer.h"
+#include "world/ChangeSkybox.h"
 #include "world/NPCNavigation.h"
 #include "world/Navigation.h"
 #include "world/RadioStations.h"
@@ -168,7 +169,13 @@ void ScenarioManager::onFixedUpdate()
     Position const& p = player->position();
     int speed = static_cast<int>(player->speed);
     int heading = static_cast<int>(player->heading);
-    Engine::DateTime now = Engine::Time::now();
+    // The scene's clock, which reads night when a scenario brings the night on.
+    if (!m_skyLooked) {
+        m_skyLooked = true;
+        if (auto* sky = gameObject().runtime().findObjectOfType<ChangeSkybox>())
+            m_sky = sky->refAs<ChangeSkybox>();
+    }
+    Engine::DateTime now = ChangeSkybox::sceneTime(m_sky.get());
     auto step = static_cast<float>(Engine::Time::fixedDeltaTime());
     if (GPS::GPSDevice* gps = _GPSDevice.get())
         gps->updateSimPosTimeData(p.latitude(), p.longitude(), speed, heading, now, step);
@@ -348,6 +355,9 @@ void ScenarioManager::loadScenarioTexts(Scenario& target, int id, std::string co
             target.txtError = rows.getString(2);
             target.title = rows.getString(3);
         }
+        DBReader& causes = session.query("QuerySceneFailTexts", { { "IDSCENARIO", id } });
+        while (causes.read())
+            target.failureTexts[causes.getString(0)] = causes.getString(1);
     } catch (std::exception const& e) {
         Engine::Log::error("ScenarioManager: the texts of scenario " + std::to_string(id) + " could not be read: " + e.what());
     }
@@ -365,10 +375,13 @@ void ScenarioManager::setScenariotAsResolved(int id)
 
 Engine::Routine ScenarioManager::stepChecker()
 {
-    do {
+    // Each step in turn, however its conditions stood when it became current: a trainee who did
+    // the next thing early (the PTT already held, the squelch set before switching on) completes
+    // that step at its first poll.
+    while (scenario->hasPendingSteps()) {
         Engine::RoutineHandle step = startAndRegister(scenario->evaluateStep(*this));
         co_await step;
-    } while (scenario->hasPendingSteps(*this));
+    }
 }
 
 // --- The start button
@@ -418,13 +431,19 @@ void ScenarioManager::scenarioApproved()
     endRun(m_panels.panelScenarioApproved, scenario->txtOK, "AudioSourceScenarioApproved");
 }
 
-void ScenarioManager::scenarioFailed()
+void ScenarioManager::scenarioFailed(std::string_view cause)
 {
+    // A second report (two conditions of one poll, a voice after its condition) keeps the text of
+    // what went wrong first.
+    if (m_status != Status::Failed) {
+        auto own = scenario->failureTexts.find(cause);
+        m_failureText = own != scenario->failureTexts.end() && !own->second.empty() ? own->second : scenario->txtError;
+    }
     logAnalytics("Scenario Failed", Engine::Analytics::customEvent("Scenario Failed", { { "Scenario", static_cast<long long>(scenario->idScenario()) } }));
     scenarioStarted = false;
     buttonPressed = false;
     m_status = Status::Failed;
-    endRun(m_panels.panelScenarioFailed, scenario->txtError, "AudioSourceScenarioFailed");
+    endRun(m_panels.panelScenarioFailed, m_failureText, "AudioSourceScenarioFailed");
 }
 
 void ScenarioManager::endScenario()
@@ -522,6 +541,7 @@ void ScenarioManager::describe(Engine::Description& out) const
     out.emplace_back("status", statusName(m_status));
     out.emplace_back("buttonPressed", buttonPressed ? "true" : "false");
     out.emplace_back("panels", m_panels.shownPanels());
+    out.emplace_back("objectivesPanel", m_panels.showingObjectivesInfo ? "open" : "away");
     out.emplace_back("routines", std::to_string(routines.size()));
     out.emplace_back("routesServed", std::to_string(m_routesServed));
     if (!m_runsScenario) {

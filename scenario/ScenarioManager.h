@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +29,7 @@ namespace VHF {
     class VHFDevice;
 }
 class BaseStationNPC;
+class ChangeSkybox;
 class CoastalStation;
 class StationBoat;
 class StationBoatNPC;
@@ -118,9 +120,10 @@ public:
 
     // --- Called by conditions, actions and the countdown.
 
-    // The scenario ends failed: routines, sounds and the countdown stop, the failure panel shows its
-    // text and the radio is switched off. Safe to call more than once.
-    void scenarioFailed();
+    // The scenario ends failed: routines, sounds and the countdown stop, the failure panel shows the
+    // failure text of `cause` (its own text when the scenario has one, else its general failure
+    // text) and the radio is switched off. Safe to call more than once: the first cause's text stays.
+    void scenarioFailed(std::string_view cause = {});
     // The scenario ends approved and is marked resolved in the database; otherwise as above.
     void scenarioApproved();
     // The coast station when its name is `stationName` (exact), else the first ship of that name;
@@ -205,6 +208,11 @@ private:
     Status m_status { Status::Free };
     bool m_runsScenario { false };
     std::string m_loadError;
+    // The failure text shown, chosen by the first report of a failure.
+    std::string m_failureText;
+    // The sky changer whose clock the devices read, found at the first physics step.
+    Engine::WeakRef<ChangeSkybox> m_sky;
+    bool m_skyLooked { false };
     int m_dialogsPlayed { 0 };
     int m_dialogsStarted { 0 };
     int m_dialogWaitMinutes { 0 };

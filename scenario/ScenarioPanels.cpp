@@ -137,6 +137,28 @@ void ScenarioPanels::showObjectivesPanel()
     setActive(objectivesPanel, true);
     m_manager.startRoutine(movePanel(_rtObjectivesPanel, _objectivesInfoVisiblePos, _objectivesPanelArrow, 700, false));
     moveObjectivesPanel();
+    if (m_inPlotterView) {
+        m_reopenAfterPlotter = true;
+        moveObjectivesPanel();
+    }
+}
+
+void ScenarioPanels::plotterView(bool shown)
+{
+    if (shown == m_inPlotterView)
+        return;
+    m_inPlotterView = shown;
+    Engine::GameObject* panel = objectivesPanel.get();
+    bool onScreen = panel && panel->activeInHierarchy();
+    if (shown) {
+        m_reopenAfterPlotter = onScreen && showingObjectivesInfo;
+        if (m_reopenAfterPlotter)
+            moveObjectivesPanel();
+        return;
+    }
+    if (m_reopenAfterPlotter && onScreen && !showingObjectivesInfo)
+        moveObjectivesPanel();
+    m_reopenAfterPlotter = false;
 }
 
 void ScenarioPanels::moveObjectivesPanel()

@@ -47,6 +47,9 @@ public:
     glm::vec2 _objectivesInfoVisiblePos {};
     bool _movingPanel { false };
     bool showingObjectivesInfo { false };
+    // The plotter view is shown; the panel was open when it came, or when it opened during it.
+    bool m_inPlotterView { false };
+    bool m_reopenAfterPlotter { false };
     // Scene-set: shown from the start button until the start window closes.
     Engine::WeakRef<Engine::GameObject> loadingPanel;
     // Scene-set: the help button of the current step.
@@ -80,6 +83,10 @@ public:
     void showObjectivesPanel();
     // Slides the objectives panel open or away (ignored while it slides).
     void moveObjectivesPanel();
+    // The plotter view shown or left: the plotter's keys stand where the objectives panel opens,
+    // so an open panel slides away while the plotter is shown (its tab stays at the screen's edge
+    // to pull it back) and opens again when the view is left.
+    void plotterView(bool shown);
     // Slides `panel` toward `targetPos` at `speed` units a second, turning the arrow; jumps when not animated.
     Engine::Routine movePanel(Engine::RectTransform* panel, glm::vec2 targetPos, Engine::RectTransform* arrow, float speed, bool animated);
     // Objective lines of (idScenario, scenarioStep) from the database; lines past the last row hide.

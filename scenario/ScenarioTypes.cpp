@@ -222,8 +222,9 @@ namespace {
             .field("channel", &FullPowerCondition::channel);
         types.add<InternalTestCondition, VHFApprovalCondition>("InternalTestCondition");
         types.add<ManualPosHUDCondition, VHFApprovalCondition>("ManualPosHUDCondition")
-            .field("distance", &ManualPosHUDCondition::distance);
-        types.add<PTTPressedCondition, VHFApprovalCondition>("PTTPressedCondition");
+            .field("distance", &ManualPosHUDCondition::distance)
+            .field("timeKnown", &ManualPosHUDCondition::timeKnown);
+        types.add<PTTPressedCondition, VHFApprovalCondition>("PTTPressedCondition").field("released", &PTTPressedCondition::released);
         types.add<SQLLevelCondition, VHFApprovalCondition>("SQLLevelCondition")
             .field("minLevel", &SQLLevelCondition::minLevel)
             .field("maxLevel", &SQLLevelCondition::maxLevel);

@@ -395,6 +395,8 @@ void SimulationControllerUI::ShowNavInfo(bool enable)
     if (navInfoPanel)
         if (Engine::GameObject* info = navInfoPanel->directChild("InfoPanel"))
             info->setActive(enable);
+    if (auto* manager = scenarioManager.get())
+        manager->panels().plotterView(!enable);
 }
 
 void SimulationControllerUI::showNavButtons(bool enable)

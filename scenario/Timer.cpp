@@ -86,7 +86,7 @@ Engine::Routine Timer::timeLeft()
             if (_anim)
                 _anim->play("TimerEnd");
             if (ScenarioManager* manager = scenarioManager.get())
-                manager->scenarioFailed();
+                manager->scenarioFailed("time");
             // The end is heard as well as seen, on the timer's own source when it has one; after the
             // failure, which silences the scene.
             if (auto* sound = gameObject().getComponent<Engine::AudioSource>())

@@ -1,6 +1,7 @@
 #include "world/ChangeSkybox.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -15,6 +16,11 @@ namespace Simulation {
 namespace {
 
     constexpr int kDayLooks = 6;
+    // The hours of daylight, and the time a night look brought on by day sets the clock to, in
+    // seconds of the day.
+    constexpr int kDayStarts = 6 * 3600;
+    constexpr int kNightFalls = 20 * 3600;
+    constexpr int kNightClock = 22 * 3600;
     constexpr glm::vec3 kWarmSun { 0.99609375f, 0.953125f, 0.8359375f };
     constexpr glm::vec3 kPaleBlue { 0.87058824f, 0.94509804f, 1.0f };
 
@@ -62,6 +68,14 @@ void ChangeSkybox::onStart()
 void ChangeSkybox::ChangeSky(bool setNight)
 {
     m_night = setNight;
+    if (setNight) {
+        Engine::DateTime now = Engine::Time::now();
+        int ofDay = now.hour * 3600 + now.minute * 60 + now.second;
+        if (ofDay >= kDayStarts && ofDay < kNightFalls)
+            m_clockShift = kNightClock - ofDay;
+    } else {
+        m_clockShift = 0;
+    }
     if (!setNight) {
         m_i = (m_i + 1) % kDayLooks;
         DayLook const& look = kLooks[static_cast<std::size_t>(m_i)];
@@ -118,9 +132,14 @@ void ChangeSkybox::setFoam(Engine::TrailRenderer::ColorKey key)
             t->setTrailsColor(key);
 }
 
+Engine::DateTime ChangeSkybox::sceneTime() const { return Engine::Time::now().addSeconds(m_clockShift); }
+
+Engine::DateTime ChangeSkybox::sceneTime(ChangeSkybox const* sky) { return sky ? sky->sceneTime() : Engine::Time::now(); }
+
 void ChangeSkybox::describe(Engine::Description& out) const
 {
     out.emplace_back("look", m_night ? std::string("night") : std::to_string(m_i));
+    out.emplace_back("clock", sceneTime().format("HH:mm"));
     out.emplace_back("dayIndex", std::to_string(m_i));
     if (Engine::Environment* environment = Engine::Environment::current()) {
         std::ostringstream a;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/WeakRef.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WaterSurface.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -38,6 +40,13 @@ public:
     // Night look, or the next day look.
     void ChangeSky(bool setNight);
 
+    // The scene's clock: the local date and time, except that a night look brought on by day
+    // (06:00 to 20:00) moves the clock on to 22:00 of that day, so that the clocks on the bridge
+    // read night while it is dark; the next day look gives the local time again.
+    Engine::DateTime sceneTime() const;
+    // The clock of `sky`, or the local date and time when the scene has no sky changer.
+    static Engine::DateTime sceneTime(ChangeSkybox const* sky);
+
     struct DayLook {
         float ambientGrey;
         float ambientIntensity;
@@ -68,6 +77,8 @@ private:
     Engine::WaterSurface::WaterMode m_startWaterMode { Engine::WaterSurface::WaterMode::Refractive };
     int m_i { 0 };
     bool m_night { false };
+    // Seconds the scene's clock runs ahead of the local time.
+    std::int64_t m_clockShift { 0 };
 };
 
 }

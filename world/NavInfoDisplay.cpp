@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "world/ChangeSkybox.h"
 #include "world/RadioStations.h"
 
 #include <cmath>
@@ -85,7 +86,13 @@ void NavInfoDisplay::refresh()
     set(LONValueText, boat->position().longitudeToString());
     set(SPDValueText, speedText(boat->speed));
     set(HDGValueText, headingText(boat->heading));
-    Engine::DateTime now = Engine::Time::now();
+    // The scene's clock, which reads night when the scene is dark.
+    if (!m_skyLooked) {
+        m_skyLooked = true;
+        if (auto* sky = gameObject().runtime().findObjectOfType<ChangeSkybox>())
+            m_sky = sky->refAs<ChangeSkybox>();
+    }
+    Engine::DateTime now = ChangeSkybox::sceneTime(m_sky.get());
     set(DateValueText, dateText(now, code()));
     set(TimeValueText, timeText(now));
 }

@@ -13,6 +13,7 @@ class Text;
 
 namespace Simulation {
 
+class ChangeSkybox;
 class StationBoat;
 
 // The navigation-data panel of the simulation screen: once a second, while its object is active,
@@ -55,6 +56,9 @@ private:
     std::string code() const;
 
     int m_refreshes { 0 };
+    // The sky changer whose clock the panel shows, looked for once.
+    Engine::WeakRef<ChangeSkybox> m_sky;
+    bool m_skyLooked { false };
 };
 
 }

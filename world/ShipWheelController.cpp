@@ -55,6 +55,10 @@ float ShipWheelController::pointerAngle(glm::vec2 pointer) const
 
 void ShipWheelController::mouseDown(glm::vec2 pointer)
 {
+    // A wheel taken from the trainee (a scenario holding the yacht's course) does not turn at all:
+    // a wheel that turned on screen without steering would show a helm that is not there.
+    if (!isResponding)
+        return;
     double now = Engine::Time::realtimeSinceStartup();
     if (now - m_lastTap <= kDoubleTapThreshold) {
         // A double tap centres both wheels; it does not start a new pair of taps.
@@ -70,6 +74,8 @@ void ShipWheelController::mouseDown(glm::vec2 pointer)
 
 void ShipWheelController::mouseDrag(glm::vec2 pointer)
 {
+    if (!isResponding)
+        return;
     float a = pointerAngle(pointer);
     float d = (a - m_startAngle) * speed;
     // Crossing the ±180° line makes the angle jump by a whole turn: take the small way round.

@@ -38,6 +38,7 @@ public:
     Engine::WeakRef<ShipWheelController> otherWheel;
     bool isBackWheel { false };
     DLGNotifyValue notifyDLG;
+    // False while a scenario holds the course: dragging or tapping the wheel then does nothing.
     bool isResponding { true };
 
     // Turns the wheel by v degrees (refused whole past the limit), then reports the level.

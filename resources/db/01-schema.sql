@@ -50,6 +50,19 @@ CREATE TABLE ScenarioTexts (
     PRIMARY KEY (IdScenario, IdLanguage)
 );
 
+-- The failure text of one way of failing a scenario, by its cause ("time": the countdown ran out;
+-- "answer": a wrong answer to the question; "call", "reply", "channel": a wrong call, a wrong answer
+-- to a call, a call proposing the wrong working channel; "decline": a proposed channel declined;
+-- "squelch", "scan", "dualwatch": the squelch, a scan or the dual watch not as asked; "voice": a
+-- station's message not followed to its end). A cause without a row shows the scenario's TxtError.
+CREATE TABLE ScenarioFailTexts (
+    IdScenario INTEGER NOT NULL REFERENCES Scenarios (IdScenario),
+    Cause TEXT NOT NULL,
+    IdLanguage INTEGER NOT NULL REFERENCES Languages (IdLanguage),
+    Text TEXT NOT NULL,
+    PRIMARY KEY (IdScenario, Cause, IdLanguage)
+);
+
 -- One row per objective line of a scenario step, shown in LineOrder.
 CREATE TABLE ScenarioObjectives (
     IdScenario INTEGER NOT NULL REFERENCES Scenarios (IdScenario),

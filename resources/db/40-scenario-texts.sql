@@ -20,7 +20,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (0, 1, 0, 1, 'Switch the radio on'),
     (0, 2, 0, 1, 'Listen on channel 16'),
     (0, 2, 1, 1, 'Turn the squelch up until the noise just stops'),
-    (0, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (0, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (0, 1, 0, 2, 'Enciende el equipo'),
     (0, 2, 0, 2, 'Escucha en el canal 16'),
     (0, 2, 1, 2, 'Sube el silenciador hasta que el ruido justo desaparezca');
@@ -31,17 +31,17 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Dim the radio and the plotter so that they do not spoil your night vision.',
         'Night has fallen and both displays are at full brightness, which dazzles the watchkeeper. Dim the radio to its lowest lit level and turn the plotter down to its lowest step, keeping both readable.',
         'Good: both displays are dim and still readable. Your eyes stay used to the dark.',
-        'Time is up. The DIM key steps the radio''s backlight; the plotter has its own dimmer key.'),
+        'Time is up. Both displays must be at their lowest: the DIM key steps the radio''s backlight down to its lowest lit level, and the plotter''s own dimmer key steps it to its lowest step.'),
     (1, 2, 'Guardia nocturna: atenúa las pantallas',
         'Atenúa el VHF y el plotter para no perder la visión nocturna.',
         'Ha anochecido y las dos pantallas están al máximo brillo, lo que deslumbra a quien hace la guardia. Baja el VHF a su nivel iluminado más bajo y el plotter a su escalón más bajo, sin dejar de poder leerlos.',
         'Bien: las dos pantallas están atenuadas y se leen. Tu vista sigue adaptada a la oscuridad.',
-        'Se acabó el tiempo. La tecla DIM cambia la iluminación del VHF; el plotter tiene su propia tecla de brillo.');
+        'Se acabó el tiempo. Las dos pantallas deben quedar al mínimo: la tecla DIM lleva la iluminación del VHF a su nivel iluminado más bajo, y la tecla de brillo del plotter, a su escalón más bajo.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (1, 0, 0, 1, 'Read the briefing and press Start'),
     (1, 1, 0, 1, 'Dim the radio to its lowest lit level'),
     (1, 1, 1, 1, 'Dim the plotter to its lowest step'),
-    (1, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (1, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (1, 1, 0, 2, 'Baja el VHF a su nivel iluminado más bajo'),
     (1, 1, 1, 2, 'Baja el plotter a su escalón más bajo');
 
@@ -62,7 +62,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (2, 1, 0, 1, 'Switch the plotter on'),
     (2, 1, 1, 1, 'Check the position on the radio'),
     (2, 2, 0, 1, 'Answer the question'),
-    (2, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (2, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (2, 1, 0, 2, 'Enciende el plotter'),
     (2, 1, 1, 2, 'Comprueba la posición en el VHF'),
     (2, 2, 0, 2, 'Responde a la pregunta');
@@ -73,16 +73,16 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The plotter has failed. Enter your position and time in the radio by hand.',
         'The plotter has just failed and the radio has lost its position. Read your position from the navigation panel and key it into the radio, with the time in UTC, so that a distress alert would still say where you are. Half a mile of accuracy is enough.',
         'Good. Remember to update a hand-keyed position at least every four hours, or sooner when under way.',
-        'Time is up. The position entry is in the DSC setup menu; read the position from the navigation panel.'),
+        'Time is up. The position entry is in the DSC setup menu: key in the position read from the navigation panel and the UTC time; a position left without its time (88:88) is not enough.'),
     (3, 2, 'Fallo del GPS: introduce la posición',
         'El plotter ha fallado. Introduce a mano tu posición y hora en el VHF.',
         'El plotter acaba de fallar y el VHF ha perdido la posición. Lee tu situación en el panel de navegación e introdúcela en el VHF, con la hora UTC, para que una alerta de socorro siga diciendo dónde estás. Basta con media milla de precisión.',
         'Bien. Recuerda actualizar una posición manual al menos cada cuatro horas, o antes si navegas.',
-        'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD; lee la situación en el panel de navegación.');
+        'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD: introduce la situación que leas en el panel de navegación y la hora UTC; una posición sin su hora (88:88) no basta.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (3, 0, 0, 1, 'Read the briefing and press Start'),
     (3, 1, 0, 1, 'Key your position and UTC time into the radio'),
-    (3, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (3, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (3, 1, 0, 2, 'Introduce tu posición y la hora UTC en el VHF');
 
 -- Scenario 4: Routine call to the coast station.
@@ -104,7 +104,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (4, 2, 0, 1, 'Listen to Coast Radio to the end'),
     (4, 2, 1, 1, 'Answer Coast Radio by voice'),
     (4, 2, 2, 1, 'Stay on channel 02'),
-    (4, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (4, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (4, 1, 0, 2, 'Envía una llamada LSD individual de rutina a Coast Radio'),
     (4, 1, 1, 2, 'Pasa al canal de trabajo 02'),
     (4, 2, 0, 2, 'Escucha a Coast Radio hasta el final'),
@@ -127,7 +127,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (5, 0, 0, 1, 'Read the briefing and press Start'),
     (5, 1, 0, 1, 'Send a test call to Coast Radio'),
     (5, 2, 0, 1, 'Answer the question'),
-    (5, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (5, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (5, 1, 0, 2, 'Envía una llamada de prueba a Coast Radio'),
     (5, 2, 0, 2, 'Responde a la pregunta');
 
@@ -151,7 +151,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (6, 3, 0, 1, 'Listen to Sirena to the end'),
     (6, 3, 1, 1, 'Answer Sirena by voice'),
     (6, 3, 2, 1, 'Stay on channel 72'),
-    (6, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (6, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (6, 1, 0, 2, 'Mantén la escucha en el canal 16'),
     (6, 2, 0, 2, 'Acusa recibo a Sirena: «puedo cumplir»'),
     (6, 2, 1, 2, 'Pasa al canal 72'),
@@ -163,23 +163,23 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (7, 1, 'Answering a call: unable to comply',
         'You are entering harbour and cannot talk. Tell Nordic Star so by DSC.',
-        'You are entering a narrow harbour and need all hands on deck when Nordic Star calls you by DSC on channel 06. Acknowledge the call as unable to comply, with a reason, so that it knows you received it, and stay on channel 16.',
+        'You are entering a narrow harbour and need all hands on deck when Nordic Star calls you by DSC on channel 06. Acknowledge the call as unable to comply, with the reason busy, so that it knows you received it and why you cannot talk, and stay on channel 16.',
         'Correct: the caller knows you heard it and why you cannot talk now.',
-        'The exercise failed. Nordic Star''s call wanted an acknowledgement unable to comply, with a reason, and the radio kept on channel 16. Able to comply promises a talk on channel 06 that you cannot hold now.'),
+        'The exercise failed. Nordic Star''s call wanted an acknowledgement unable to comply, with the reason busy, and the radio kept on channel 16. Able to comply promises a talk on channel 06 that you cannot hold now.'),
     (7, 2, 'Contestar una llamada: «no puedo cumplir»',
         'Estás entrando en puerto y no puedes hablar. Díselo a Nordic Star por LSD.',
-        'Estás entrando en un puerto estrecho y necesitas a toda la tripulación en cubierta cuando Nordic Star te llama por LSD para el canal 06. Acusa recibo con «no puedo cumplir» y un motivo, para que sepa que la recibiste, y permanece en el canal 16.',
+        'Estás entrando en un puerto estrecho y necesitas a toda la tripulación en cubierta cuando Nordic Star te llama por LSD para el canal 06. Acusa recibo con «no puedo cumplir» y el motivo ocupado, para que sepa que la recibiste y por qué no puedes hablar, y permanece en el canal 16.',
         'Correcto: quien llama sabe que la oíste y por qué no puedes hablar ahora.',
-        'El ejercicio no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir», con un motivo, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener.');
+        'El ejercicio no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir», con el motivo ocupado, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (7, 0, 0, 1, 'Read the briefing and press Start'),
     (7, 1, 0, 1, 'Keep watch on channel 16'),
-    (7, 2, 0, 1, 'Acknowledge Nordic Star: unable to comply'),
+    (7, 2, 0, 1, 'Acknowledge Nordic Star: unable to comply, busy'),
     (7, 2, 1, 1, 'Stay on channel 16'),
     (7, 3, 0, 1, 'Answer the question'),
-    (7, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (7, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (7, 1, 0, 2, 'Mantén la escucha en el canal 16'),
-    (7, 2, 0, 2, 'Acusa recibo a Nordic Star: «no puedo cumplir»'),
+    (7, 2, 0, 2, 'Acusa recibo a Nordic Star: «no puedo cumplir», ocupado'),
     (7, 2, 1, 2, 'Permanece en el canal 16'),
     (7, 3, 0, 2, 'Responde a la pregunta');
 
@@ -201,7 +201,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (8, 2, 0, 1, 'Accept the safety call''s channel'),
     (8, 3, 0, 1, 'Listen to the whole warning'),
     (8, 4, 0, 1, 'Answer the question'),
-    (8, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (8, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (8, 1, 0, 2, 'Mantén la escucha en el canal 16'),
     (8, 2, 0, 2, 'Acepta el canal de la llamada de seguridad'),
     (8, 3, 0, 2, 'Escucha el aviso entero'),
@@ -226,7 +226,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (9, 2, 1, 1, 'Send the MAYDAY by voice'),
     (9, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
     (9, 4, 0, 1, 'Answer the question'),
-    (9, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (9, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (9, 1, 0, 2, 'Envía una alerta de socorro con la tecla DISTRESS'),
     (9, 2, 0, 2, 'Permanece en el canal 16'),
     (9, 2, 1, 2, 'Transmite el MAYDAY a voz'),
@@ -249,7 +249,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (10, 0, 0, 1, 'Read the briefing and press Start'),
     (10, 1, 0, 1, 'Send a fire alert with your position keyed in'),
     (10, 2, 0, 1, 'Answer the question'),
-    (10, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (10, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (10, 1, 0, 2, 'Envía una alerta de incendio con tu posición a mano'),
     (10, 2, 0, 2, 'Responde a la pregunta');
 
@@ -272,7 +272,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (11, 2, 1, 1, 'Cancel the alert by voice'),
     (11, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
     (11, 4, 0, 1, 'Answer the question'),
-    (11, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (11, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (11, 1, 0, 2, 'Cancela la alerta de socorro desde el VHF'),
     (11, 2, 0, 2, 'Permanece en el canal 16'),
     (11, 2, 1, 2, 'Cancela la alerta a voz'),
@@ -294,7 +294,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (12, 0, 0, 1, 'Read the briefing and press Start'),
     (12, 1, 0, 1, 'Run all four internal tests'),
-    (12, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (12, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (12, 1, 0, 2, 'Haz las cuatro pruebas internas');
 
 -- Scenario 13: The address book.
@@ -313,7 +313,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (13, 0, 0, 1, 'Read the briefing and press Start'),
     (13, 1, 0, 1, 'Add GAVIOTA, 224555660, to the address book'),
     (13, 2, 0, 1, 'Answer the question'),
-    (13, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (13, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (13, 1, 0, 2, 'Añade GAVIOTA, 224555660, a la agenda'),
     (13, 2, 0, 2, 'Responde a la pregunta');
 
@@ -333,7 +333,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (14, 0, 0, 1, 'Read the briefing and press Start'),
     (14, 1, 0, 1, 'Call back the station in the received log'),
     (14, 2, 0, 1, 'Answer the question'),
-    (14, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (14, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (14, 1, 0, 2, 'Devuelve la llamada a la estación del registro'),
     (14, 2, 0, 2, 'Responde a la pregunta');
 
@@ -354,7 +354,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (15, 1, 0, 1, 'Scan channels 06 and 72 only'),
     (15, 2, 0, 1, 'Stop the scan'),
     (15, 2, 1, 1, 'Return to channel 16'),
-    (15, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (15, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (15, 1, 0, 2, 'Haz un barrido solo de los canales 06 y 72'),
     (15, 2, 0, 2, 'Detén el barrido'),
     (15, 2, 1, 2, 'Vuelve al canal 16');
@@ -363,19 +363,19 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (16, 1, 'Priority scan',
         'Scan 69 and 77 while the radio keeps coming back to channel 16.',
-        'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. The squelch is open: first turn it up until the noise just stops, or the scan will halt on the noise. Then tag 69 and 77 and start a priority scan, which checks channel 16 between every other channel. You have four minutes.',
+        'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. The squelch is open: first turn it up until the noise just stops, or the scan will halt on the noise. Then tag 69 and 77 and start a priority scan by holding SCAN for 2 seconds (a short press starts a normal scan, which leaves channel 16 out); the priority scan checks channel 16 between every other channel. You have four minutes.',
         'Good: channel 16 stays watched while you follow the others.',
-        'The exercise failed. Tag 69 and 77, close the squelch and start the priority scan in time.'),
+        'The exercise failed. Tag 69 and 77, close the squelch and hold SCAN for 2 seconds to start the priority scan in time.'),
     (16, 2, 'Barrido con prioridad',
         'Haz un barrido del 69 y el 77 mientras el equipo vuelve una y otra vez al canal 16.',
-        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. El silenciador está abierto: súbelo primero hasta que el ruido justo desaparezca, o el barrido se detendrá en el ruido. Después marca el 69 y el 77 y empieza un barrido con prioridad, que comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
+        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. El silenciador está abierto: súbelo primero hasta que el ruido justo desaparezca, o el barrido se detendrá en el ruido. Después marca el 69 y el 77 y empieza un barrido con prioridad manteniendo pulsada SCAN 2 segundos (una pulsación corta empieza un barrido normal, que deja fuera el canal 16); el barrido con prioridad comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
         'Bien: el canal 16 sigue vigilado mientras sigues los demás.',
-        'El ejercicio no se ha superado. Marca el 69 y el 77, cierra el silenciador y empieza a tiempo el barrido con prioridad.');
+        'El ejercicio no se ha superado. Marca el 69 y el 77, cierra el silenciador y mantén pulsada SCAN 2 segundos para empezar a tiempo el barrido con prioridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (16, 0, 0, 1, 'Read the briefing and press Start'),
-    (16, 1, 0, 1, 'Close the squelch, then priority-scan channels 69 and 77'),
-    (16, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
-    (16, 1, 0, 2, 'Cierra el silenciador y haz un barrido con prioridad del 69 y el 77');
+    (16, 1, 0, 1, 'Close the squelch; priority-scan 69 and 77 (hold SCAN 2 s)'),
+    (16, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
+    (16, 1, 0, 2, 'Cierra el silenciador; barrido con prioridad de 69 y 77 (SCAN 2 s)');
 
 -- Scenario 17: Dual watch.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -394,7 +394,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (17, 1, 0, 1, 'Dual watch of 16 and 72'),
     (17, 2, 0, 1, 'End the dual watch'),
     (17, 2, 1, 1, 'Keep 72 as the dual-watch channel'),
-    (17, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (17, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (17, 1, 0, 2, 'Doble escucha del 16 y el 72'),
     (17, 2, 0, 2, 'Termina la doble escucha'),
     (17, 2, 1, 2, 'Conserva el 72 como canal de doble escucha');
@@ -417,7 +417,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (18, 2, 0, 1, 'Listen to Albatros to the end'),
     (18, 2, 1, 1, 'Answer Albatros'),
     (18, 2, 2, 1, 'Keep low power'),
-    (18, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (18, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (18, 1, 0, 2, 'Canal 06 en baja potencia'),
     (18, 2, 0, 2, 'Escucha a Albatros hasta el final'),
     (18, 2, 1, 2, 'Contesta a Albatros'),
@@ -441,7 +441,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (19, 2, 0, 1, 'Listen to Nordic Star''s call to the end'),
     (19, 3, 0, 1, 'Keep the squelch low enough'),
     (19, 3, 1, 1, 'Answer the question'),
-    (19, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (19, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (19, 1, 0, 2, 'Ajusta el silenciador justo por encima del ruido'),
     (19, 2, 0, 2, 'Escucha la llamada de Nordic Star hasta el final'),
     (19, 3, 0, 2, 'Mantén el silenciador bajo'),
@@ -464,7 +464,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (20, 1, 0, 1, 'Send an all-ships safety call for channel 13'),
     (20, 2, 0, 1, 'Go to channel 13'),
     (20, 2, 1, 1, 'Give the SECURITE warning by voice'),
-    (20, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (20, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (20, 1, 0, 2, 'Envía una llamada de seguridad a todos los buques para el canal 13'),
     (20, 2, 0, 2, 'Pasa al canal 13'),
     (20, 2, 1, 2, 'Da el aviso SECURITE a voz');
@@ -487,7 +487,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (21, 2, 0, 1, 'Stay on channel 16'),
     (21, 2, 1, 1, 'Send the PAN PAN by voice'),
     (21, 3, 0, 1, 'Listen to Coast Radio''s answer to the end'),
-    (21, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (21, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (21, 1, 0, 2, 'Envía una llamada de urgencia a todos los buques'),
     (21, 2, 0, 2, 'Permanece en el canal 16'),
     (21, 2, 1, 2, 'Transmite el PAN PAN a voz'),
@@ -512,7 +512,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (22, 2, 1, 1, 'Stay on channel 16'),
     (22, 3, 0, 1, 'Answer the question'),
     (22, 3, 1, 1, 'Stay on channel 16'),
-    (22, 0, 0, 2, 'Lee las instrucciones y pulsa Empezar'),
+    (22, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (22, 1, 0, 2, 'Mantén la escucha en el canal 16'),
     (22, 2, 0, 2, 'Escucha el MAYDAY de Albatros hasta el final'),
     (22, 2, 1, 2, 'Permanece en el canal 16'),

@@ -154,7 +154,7 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
             Engine::LogLevel::Debug);
         double elapsed = Engine::Time::realtimeSinceStartup() * 1000.0 - t0;
         if (elapsed > kConditionGraceMs && !checkComConditions(*manager)) {
-            manager->scenarioFailed();
+            manager->scenarioFailed("voice");
             break;
         }
         // Each chunk is due a whole number of pauses after the first, so the frames' rounding of

@@ -33,19 +33,27 @@ bool DSCMessageSentCondition::evaluateCondition(ScenarioManager& manager)
         return false;
     // The oldest matching call decides; a call of the right kind that proposed another working
     // channel does not end the search, a later one may still propose the expected channel.
+    // What was nearest to the expected call tells the trainee what was wrong with it.
+    std::string_view cause = "call";
     for (auto const& logged : radio->logs().txMemoryOthersMessages) {
         auto const& sent = logged.message();
-        if (!sent || !sent->equals(*message) || !sameAnswer(*sent, *message))
+        if (!sent || !sent->equals(*message))
             continue;
+        if (!sameAnswer(*sent, *message)) {
+            cause = "reply";
+            continue;
+        }
         if (subSequentChannel.empty())
             return true;
         if (sent->subSequentChannel() && sent->subSequentChannel()->channelNumber() == subSequentChannel)
             return true;
+        if (cause == "call")
+            cause = "channel";
     }
     // Any other call in the log, also one sent in an earlier step, is a wrong move: so is the
-    // wrong answer to a call.
+    // wrong answer to a call, and the right call proposing another working channel.
     if (throwFailNotEqual && !radio->logs().txMemoryOthersMessages.empty())
-        manager.scenarioFailed();
+        manager.scenarioFailed(cause);
     return false;
 }
 

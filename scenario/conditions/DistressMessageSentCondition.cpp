@@ -17,7 +17,7 @@ bool DistressMessageSentCondition::evaluateCondition(ScenarioManager& manager)
             return !sendFromRedButton || radio->dsc()._distressSendedFromRedButton;
     }
     if (throwFailNotEqual && !radio->logs().txMemoryDistressMessages.empty())
-        manager.scenarioFailed();
+        manager.scenarioFailed("call");
     return false;
 }
 

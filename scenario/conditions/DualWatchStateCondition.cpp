@@ -17,7 +17,7 @@ bool DualWatchStateCondition::evaluateCondition(ScenarioManager& manager)
     bool watching = state && state->className() == "VHFDualWatchState";
     bool holds = dwOn ? watching && radio->scan()._watchChannel == watchChannel : !watching;
     if (!holds && isTimeEnabled && timeOver())
-        manager.scenarioFailed();
+        manager.scenarioFailed("dualwatch");
     return holds;
 }
 

@@ -14,7 +14,10 @@ bool ManualPosHUDCondition::evaluateCondition(ScenarioManager& manager)
     StationBoat* own = yacht ? yacht->getComponent<StationBoat>() : nullptr;
     if (!radio || !own)
         return false;
-    auto const& shown = radio->currentPosTimeData().position();
+    auto const& record = radio->currentPosTimeData();
+    if (timeKnown && record.isTimeUnknown())
+        return false;
+    auto const& shown = record.position();
     // The unknown position is nowhere near the yacht, however large the distance allowed.
     if (!shown || shown->isUnknown())
         return false;

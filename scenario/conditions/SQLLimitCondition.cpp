@@ -11,7 +11,7 @@ bool SQLLimitCondition::evaluateCondition(ScenarioManager& manager)
     if (!radio)
         return false;
     if (radio->reception().SQLLevel() > static_cast<float>(limit)) {
-        manager.scenarioFailed();
+        manager.scenarioFailed("squelch");
         return false;
     }
     return true;

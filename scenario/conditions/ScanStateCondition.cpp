@@ -27,7 +27,7 @@ bool ScanStateCondition::evaluateCondition(ScenarioManager& manager)
     if (!holds && isTimeEnabled) {
         Engine::Log::debug("diff");
         if (timeOver())
-            manager.scenarioFailed();
+            manager.scenarioFailed("scan");
     }
     return holds;
 }

@@ -12,7 +12,7 @@ bool TrafficCondition::evaluateCondition(ScenarioManager& manager)
         return false;
     if (_isTrafficSelected)
         return true;
-    manager.scenarioFailed();
+    manager.scenarioFailed("decline");
     return false;
 }
 

@@ -12,7 +12,7 @@ bool UserAnswerCondition::evaluateCondition(ScenarioManager& manager)
         manager.panels().closeOptions();
         return true;
     }
-    manager.scenarioFailed();
+    manager.scenarioFailed("answer");
     return false;
 }
 

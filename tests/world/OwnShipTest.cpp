@@ -112,6 +112,15 @@ TEST_F(OwnShipTest, DraggingEitherWheelTurnsBothAndADoubleTapCentresThem)
     runner.clock().advance(0.1);
     panel.mouseDown(centre);
     EXPECT_EQ(wheel().currentRotation(), 0) << "after a reset a double tap leaves both centred";
+
+    // Taken from the trainee, as a scenario does: a drag turns neither wheel nor the rudder needle.
+    runner.clock().advance(1.0);
+    wheel().isResponding = false;
+    panel.isResponding = false;
+    panel.mouseDown(centre + glm::vec2(0, 60));
+    panel.mouseDrag(centre + glm::vec2(60, 0));
+    EXPECT_EQ(wheel().currentRotation(), 0);
+    EXPECT_EQ(panel.currentRotation(), 0) << "the screen wheel does not turn while disabled";
 }
 
 TEST_F(OwnShipTest, SpeedBandsFollowTheNearestWholeKnot)

@@ -55,6 +55,7 @@ std::vector<CatalogueEntry> const& catalogue()
         { "QuerySceneDesc", { "IDSCENARIO" }, 1 },
         { "QuerySceneStatus", { "IDSCENARIO" }, 1 },
         { "QuerySceneTexts", { "IDSCENARIO" }, 4 },
+        { "QuerySceneFailTexts", { "IDSCENARIO" }, 2 },
         { "QuerySceneResolved", { "IDSCENARIO" }, 0 },
         { "QueryObjectives", { "IDSCENARIO", "STEP" }, 1 },
         { "QuerySceneQuestion", { "IDSCENARIOQUESTION" }, 1 },

@@ -186,6 +186,20 @@ TEST_F(Conditions, PTTHeldOnTheChannelScreen)
     EXPECT_TRUE(ptt.evaluateCondition(*manager));
     radio->keyUp(VHF::VHFButtonIDEnum::PTT);
     EXPECT_FALSE(ptt.evaluateCondition(*manager));
+
+    // With `released`: the message over, once the PTT seen held this step has been let go (also a
+    // PTT already held when the step began).
+    PTTPressedCondition over;
+    over.released = true;
+    over.initCondition(*manager);
+    EXPECT_FALSE(over.evaluateCondition(*manager)) << "not yet spoken";
+    radio->keyDown(VHF::VHFButtonIDEnum::PTT);
+    EXPECT_FALSE(over.evaluateCondition(*manager)) << "still speaking";
+    radio->keyUp(VHF::VHFButtonIDEnum::PTT);
+    EXPECT_TRUE(over.evaluateCondition(*manager));
+    EXPECT_TRUE(over.evaluateCondition(*manager)) << "and it stays so";
+    over.initCondition(*manager);
+    EXPECT_FALSE(over.evaluateCondition(*manager)) << "a new step asks for a new message";
 }
 
 TEST_F(Conditions, DualWatchChannelIsTheRadiosWatchChannel)
@@ -456,6 +470,12 @@ TEST_F(Conditions, ShownPositionNearTheYacht)
     shown.setPosition(own->position().latitude() + Decimal::fromDouble(1.0 / 60), own->position().longitude());
     EXPECT_FALSE(near.evaluateCondition(*manager));
     near.distance = 1.01;
+    EXPECT_TRUE(near.evaluateCondition(*manager));
+    // With `timeKnown`, a position keyed without its time (88:88) is not enough.
+    near.timeKnown = true;
+    radio->currentPosTimeData().isTimeUnknown(true);
+    EXPECT_FALSE(near.evaluateCondition(*manager));
+    radio->currentPosTimeData().isTimeUnknown(false);
     EXPECT_TRUE(near.evaluateCondition(*manager));
     shown.setPositionUnknown();
     near.distance = 100000;

@@ -1,8 +1,10 @@
 // The scenario runner on a bare controller: polling, the double evaluation, actions in order, the
-// advance to the next step, the end of the loop, and the end of a run.
+// advance to the next step (also to one whose conditions already hold), the end of the loop, and the
+// end of a run.
 #include "ScenarioRunnerFixture.h"
 
 #include "scenario/conditions/ButtonStartPressedCondition.h"
+#include "scenario/conditions/FinishedCommunicationCondition.h"
 
 using namespace Simulation::Scenario;
 
@@ -38,7 +40,7 @@ TEST_F(ScenarioRunnerFixture, FirstStepCompletesAtThePollAfterStartAndTheIntroCl
     EXPECT_EQ(later->inits, 1) << "a later step's conditions are prepared once";
 }
 
-TEST_F(ScenarioRunnerFixture, AConditionTrueOnlyAtThePollRunsNoActions)
+TEST_F(ScenarioRunnerFixture, AConditionTrueOnlyAtThePollRunsNoActionsAndTheStepIsPolledOn)
 {
     auto built = std::make_unique<Scenario>();
     auto& step0 = addStep(*built);
@@ -48,11 +50,14 @@ TEST_F(ScenarioRunnerFixture, AConditionTrueOnlyAtThePollRunsNoActions)
     addFlag(addStep(*built), flag1);
     start(std::move(built));
     flag0 = true;
-    advance(0.6);
+    advance(1.2);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(manager->scenario->stepIndex, 0);
-    // The poll and the second evaluation, then the loop's own check a third time.
-    EXPECT_GE(flicker->evaluations, 3);
+    EXPECT_GE(flicker->evaluations, 3) << "the step is polled again after a single true";
+    // Done again, and held this time: the step completes.
+    flicker->falseAfterTrue = false;
+    advance(0.6);
+    EXPECT_EQ(log, (std::vector<std::string> { "a start", "a end" }));
 }
 
 TEST_F(ScenarioRunnerFixture, ActionsRunOneAfterAnotherAndTheNextStepBecomesCurrent)
@@ -82,21 +87,83 @@ TEST_F(ScenarioRunnerFixture, ActionsRunOneAfterAnotherAndTheNextStepBecomesCurr
     EXPECT_EQ(manager->scenario->stepIndex, 2);
 }
 
-TEST_F(ScenarioRunnerFixture, AStepThatAlreadyHoldsWhenItBecomesCurrentEndsTheLoop)
+namespace {
+
+// Stands for a voice that does not hold its step: it ends one frame after it starts and, 2 s
+// later, tells the step current then that it has finished, as a station's message does.
+Engine::Routine voiceRoutine(std::vector<std::string>* log, ScenarioManager* manager)
 {
-    auto built = std::make_unique<Scenario>();
-    addFlag(addStep(*built), flag0);
-    auto& step1 = addStep(*built);
-    addFlag(step1, flag1);
-    step1._actions.push_back(std::make_unique<RecordAction>(log, "never", 0));
-    addFlag(addStep(*built), flag2);
-    start(std::move(built));
-    flag0 = true;
-    flag1 = true;
-    advance(10);
-    EXPECT_EQ(manager->scenario->stepIndex, 1);
-    EXPECT_TRUE(log.empty()) << "the loop ended: step 1's actions never run";
-    EXPECT_EQ(manager->routineCount(ScenarioManager::kStepChecker), 0);
+    log->push_back("voice start");
+    co_await Engine::seconds(2);
+    log->push_back("voice end");
+    manager->scenario->currentStep->checkCommApprovalCondition();
+}
+
+class VoiceAction final : public Action {
+public:
+    VoiceAction(std::vector<std::string>& log)
+        : m_log(&log)
+    {
+    }
+    std::string_view className() const override { return "VoiceAction"; }
+    Engine::Routine executeAction(ScenarioManager& manager) override
+    {
+        manager.startAndRegister(voiceRoutine(m_log, &manager));
+        return {};
+    }
+
+private:
+    std::vector<std::string>* m_log;
+};
+
+}
+
+TEST_F(ScenarioRunnerFixture, AStepWhoseConditionsAlreadyHoldWhenItBecomesCurrentCompletesAtItsFirstPoll)
+{
+    // Step 0 waits for flag0; step 1 is the step under test, with its conditions already met when
+    // it becomes current; a step 2 follows unless step 1 is the last.
+    struct Case {
+        char const* what;
+        int conditions; // flags of step 1, all set from the start
+        bool voice; // step 1 speaks, and step 2 waits for the end of the message
+        bool last; // step 1 is the last step
+        std::vector<std::string> log;
+        int stepIndex;
+    };
+    std::vector<Case> const cases {
+        { "one condition", 1, false, false, { "s1 start", "s1 end", "s2 start", "s2 end" }, 2 },
+        { "several conditions", 2, false, false, { "s1 start", "s1 end", "s2 start", "s2 end" }, 2 },
+        { "a voice step", 1, true, false, { "voice start", "voice end", "s2 start", "s2 end" }, 2 },
+        { "the last step", 2, false, true, { "s1 start", "s1 end" }, 1 },
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        flag0 = flag1 = flag2 = true;
+        auto built = std::make_unique<Scenario>();
+        addFlag(addStep(*built), flag0);
+        auto& step1 = addStep(*built);
+        addFlag(step1, flag1);
+        if (c.conditions > 1)
+            addFlag(step1, flag2);
+        if (c.voice)
+            step1._actions.push_back(std::make_unique<VoiceAction>(log));
+        else
+            step1._actions.push_back(std::make_unique<RecordAction>(log, "s1", 0.5));
+        if (!c.last) {
+            auto& step2 = addStep(*built);
+            if (c.voice)
+                step2._approvalConditions.push_back(std::make_unique<FinishedCommunicationCondition>());
+            addFlag(step2, flag2);
+            step2._actions.push_back(std::make_unique<RecordAction>(log, "s2", 0.5));
+        }
+        start(std::move(built));
+        advance(10);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(manager->scenario->stepIndex, c.stepIndex);
+        EXPECT_EQ(manager->routineCount(ScenarioManager::kStepChecker), 0) << "the runner ends after the last step's actions, once";
+        manager->stopRoutines();
+    }
 }
 
 TEST_F(ScenarioRunnerFixture, FailureStopsEveryRoutineShowsTheFailureTextAndStaysFailed)
