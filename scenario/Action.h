@@ -2,7 +2,9 @@
 
 #include "engine/routines/Routine.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Simulation::Scenario {
 
@@ -29,5 +31,9 @@ protected:
     Action(Action const&) = default;
     Action& operator=(Action const&) = default;
 };
+
+// Runs the actions one after another, each registered with the manager and awaited; an action
+// without a routine takes one frame. Both a scenario step and an NPC dialog run theirs so.
+Engine::Routine runActions(std::vector<std::unique_ptr<Action>> const& actions, ScenarioManager& manager);
 
 }
