@@ -14,21 +14,9 @@ std::optional<float> Bounds::intersect(Ray const& ray) const
     // Slab test.
     float tmin = 0.0f;
     float tmax = std::numeric_limits<float>::max();
-    for (int axis = 0; axis < 3; ++axis) {
-        float o = ray.origin[axis], d = ray.direction[axis];
-        if (std::abs(d) < 1e-9f) {
-            if (o < min[axis] || o > max[axis])
-                return std::nullopt;
-            continue;
-        }
-        float t1 = (min[axis] - o) / d, t2 = (max[axis] - o) / d;
-        if (t1 > t2)
-            std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax)
+    for (int axis = 0; axis < 3; ++axis)
+        if (!clipRayToSlab(ray.origin[axis], ray.direction[axis], min[axis], max[axis], tmin, tmax))
             return std::nullopt;
-    }
     return tmin;
 }
 

@@ -3,12 +3,30 @@
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
 
 namespace Engine {
+
+// One axis of the slab test of a ray against a box: narrows [tmin, tmax], the stretch of the ray
+// that lies between the box's faces lo and hi on that axis, where the ray starts at `origin` and
+// moves `direction` per unit along it. False when the ray misses the box: parallel to the faces
+// and outside them, or nothing of the stretch left.
+inline bool clipRayToSlab(float origin, float direction, float lo, float hi, float& tmin, float& tmax)
+{
+    if (std::abs(direction) < 1e-9f)
+        return !(origin < lo || origin > hi);
+    float t1 = (lo - origin) / direction, t2 = (hi - origin) / direction;
+    if (t1 > t2)
+        std::swap(t1, t2);
+    tmin = std::max(tmin, t1);
+    tmax = std::min(tmax, t2);
+    return !(tmin > tmax);
+}
 
 // An axis-aligned box in world space.
 struct Bounds {

@@ -56,7 +56,6 @@ public:
 
     // Whether `other` is inside `zone` as last announced.
     bool isInside(Collider const& zone, Collider const& other) const;
-    std::size_t contactCount() const { return m_contacts.size(); }
 
     // The nearest detectable solid collider that a sphere of `radius`, swept from `origin` along
     // `direction` over `maxDistance`, touches; colliders of `caster` (the object and everything under

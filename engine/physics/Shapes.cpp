@@ -307,18 +307,7 @@ namespace {
             float len = glm::length(h);
             glm::vec3 axis = len > kEpsilon ? h / len : glm::vec3(0.0f);
             float half = len + grow;
-            float o = glm::dot(d, axis), v = glm::dot(direction, axis);
-            if (std::abs(v) < 1e-9f) {
-                if (o < -half || o > half)
-                    return std::nullopt;
-                continue;
-            }
-            float t1 = (-half - o) / v, t2 = (half - o) / v;
-            if (t1 > t2)
-                std::swap(t1, t2);
-            tmin = std::max(tmin, t1);
-            tmax = std::min(tmax, t2);
-            if (tmin > tmax)
+            if (!clipRayToSlab(glm::dot(d, axis), glm::dot(direction, axis), -half, half, tmin, tmax))
                 return std::nullopt;
         }
         return tmin;
