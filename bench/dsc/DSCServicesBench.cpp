@@ -3,21 +3,16 @@
 // filing), on the manual clock of a headless run. Compare with the idle radio frame of
 // vhf_radio_unit_bench (BM_RadioFrameWithStationsSpeaking/0/1).
 
-#include "dsc/DSCInstall.h"
 #include "dsc/bench/DSCCallScript.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/BuiltinTypes.h"
-#include "engine/scene/SceneFile.h"
-#include "radio/unit/RadioSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
+#include "tests/support/RadioPanel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace Simulation::VHF;
@@ -31,17 +26,7 @@ public:
         , output(Engine::AudioMixer::main())
     {
         output.attach(runtime);
-        installDSC();
-        Engine::registerBuiltinSceneTypes(types);
-        registerRadioSceneTypes(types);
-        std::ifstream file(std::string(VHF_SOURCE_DIR) + "/resources/prefabs/radio/VHFPanel.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto document = Engine::SceneDocument::parse(text.str(), "prefabs/radio/VHFPanel.xml", types);
-        runtime.beginBuild();
-        auto* root = document.instantiate(runtime).at(0);
-        runtime.endBuild();
-        vhf = root->getComponent<VHFDevice>();
+        vhf = TestSupport::buildRadioPanel(runtime, types)->getComponent<VHFDevice>();
         vhf->mmsi("224000001");
         vhf->initializeDevice();
         vhf->onSendMessage = [](std::shared_ptr<RadioTransmission>) {};

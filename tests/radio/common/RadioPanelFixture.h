@@ -1,12 +1,9 @@
 #pragma once
 
-#include "dsc/DSCInstall.h"
 #include "dsc/screens/DSCScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/BuiltinTypes.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "radio/bench/RadioTransmitter.h"
@@ -15,14 +12,12 @@
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/screens/DisplayTurningOff.h"
 #include "radio/states/VHFBaseState.h"
-#include "radio/unit/RadioSceneTypes.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFScreenSlots.h"
+#include "tests/support/RadioPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,16 +40,7 @@ protected:
     explicit RadioPanelFixture(PanelSetup setup = PanelSetup::Initialised)
         : runner(runtime)
     {
-        installDSC();
-        Engine::registerBuiltinSceneTypes(types);
-        registerRadioSceneTypes(types);
-        std::ifstream file(std::string(VHF_SOURCE_DIR) + "/resources/prefabs/radio/VHFPanel.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto document = Engine::SceneDocument::parse(text.str(), "prefabs/radio/VHFPanel.xml", types);
-        runtime.beginBuild();
-        root = document.instantiate(runtime).at(0);
-        runtime.endBuild();
+        root = TestSupport::buildRadioPanel(runtime, types);
         vhf = root->getComponent<VHFDevice>();
         if (!vhf)
             throw std::runtime_error("the shipped panel has no radio");
