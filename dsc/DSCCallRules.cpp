@@ -2,6 +2,7 @@
 
 #include "radio/model/ACKPosRequestMessage.h"
 #include "radio/model/ACKTestMessage.h"
+#include "radio/model/MenuAgenda.h"
 
 #include <algorithm>
 
@@ -33,10 +34,7 @@ bool DSCCallRules::filedAsDistress(DSCMessage const& message)
 
 std::string DSCCallRules::findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi)
 {
-    for (auto const& item : menuItems)
-        if (item && item->mmsi() == mmsi)
-            return item->name();
-    return {};
+    return MenuAgenda::nameOf(menuItems, mmsi);
 }
 
 bool DSCCallRules::isCoastalCall(DSCMessage const& message)

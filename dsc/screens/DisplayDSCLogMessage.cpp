@@ -4,6 +4,7 @@
 #include "dsc/screens/DisplayDSCRxCall.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/model/DistressMessage.h"
+#include "radio/model/MenuAgenda.h"
 
 namespace Simulation::VHF {
 
@@ -33,10 +34,7 @@ void DisplayDSCLogMessage::initDisplay()
 
 std::string DisplayDSCLogMessage::findName(ItemList const& menuItems, std::string const& mmsi)
 {
-    for (auto const& item : menuItems)
-        if (item && item->mmsi() == mmsi)
-            return item->name();
-    return {};
+    return MenuAgenda::nameOf(menuItems, mmsi);
 }
 
 bool DisplayDSCLogMessage::showsEntryOf(MessageList const& list) const

@@ -3,6 +3,7 @@
 #include "radio/model/MenuItem.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Simulation::VHF {
@@ -21,6 +22,10 @@ public:
     // The book's own list; callers read, filter, change and delete entries in place.
     std::vector<ItemPtr>& getAgenda() { return _items; }
     std::vector<ItemPtr> const& getAgenda() const { return _items; }
+
+    // The name of the first entry of `items` with that MMSI; empty when there is none. The radio's
+    // DSC part, the call rules and the log screens each name this look-up after their own duty.
+    static std::string nameOf(std::vector<ItemPtr> const& items, std::string const& mmsi);
 
 private:
     std::vector<ItemPtr> _items;

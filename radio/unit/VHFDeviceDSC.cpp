@@ -1,7 +1,7 @@
 #include "radio/unit/VHFDeviceDSC.h"
 
 #include "engine/core/Log.h"
-#include "radio/model/MenuItem.h"
+#include "radio/model/MenuAgenda.h"
 #include "radio/unit/VHFDSCRegistration.h"
 #include "radio/unit/VHFDSCServices.h"
 #include "radio/unit/VHFDevice.h"
@@ -73,10 +73,7 @@ void VHFDeviceDSC::onDSCMessageRx(MessagePtr message)
 
 std::string VHFDeviceDSC::findName(std::vector<std::shared_ptr<MenuItem>> const& menuItems, std::string const& mmsi)
 {
-    for (auto const& item : menuItems)
-        if (item && item->mmsi() == mmsi)
-            return item->name();
-    return {};
+    return MenuAgenda::nameOf(menuItems, mmsi);
 }
 
 #define VHF_DSC_FORWARD(operation, parameter, argument) \
@@ -99,6 +96,7 @@ VHF_DSC_FORWARD(startCallDownCount, , )
 VHF_DSC_FORWARD(stopCallDownCount, , )
 VHF_DSC_FORWARD(startDistressCircuit, , )
 VHF_DSC_FORWARD(stopDistressCircuit, , )
+VHF_DSC_FORWARD(powerOff, , )
 
 #undef VHF_DSC_FORWARD
 
