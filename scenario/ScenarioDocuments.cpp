@@ -31,27 +31,13 @@ namespace {
         return {};
     }
 
-    std::vector<std::string> const kActionClasses { "ActionWait", "AddContainer", "ApprovalAction", "ClearRxMemory", "ClearScene",
-        "ClearTaggedChannelsList", "ClearTxMemory", "CloseStartWindow", "DeleteAgendaItem", "DisableWheel", "EvaluateOption",
-        "ResetNavigation", "SetAgendaItem", "SetCameraPosition", "SetChannel", "SetDualWatchChannel", "SetDualWatchState",
-        "SetGPSBrokeState", "SetGPSDimmerLevel", "SetGPSPowerState", "SetNavigationStatus", "SetPlayerPosition", "SetRxMessage",
-        "SetSQLLevel", "SetSQLNullLevel", "SetSkyBox", "SetTxMessage", "SetVHFDimmerLevel", "SetVHFPowerState", "SetVolumeLevel",
-        "SetWaterTrails", "ShowQuestion", "ShowTxLabel", "TransmitComunication", "TransmitDSCMessage", "TurnOffVHFAlarm",
-        "WaitingDistressACK" };
-    std::vector<std::string> const kConditionClasses { "AgendaItemCondition", "ButtonStartPressedCondition", "CurrentChannelCondition",
-        "DSCMessageSentCondition", "DistressCancelCondition", "DistressMessageSentCondition", "DistressMessageSentManualPosCondition",
-        "DualWatchChannelCondition", "DualWatchStateCondition", "FinishedCommunicationCondition", "FullPowerCondition",
-        "GPSDimmerLevelCondition", "GPSStateCondition", "InternalTestCondition", "ManualPosHUDCondition", "PTTPressedCondition",
-        "SQLLevelCondition", "SQLLimitCondition", "ScanStateCondition", "TimeElapsedCondition", "TrafficCondition",
-        "UserAnswerCondition", "VHFDimmerLevelCondition", "VHFStateCondition" };
-
     // What every class brings into a document besides its members' types. These lists belong to
     // the classes, so both documents share them; each document knows only what it reaches.
     void addInclusions(Engine::XmlObjectSchema& schema)
     {
         schema.include("Scenario", { "Action", "ApprovalCondition", "ScenarioStep" });
-        schema.include("ScenarioStep", kActionClasses);
-        schema.include("ScenarioStep", kConditionClasses);
+        schema.include("ScenarioStep", scenarioActionClasses());
+        schema.include("ScenarioStep", scenarioConditionClasses());
         schema.include("ScenarioStep", { "Action", "ApprovalCondition", "VHFDSCTransmission" });
         schema.include("NPCDialog", { "ActionWait", "TransmitComunication", "TransmitDSCMessage" });
         schema.include("TransmitDSCMessage", { "ACKDistressMessage", "DistressCancelMessage", "DistressMessage", "ACKDSCMessage" });
@@ -144,6 +130,29 @@ namespace {
         return read(document);
     }
 
+}
+
+std::vector<std::string> const& scenarioActionClasses()
+{
+    static std::vector<std::string> const classes { "ActionWait", "AddContainer", "ApprovalAction", "ClearRxMemory", "ClearScene",
+        "ClearTaggedChannelsList", "ClearTxMemory", "CloseStartWindow", "DeleteAgendaItem", "DisableWheel", "EvaluateOption",
+        "ResetNavigation", "SetAgendaItem", "SetCameraPosition", "SetChannel", "SetDualWatchChannel", "SetDualWatchState",
+        "SetGPSBrokeState", "SetGPSDimmerLevel", "SetGPSPowerState", "SetNavigationStatus", "SetPlayerPosition", "SetRxMessage",
+        "SetSQLLevel", "SetSQLNullLevel", "SetSkyBox", "SetTxMessage", "SetVHFDimmerLevel", "SetVHFPowerState", "SetVolumeLevel",
+        "SetWaterTrails", "ShowQuestion", "ShowTxLabel", "TransmitComunication", "TransmitDSCMessage", "TurnOffVHFAlarm",
+        "WaitingDistressACK" };
+    return classes;
+}
+
+std::vector<std::string> const& scenarioConditionClasses()
+{
+    static std::vector<std::string> const classes { "AgendaItemCondition", "ButtonStartPressedCondition", "CurrentChannelCondition",
+        "DSCMessageSentCondition", "DistressCancelCondition", "DistressMessageSentCondition", "DistressMessageSentManualPosCondition",
+        "DualWatchChannelCondition", "DualWatchStateCondition", "FinishedCommunicationCondition", "FullPowerCondition",
+        "GPSDimmerLevelCondition", "GPSStateCondition", "InternalTestCondition", "ManualPosHUDCondition", "PTTPressedCondition",
+        "SQLLevelCondition", "SQLLimitCondition", "ScanStateCondition", "TimeElapsedCondition", "TrafficCondition",
+        "UserAnswerCondition", "VHFDimmerLevelCondition", "VHFStateCondition" };
+    return classes;
 }
 
 Engine::XmlObjectSchema const& scenariosSchema()

@@ -17,6 +17,12 @@ namespace Simulation::Scenario {
 // elements, and "NPCDialogs", an <NPCDialogs> root holding <NPCDialog DialogID="N"> elements.
 // Both are read with the rules of Engine::XmlObjectDocument over scenarioTypes().
 
+// Every concrete action and every concrete condition class a scenario step may name in xsi:type:
+// the one list of each. A new action or condition class is added here, beside its registration in
+// scenarioTypes().
+std::vector<std::string> const& scenarioActionClasses();
+std::vector<std::string> const& scenarioConditionClasses();
+
 // What a "Scenarios" document may name: every class reachable from Scenario, with every action
 // and condition class and the DSC calls that the steps' actions and conditions bring in.
 Engine::XmlObjectSchema const& scenariosSchema();

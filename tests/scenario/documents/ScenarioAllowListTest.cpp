@@ -42,6 +42,20 @@ TEST(ScenarioAllowList, NPCDialogsNameOnlyTheWaitTheTransmissionsAndTheirMessage
 TEST(ScenarioAllowList, EveryRegisteredActionAndConditionIsNamedByItsClassName)
 {
     auto read = readScenario(scenarioDocument("<scenarioSteps/>"), "x.xml", 1); // makes sure the registry is built
+    // The lists are the reader's own, so they are held to the registry both ways: every class that
+    // can be made as an action or a condition is listed (but the bases, which documents may name
+    // and which do nothing), and every listed one is made as itself.
+    std::vector<std::string> const bases { "VHFAction", "GPSAction", "VHFApprovalCondition", "GPSApprovalCondition", "ScenarioApprovalCondition" };
+    for (std::string const& name : scenarioTypes().typeNames()) {
+        Engine::TypeInfo const* type = scenarioTypes().find(name);
+        if (!type->isCreatable() || std::find(bases.begin(), bases.end(), name) != bases.end())
+            continue;
+        if (type->isA(typeid(Action))) {
+            EXPECT_NE(std::find(kActions.begin(), kActions.end(), name), kActions.end()) << name << " is not in the action list";
+        } else if (type->isA(typeid(ApprovalCondition))) {
+            EXPECT_NE(std::find(kConditions.begin(), kConditions.end(), name), kConditions.end()) << name << " is not in the condition list";
+        }
+    }
     for (auto const& list : { kActions, kConditions })
         for (std::string const& name : list) {
             SCOPED_TRACE(name);

@@ -9,20 +9,9 @@
 
 namespace ScenarioTests {
 
-// Every concrete action and condition class a scenario document may name.
-inline std::vector<std::string> const kActions { "ActionWait", "AddContainer", "ApprovalAction", "ClearRxMemory", "ClearScene",
-    "ClearTaggedChannelsList", "ClearTxMemory", "CloseStartWindow", "DeleteAgendaItem", "DisableWheel", "EvaluateOption",
-    "ResetNavigation", "SetAgendaItem", "SetCameraPosition", "SetChannel", "SetDualWatchChannel", "SetDualWatchState",
-    "SetGPSBrokeState", "SetGPSDimmerLevel", "SetGPSPowerState", "SetNavigationStatus", "SetPlayerPosition", "SetRxMessage",
-    "SetSQLLevel", "SetSQLNullLevel", "SetSkyBox", "SetTxMessage", "SetVHFDimmerLevel", "SetVHFPowerState", "SetVolumeLevel",
-    "SetWaterTrails", "ShowQuestion", "ShowTxLabel", "TransmitComunication", "TransmitDSCMessage", "TurnOffVHFAlarm",
-    "WaitingDistressACK" };
-inline std::vector<std::string> const kConditions { "AgendaItemCondition", "ButtonStartPressedCondition", "CurrentChannelCondition",
-    "DSCMessageSentCondition", "DistressCancelCondition", "DistressMessageSentCondition", "DistressMessageSentManualPosCondition",
-    "DualWatchChannelCondition", "DualWatchStateCondition", "FinishedCommunicationCondition", "FullPowerCondition",
-    "GPSDimmerLevelCondition", "GPSStateCondition", "InternalTestCondition", "ManualPosHUDCondition", "PTTPressedCondition",
-    "SQLLevelCondition", "SQLLimitCondition", "ScanStateCondition", "TimeElapsedCondition", "TrafficCondition",
-    "UserAnswerCondition", "VHFDimmerLevelCondition", "VHFStateCondition" };
+// Every concrete action and condition class a scenario document may name, as the reader lists them.
+inline std::vector<std::string> const& kActions = Simulation::Scenario::scenarioActionClasses();
+inline std::vector<std::string> const& kConditions = Simulation::Scenario::scenarioConditionClasses();
 
 inline constexpr char const* kXsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
 
