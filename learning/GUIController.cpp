@@ -162,6 +162,12 @@ void GUIController::ActivateOptionsPanel()
         show(connectionPanel, true);
         currentController = connectionGUIController.get();
         break;
+    default:
+        // A kind of question no panel shows yet: the question stays without options, and the
+        // validation judges it wrong.
+        Engine::Log::error("quiz: question " + std::to_string(q->idQuestion) + " has type " + std::to_string(static_cast<int>(q->questionType))
+            + ", which no answer panel shows");
+        break;
     }
     if (currentController)
         currentController->EnablePanel();
