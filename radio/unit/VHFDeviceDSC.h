@@ -53,6 +53,9 @@ public:
     // 1.5 s after the start, then every 240 s until stopped or the radio is switched off.
     void startDistressCircuit();
     void stopDistressCircuit();
+    // Switched off, after the radio's routines have ended: the calling marks are cleared and the
+    // DSC sounds silenced (the services' powerOff); nothing without an installed DSC part.
+    void powerOff();
 
     int posRequestMode() const { return _posRequestMode; }
     void posRequestMode(int mode) { _posRequestMode = mode; }

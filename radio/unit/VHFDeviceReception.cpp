@@ -96,6 +96,17 @@ void VHFDeviceReception::stopSQL()
         m_radio.audioSourceSQL->stop();
 }
 
+void VHFDeviceReception::powerOff()
+{
+    canRecieveRx = true;
+    _isReceivingSignal = false;
+    _SQLastRxCREnabled = false;
+    stopSQL();
+    for (auto const& [station, source] : audios)
+        if (source)
+            source->stop();
+}
+
 void VHFDeviceReception::doStopSQL()
 {
     stopSQL();

@@ -71,6 +71,10 @@ public:
     bool isReceivingSignal() const { return _isReceivingSignal; }
     void isReceivingSignal(bool receiving) { _isReceivingSignal = receiving; }
     void stopDistressACKReceivedSound();
+    // Switched off: nothing is being received and voice may be heard again, the squelch keep-alive
+    // mark is cleared, and the noise and every station's voice stop (a chunk still sounding would
+    // otherwise carry on out of a dead set for a moment).
+    void powerOff();
     bool isNoisePlaying() const;
 
     // When the last thing was heard (an open squelch counts, every 0.25 s).

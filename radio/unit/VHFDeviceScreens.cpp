@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "radio/screens/Display.h"
 #include "radio/screens/DisplayMain.h"
+#include "radio/screens/DisplayMainFixed.h"
 #include "radio/unit/VHFDevice.h"
 
 #include <algorithm>
@@ -43,6 +44,20 @@ void VHFDeviceScreens::resetAllDisplays()
     for (Display* screen : menus)
         if (screen)
             screen->resetCurrentOption();
+}
+
+void VHFDeviceScreens::powerOff()
+{
+    m_radio.screens().displayMainFixed->getDisplay().setActive(false);
+    m_radio.screens().displayMain->getDisplay().setActive(false);
+    // A radio switched off by a scenario or at approval may be showing a DSC screen; a dead set shows
+    // nothing at all.
+    if (currentDisplay)
+        currentDisplay->getDisplay().setActive(false);
+    m_radio.screens().displayMainFixed->setTXLabel(false);
+    resetAllDisplays();
+    changeDimmer(false);
+    _dimmerStarted = false;
 }
 
 void VHFDeviceScreens::movePointerBackwards(int currentOption, int numberOfOptions)

@@ -27,6 +27,9 @@ public:
     void setDisplay(Display* display);
     // The 22 menu screens go back to their first option.
     void resetAllDisplays();
+    // Switched off: the main screens and the shown one go dark, the TX label goes out, every menu
+    // screen goes back to its first option and the backlight to level 0, not yet lit since power-on.
+    void powerOff();
     // The shown screen's object name; empty when none is shown.
     std::string currentDisplayName() const;
     // Whether this screen is the one shown (set by setDisplay).
