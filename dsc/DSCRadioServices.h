@@ -46,8 +46,7 @@ public:
     void powerOff() override;
     void describe(Engine::Description& out) const override;
 
-    // Transmissions handed to the send hook so far, and the last one's class and processor key.
-    int sentCount() const { return m_sent; }
+    // The last transmission handed to the send hook: its class and processor key.
     std::string const& lastSent() const { return m_lastSent; }
 
 private:

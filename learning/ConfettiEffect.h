@@ -17,7 +17,6 @@ public:
     void play();
     void pause() { m_playing = false; }
     bool isPlaying() const { return m_playing; }
-    int pieceCount() const { return static_cast<int>(m_pieces.size()); }
 
     std::string typeName() const override { return "ConfettiEffect"; }
     void describe(Engine::Description& out) const override;

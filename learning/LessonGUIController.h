@@ -49,9 +49,6 @@ public:
     void NextLesson();
     void BackToIndex();
 
-    // True when the page shown is the "not available" page.
-    bool showsNotAvailable() const { return m_notAvailable; }
-
     std::string typeName() const override { return "LessonGUIController"; }
     void describe(Engine::Description& out) const override;
 

@@ -69,8 +69,6 @@ public:
     static char const* statusName(Status status);
     // True while a guided scenario (not free practice) is loaded.
     bool runsScenario() const { return m_runsScenario; }
-    // Why the chosen scenario could not be loaded (empty when it was, or in plain free practice).
-    std::string const& loadError() const { return m_loadError; }
 
     // --- Fields, in the order the scene and the rest of the trainer know them.
 

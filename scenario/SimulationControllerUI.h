@@ -133,8 +133,6 @@ public:
 
     // Fills the labels of the overlay and the runner's panels (hidden ones shown around it).
     void changeLabels();
-    // The situations made from the database, in index order.
-    std::vector<Engine::WeakRef<Engine::GameObject>> const& situationItems() const { return m_situations; }
 
 protected:
     void onCreate() override;

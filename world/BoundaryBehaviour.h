@@ -28,7 +28,6 @@ public:
 
     bool isBlocking() const { return blocking; }
     Engine::GameObject* turningObject() const { return blocking ? m_turning.get() : nullptr; }
-    float getLookOffset() const { return lookOffset; }
 
     void onTriggerEnter(Engine::Collider&) override { }
     void onTriggerExit(Engine::Collider&) override { }

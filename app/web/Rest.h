@@ -68,7 +68,6 @@ public:
 
     // A request is under way.
     bool busy() const { return static_cast<bool>(m_current); }
-    int requestsStarted() const { return m_serial; }
 
 private:
     Engine::Routine WaitForRequest(std::shared_ptr<Engine::HttpRequest> request, DLGNotifyValue onDone, int serial);

@@ -23,7 +23,6 @@ public:
     void resetCurrentOption() override;
 
     int currentIndex() const { return _currentIndex; }
-    int tagsOffset() const { return _tagsOffset; }
 
     int _currentPage { 1 };
 

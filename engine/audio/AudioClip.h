@@ -46,7 +46,6 @@ public:
     double length() const { return static_cast<double>(m_frames) / m_frequency; }
     bool isStreamed() const { return m_stream; }
 
-    AudioDataLoadState loadState() const { return m_loadState; }
     bool loaded() const { return m_loadState == AudioDataLoadState::Loaded; }
 
     // Copies interleaved samples into the clip from frame `offsetSamples`; samples past the end

@@ -36,8 +36,6 @@ public:
     // Largest absolute output sample since the last resetPeak (0 when recording only).
     float outputPeak() const { return m_peak; }
     void resetPeak() { m_peak = 0; }
-    // The frames of the last render call, interleaved (none when recording only).
-    std::vector<float> const& lastBlock() const { return m_block; }
 
 private:
     AudioMixer& m_mixer;

@@ -44,7 +44,6 @@ public:
 
     // Adds or replaces a command. `usage` is shown in errors ("usage: press NAME").
     void addCommand(std::string name, std::string usage, Command command);
-    bool hasCommand(std::string const& name) const { return m_commands.count(name) > 0; }
 
     // Runs a whole script; returns 0, or 2 after printing "script:LINE: message" to `err`.
     // A line longer than kMaxLineLength is an error (an endless stream is never read whole).

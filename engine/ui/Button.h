@@ -16,8 +16,6 @@ public:
     bool interactable { true };
     Listeners<> onClick;
 
-    // Held down by a pointer now (for drawing the pressed look).
-    bool isPressed() const { return m_pressed; }
     // Runs the listeners as a click would (only when interactable and active).
     void click();
 

@@ -24,7 +24,6 @@ public:
     {
         std::erase_if(m_entries, [id](Entry const& e) { return e.id == id; });
     }
-    void removeAllListeners() { m_entries.clear(); }
     std::size_t count() const { return m_entries.size(); }
 
     void invoke(Args... args) const

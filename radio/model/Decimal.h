@@ -70,7 +70,6 @@ public:
     Decimal round(int decimals) const;
     Decimal abs() const;
 
-    bool isNegative() const { return m_negative; }
     bool isZero() const { return m_low == 0 && m_high == 0; }
     int scale() const { return m_scale; }
 

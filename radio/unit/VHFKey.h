@@ -27,7 +27,6 @@ public:
     void press();
     void release();
     void click();
-    bool isDown() const { return m_down; }
 
     VHFButtonIDEnum key { VHFButtonIDEnum::POWERONOFF };
     Engine::WeakRef<VHFDevice> device;

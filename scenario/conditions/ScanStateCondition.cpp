@@ -1,6 +1,5 @@
 #include "scenario/conditions/ScanStateCondition.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "radio/unit/VHFDevice.h"
 #include "scenario/ScenarioManager.h"
@@ -25,7 +24,6 @@ bool ScanStateCondition::evaluateCondition(ScenarioManager& manager)
         holds = name != "VHFScanState" && name != "VHFScanStatePriority";
     }
     if (!holds && isTimeEnabled) {
-        Engine::Log::debug("diff");
         if (timeOver())
             manager.scenarioFailed("scan");
     }

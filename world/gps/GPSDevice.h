@@ -63,7 +63,7 @@ public:
     void describe(Engine::Description& out) const override;
 
     void initStateMachine() override;
-    virtual void DimmerClick();
+    void DimmerClick();
 
     // Key handlers, passed to the current state.
     void powerOnOffClickDown();
@@ -147,8 +147,7 @@ public:
     std::shared_ptr<Engine::Material> displayMaterial() const { return m_screens.displayMaterial(); }
     std::shared_ptr<Engine::Material> dataPageMaterial() const { return m_screens.dataPageMaterial(); }
     int connectedCount() const { return static_cast<int>(connectedDevices.size()); }
-    // The zoom table (empty until the scene starts) and the current level's index.
-    std::vector<GPSZoomSetting> const& zoomSettings() const { return m_zoomSettings; }
+    // The current zoom level's index in the zoom table (empty until the scene starts).
     int zoomLevel() const { return m_zoomLevel; }
     // The scale label's text for a level: "1 nm", "1683 m".
     static std::string scaleLabel(GPSZoomSetting const& setting);
