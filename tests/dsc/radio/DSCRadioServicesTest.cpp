@@ -11,6 +11,9 @@
 #include "radio/screens/DisplayMainFixed.h"
 #include "radio/unit/VHFStateEvents.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace DSCTest;
 
 namespace {
@@ -378,41 +381,50 @@ TEST_P(EachCallKind, ReachesItsOwnProcessor)
     EXPECT_EQ(outcome(), kind.outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(DSCServices, EachCallKind,
-    ::testing::Values(
-        // Individual calls to be answered: the able screen.
-        CallKind { "ROUTINEINDIVIDUAL", { "DSCMessage", "224123456", "channel=08" }, "VHFReceptionState DisplayDSCRxAble sent=none" },
-        CallKind { "SAFETYINDIVIDUAL", { "DSCMessage", "224123456", "category=SAFETY", "channel=08" },
-            "VHFReceptionState DisplayDSCRxAble sent=none" },
-        CallKind { "URGENCYINDIVIDUAL", { "DSCMessage", "224123456", "category=URGENCY", "channel=08" },
-            "VHFReceptionState DisplayDSCRxAble sent=none" },
-        // Calls to all ships: the traffic screen.
-        CallKind { "SAFETYALLSHIPS", { "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" },
-            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
-        CallKind { "URGENCYALLSHIPS", { "DSCMessage", "224123456", "to=all", "category=URGENCY", "channel=06" },
-            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
-        CallKind { "DISTRESSRELAYALLSHIPS", { "DistressRelayMessage", "002241022", "to=all", "ship=224654321" },
-            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
-        CallKind { "DISTRESSALLSHIPS", { "DistressMessage", "224654321", "to=all", "nature=FLOODING" },
-            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
-        // Calls to a group in the address book: the traffic screen too, and no answer.
-        CallKind { "ROUTINEGROUP", { "DSCMessage", "224123456", "to=group:022400001", "channel=72" },
-            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
-        CallKind { "SAFETYGROUP", { "DSCMessage", "224123456", "to=group:022400001", "category=SAFETY", "channel=72" },
-            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
-        CallKind { "URGENCYGROUP", { "DSCMessage", "224123456", "to=group:022400001", "category=URGENCY", "channel=72" },
-            "VHFReceptionState DisplayDSCRxTraffic sent=none" },
-        // A relay addressed to this radio: the acknowledgement screen.
-        CallKind { "DISTRESSRELAYINDIVIDUAL", { "DistressRelayMessage", "002241022", "ship=224654321" },
-            "VHFReceptionState DisplayDSCRxACK sent=none" },
-        // Answered at once, unseen.
-        CallKind { "TESTINDIVIDUAL", { "TestMessage", "224123456" }, "VHFMainMenuState DisplayMain sent=ACKTestMessage channel=16" },
-        CallKind { "POSREQUESTINDIVIDUAL", { "PositionRequestMessage", "002241022" },
-            "VHFMainMenuState DisplayMain sent=ACKPosRequestMessage channel=16" },
-        // Answers to this radio's calls, on the main screen: a test's answer by the station's name, an
-        // individual one retuning to its working channel, a distress acknowledgement with its alarm.
-        CallKind { "ACKTESTINDIVIDUAL", { "ACKTestMessage", "002241022" }, "VHFMainMenuState DisplayMain sent=none channel=16 [from Vigo Radio>]" },
-        CallKind { "ACKINDIVIDUAL", { "ACKDSCMessage", "224123456", "channel=72" }, "VHFMainMenuState DisplayMain sent=none channel=72 [from 224123456] [Sirena>]" },
-        CallKind { "ACKDISTRESSALLSHIPS", { "ACKDistressMessage", "002241022", "to=all" },
-            "VHFMainMenuState DisplayMain sent=none channel=16 [from 002241022] [>] distress-acknowledged" }),
+CallKind const kCallKinds[] = {
+    // Individual calls to be answered: the able screen.
+    CallKind { "ROUTINEINDIVIDUAL", { "DSCMessage", "224123456", "channel=08" }, "VHFReceptionState DisplayDSCRxAble sent=none" },
+    CallKind { "SAFETYINDIVIDUAL", { "DSCMessage", "224123456", "category=SAFETY", "channel=08" },
+        "VHFReceptionState DisplayDSCRxAble sent=none" },
+    CallKind { "URGENCYINDIVIDUAL", { "DSCMessage", "224123456", "category=URGENCY", "channel=08" },
+        "VHFReceptionState DisplayDSCRxAble sent=none" },
+    // Calls to all ships: the traffic screen.
+    CallKind { "SAFETYALLSHIPS", { "DSCMessage", "224123456", "to=all", "category=SAFETY", "channel=06" },
+        "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+    CallKind { "URGENCYALLSHIPS", { "DSCMessage", "224123456", "to=all", "category=URGENCY", "channel=06" },
+        "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+    CallKind { "DISTRESSRELAYALLSHIPS", { "DistressRelayMessage", "002241022", "to=all", "ship=224654321" },
+        "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+    CallKind { "DISTRESSALLSHIPS", { "DistressMessage", "224654321", "to=all", "nature=FLOODING" },
+        "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+    // Calls to a group in the address book: the traffic screen too, and no answer.
+    CallKind { "ROUTINEGROUP", { "DSCMessage", "224123456", "to=group:022400001", "channel=72" },
+        "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+    CallKind { "SAFETYGROUP", { "DSCMessage", "224123456", "to=group:022400001", "category=SAFETY", "channel=72" },
+        "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+    CallKind { "URGENCYGROUP", { "DSCMessage", "224123456", "to=group:022400001", "category=URGENCY", "channel=72" },
+        "VHFReceptionState DisplayDSCRxTraffic sent=none" },
+    // A relay addressed to this radio: the acknowledgement screen.
+    CallKind { "DISTRESSRELAYINDIVIDUAL", { "DistressRelayMessage", "002241022", "ship=224654321" },
+        "VHFReceptionState DisplayDSCRxACK sent=none" },
+    // Answered at once, unseen.
+    CallKind { "TESTINDIVIDUAL", { "TestMessage", "224123456" }, "VHFMainMenuState DisplayMain sent=ACKTestMessage channel=16" },
+    CallKind { "POSREQUESTINDIVIDUAL", { "PositionRequestMessage", "002241022" },
+        "VHFMainMenuState DisplayMain sent=ACKPosRequestMessage channel=16" },
+    // Answers to this radio's calls, on the main screen: a test's answer by the station's name, an
+    // individual one retuning to its working channel, a distress acknowledgement with its alarm.
+    CallKind { "ACKTESTINDIVIDUAL", { "ACKTestMessage", "002241022" }, "VHFMainMenuState DisplayMain sent=none channel=16 [from Vigo Radio>]" },
+    CallKind { "ACKINDIVIDUAL", { "ACKDSCMessage", "224123456", "channel=72" }, "VHFMainMenuState DisplayMain sent=none channel=72 [from 224123456] [Sirena>]" },
+    CallKind { "ACKDISTRESSALLSHIPS", { "ACKDistressMessage", "002241022", "to=all" },
+        "VHFMainMenuState DisplayMain sent=none channel=16 [from 002241022] [>] distress-acknowledged" },
+};
+
+INSTANTIATE_TEST_SUITE_P(DSCServices, EachCallKind, ::testing::ValuesIn(kCallKinds),
     [](::testing::TestParamInfo<CallKind> const& kind) { return std::string(kind.param.key); });
+
+// Every kind the radio has a processor for is one of the kinds above, so each is shown reaching it.
+TEST_F(DSCServices, EveryKindWithAProcessorIsReceivedAbove)
+{
+    for (auto const& [key, processor] : vhf->dsc().DSCMessageProcessors)
+        EXPECT_TRUE(std::any_of(std::begin(kCallKinds), std::end(kCallKinds), [&](CallKind const& kind) { return kind.key == key; })) << key;
+}

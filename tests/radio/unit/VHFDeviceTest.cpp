@@ -6,6 +6,9 @@
 #include "radio/states/VHFActiveState.h"
 #include "radio/unit/VHFStateEvents.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace RadioTest {
 namespace {
 
@@ -31,11 +34,9 @@ namespace {
         EXPECT_FALSE(fixed->getDisplay().activeSelf());
         EXPECT_TRUE(shown(fixed->VHFGPSPosLabel));
         EXPECT_FALSE(shown(fixed->VHFManualPosLabel));
-        EXPECT_EQ(vhf->dsc().DSCMessageProcessors.size(), 16u);
-        EXPECT_EQ(vhf->states.size(), 21u);
     }
 
-    TEST_F(VHFDeviceTest, EveryStateIsRegisteredUnderItsEventWithItsClassName)
+    TEST_F(VHFDeviceTest, EachEventTakesTheRadioToItsOwnState)
     {
         struct Row {
             std::string_view event;
@@ -63,13 +64,18 @@ namespace {
             { VHFStateEvents::VHFCANCELDISTRESSEVENT, "VHFDSCSendingCancelDistressState" },
             { VHFStateEvents::VHFMENUDSCTXPOSTIMEEDITEVENT, "VHFDSCMenuTxPosTimeEditState" },
         };
+        powerOn();
         for (auto const& row : rows) {
             SCOPED_TRACE(row.event);
-            auto* s = vhf->getState(row.event);
-            ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->className(), row.className);
-            EXPECT_EQ(s->isActiveState(), row.event != VHFStateEvents::VHFOFFEVENT);
+            vhf->changeState(row.event);
+            ASSERT_NE(vhf->currentState(), nullptr);
+            EXPECT_EQ(state(), row.className);
+            EXPECT_EQ(vhf->currentState()->isActiveState(), row.event != VHFStateEvents::VHFOFFEVENT);
+            runner.step();
         }
+        // And the radio has no state that no event reaches.
+        for (auto const& [event, registered] : vhf->states)
+            EXPECT_TRUE(std::any_of(std::begin(rows), std::end(rows), [&](Row const& row) { return row.event == event; })) << event;
         EXPECT_EQ(VHFStateEvents::VHFMANUALPOSREQUESTEVENT, "VHFMANUALPOSTREQUESTEVENT");
         EXPECT_EQ(vhf->getState(VHFStateEvents::VHFDISTRESSEVENT), nullptr);
     }
