@@ -24,13 +24,13 @@ void DSCMenuSteps::pointerForward(VHFDevice& vhf)
 void DSCMenuSteps::toMainScreen(VHFDevice& vhf)
 {
     vhf.display().resetAllDisplays();
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
 void DSCMenuSteps::leaveByDSCKey(VHFDevice& vhf)
 {
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }

@@ -139,7 +139,7 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
         sendMessage(answer);
     } else if (message->isTestACK()) {
         m_radio.changeState(VHFStateEvents::VHFONEVENT);
-        m_radio.display().setDisplay(m_radio.screens().displayMain.get());
+        m_radio.display().show(m_radio.screens().displayMain);
         if (m_radio.screens().displayMain)
             m_radio.screens().displayMain->showTestACK(message, callerName(*message));
     } else if (message->isPosRequestMessage()) {
@@ -179,7 +179,7 @@ void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
         m_radio.channels().setChannel(message->subSequentChannel()->channelNumber());
         m_radio.channels().updateChannelInterface();
     }
-    m_radio.display().setDisplay(m_radio.screens().displayMain.get());
+    m_radio.display().show(m_radio.screens().displayMain);
     if (m_radio.screens().displayMain)
         m_radio.screens().displayMain->showIndividualACK(message, callerName(*message));
 }
@@ -187,7 +187,7 @@ void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
 void DSCRadioServices::distressACKMessagesProcessor(MessagePtr message)
 {
     m_radio.changeState(VHFStateEvents::VHFONEVENT);
-    m_radio.display().setDisplay(m_radio.screens().displayMain.get());
+    m_radio.display().show(m_radio.screens().displayMain);
     if (m_radio.screens().displayMain)
         m_radio.screens().displayMain->showDistressACK(message);
     if (auto const& source = m_radio.audioSourceDSCACKDistressReceived) {

@@ -98,17 +98,17 @@ void VHFDSCInternalTestState::analizeDisplayDSCSetupInternalTest()
     auto& vhf = *_device();
     switch (vhf.screens().displaySetupInternalTest.display()->currentOption()) {
     case SelfTest:
-        vhf.display().setDisplay(vhf.screens().displaySelfTest.display());
+        vhf.display().show(vhf.screens().displaySelfTest);
         vhf.screens().displaySelfTest->startTest();
         break;
     case DisplayTest:
-        vhf.display().setDisplay(vhf.screens().displayDisplayTest.display());
+        vhf.display().show(vhf.screens().displayDisplayTest);
         break;
     case AlarmTest:
-        vhf.display().setDisplay(vhf.screens().displayAlarmTest.display());
+        vhf.display().show(vhf.screens().displayAlarmTest);
         break;
     case LoopbackTest:
-        vhf.display().setDisplay(vhf.screens().displayLoopbackTest.display());
+        vhf.display().show(vhf.screens().displayLoopbackTest);
         vhf.screens().displayLoopbackTest->startTest();
         break;
     case TestPrevious:
@@ -128,7 +128,7 @@ void VHFDSCInternalTestState::analizeDisplayDSCSelfTest()
     auto& vhf = *_device();
     if (!vhf.screens().displaySelfTest->canFinish())
         return;
-    vhf.display().setDisplay(vhf.screens().displaySetupInternalTest.display());
+    vhf.display().show(vhf.screens().displaySetupInternalTest);
     if (vhf.selfTestDLG)
         vhf.selfTestDLG(true);
 }
@@ -146,7 +146,7 @@ void VHFDSCInternalTestState::entClickDisplayTestInit()
 {
     auto& vhf = *_device();
     vhf.screens().displayDisplayTestInit->stopTest();
-    vhf.display().setDisplay(vhf.screens().displayDisplayTestFinal.display());
+    vhf.display().show(vhf.screens().displayDisplayTestFinal);
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCDisplayTestFinal() { finishTest(_device()->displayTestDLG); }
@@ -169,7 +169,7 @@ void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestInit()
     if (!vhf.screens().displayAlarmTestInit->canPressEnt())
         return;
     stopAlarm();
-    vhf.display().setDisplay(vhf.screens().displayAlarmTestFinal.display());
+    vhf.display().show(vhf.screens().displayAlarmTestFinal);
 }
 
 void VHFDSCInternalTestState::analizeDisplayDSCAlarmTestFinal() { finishTest(_device()->alarmAudioTestDLG); }

@@ -126,7 +126,7 @@ void VHFDSCMenuLogRxACKState::send()
         vhf.channels().setChannel(channel);
         vhf.channels().updateChannelInterface();
     }
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -143,7 +143,7 @@ void VHFDSCMenuLogRxACKState::backToLog()
         log->showRxMemory();
         return;
     }
-    vhf.display().setDisplay(vhf.screens().displayRxMessage.display());
+    vhf.display().show(vhf.screens().displayRxMessage);
     vhf.screens().displayRxMessage->loadDisplayOthers(vhf.logs().rxMemoryOthersMessages, vhf.MMSIAgenda().getAgenda());
     vhf.display().checkPointer(vhf.screens().displayRxMessage->currentOption());
 }

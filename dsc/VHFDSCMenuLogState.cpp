@@ -81,14 +81,14 @@ void VHFDSCMenuLogState::loadRxMemory()
 void VHFDSCMenuLogState::showTxMemory()
 {
     VHFDevice& vhf = *_device();
-    vhf.display().setDisplay(vhf.screens().displayTxMemory.display());
+    vhf.display().show(vhf.screens().displayTxMemory);
     loadTxMemory();
 }
 
 void VHFDSCMenuLogState::showRxMemory()
 {
     VHFDevice& vhf = *_device();
-    vhf.display().setDisplay(vhf.screens().displayRxMemory.display());
+    vhf.display().show(vhf.screens().displayRxMemory);
     loadRxMemory();
 }
 
@@ -281,7 +281,7 @@ void VHFDSCMenuLogState::doACKOthers()
     reply.addressee().addressee(received->addressee().addressee());
     reply.addressee().addresseeType(received->addressee().addresseeType());
     answer->invertEmiterReceptor();
-    vhf.display().setDisplay(vhf.screens().displayRxMemoryACK.display());
+    vhf.display().show(vhf.screens().displayRxMemoryACK);
     vhf.screens().displayRxMemoryACK->loadDisplay(answer->message);
 }
 

@@ -41,7 +41,7 @@ void VHFDSCMenuMMSIAgendaState::loadAgenda()
 void VHFDSCMenuMMSIAgendaState::showList()
 {
     VHFDevice& vhf = *_device();
-    vhf.display().setDisplay(vhf.screens().displayMMSIAgenda.display());
+    vhf.display().show(vhf.screens().displayMMSIAgenda);
     loadAgenda();
     if (vhf.screens().displayMMSIAgenda)
         vhf.display().checkPointer(vhf.screens().displayMMSIAgenda->currentOption());

@@ -81,7 +81,7 @@ void VHFDSCMenuPosTimeEditState::analizeDisplayDSCPosTimeEdit()
         onExitClick();
         break;
     case MODIFY:
-        vhf.display().setDisplay(vhf.screens().displayPosTimeEdit.display());
+        vhf.display().show(vhf.screens().displayPosTimeEdit);
         isEditing = true;
         break;
     case PREV:

@@ -52,26 +52,26 @@ void VHFDSCMenuSetupState::analizeDisplayDSCSetup()
     auto& vhf = *_device();
     switch (vhf.screens().displaySetup.display()->currentOption()) {
     case PosRequest:
-        vhf.display().setDisplay(vhf.screens().displayPosRequest.display());
+        vhf.display().show(vhf.screens().displayPosRequest);
         vhf.screens().displayPosRequest->setSelector(vhf.dsc().posRequestMode());
         break;
     case PosSource:
-        vhf.display().setDisplay(vhf.screens().displayPosSource.display());
+        vhf.display().show(vhf.screens().displayPosSource);
         vhf.screens().displayPosSource->setSelector(vhf.posSourceMode());
         break;
     case Agenda:
-        vhf.display().setDisplay(vhf.screens().displayMMSIAgenda.display());
+        vhf.display().show(vhf.screens().displayMMSIAgenda);
         vhf.changeState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT);
         if (auto* book = dynamic_cast<VHFDSCMenuMMSIAgendaState*>(vhf.getState(VHFStateEvents::VHFMENUDSCMMSIAGENDAEVENT)))
             book->loadAgenda();
         vhf.display().checkPointer(vhf.screens().displayMMSIAgenda.display()->currentOption());
         break;
     case InternalTests:
-        vhf.display().setDisplay(vhf.screens().displaySetupInternalTest.display());
+        vhf.display().show(vhf.screens().displaySetupInternalTest);
         vhf.changeState(VHFStateEvents::VHFMENUDSCINTERNALTESTEVENT);
         break;
     case PosTime:
-        vhf.display().setDisplay(vhf.screens().displayPosTimeEdit.display());
+        vhf.display().show(vhf.screens().displayPosTimeEdit);
         vhf.screens().displayPosTimeEdit->loadDisplay(vhf.currentPosTimeData());
         vhf.changeState(VHFStateEvents::VHFMENUDSCPOSTIMEEDITEVENT);
         break;

@@ -36,7 +36,7 @@ void VHFDSCMenuState::EntClickDown()
     case INDIVIDUAL:
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         composer->generateIndividualRoutineMessage();
-        vhf.display().setDisplay(vhf.screens().displayAgenda.display());
+        vhf.display().show(vhf.screens().displayAgenda);
         composer->loadAgenda();
         break;
     case GROUP:
@@ -46,10 +46,10 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case ALLSHIPS:
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
-        vhf.display().setDisplay(vhf.screens().displayAllShips.display());
+        vhf.display().show(vhf.screens().displayAllShips);
         break;
     case DISTRESS:
-        vhf.display().setDisplay(vhf.screens().displayNatureOfDistress.display());
+        vhf.display().show(vhf.screens().displayNatureOfDistress);
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
     case TEST:
@@ -69,7 +69,7 @@ void VHFDSCMenuState::EntClickDown()
         break;
     case SETUP:
         vhf.changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
-        vhf.display().setDisplay(vhf.screens().displaySetup.display());
+        vhf.display().show(vhf.screens().displaySetup);
         break;
     case EXIT:
         onExitClick();

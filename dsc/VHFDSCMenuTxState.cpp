@@ -387,17 +387,17 @@ void VHFDSCMenuTxState::nextDisplay()
         }
     } else if (shown == "DisplayDSCMMSI") {
         if (isTestMessage()) {
-            vhf.display().setDisplay(vhf.screens().displayCall.display());
+            vhf.display().show(vhf.screens().displayCall);
             vhf.screens().displayCall->loadCallInfo(message, addresseeName());
         } else {
-            vhf.display().setDisplay(vhf.screens().displayTrafficFreq.display());
+            vhf.display().show(vhf.screens().displayTrafficFreq);
             loadChannels();
         }
     } else if (shown == "DisplayDSCAllShips") {
-        vhf.display().setDisplay(vhf.screens().displayTrafficFreq.display());
+        vhf.display().show(vhf.screens().displayTrafficFreq);
         loadChannels();
     } else if (shown == "DisplayDSCTrafficFreq") {
-        vhf.display().setDisplay(vhf.screens().displayCall.display());
+        vhf.display().show(vhf.screens().displayCall);
         vhf.screens().displayCall->loadCallInfo(message, addresseeName());
     }
 }
@@ -434,7 +434,7 @@ void VHFDSCMenuTxState::onNatureOfDistressEnt()
 void VHFDSCMenuTxState::loadPosTime()
 {
     VHFDevice& vhf = *_device();
-    vhf.display().setDisplay(vhf.screens().displayPosTime.display());
+    vhf.display().show(vhf.screens().displayPosTime);
     SimPosTimeData& record = vhf.currentPosTimeData();
     newPos = record.position() ? record.position()->Clone() : Position {};
     newTime = record.isTimeUnknown() ? SimPosTimeData::getTimeUnknown() : record.time().format("HH:mm");
@@ -453,7 +453,7 @@ void VHFDSCMenuTxState::onPosTimeEnt()
         alert->distressPosition(std::make_shared<Position>(newPos));
         // Only "88:88" stands for an unknown time: a time of exactly 00:00 is sent as it is.
         alert->distressTime(newTime);
-        vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
+        vhf.display().show(vhf.screens().displayDistressCall);
         vhf.screens().displayDistressCall->loadDistressCallInfo(message);
         handOverToConfirmation();
         break;

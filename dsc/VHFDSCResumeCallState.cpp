@@ -101,7 +101,7 @@ void VHFDSCResumeCallState::sendCall()
     auto const& channel = sending->subSequentChannel();
     if (channel && channel->channelNumber() != "none" && !isTestMessage())
         vhf.channels().setChannel(channel->channelNumber());
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     vhf.display().resetAllDisplays();
     AddresseeType const type = sending->addressee().addresseeType();
     if (type == AddresseeType::GROUP || type == AddresseeType::ALLSHIPS)
@@ -143,7 +143,7 @@ void VHFDSCResumeCallState::onCallOption()
     VHFDevice& vhf = *_device();
     switch (vhf.screens().displayCall.display()->currentOption()) {
     case CALL_MENU:
-        vhf.display().setDisplay(vhf.screens().displayDSCMenu.display());
+        vhf.display().show(vhf.screens().displayDSCMenu);
         vhf.display().resetAllDisplays();
         vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
         break;
@@ -164,7 +164,7 @@ void VHFDSCResumeCallState::onDistressCallOption()
     VHFDevice& vhf = *_device();
     switch (vhf.screens().displayDistressCall.display()->currentOption()) {
     case DISTRESS_NATURE:
-        vhf.display().setDisplay(vhf.screens().displayNatureOfDistress.display());
+        vhf.display().show(vhf.screens().displayNatureOfDistress);
         vhf.display().resetAllDisplays();
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
         break;
@@ -193,7 +193,7 @@ void VHFDSCResumeCallState::DistressClickDown()
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);
     if (vhf.display().currentDisplayName() != "DisplayDSCDistressCall") {
         // The call on the summary gives way to a quick alert, sent by this same press held.
-        vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
+        vhf.display().show(vhf.screens().displayDistressCall);
         vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     }
 }
@@ -225,7 +225,7 @@ void VHFDSCResumeCallState::sendDistressAlert()
     vhf.logs().txMemoryDistressMessages.emplace_back(alert);
     if (vhf.dsc()._distressButtonPressedFromActiveState && !vhf.dsc()._isLongDistressGeneration)
         vhf.dsc()._distressSendedFromRedButton = true;
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     vhf.channels().setChannel("16");
     vhf.display().resetAllDisplays();
     vhf.changeState(VHFStateEvents::VHFWAITINGACKEVENT);

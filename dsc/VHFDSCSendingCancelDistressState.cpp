@@ -51,7 +51,7 @@ void VHFDSCSendingCancelDistressState::entClickDisplayCancelTransmitting()
         return;
     vhf.screens().displayTransmittingCancel->finishSending();
     sendCancelDistress();
-    vhf.display().setDisplay(vhf.screens().displayReportCancel.display());
+    vhf.display().show(vhf.screens().displayReportCancel);
 }
 
 void VHFDSCSendingCancelDistressState::sendCancelDistress()

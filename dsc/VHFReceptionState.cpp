@@ -93,7 +93,7 @@ void VHFReceptionState::tuneWorkingChannel(std::string const& number)
 void VHFReceptionState::backToMain()
 {
     VHFDevice& vhf = *_device();
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }
 
@@ -157,7 +157,7 @@ void VHFReceptionState::entRxAble()
             startChannelKeying();
         break;
     case 2:
-        vhf.display().setDisplay(vhf.screens().displayDeniedReason.display());
+        vhf.display().show(vhf.screens().displayDeniedReason);
         break;
     case 3:
         startChannelKeying();
@@ -210,7 +210,7 @@ void VHFReceptionState::entDeniedReason()
         vhf.logs().txMemoryOthersMessages.push_back(addToMessageContainer(answer));
         backToMain();
     } else if (option == DisplayDSCDeniedReason::kBack) {
-        vhf.display().setDisplay(vhf.screens().displayRxAble.display());
+        vhf.display().show(vhf.screens().displayRxAble);
     } else if (option == DisplayDSCDeniedReason::kExit) {
         backToMain();
     }

@@ -56,7 +56,7 @@ void VHFWaitingACKState::ClrClickDown()
 {
     VHFDevice& vhf = *_device();
     if (isAckDistress)
-        vhf.display().setDisplay(vhf.screens().displayDistressCancel.display());
+        vhf.display().show(vhf.screens().displayDistressCancel);
     else
         vhf.startButtonPressed(VHFButtonIDEnum::CLR);
 }
@@ -113,13 +113,13 @@ void VHFWaitingACKState::EntClickDown()
         // The cancel is built from the alert being waited for, so it goes with the trainee to the
         // cancel state; without it the pause would end in a report of a cancel never sent.
         auto alert = std::dynamic_pointer_cast<DSCMessages::DistressMessage>(distressMessage);
-        vhf.display().setDisplay(vhf.screens().displayTransmittingCancel.display());
+        vhf.display().show(vhf.screens().displayTransmittingCancel);
         vhf.changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         if (auto* cancel = vhf.currentState(); cancel && cancel->className() == "VHFDSCSendingCancelDistressState")
             static_cast<VHFDSCSendingCancelDistressState*>(cancel)->distressMessage = alert;
         return;
     }
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     if (vhf.screens().displayMain)
         vhf.screens().displayMain->showWaitingDistress();
 }
@@ -130,7 +130,7 @@ void VHFWaitingACKState::powerOnOffClickUp()
     VHFDevice& vhf = *_device();
     if (vhf.screens().displayTurningOff)
         vhf.screens().displayTurningOff->stopDownCount();
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     if (vhf.screens().displayMainFixed)
         vhf.screens().displayMainFixed->getDisplay().setActive(true);
     vhf.stopButtonPressed();

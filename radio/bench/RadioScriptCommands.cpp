@@ -350,7 +350,7 @@ namespace {
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("posedit: the radio is off");
         radio->display().resetAllDisplays();
-        radio->display().setDisplay(radio->screens().displayPosTimeEdit.display());
+        radio->display().show(radio->screens().displayPosTimeEdit);
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         radio->screens().displayPosTimeEdit->loadDisplay(radio->currentPosTimeData());
@@ -458,7 +458,7 @@ namespace {
         if (!state || !state->isActiveState())
             throw Engine::ScriptError("dscsetup: the radio is off");
         radio->display().resetAllDisplays();
-        radio->display().setDisplay(radio->screens().displaySetup.display());
+        radio->display().show(radio->screens().displaySetup);
         if (radio->screens().displayMainFixed)
             radio->screens().displayMainFixed->hideChannelLabels();
         radio->changeState(VHFStateEvents::VHFMENUDSCSETUPEVENT);
@@ -478,7 +478,7 @@ namespace {
         auto alert = static_cast<VHFWaitingACKState*>(waiting)->distressMessage;
         if (!alert)
             throw Engine::ScriptError("distresscancel: no distress alert is waiting");
-        radio->display().setDisplay(radio->screens().displayTransmittingCancel.display());
+        radio->display().show(radio->screens().displayTransmittingCancel);
         radio->changeState(VHFStateEvents::VHFCANCELDISTRESSEVENT);
         auto* cancel = radio->currentState();
         if (!cancel || cancel->className() != "VHFDSCSendingCancelDistressState")

@@ -18,7 +18,7 @@ void VHFActiveState::powerOnOffClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.screens().displayMainFixed->getDisplay().setActive(false);
-    vhf.display().setDisplay(vhf.screens().displayTurningOff.get());
+    vhf.display().show(vhf.screens().displayTurningOff);
     vhf.screens().displayTurningOff->startDownCount();
     vhf.startButtonPressed(VHFButtonIDEnum::POWERONOFF);
 }
@@ -40,7 +40,7 @@ void VHFActiveState::powerOnOffClickUp()
     VHFDevice& vhf = *_device();
     vhf.screens().displayTurningOff->stopDownCount();
     vhf.screens().displayMainFixed->getDisplay().setActive(true);
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     vhf.changeState(VHFStateEvents::VHFONEVENT);
     vhf.display().resetAllDisplays();
     vhf.stopButtonPressed();
@@ -53,7 +53,7 @@ void VHFActiveState::DistressClickDown()
     VHFDevice& vhf = *_device();
     if (vhf.display().currentDisplayName() == "DisplayDSCDistressCall")
         return;
-    vhf.display().setDisplay(vhf.screens().displayDistressCall.display());
+    vhf.display().show(vhf.screens().displayDistressCall);
     vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCTXEVENT);
     vhf.startButtonPressed(VHFButtonIDEnum::DISTRESS);

@@ -26,7 +26,7 @@ void VHFMainMenuState::initState()
         vhf.display().changeDimmer(true);
         vhf.display()._dimmerStarted = true;
     }
-    vhf.display().setDisplay(vhf.screens().displayMain.get());
+    vhf.display().show(vhf.screens().displayMain);
     vhf.screens().displayMainFixed->getDisplay().setActive(true);
     vhf.reception().startSQL();
     vhf.reception().playSQL(true);
@@ -63,7 +63,7 @@ void VHFMainMenuState::MenuDSCClickDown()
 {
     VHFDevice& vhf = *_device();
     vhf.startButtonPressed(VHFButtonIDEnum::DSCMENU);
-    vhf.display().setDisplay(vhf.screens().displayDSCMenu.display());
+    vhf.display().show(vhf.screens().displayDSCMenu);
     vhf.screens().displayMainFixed->hideChannelLabels();
     vhf.changeState(VHFStateEvents::VHFMENUDSCEVENT);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/WeakRef.h"
+#include "radio/screens/ScreenRef.h"
 
 #include <glm/glm.hpp>
 
@@ -25,6 +26,18 @@ public:
 
     // Hides the shown screen, shows this one, prepares it and places the menu pointer.
     void setDisplay(Display* display);
+    // The same for one of the radio's screens as held in its screens():
+    // vhf.display().show(vhf.screens().displayCall).
+    template <class S>
+    void show(ScreenRef<S> const& screen)
+    {
+        setDisplay(screen.display());
+    }
+    template <class S>
+    void show(Engine::WeakRef<S> const& screen)
+    {
+        setDisplay(screen.get());
+    }
     // The 22 menu screens go back to their first option.
     void resetAllDisplays();
     // Switched off: the main screens and the shown one go dark, the TX label goes out, every menu

@@ -17,7 +17,7 @@ Engine::Routine WaitingDistressACK::executeAction(ScenarioManager& manager)
     // The alert goes out from wherever the radio's position record says, and follows it.
     message->distressPosition(radio->currentPosTimeData().position());
     radio->logs().txMemoryDistressMessages.emplace_back(message);
-    radio->display().setDisplay(radio->screens().displayMain.get());
+    radio->display().show(radio->screens().displayMain);
     radio->changeState(VHFStateEvents::VHFDSCRESUMECALLEVENT);
     if (auto* resume = dynamic_cast<VHF::VHFDSCResumeCallState*>(radio->getState(VHFStateEvents::VHFDSCRESUMECALLEVENT)))
         resume->loadWaitingLabel(message);
