@@ -27,7 +27,7 @@ VHFDevice* Condition::radio(BaseDevice& device, char const* condition)
 bool SQLCondition::evaluate(BaseDevice& device) const
 {
     VHFDevice* vhf = radio(device, "SQLCondition");
-    return vhf && minLevel <= vhf->reception().SQLLevel() && vhf->reception().SQLLevel() <= maxLevel;
+    return vhf && vhf->reception().squelchWithin(minLevel, maxLevel);
 }
 
 void SQLCondition::initCondition(BaseDevice& device) const
@@ -51,7 +51,7 @@ void CurrentTableCondition::initCondition(BaseDevice& device) const
 bool CurrentChannelCondition::evaluate(BaseDevice& device) const
 {
     VHFDevice* vhf = radio(device, "CurrentChannelCondition");
-    return vhf && vhf->channels().currentChannel() && vhf->channels().currentChannel()->channelNumber() == channelNumber;
+    return vhf && vhf->channels().isTunedTo(channelNumber);
 }
 
 void CurrentChannelCondition::initCondition(BaseDevice& device) const
@@ -71,7 +71,7 @@ bool channelsTaggedCondition::evaluate(BaseDevice& device) const
     VHFDevice* vhf = radio(device, "channelsTaggedCondition");
     if (!vhf || !vhf->channels().currentChannelsTable())
         return false;
-    auto const& tagged = vhf->channels().taggedList(vhf->channels().getChannelTableType());
+    auto const& tagged = vhf->channels().currentTaggedList();
     if (tagged.size() != channelsTagged.size())
         return false;
     for (std::size_t i = 0; i < tagged.size(); ++i)

@@ -152,6 +152,11 @@ void VHFDeviceChannels::setTag(bool isAllTaggedChannels)
     updateChannelInterface();
 }
 
+bool VHFDeviceChannels::isTunedTo(std::string const& channelNumber) const
+{
+    return _currentChannel && _currentChannel->channelNumber() == channelNumber;
+}
+
 int VHFDeviceChannels::taggedChannelListSize() const
 {
     return _currentTaggedList ? static_cast<int>(_currentTaggedList->size()) : 0;

@@ -54,6 +54,11 @@ public:
     // is shown.
     void updateChannelInterface();
     ChannelPtr const& currentChannel() const { return _currentChannel; }
+    // What the scenario and quiz conditions ask of the channels: whether the radio is tuned to the
+    // channel of this number text (false before initialisation), and the current plan's tagged list,
+    // in tagging order (the one the scan runs over).
+    bool isTunedTo(std::string const& channelNumber) const;
+    TaggedList const& currentTaggedList() const { return *_currentTaggedList; }
     // One of the plans; null before initialisation.
     ChannelsTables::ChannelsTable* currentChannelsTable() const { return _currentChannelsTable; }
 

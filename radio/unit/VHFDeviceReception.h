@@ -57,6 +57,9 @@ public:
     // The squelch knob's report (0.02 to 1.02); only a powered radio re-evaluates the noise.
     void setSQLLevel(float level);
     float SQLLevel() const { return _sqlLevel; }
+    // Whether the squelch level lies between the two, both included (what the scenario and quiz
+    // conditions on the squelch ask).
+    bool squelchWithin(float minLevel, float maxLevel) const { return minLevel <= _sqlLevel && _sqlLevel <= maxLevel; }
     void SQLLevel(float level) { _sqlLevel = level; }
     // Turns the squelch knob to a level without a report.
     void setSQLKnob(float level);

@@ -8,7 +8,7 @@ bool CurrentChannelCondition::evaluateCondition(ScenarioManager& manager)
 {
     VHFApprovalCondition::evaluateCondition(manager);
     VHF::VHFDevice* radio = _device.get();
-    return radio && radio->channels().currentChannel() && radio->channels().currentChannel()->channelNumber() == channelNumber;
+    return radio && radio->channels().isTunedTo(channelNumber);
 }
 
 }

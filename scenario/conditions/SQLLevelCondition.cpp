@@ -8,7 +8,7 @@ bool SQLLevelCondition::evaluateCondition(ScenarioManager& manager)
 {
     VHFApprovalCondition::evaluateCondition(manager);
     VHF::VHFDevice* radio = _device.get();
-    return radio && static_cast<float>(minLevel) <= radio->reception().SQLLevel() && radio->reception().SQLLevel() <= static_cast<float>(maxLevel);
+    return radio && radio->reception().squelchWithin(static_cast<float>(minLevel), static_cast<float>(maxLevel));
 }
 
 }

@@ -37,9 +37,9 @@ bool ScanStateCondition::timeOver() const { return Engine::Time::realtimeSinceSt
 bool ScanStateCondition::checkTaggedChannels() const
 {
     VHF::VHFDevice* radio = _device.get();
-    if (!radio || !radio->channels()._currentTaggedList)
+    if (!radio)
         return false;
-    auto const& tagged = *radio->channels()._currentTaggedList;
+    auto const& tagged = radio->channels().currentTaggedList();
     if (tagged.size() != taggedChannels.size())
         return false;
     return std::ranges::all_of(taggedChannels, [&tagged](std::string const& number) {
