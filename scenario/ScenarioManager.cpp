@@ -1,3 +1,14 @@
+// The controller of the "Simulation" scene, in sections marked "// ---" in this order:
+//   Set-up                       the scene wired at creation (radio, yacht, stations, ships), the start
+//   Relay and stations           calls between the radio and the stations, the ships' routes
+//   Routines                     the routines a run starts and stops together
+//   Free practice                the NPC dialogs played when no scenario runs
+//   Loading and running          a scenario read, its texts, its steps polled
+//   The start button             the intro panel's start
+//   The end of a run             approval, failure, the results, trying again
+//   Small operations             what actions ask of the scene (navigation, ships, containers)
+//   Inspect                      the transmissions recorded and what `inspect` prints
+
 #include "scenario/ScenarioManager.h"
 
 #include "app/GameManager.h"

@@ -1,3 +1,14 @@
+// The simulator's screen over the sea, in this order:
+//   helpers                  item labels, panel rectangles and arrows, the situations' database rows
+//   set-up                   onCreate, labelledPanels, changeLabels, bindButtons, onStart
+//   the situations list      fillSituations
+//   sliding panels           movePanel, ShowHUD, ShowNavInfo, showNavButtons
+//   views                    changeView and the four view buttons (onClickFront ... onClickBack)
+//   situations and help      onClickSituations, onClickHelp and their close buttons, setNavigationStatus
+//   tutorials and help pages onClickViewTutorial, scenarioHelp, changeHelpPage, pagesOf, backToSimulation
+//   leaving                  onClickCloseSimul, onClickCancelClose, onClickBackToMainMenu, lockBtn
+//   inspect                  describe
+
 #include "scenario/SimulationControllerUI.h"
 
 #include "scenario/AnimateButton.h"

@@ -1,3 +1,13 @@
+// The bench's script commands for the radio, in this order:
+//   usages and checks          the usage texts, isMMSI
+//   logs and keying            radioLog, keyInBookEntry (the address-book entry keyed through the keys)
+//   the commands               callComposer, then one function a command, in the order
+//                              addRadioCommands adds them below
+//                              (transmit, show, more, posrequest, distresswait, book, callwait,
+//                              traffichook, manualposhook, posedit, keyin, gps, hooks, dscsetup,
+//                              distresscancel, logentry, logclear, call)
+//   addRadioCommands           the table of names, usages and functions
+
 #include "radio/bench/RadioScriptCommands.h"
 
 #include "dsc/VHFDSCMenuTxState.h"
