@@ -33,9 +33,8 @@ public:
     void detach();
 
     long long framesRendered() const { return m_frames; }
-    // Largest absolute output sample since the last resetPeak (0 when recording only).
+    // Largest absolute output sample so far (0 when recording only).
     float outputPeak() const { return m_peak; }
-    void resetPeak() { m_peak = 0; }
 
 private:
     AudioMixer& m_mixer;

@@ -72,11 +72,6 @@ double Time::deltaTime()
 
 double Time::unscaledDeltaTime() { return clocks().unscaledDelta; }
 double Time::fixedDeltaTime() { return clocks().fixedDelta; }
-void Time::setFixedDeltaTime(double seconds)
-{
-    if (seconds > 0)
-        clocks().fixedDelta = seconds;
-}
 double Time::timeScale() { return clocks().timeScale; }
 void Time::setTimeScale(double scale) { clocks().timeScale = scale < 0 ? 0 : scale; }
 bool Time::paused() { return clocks().paused; }

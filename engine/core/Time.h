@@ -57,7 +57,6 @@ public:
     // Real seconds since the previous frame.
     static double unscaledDeltaTime();
     static double fixedDeltaTime();
-    static void setFixedDeltaTime(double seconds);
     static double timeScale();
     static void setTimeScale(double scale);
     static bool paused();

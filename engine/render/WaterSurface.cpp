@@ -1,7 +1,5 @@
 #include "engine/render/WaterSurface.h"
 
-#include "engine/render/MeshRenderer.h"
-
 namespace Engine {
 
 char const* WaterSurface::modeName(WaterMode mode)
@@ -15,12 +13,6 @@ char const* WaterSurface::modeName(WaterMode mode)
         return "Refractive";
     }
     return "?";
-}
-
-bool WaterSurface::hasSimpleMaterial() const
-{
-    auto* renderer = getComponent<MeshRenderer>();
-    return renderer && renderer->material;
 }
 
 void WaterSurface::describe(Description& out) const

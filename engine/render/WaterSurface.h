@@ -33,10 +33,6 @@ public:
     float waveSpeed { 1.6f };
     // How rough the surface looks: 0 a mirror calm, 1 a fresh breeze.
     float roughness { 0.55f };
-
-    // True when the object also carries a mesh renderer with a material (the simple-mode
-    // material the looks of the sky write "_HorizonColor" on).
-    bool hasSimpleMaterial() const;
 };
 
 }
