@@ -1,3 +1,15 @@
+// The 3D scene's renderer, in this order:
+//   shaders and limits       the mesh shader's variants, the batched, sky and copy shaders, the
+//                            picture and still-frame constants (kMeshVertex ... kStillLight)
+//   set-up                   the constructor and destructor, meshProgram
+//   picture size and buffers drawsInSoftware, pictureScaleFor, setPictureScale, setKeepStillMeshes,
+//                            setSamples, the multisampled buffers (makeBuffer, multisampled,
+//                            dropUnusedMultisampled)
+//   meshes on the GPU        release, upload, dropDeadMeshes
+//   a frame                  cameras, lighting, pictureKey, renderTargets, renderScreen,
+//                            drawCameras, drawPicture
+//   one camera               prepare, drawMeshes, drawBatch, keepStill, drawStack
+
 #include "platform/desktop/SceneRenderer.h"
 
 #include "platform/desktop/GLHelpers.h"
