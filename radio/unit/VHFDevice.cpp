@@ -49,7 +49,7 @@ void VHFDevice::describe(Engine::Description& out) const
 {
     out.emplace_back("state", _currentState ? std::string(_currentState->className()) : std::string());
     // Only a screen that is lit counts as shown: a radio switched off shows none.
-    Display const* shown = m_screens.currentDisplay.get();
+    Display const* shown = m_display.currentDisplay.get();
     bool lit = shown && shown->getDisplay().activeInHierarchy();
     out.emplace_back("screen", lit ? shown->objectName() : std::string());
     out.emplace_back("option", lit ? std::to_string(shown->currentOption()) : std::string());
@@ -67,7 +67,7 @@ void VHFDevice::describe(Engine::Description& out) const
     }
     out.emplace_back("tagged", tagged);
     out.emplace_back("taggedCount", std::to_string(m_channels.taggedChannelListSize()));
-    out.emplace_back("dimmer", std::to_string(m_screens.dimmerLevel()));
+    out.emplace_back("dimmer", std::to_string(m_display.dimmerLevel()));
     out.emplace_back("volume", formatNumber(m_reception.volumeLevel()));
     out.emplace_back("squelch", formatNumber(m_reception.SQLLevel()));
     out.emplace_back("pttPressed", _isPTTPressed ? "true" : "false");
@@ -96,7 +96,7 @@ void VHFDevice::describe(Engine::Description& out) const
 
 void VHFDevice::initializeDevice()
 {
-    m_screens.setDisplay(m_screenRefs.displayMain.get());
+    m_display.setDisplay(m_screenRefs.displayMain.get());
 
     m_channels.createChannelTable();
     m_reception.wireKnobs();

@@ -9,7 +9,7 @@
 #include "radio/unit/VHFDeviceDSC.h"
 #include "radio/unit/VHFDeviceReception.h"
 #include "radio/unit/VHFDeviceScan.h"
-#include "radio/unit/VHFDeviceScreens.h"
+#include "radio/unit/VHFDeviceDisplay.h"
 #include "radio/unit/VHFScreens.h"
 
 #include <glm/glm.hpp>
@@ -92,8 +92,8 @@ public:
     void mmsi(std::string value) { _mmsi = std::move(value); }
 
     // The display: the shown screen, menu options and pointer, and the backlight.
-    VHFDeviceScreens& display() { return m_screens; }
-    VHFDeviceScreens const& display() const { return m_screens; }
+    VHFDeviceDisplay& display() { return m_display; }
+    VHFDeviceDisplay const& display() const { return m_display; }
     // Channels, plans, tagged lists and transmit power.
     VHFDeviceChannels& channels() { return m_channels; }
     VHFDeviceChannels const& channels() const { return m_channels; }
@@ -190,7 +190,7 @@ private:
     std::string _mmsi;
     DSCLogs m_logs;
     VHFScreens m_screenRefs;
-    VHFDeviceScreens m_screens { *this };
+    VHFDeviceDisplay m_display { *this };
     VHFDeviceChannels m_channels { *this };
     VHFDeviceReception m_reception { *this };
     VHFDeviceScan m_scan { *this };

@@ -6,14 +6,14 @@
 #include <stdexcept>
 #include <string>
 
-// The radio's display: the shown screen, the menu pointer and the backlight (VHFDeviceScreens).
+// The radio's display: the shown screen, the menu pointer and the backlight (VHFDeviceDisplay).
 namespace RadioTest {
 namespace {
 
     using Key = VHFButtonIDEnum;
-    using VHFDeviceScreensTest = RadioPanelFixture;
+    using VHFDeviceDisplayTest = RadioPanelFixture;
 
-    TEST_F(VHFDeviceScreensTest, DimmerCyclesThroughTheLitLevelsAndPowerOffDarkens)
+    TEST_F(VHFDeviceDisplayTest, DimmerCyclesThroughTheLitLevelsAndPowerOffDarkens)
     {
         powerOn();
         std::vector<int> levels;
@@ -31,7 +31,7 @@ namespace {
         EXPECT_EQ(vhf->display().dimmerLevel(), 1);
     }
 
-    TEST_F(VHFDeviceScreensTest, ADimmerLevelBeyondTheColourTableNeverIndexesPastIt)
+    TEST_F(VHFDeviceDisplayTest, ADimmerLevelBeyondTheColourTableNeverIndexesPastIt)
     {
         powerOn();
         vhf->display().dimmerLevel(9);
@@ -45,7 +45,7 @@ namespace {
         EXPECT_EQ(vhf->display().dimmerLevel(), 1);
     }
 
-    TEST_F(VHFDeviceScreensTest, MenuPointerWrapsAtBothEnds)
+    TEST_F(VHFDeviceDisplayTest, MenuPointerWrapsAtBothEnds)
     {
         powerOn();
         tap(Key::DSCMENU);
@@ -59,7 +59,7 @@ namespace {
         EXPECT_EQ(vhf->screens().displayDSCMenu->currentOption(), 1) << "power released resets the menus";
     }
 
-    TEST_F(VHFDeviceScreensTest, PointerSitsJustLeftOfTheTaggedOptionOfTheShownScreen)
+    TEST_F(VHFDeviceDisplayTest, PointerSitsJustLeftOfTheTaggedOptionOfTheShownScreen)
     {
         // The shipped menu's pointer and its options tagged "1" and "2"; the pointer starts elsewhere.
         Engine::GameObject& menu = vhf->screens().displayDSCMenu->getDisplay();

@@ -15,14 +15,14 @@ class VHFDevice;
 // The radio's display: which screen is shown, the menus' options, the menu pointer and the backlight
 // (dimmer). It owns the shown screen and the dimmer level; the screens themselves are the radio's
 // screens() and the colour table is set from the scene. Reached as VHFDevice::display().
-class VHFDeviceScreens final {
+class VHFDeviceDisplay final {
 public:
-    explicit VHFDeviceScreens(VHFDevice& radio)
+    explicit VHFDeviceDisplay(VHFDevice& radio)
         : m_radio(radio)
     {
     }
-    VHFDeviceScreens(VHFDeviceScreens const&) = delete;
-    VHFDeviceScreens& operator=(VHFDeviceScreens const&) = delete;
+    VHFDeviceDisplay(VHFDeviceDisplay const&) = delete;
+    VHFDeviceDisplay& operator=(VHFDeviceDisplay const&) = delete;
 
     // Hides the shown screen, shows this one, prepares it and places the menu pointer.
     void setDisplay(Display* display);

@@ -1,4 +1,4 @@
-#include "radio/unit/VHFDeviceScreens.h"
+#include "radio/unit/VHFDeviceDisplay.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -13,7 +13,7 @@
 
 namespace Simulation::VHF {
 
-void VHFDeviceScreens::setDisplay(Display* display)
+void VHFDeviceDisplay::setDisplay(Display* display)
 {
     if (!display)
         return;
@@ -28,12 +28,12 @@ void VHFDeviceScreens::setDisplay(Display* display)
     checkPointer(display->currentOption());
 }
 
-std::string VHFDeviceScreens::currentDisplayName() const
+std::string VHFDeviceDisplay::currentDisplayName() const
 {
     return currentDisplay ? currentDisplay->objectName() : std::string();
 }
 
-void VHFDeviceScreens::resetAllDisplays()
+void VHFDeviceDisplay::resetAllDisplays()
 {
     Display* const menus[] = { m_radio.screens().displayDSCMenu.display(), m_radio.screens().displayMain.get(), m_radio.screens().displayIndividual.display(), m_radio.screens().displaySetup.display(),
         m_radio.screens().displayAgenda.display(), m_radio.screens().displayMMSI.display(), m_radio.screens().displayTrafficFreq.display(), m_radio.screens().displayTrafficFreqNoManual.display(),
@@ -46,7 +46,7 @@ void VHFDeviceScreens::resetAllDisplays()
             screen->resetCurrentOption();
 }
 
-void VHFDeviceScreens::powerOff()
+void VHFDeviceDisplay::powerOff()
 {
     m_radio.screens().displayMainFixed->getDisplay().setActive(false);
     m_radio.screens().displayMain->getDisplay().setActive(false);
@@ -60,7 +60,7 @@ void VHFDeviceScreens::powerOff()
     _dimmerStarted = false;
 }
 
-void VHFDeviceScreens::movePointerBackwards(int currentOption, int numberOfOptions)
+void VHFDeviceDisplay::movePointerBackwards(int currentOption, int numberOfOptions)
 {
     if (!currentDisplay)
         return;
@@ -68,7 +68,7 @@ void VHFDeviceScreens::movePointerBackwards(int currentOption, int numberOfOptio
     checkPointer(currentDisplay->currentOption());
 }
 
-void VHFDeviceScreens::movePointerForward(int currentOption, int numberOfOptions)
+void VHFDeviceDisplay::movePointerForward(int currentOption, int numberOfOptions)
 {
     if (!currentDisplay)
         return;
@@ -76,7 +76,7 @@ void VHFDeviceScreens::movePointerForward(int currentOption, int numberOfOptions
     checkPointer(currentDisplay->currentOption());
 }
 
-void VHFDeviceScreens::changeDimmer(bool active)
+void VHFDeviceDisplay::changeDimmer(bool active)
 {
     int last = static_cast<int>(m_radio.dimmerColors.size()) - 1;
     if (active)
@@ -86,13 +86,13 @@ void VHFDeviceScreens::changeDimmer(bool active)
     applyDimmerColor();
 }
 
-void VHFDeviceScreens::dimmerLevel(int level)
+void VHFDeviceDisplay::dimmerLevel(int level)
 {
     _dimmerLevel = level;
     applyDimmerColor();
 }
 
-glm::vec4 VHFDeviceScreens::dimmerColor(int level) const
+glm::vec4 VHFDeviceDisplay::dimmerColor(int level) const
 {
     if (m_radio.dimmerColors.empty())
         return { 0, 0, 0, 1 };
@@ -100,7 +100,7 @@ glm::vec4 VHFDeviceScreens::dimmerColor(int level) const
     return m_radio.dimmerColors[index];
 }
 
-void VHFDeviceScreens::applyDimmerColor()
+void VHFDeviceDisplay::applyDimmerColor()
 {
     // A level beyond the colour table (a scenario may set any) takes the table's last colour.
     m_displayColor = dimmerColor(_dimmerLevel);
@@ -108,7 +108,7 @@ void VHFDeviceScreens::applyDimmerColor()
         m_radio.displayVHF->color = m_displayColor;
 }
 
-void VHFDeviceScreens::checkPointer(int currentOption)
+void VHFDeviceDisplay::checkPointer(int currentOption)
 {
     // Only the shown screen's objects are active, so option tags may repeat from screen to screen.
     Engine::Runtime& world = m_radio.gameObject().runtime();
