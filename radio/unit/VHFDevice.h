@@ -7,9 +7,9 @@
 #include "radio/unit/VHFButtonIDEnum.h"
 #include "radio/unit/VHFDeviceChannels.h"
 #include "radio/unit/VHFDeviceDSC.h"
+#include "radio/unit/VHFDeviceDisplay.h"
 #include "radio/unit/VHFDeviceReception.h"
 #include "radio/unit/VHFDeviceScan.h"
-#include "radio/unit/VHFDeviceDisplay.h"
 #include "radio/unit/VHFScreens.h"
 
 #include <glm/glm.hpp>
