@@ -71,7 +71,12 @@ void NauticSchoolPromptController::getCountries()
     std::string why;
     m_settings = SchoolServiceSettings::load(why);
     if (!m_settings) {
-        Engine::Log::info("school prompt: not shown: " + why);
+        // A trainee without a school sees no line about it on the terminal; a configuration that
+        // is refused is worth telling whoever wrote it.
+        if (why == SchoolServiceSettings::kNotConfigured)
+            Engine::Log::debug("school prompt: not shown: " + why);
+        else
+            Engine::Log::info("school prompt: not shown: " + why);
         return;
     }
     if (!rest) {

@@ -67,7 +67,7 @@ std::optional<SchoolServiceSettings> SchoolServiceSettings::load(std::filesystem
         settings.caFile = *v;
 
     if (settings.baseUrl.empty()) {
-        why = "no school service is configured";
+        why = kNotConfigured;
         return std::nullopt;
     }
     constexpr std::string_view https = "https://";

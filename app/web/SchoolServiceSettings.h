@@ -13,6 +13,9 @@ namespace API {
 // _PASSWORD and _CA. The account is sent only over https; the password is never logged.
 struct SchoolServiceSettings {
     static constexpr char const* kFileName = "school-service.json";
+    // The reason `load` gives when neither the file nor the environment names a service: the
+    // usual case of a trainee without a school, nothing to warn about.
+    static constexpr char const* kNotConfigured = "no school service is configured";
 
     // "https://host[:port][/prefix]", without a trailing slash.
     std::string baseUrl;

@@ -6,6 +6,7 @@
 #include "tests/app/MenuTestSupport.h"
 
 #include "app/web/NauticSchoolPromptController.h"
+#include "app/web/SchoolServiceSettings.h"
 
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
@@ -36,7 +37,12 @@ protected:
         stub->setSchools(34, kSpanishSchools);
         configure(stub->baseUrl());
         m_observer = Engine::Log::addObserver(
-            [](void* self, Engine::LogLevel, std::string_view message) { static_cast<SchoolPrompt*>(self)->logged += std::string(message) + "\n"; },
+            [](void* self, Engine::LogLevel level, std::string_view message) {
+                auto* test = static_cast<SchoolPrompt*>(self);
+                test->logged += std::string(message) + "\n";
+                if (level >= Engine::LogLevel::Info)
+                    test->loggedAtInfo += std::string(message) + "\n";
+            },
             this);
         Engine::Log::setConsoleLevel(Engine::LogLevel::Error);
     }
@@ -84,6 +90,8 @@ protected:
     std::string const password = "t&st=" + std::to_string(std::rand()) + " #?";
     std::unique_ptr<SchoolServiceStub> stub;
     std::string logged;
+    // What a normal start prints on the terminal.
+    std::string loggedAtInfo;
 
 private:
     int m_observer { 0 };
@@ -239,8 +247,19 @@ TEST_F(SchoolPrompt, AnHttpServiceIsRefusedAndNeverAsked)
     configure("http://127.0.0.1:1");
     start();
     EXPECT_EQ(prompt().screen(), "hidden");
-    EXPECT_NE(logged.find("must start with https://"), std::string::npos) << logged;
+    EXPECT_NE(loggedAtInfo.find("must start with https://"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("HTTP GET"), std::string::npos);
+}
+
+TEST_F(SchoolPrompt, NoServiceConfiguredIsNoLineOnTheTerminal)
+{
+    for (char const* name : { "VHF_TRAINER_SCHOOL_SERVICE_URL", "VHF_TRAINER_SCHOOL_SERVICE_USER", "VHF_TRAINER_SCHOOL_SERVICE_PASSWORD",
+             "VHF_TRAINER_SCHOOL_SERVICE_CA" })
+        ::unsetenv(name);
+    start();
+    EXPECT_EQ(prompt().screen(), "hidden");
+    EXPECT_NE(logged.find(API::SchoolServiceSettings::kNotConfigured), std::string::npos) << "the log file still says why";
+    EXPECT_EQ(loggedAtInfo.find("school prompt"), std::string::npos) << loggedAtInfo;
 }
 
 TEST(NauticSchoolPromptController, TheApplicationIdAndPlatformFollowThePlatformName)
