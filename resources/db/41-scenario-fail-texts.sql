@@ -1,7 +1,7 @@
 -- The failure texts of the guided scenarios by the way each was failed, in English (1) and
 -- Spanish (2): "time" when the countdown ran out, "answer" for a wrong answer to the question,
--- "call", "reply" and "channel" for a wrong call, a wrong answer to a call and a call announcing
--- the wrong working channel, "decline" for a declined channel, "scan" for a scan not running in
+-- "call", "reply", "reason" and "channel" for a wrong call, a wrong answer to a call, the right
+-- answer with another reason (or none) and a call announcing the wrong working channel, "decline" for a declined channel, "scan" for a scan not running in
 -- time, "voice" for a station's message not followed to its end. A way of failing without a row
 -- here shows the scenario's TxtError (resources/db/40-scenario-texts.sql).
 INSERT INTO ScenarioFailTexts (IdScenario, Cause, IdLanguage, Text) VALUES
@@ -29,8 +29,10 @@ INSERT INTO ScenarioFailTexts (IdScenario, Cause, IdLanguage, Text) VALUES
     (6, 'voice', 2, 'El ejercicio no se ha superado. Dejaste el canal 72 mientras hablaba Sirena: permanece en el canal de trabajo y escucha el mensaje hasta el final.'),
     (7, 'time', 1, 'Time is up. Keep watch on channel 16 until Nordic Star calls, then acknowledge its call unable to comply, with the reason busy.'),
     (7, 'time', 2, 'Se acabó el tiempo. Mantén la escucha en el canal 16 hasta que llame Nordic Star y acusa recibo con «no puedo cumplir» y el motivo ocupado.'),
-    (7, 'reply', 1, 'The exercise failed. Nordic Star''s call wanted an acknowledgement unable to comply with the reason busy, and the radio kept on channel 16. Able to comply promises a talk on channel 06 that you cannot hold now, and another reason does not tell Nordic Star why.'),
-    (7, 'reply', 2, 'El ejercicio no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir» con el motivo ocupado, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener, y otro motivo no le dice a Nordic Star por qué.'),
+    (7, 'reply', 1, 'The exercise failed. Nordic Star''s call wanted an acknowledgement unable to comply with the reason busy, and the radio kept on channel 16. Able to comply promises a talk on channel 06 that you cannot hold now.'),
+    (7, 'reply', 2, 'El ejercicio no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir» con el motivo ocupado, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener.'),
+    (7, 'reason', 1, 'The exercise failed. Unable to comply was right, but give the reason busy: with no reason, or another one, Nordic Star does not know why you cannot talk now.'),
+    (7, 'reason', 2, 'El ejercicio no se ha superado. «No puedo cumplir» era lo correcto, pero con el motivo ocupado: sin motivo, o con otro, Nordic Star no sabe por qué no puedes hablar ahora.'),
     (7, 'call', 1, 'The exercise failed. Only an acknowledgement of Nordic Star''s call was asked for, and the call sent was another.'),
     (7, 'call', 2, 'El ejercicio no se ha superado. Solo se pedía acusar recibo de la llamada de Nordic Star, y la llamada enviada era otra.'),
     (7, 'answer', 1, 'Wrong answer. When you cannot talk, you send an acknowledgement unable to comply, with its reason.'),

@@ -10,18 +10,25 @@ namespace {
     using DSCMessages::ACKDSCMessage;
     using DSCMessages::DeniedReasonType;
 
+    enum class Answer { Same,
+        OtherAnswer,
+        OtherReason };
+
     // Both answers to a call are acknowledgements of the same kind, category and addressee, so an
     // expected acknowledgement is also matched on its answer: able or unable to comply and, for
-    // unable, the reason when the document names one.
-    bool sameAnswer(DSCMessages::DSCMessage const& sent, DSCMessages::DSCMessage const& expected)
+    // unable, the reason when the document names one. The right answer with another reason (or
+    // none) is told apart, so that the trainee reads that the reason was what was wrong.
+    Answer compareAnswer(DSCMessages::DSCMessage const& sent, DSCMessages::DSCMessage const& expected)
     {
         if (expected.className() != "ACKDSCMessage" || sent.className() != "ACKDSCMessage")
-            return true;
+            return Answer::Same;
         auto const& want = static_cast<ACKDSCMessage const&>(expected);
         auto const& got = static_cast<ACKDSCMessage const&>(sent);
         if (got.ack() != want.ack())
-            return false;
-        return want.ack() || want.reasonType() == DeniedReasonType::NOREASONGIVEN || got.reasonType() == want.reasonType();
+            return Answer::OtherAnswer;
+        if (want.ack() || want.reasonType() == DeniedReasonType::NOREASONGIVEN || got.reasonType() == want.reasonType())
+            return Answer::Same;
+        return Answer::OtherReason;
     }
 }
 
@@ -39,8 +46,9 @@ bool DSCMessageSentCondition::evaluateCondition(ScenarioManager& manager)
         auto const& sent = logged.message();
         if (!sent || !sent->equals(*message))
             continue;
-        if (!sameAnswer(*sent, *message)) {
-            cause = "reply";
+        Answer const answer = compareAnswer(*sent, *message);
+        if (answer != Answer::Same) {
+            cause = answer == Answer::OtherAnswer ? "reply" : "reason";
             continue;
         }
         if (subSequentChannel.empty())
