@@ -31,9 +31,10 @@ void DisplayDSCMemory::onEnable()
 
 std::string DisplayDSCMemory::countText(int total, int unread)
 {
-    std::string text = std::to_string(total) + " " + screenLabel("DSCLogMessageslbl");
+    // One call reads in the singular, as the trainee would say it ("1 message", "1 mensaje").
+    std::string text = std::to_string(total) + " " + screenLabel(total == 1 ? "DSCLogMessagelbl" : "DSCLogMessageslbl");
     if (unread > 0)
-        text += "  ( " + std::to_string(unread) + " " + screenLabel("DSCLogNewslbl") + " )";
+        text += "  ( " + std::to_string(unread) + " " + screenLabel(unread == 1 ? "DSCLogNewOnelbl" : "DSCLogNewslbl") + " )";
     return text;
 }
 

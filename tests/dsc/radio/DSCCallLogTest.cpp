@@ -63,9 +63,10 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     openSent();
     EXPECT_EQ(state(), "VHFDSCMenuLogState");
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 messages  ( 1 news )");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 messages  ( 1 new )");
     EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelDistressMessages), "0 messages");
-    EXPECT_EQ(DisplayDSCMemory::countText(5, 2), "5 messages  ( 2 news )");
+    EXPECT_EQ(DisplayDSCMemory::countText(5, 2), "5 messages  ( 2 new )");
+    EXPECT_EQ(DisplayDSCMemory::countText(1, 1), "1 message  ( 1 new )");
 
     // Opening a list marks nothing; ENT on an entry marks that one; an empty list does not open.
     choose(1);
