@@ -363,7 +363,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (16, 1, 'Priority scan',
         'Scan 69 and 77 while the radio keeps coming back to channel 16.',
-        'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. The squelch is open: first turn it up until the noise just stops, or the scan will halt on the noise. Then tag 69 and 77 and start a priority scan by holding SCAN for 2 seconds (a short press starts a normal scan, which leaves channel 16 out); the priority scan checks channel 16 between every other channel. You have four minutes.',
+        'The marina works on channel 69 and the sailing club on 77, but you must not miss channel 16. The squelch is open: first turn it up until the noise just stops, or the scan will halt on the noise. Then tag 69 and 77 and start a priority scan by holding SCAN for 2 seconds (a short press starts a normal scan, which leaves channel 16 out); the priority scan goes back to channel 16 after each of the other channels. You have four minutes.',
         'Good: channel 16 stays watched while you follow the others.',
         'The exercise failed. Tag 69 and 77, close the squelch and hold SCAN for 2 seconds to start the priority scan in time.'),
     (16, 2, 'Barrido con prioridad',
