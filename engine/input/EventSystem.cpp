@@ -368,6 +368,26 @@ void EventSystem::pointerUp(int pointerId, glm::vec2 screenPoint)
     release(pointerId, position, hit ? hit->object : nullptr);
 }
 
+bool EventSystem::pointerScroll(glm::vec2 screenPoint, glm::vec2 notches)
+{
+    if (notches.x == 0.0f && notches.y == 0.0f)
+        return false;
+    auto hit = raycast(screenPoint);
+    GameObject* over = hit ? hit->object : nullptr;
+    GameObject* target = findPointerTarget(over, PointerEventType::Scroll);
+    if (!target)
+        return false;
+    PointerEventData data;
+    data.position = hit->textureCanvas ? hit->canvasPosition : screenPoint;
+    data.pressPosition = data.position;
+    data.scrollDelta = notches;
+    data.hitObject = over;
+    data.hitWorld = hit->world;
+    data.worldPoint = hit->worldPoint;
+    sendPointerEvent(*target, PointerEventType::Scroll, data);
+    return true;
+}
+
 void EventSystem::pointerUpOn(int pointerId, GameObject& object, glm::vec2 screenPoint)
 {
     release(pointerId, screenPoint, &object);

@@ -49,6 +49,8 @@ class Runtime;
 //    the pressed one (a scroll view under a button) releases the press and cancels its click;
 //  - up: Up to the up handler, Click when the pointer is released over the click handler (or one
 //    of its children) and no other object took the drag, EndDrag when dragging.
+//  - wheel: Scroll to the first object, from the one under the pointer up through its parents,
+//    that handles it (the nearest scroll view); it needs no press and leaves held pointers alone.
 // A press is a double tap when it comes within kDoubleTapSeconds (real time) of the previous
 // single press on the same object; the double tap itself does not start a new pair.
 class EventSystem final : public Component {
@@ -66,6 +68,9 @@ public:
     void pointerDown(int pointerId, glm::vec2 screenPoint);
     void pointerMove(int pointerId, glm::vec2 screenPoint);
     void pointerUp(int pointerId, glm::vec2 screenPoint);
+    // The mouse wheel turned by `notches` (x to the right, y away from the user) with the pointer
+    // at this point. False when nothing there takes it.
+    bool pointerScroll(glm::vec2 screenPoint, glm::vec2 notches);
     // Presses or releases a given object as if the pointer were over it, whatever the screen
     // shows there (scripts use it for objects outside the view).
     void pointerDownOn(int pointerId, GameObject& object, glm::vec2 screenPoint);

@@ -20,6 +20,8 @@ namespace {
     // Pointer positions and drags, in pixels: well past any screen, and within what a float holds
     // to the pixel.
     constexpr double kMaxPixels = 1000000.0;
+    // Wheel turns, in notches: far more than any page needs, still small enough to multiply safely.
+    constexpr double kMaxNotches = 10000.0;
 
     constexpr int kFirstScriptPointer = 1000;
     // The `pointer` command's mouse, apart from the pointers that press objects by name.
@@ -232,12 +234,27 @@ void addPointerCommands(ScriptDriver& driver)
         state->moveBy(ctx, name, delta);
         state->release(ctx, name);
     });
-    driver.addCommand("pointer", "pointer down|move|up X Y", [state](ScriptDriver::Context& ctx) {
-        if (ctx.args.size() != 3 || (ctx.args[0] != "down" && ctx.args[0] != "move" && ctx.args[0] != "up"))
-            throw ScriptError("usage: pointer down|move|up X Y");
+    driver.addCommand("pointer", "pointer down|move|up X Y, pointer wheel X Y DY [DX]", [state](ScriptDriver::Context& ctx) {
+        bool wheel = !ctx.args.empty() && ctx.args[0] == "wheel";
+        bool press = !ctx.args.empty() && (ctx.args[0] == "down" || ctx.args[0] == "move" || ctx.args[0] == "up");
+        if ((!wheel && !press) || (press && ctx.args.size() != 3) || (wheel && ctx.args.size() != 4 && ctx.args.size() != 5))
+            throw ScriptError("usage: pointer down|move|up X Y, or pointer wheel X Y DY [DX]");
         glm::vec2 pixel(static_cast<float>(ScriptDriver::number(ctx.args[1], -kMaxPixels, kMaxPixels, "pointer: X")),
             static_cast<float>(ScriptDriver::number(ctx.args[2], -kMaxPixels, kMaxPixels, "pointer: Y")));
-        state->mouse(ctx, ctx.args[0], pixel);
+        if (!wheel) {
+            state->mouse(ctx, ctx.args[0], pixel);
+            return;
+        }
+        glm::vec2 notches(0.0f, static_cast<float>(ScriptDriver::number(ctx.args[3], -kMaxNotches, kMaxNotches, "pointer: DY")));
+        if (ctx.args.size() == 5)
+            notches.x = static_cast<float>(ScriptDriver::number(ctx.args[4], -kMaxNotches, kMaxNotches, "pointer: DX"));
+        EventSystem& events = EventSystem::of(ctx.runtime);
+        glm::vec2 point = Canvas::screenPointFromWindowPixel(pixel);
+        GameObject* over = nullptr;
+        if (auto hit = events.raycast(point))
+            over = findPointerTarget(hit->object, PointerEventType::Scroll);
+        events.pointerScroll(point, notches);
+        ctx.out << "pointer wheel on " << (over ? over->name() : std::string("nothing")) << '\n';
     });
     driver.addCommand("print", "print NAME", [oneName](ScriptDriver::Context& ctx) {
         ctx.out << describeTexts(ctx.driver.activeObject(oneName(ctx, "print NAME")));

@@ -18,6 +18,10 @@ class ScriptDriver;
 //                       the mouse at window pixel X, Y (from the top-left corner, y down, as a
 //                       screenshot reads), routed as the window routes it; down prints
 //                       "pointer down on NAME" (or "nothing") for the object it pressed
+//   pointer wheel X Y DY [DX]
+//                       the mouse wheel turned DY notches away from the user (DX to the right)
+//                       with the mouse at window pixel X, Y; prints "pointer wheel on NAME" (or
+//                       "nothing") for the scroll view that took it
 //   print NAME          one line "object name: text" per active text under NAME, NAME first, then
 //                       depth-first; line breaks print as backslash-n, backslashes doubled
 // The pointer goes down on the object's centre on the screen: a UI element's rectangle centre, or

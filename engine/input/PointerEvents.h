@@ -12,7 +12,8 @@ enum class PointerEventType { Down,
     Click,
     BeginDrag,
     Drag,
-    EndDrag };
+    EndDrag,
+    Scroll };
 
 // What a handler learns about one pointer event. Positions are screen points: pixels, y up from
 // the screen's lower-left corner (a UI element's screenPosition() is in the same units).
@@ -25,6 +26,9 @@ struct PointerEventData {
     // This press came within the double-tap time of the previous single press on the same object.
     bool doubleTap { false };
     bool dragging { false };
+    // For Scroll: the wheel's turn in notches (a touchpad gives fractions); x to the right, y away
+    // from the user (the wheel rolled up, to see what lies above).
+    glm::vec2 scrollDelta { 0.0f };
     // The object the pointer was over when the event was routed (null for a release off any
     // object), and the object whose handler runs.
     GameObject* hitObject { nullptr };
@@ -59,6 +63,7 @@ public:
     Callback onBeginDrag;
     Callback onDrag;
     Callback onEndDrag;
+    Callback onScroll;
 
     bool handlesPointerEvent(PointerEventType type) const override { return static_cast<bool>(callback(type)); }
     void onPointerEvent(PointerEventType type, PointerEventData const& data) override
@@ -84,9 +89,11 @@ private:
         case PointerEventType::Drag:
             return onDrag;
         case PointerEventType::EndDrag:
+            return onEndDrag;
+        case PointerEventType::Scroll:
             break;
         }
-        return onEndDrag;
+        return onScroll;
     }
 };
 

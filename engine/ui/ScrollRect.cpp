@@ -170,11 +170,19 @@ void ScrollRect::onDestroy()
 
 bool ScrollRect::handlesPointerEvent(PointerEventType type) const
 {
-    return type == PointerEventType::BeginDrag || type == PointerEventType::Drag || type == PointerEventType::EndDrag;
+    return type == PointerEventType::BeginDrag || type == PointerEventType::Drag || type == PointerEventType::EndDrag
+        || type == PointerEventType::Scroll;
 }
 
 void ScrollRect::onPointerEvent(PointerEventType type, PointerEventData const& data)
 {
+    if (type == PointerEventType::Scroll) {
+        // Rolling the wheel up (or to the right) brings what lies above (or to the right) into
+        // view, so the content moves the other way.
+        scrollBy(-data.scrollDelta * scrollSensitivity);
+        updateScrollbars();
+        return;
+    }
     if (type != PointerEventType::Drag)
         return;
     RectTransform* rt = getComponent<RectTransform>();

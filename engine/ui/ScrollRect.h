@@ -19,6 +19,8 @@ class Scrollbar;
 //
 // Normalised position: x 0 shows the content's left edge, 1 its right edge; y 0 shows its bottom,
 // 1 its top. An axis whose content fits in the viewport does not scroll and reads 0.
+// The mouse wheel scrolls it too: the vertical wheel up and down, the horizontal wheel sideways,
+// `scrollSensitivity` canvas units a notch, stopping at the edges as a drag does.
 // Scroll bars follow the position every frame (value, and handle size = visible fraction); an
 // auto-hidden bar is deactivated while its axis fits.
 class ScrollRect final : public Component, public PointerEventReceiver {
@@ -37,6 +39,9 @@ public:
     WeakRef<Scrollbar> verticalScrollbar;
     ScrollbarVisibility horizontalScrollbarVisibility { ScrollbarVisibility::Permanent };
     ScrollbarVisibility verticalScrollbarVisibility { ScrollbarVisibility::Permanent };
+    // How far one notch of the mouse wheel moves the content, in canvas units (about three lines
+    // of body text).
+    float scrollSensitivity { 60.0f };
     // Notified with the normalised position whenever the content moves.
     Listeners<glm::vec2> onValueChanged;
 

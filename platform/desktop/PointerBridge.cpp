@@ -82,6 +82,21 @@ void PointerBridge::handle(Engine::Runtime& runtime, SDL_Event const& event, glm
                 events.pointerMove(buttonId(button), p);
         return;
     }
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID)
+            return;
+        // Touchpads turn by fractions of a notch; a "natural scrolling" setting reports the wheel
+        // turned the other way round.
+        glm::vec2 notches(event.wheel.preciseX, event.wheel.preciseY);
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            notches = -notches;
+        // A mouse with one wheel scrolls sideways with shift held: rolled down, towards the right.
+        if ((SDL_GetModState() & KMOD_SHIFT) != 0 && notches.x == 0.0f)
+            notches = glm::vec2(-notches.y, 0.0f);
+        glm::vec2 p = screenPoint(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY));
+        Engine::EventSystem::of(runtime).pointerScroll(p, notches);
+        return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -12,7 +12,8 @@ class Runtime;
 namespace Desktop {
 
 // Turns SDL's mouse and finger events into the engine's pointer events, in screen points (the
-// window's drawable pixels, y up), which the event system maps onto each canvas.
+// window's drawable pixels, y up), which the event system maps onto each canvas. The mouse wheel
+// scrolls what lies under the pointer (shift turns the vertical wheel into a sideways one).
 //
 // Pointer ids: the mouse buttons are -1 (left), -2 (right) and -3 (middle); fingers count 0, 1,
 // 2… in the order they touch, each keeping its number until lifted, so a second finger on the

@@ -126,8 +126,10 @@ TEST_F(PointerCommands, MistakesAreScriptErrors)
         { "drag Knob 10 0 5", "usage: drag NAME DX DY [AX AY]" },
         { "pointer up 10 10", "pointer: the pointer is not down" },
         { "pointer move 10 10", "pointer: the pointer is not down" },
-        { "pointer tap 10 10", "usage: pointer down|move|up X Y" },
-        { "pointer down 10", "usage: pointer down|move|up X Y" },
+        { "pointer tap 10 10", "usage: pointer down|move|up X Y, or pointer wheel X Y DY [DX]" },
+        { "pointer down 10", "usage: pointer down|move|up X Y, or pointer wheel X Y DY [DX]" },
+        { "pointer wheel 10 10", "usage: pointer down|move|up X Y, or pointer wheel X Y DY [DX]" },
+        { "pointer wheel 10 10 1 2 3", "usage: pointer down|move|up X Y, or pointer wheel X Y DY [DX]" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.line);

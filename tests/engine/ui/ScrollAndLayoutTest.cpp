@@ -58,6 +58,49 @@ TEST_F(ScrollView, ContentMovesWithinTheViewOnly)
     EXPECT_NEAR(content->worldRect().max().y, 260.0f, 0.01f);
 }
 
+TEST_F(ScrollView, WheelScrollsTheViewUnderThePointerUpToItsEdges)
+{
+    // A row of the list that takes clicks only: the wheel over it still scrolls the list.
+    GameObject& row = imageElement("Row", &content->gameObject(), { 0, 360, 200, 40 });
+    row.addComponent<PointerHandler>().onPointerClick = [](PointerEventData const&) {};
+    runner.step();
+    auto& events = EventSystem::of(runtime);
+    float step = scroll->scrollSensitivity;
+    ASSERT_GT(step, 0.0f);
+    auto top = [&] { return content->worldRect().max().y; };
+
+    EXPECT_TRUE(events.pointerScroll({ 150, 180 }, { 0, 1 }));
+    EXPECT_NEAR(top(), 200.0f, 0.01f) << "at the top, rolling up moves nothing";
+    events.pointerScroll({ 150, 180 }, { 0, -2 });
+    EXPECT_NEAR(top(), 200.0f + 2 * step, 0.01f) << "rolling down shows what lies below";
+    EXPECT_NEAR(bar->value(), 1.0f - 2 * step / 300.0f, 1e-4f) << "the bar follows at once";
+    events.pointerScroll({ 150, 150 }, { 0, -1000 });
+    EXPECT_NEAR(content->worldRect().y, 100.0f, 0.01f) << "the content's bottom stops at the view's bottom";
+    EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+    events.pointerScroll({ 150, 150 }, { 0, 0.5f });
+    EXPECT_NEAR(content->worldRect().y, 100.0f - step / 2, 0.01f) << "a touchpad's part of a notch";
+    events.pointerScroll({ 150, 150 }, { 0, 1000 });
+    EXPECT_NEAR(top(), 200.0f, 0.01f) << "and back up to the top, no further";
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+
+    events.pointerScroll({ 150, 150 }, { 3, 0 });
+    EXPECT_NEAR(content->worldRect().x, 100.0f, 0.01f) << "horizontal scrolling is off";
+    EXPECT_FALSE(events.pointerScroll({ 50, 50 }, { 0, -1 })) << "off the view nothing takes the wheel";
+    EXPECT_NEAR(top(), 200.0f, 0.01f);
+
+    // Twice as wide as the view and free sideways: the horizontal wheel moves it within its edges.
+    content->sizeDelta.x = 200;
+    scroll->horizontal = true;
+    float left = content->worldRect().x;
+    events.pointerScroll({ 150, 150 }, { 1, 0 });
+    EXPECT_NEAR(content->worldRect().x, left - step, 0.01f) << "rolled right, what lies right comes in";
+    EXPECT_NEAR(top(), 200.0f, 0.01f) << "a sideways turn leaves the vertical position";
+    events.pointerScroll({ 150, 150 }, { 1000, 0 });
+    EXPECT_NEAR(content->worldRect().max().x, 300.0f, 0.01f);
+    events.pointerScroll({ 150, 150 }, { -1000, 0 });
+    EXPECT_NEAR(content->worldRect().x, 100.0f, 0.01f);
+}
+
 TEST_F(ScrollView, ScrollbarFollowsAndHidesWhenTheContentFits)
 {
     runner.step();
