@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -201,6 +202,47 @@ TEST_F(UiPass, MouseDragReachesTheDraggedElement)
     // 40 pixels right and 20 up the window: screen points count y upwards.
     EXPECT_NEAR(dragged.x, 40.0f, 0.5f);
     EXPECT_NEAR(dragged.y, 20.0f, 0.5f);
+}
+
+TEST_F(UiPass, MouseWheelScrollsWhatLiesUnderThePointer)
+{
+    // The red panel (window x 100..300, y 200..300) takes the wheel, the way a scroll view does.
+    auto& handler = runtime.find("RedPanel")->addComponent<Engine::PointerHandler>();
+    std::vector<glm::vec2> turns;
+    handler.onScroll = [&](Engine::PointerEventData const& e) { turns.push_back(e.scrollDelta); };
+    frame();
+    auto wheel = [&](int x, int y, float dx, float dy, Uint32 direction) {
+        SDL_Event e {};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = SDL_GetWindowID(app->window());
+        e.wheel.direction = direction;
+        e.wheel.x = static_cast<Sint32>(dx);
+        e.wheel.y = static_cast<Sint32>(dy);
+        e.wheel.preciseX = dx;
+        e.wheel.preciseY = dy;
+        e.wheel.mouseX = x;
+        e.wheel.mouseY = y;
+        SDL_PushEvent(&e);
+        frame();
+    };
+    wheel(200, 250, 0, -2, SDL_MOUSEWHEEL_NORMAL);
+    wheel(200, 250, 0, 0.25f, SDL_MOUSEWHEEL_NORMAL);
+    // "Natural scrolling" reports the turn flipped; the panel learns the wheel's own turn.
+    wheel(200, 250, 0, 1, SDL_MOUSEWHEEL_FLIPPED);
+    wheel(200, 250, 3, 0, SDL_MOUSEWHEEL_NORMAL);
+    // Shift with the vertical wheel scrolls sideways: rolled down, to the right.
+    SDL_SetModState(KMOD_LSHIFT);
+    wheel(200, 250, 0, -1, SDL_MOUSEWHEEL_NORMAL);
+    SDL_SetModState(KMOD_NONE);
+    // Off the panel the wheel reaches nothing.
+    wheel(40, 40, 0, -1, SDL_MOUSEWHEEL_NORMAL);
+    std::vector<glm::vec2> const expected { { 0, -2 }, { 0, 0.25f }, { 0, -1 }, { 3, 0 }, { 1, 0 } };
+    ASSERT_EQ(turns.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(turns[i].x, expected[i].x);
+        EXPECT_FLOAT_EQ(turns[i].y, expected[i].y);
+    }
 }
 
 TEST_F(UiPass, FingerTapOnAButtonReachesItsHandler)
