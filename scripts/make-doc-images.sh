@@ -10,7 +10,8 @@
 # --build DIR takes the trainer of a build folder as it is (by default the release build is made
 # first, as scripts/run.sh makes it); SCRIPT names some of the scripts (menu, radio, ...) to make
 # only their pictures. The run fails, naming it, when a picture of docs/images/ is made by no
-# script, or a script makes one that is not there yet (add it to a document first).
+# script, or a script makes one that is not there yet (add it to a document first); the
+# comparisons of docs/performance.md (low-high-*.png) are left as they are.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -89,6 +90,9 @@ if [[ $# -eq 0 ]]; then
     missing=0
     for picture in docs/images/*.png; do
         file="$(basename "$picture")"
+        # The Low-against-High comparisons set a build before a change beside the current one;
+        # no script of the current program can make them.
+        [[ "$file" == low-high-* ]] && continue
         if [[ ! " ${made[*]} " == *" $file "* ]]; then
             echo "make-doc-images: no script makes $file" >&2
             missing=1
