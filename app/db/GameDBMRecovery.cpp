@@ -60,21 +60,7 @@ std::optional<std::vector<std::uint8_t>> readStart(std::filesystem::path const& 
     Engine::DataFile::Handle file = openForReading(path, why, info);
     if (!file)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[16384];
-    while (bytes.size() < limit) {
-        ssize_t n = ::read(file.fd(), buffer, std::min(sizeof buffer, limit - bytes.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    return bytes;
+    return Engine::DataFile::readFrom(file, limit, why);
 }
 
 // The 100 bytes of a database file's header, or nothing when the file is shorter.

@@ -1,8 +1,10 @@
 #include "engine/core/DataFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,10 +106,15 @@ std::optional<std::vector<std::uint8_t>> DataFile::read(std::filesystem::path co
     Handle file = open(path, O_RDONLY, why);
     if (!file)
         return std::nullopt;
+    return readFrom(file, std::numeric_limits<std::size_t>::max(), why);
+}
+
+std::optional<std::vector<std::uint8_t>> DataFile::readFrom(Handle const& file, std::size_t limit, std::string& why)
+{
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[16384];
-    while (true) {
-        ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        ssize_t n = ::read(file.fd(), buffer, std::min(sizeof buffer, limit - bytes.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {

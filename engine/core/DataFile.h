@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -61,6 +62,9 @@ public:
     // The whole of a file of the data folder; nothing when it is absent, refused or unreadable
     // (`why` says which; empty when absent).
     static std::optional<std::vector<std::uint8_t>> read(std::filesystem::path const& path, std::string& why);
+    // Up to `limit` bytes from where an open file stands, read to its end or the limit; nothing with
+    // `why` when a read fails.
+    static std::optional<std::vector<std::uint8_t>> readFrom(Handle const& file, std::size_t limit, std::string& why);
     // Appends `bytes` in one write; false with `why` when the file is refused or the write fails.
     static bool append(std::filesystem::path const& path, std::string const& bytes, std::string& why);
 };
