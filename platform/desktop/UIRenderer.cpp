@@ -630,10 +630,10 @@ glm::vec4 UIRenderer::coverOf(Element const& e, TextureCache::Facts const& pictu
     glm::vec4 core = glm::vec4(picture.core);
     if (!mapping.valid || isEmpty(core) || size.x <= 0 || size.y <= 0)
         return glm::vec4(0.0f);
+    // Sampled a level or more down, each texel is the mean of a block of the full picture's.
+    float const block = static_cast<float>(1 << std::min(skipped, 16));
     if (!picture.opaque && skipped > 0) {
-        // Sampled a level or more down, each texel is the mean of a block of the full picture's:
-        // only the blocks wholly inside the opaque core are opaque.
-        float block = static_cast<float>(1 << std::min(skipped, 16));
+        // Only the blocks wholly inside the opaque core are opaque.
         core = glm::vec4(std::ceil(core.x / block), std::ceil(core.y / block), std::floor(core.z / block), std::floor(core.w / block)) * block;
         if (isEmpty(core))
             return glm::vec4(0.0f);
@@ -641,10 +641,8 @@ glm::vec4 UIRenderer::coverOf(Element const& e, TextureCache::Facts const& pictu
     // Filtering mixes a texel with its neighbours, so only texels whose neighbours are opaque too
     // give opaque pixels; drawn one to one, each pixel shows one texel. A wholly opaque picture
     // has no edge to keep away from (its neighbours past the edge are its own far side).
-    if (!e.exact && !picture.opaque) {
-        float texel = static_cast<float>(1 << std::min(skipped, 16));
-        core += glm::vec4(texel, texel, -texel, -texel);
-    }
+    if (!e.exact && !picture.opaque)
+        core += glm::vec4(block, block, -block, -block);
     glm::vec2 uvMin = glm::min(glm::min(e.uv[0], e.uv[1]), glm::min(e.uv[2], e.uv[3]));
     glm::vec2 uvMax = glm::max(glm::max(e.uv[0], e.uv[1]), glm::max(e.uv[2], e.uv[3]));
     glm::vec2 lo = glm::max(glm::vec2(core.x, core.y) / glm::vec2(size), uvMin);
