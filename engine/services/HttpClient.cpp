@@ -347,9 +347,10 @@ std::string HttpClient::refusedRedirect(HttpRequest const& request, std::string 
 
 void HttpClient::fail(HttpRequest& request, std::string message)
 {
-    // Curl's own words may quote what it was given.
+    // Curl's own words may quote what it was given. The search goes on past each mask, which a
+    // secret made of stars would find again and again.
     for (std::string const& secret : request.m_secrets)
-        for (std::size_t at; !secret.empty() && (at = message.find(secret)) != std::string::npos;)
+        for (std::size_t at = 0; !secret.empty() && (at = message.find(secret, at)) != std::string::npos; at += 3)
             message.replace(at, secret.size(), "***");
     request.m_error = true;
     request.m_errorMessage = std::move(message);

@@ -197,6 +197,16 @@ TEST_F(HttpClientTest, ARedirectWithoutALocationIsAFailure)
     }
 }
 
+TEST_F(HttpClientTest, AnErrorMessageHidesTheSecretsEvenWhenOneIsMadeOfStars)
+{
+    // The mask itself holds a secret of stars: masking must not chase its own stars forever.
+    HttpGetOptions options;
+    options.secrets = { "only", "*" };
+    auto request = client.get("ftp://x/", options);
+    ASSERT_TRUE(request->error());
+    EXPECT_EQ(request->errorMessage().find("only"), std::string::npos);
+}
+
 TEST(HttpClientOrigin, IsSchemeHostAndPortWithTheDefaultPortNamed)
 {
     struct Case {
