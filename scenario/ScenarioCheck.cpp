@@ -22,7 +22,6 @@
 #include <ostream>
 #include <set>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace Simulation::Scenario {
 
@@ -659,21 +658,14 @@ namespace {
         if (static_cast<std::uintmax_t>(info.st_size) > kMaxDocumentBytes)
             return tooLarge();
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        text.clear();
-        char buffer[16384];
-        while (true) {
-            ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return std::string("cannot be read: ") + std::strerror(errno);
-            if (n == 0)
-                break;
-            text.append(buffer, static_cast<std::size_t>(n));
-            // A file that grows while it is read.
-            if (text.size() > kMaxDocumentBytes)
-                return tooLarge();
-        }
+        std::string why;
+        // One byte past the limit tells a file that grows while it is read.
+        auto bytes = Engine::DataFile::readFrom(handle, kMaxDocumentBytes + 1, why);
+        if (!bytes)
+            return "cannot be read: " + why;
+        if (bytes->size() > kMaxDocumentBytes)
+            return tooLarge();
+        text.assign(bytes->begin(), bytes->end());
         return std::nullopt;
     }
 
