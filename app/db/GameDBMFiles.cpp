@@ -21,38 +21,28 @@ void writeDurably(std::filesystem::path const& path, std::vector<std::uint8_t> c
     std::function<void()> const& atPause)
 {
     std::string why;
-    int fd = Engine::DataFile::open(path, O_WRONLY | O_CREAT | O_TRUNC, why).release();
-    if (fd < 0)
+    Engine::DataFile::Handle file = Engine::DataFile::open(path, O_WRONLY | O_CREAT | O_TRUNC, why);
+    if (!file)
         throw std::runtime_error("cannot create " + path.string() + ": " + why);
+    // The handle closes the file on every way out; the message is made before it does, so the
+    // reason is the failed call's own.
     auto writeRange = [&](std::size_t from, std::size_t to) {
         while (from < to) {
-            ssize_t n = ::write(fd, bytes.data() + from, to - from);
+            ssize_t n = ::write(file.fd(), bytes.data() + from, to - from);
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                int saved = errno;
-                ::close(fd);
-                errno = saved;
                 throwErrno("cannot write", path);
             }
             from += static_cast<std::size_t>(n);
         }
     };
     writeRange(0, pauseAt);
-    try {
-        atPause();
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
+    atPause();
     writeRange(pauseAt, bytes.size());
-    if (::fsync(fd) != 0) {
-        int saved = errno;
-        ::close(fd);
-        errno = saved;
+    if (::fsync(file.fd()) != 0)
         throwErrno("cannot flush", path);
-    }
-    if (::close(fd) != 0)
+    if (::close(file.release()) != 0)
         throwErrno("cannot close", path);
 }
 
@@ -76,7 +66,7 @@ void removeSideFiles(std::filesystem::path const& database)
 {
     std::error_code ec;
     for (char const* suffix : kSideFileSuffixes)
-        std::filesystem::remove(database.string() + suffix, ec);
+        std::filesystem::remove(sideFile(database, suffix), ec);
 }
 
 std::filesystem::path sideFile(std::filesystem::path const& database, char const* suffix)
