@@ -53,13 +53,17 @@ Engine::DataFile::Handle openForReading(std::filesystem::path const& path, std::
     return file;
 }
 
-// Reads up to `limit` bytes from the start of the file.
-std::optional<std::vector<std::uint8_t>> readStart(std::filesystem::path const& path, std::size_t limit, std::string& why)
+// Reads up to `limit` bytes from the start of the file; `size`, when given, is set to the whole
+// file's size as the open file has it.
+std::optional<std::vector<std::uint8_t>> readStart(std::filesystem::path const& path, std::size_t limit, std::string& why,
+    std::uint64_t* size = nullptr)
 {
     struct stat info { };
     Engine::DataFile::Handle file = openForReading(path, why, info);
     if (!file)
         return std::nullopt;
+    if (size)
+        *size = static_cast<std::uint64_t>(info.st_size);
     return Engine::DataFile::readFrom(file, limit, why);
 }
 
@@ -468,14 +472,12 @@ void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
 {
     // The first page at any page size: the header, and the cells a lost page size is found by.
     std::string why;
-    struct stat info { };
-    auto start = readStart(damaged, 65536, why);
-    if (start && ::lstat(damaged.c_str(), &info) != 0)
-        start.reset();
+    std::uint64_t size = 0;
+    auto start = readStart(damaged, 65536, why, &size);
     // A header field out of range makes the engine refuse the whole file, though its pages are
     // sound: the reading goes through a scratch copy with the field put back.
     std::optional<std::vector<std::uint8_t>> mended;
-    if (start && start->size() >= 100 && mendHeader(*start, static_cast<std::uint64_t>(info.st_size))) {
+    if (start && start->size() >= 100 && mendHeader(*start, size)) {
         mended = readStart(damaged, std::numeric_limits<std::size_t>::max(), why);
         if (mended && mended->size() >= 100)
             std::copy(start->begin(), start->begin() + 100, mended->begin());
