@@ -16,7 +16,7 @@ using DSCMessages::Addressees::AddresseeType;
 namespace {
     constexpr std::array<ScreenText, 9> kTexts { {
         { "Title", "DSCCallTitlelbl" },
-        { "LabelSetCallType", "DSCCallTypeCaptionlbl" },
+        { "LabelSetCallType", "DSCCallCategoryCaptionlbl" },
         { "LabelSetTO", "DSCCallToCaptionlbl" },
         { "LabelSetTrafficChannel", "DSCCallWorkingCaptionlbl" },
         { "LabelCallChannel", "DSCCallChannellbl" },

@@ -31,10 +31,10 @@ void DisplayDSCMemory::onEnable()
 
 std::string DisplayDSCMemory::countText(int total, int unread)
 {
-    // One call reads in the singular, as the trainee would say it ("1 message", "1 mensaje").
+    // One call reads in the singular, as the trainee would say it ("1 call", "1 llamada").
     std::string text = std::to_string(total) + " " + screenLabel(total == 1 ? "DSCLogMessagelbl" : "DSCLogMessageslbl");
     if (unread > 0)
-        text += "  ( " + std::to_string(unread) + " " + screenLabel(unread == 1 ? "DSCLogNewOnelbl" : "DSCLogNewslbl") + " )";
+        text += " (" + std::to_string(unread) + " " + screenLabel(unread == 1 ? "DSCLogNewOnelbl" : "DSCLogNewslbl") + ")";
     return text;
 }
 
@@ -42,8 +42,10 @@ void DisplayDSCMemory::loadDisplay(int totalOtherMessages, int totalDistressMess
 {
     setLabelText(LabelDistressMessages, "");
     setLabelText(LabelOtherMessages, "");
-    setLabelText(LabelDistressMessages, countText(totalDistressMessages, newDistressMessages));
-    setLabelText(LabelOtherMessages, countText(totalOtherMessages, newOtherMessages));
+    // Calls the trainee sent are none of them news to the trainee: that log counts them only.
+    bool const unread = countsUnread();
+    setLabelText(LabelDistressMessages, countText(totalDistressMessages, unread ? newDistressMessages : 0));
+    setLabelText(LabelOtherMessages, countText(totalOtherMessages, unread ? newOtherMessages : 0));
 }
 
 }

@@ -11,6 +11,7 @@ public:
 
 protected:
     char const* titleKey() const override { return "DSCTxMemoryTitlelbl"; }
+    bool countsUnread() const override { return false; }
 };
 
 }

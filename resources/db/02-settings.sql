@@ -14,7 +14,7 @@ INSERT INTO Scenarios (IdScenario)
 INSERT INTO Grades (MinScore, MaxScore, IdLanguage, Grade, Comment) VALUES
     (80, 100, 1, 1, 'Excellent! You handle your VHF-DSC procedures like an experienced watchkeeper.'),
     (50, 79, 1, 2, 'Good work. Go back over the points you missed and try again.'),
-    (0, 49, 1, 3, 'Keep practising. Review the lessons on DSC alerts and distress, urgency and safety procedures, then try again.'),
+    (0, 49, 1, 3, 'Keep practising. Go back over the lessons behind the questions you missed, then try again.'),
     (80, 100, 2, 1, '¡Excelente! Manejas los procedimientos VHF-LSD como un oficial de guardia experimentado.'),
     (50, 79, 2, 2, 'Buen trabajo. Repasa los puntos que has fallado y vuelve a intentarlo.'),
-    (0, 49, 2, 3, 'Sigue practicando. Repasa las lecciones sobre alertas LSD y los procedimientos de socorro, urgencia y seguridad, y vuelve a intentarlo.');
+    (0, 49, 2, 3, 'Sigue practicando. Repasa las lecciones de las preguntas que has fallado y vuelve a intentarlo.');

@@ -3,6 +3,6 @@
 
 INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('RunNotAvailablelbl', 1, 'Exercise not available'),
-    ('RunNotAvailablelbl', 2, 'Ejercicio no disponible'),
+    ('RunNotAvailablelbl', 2, 'Situación no disponible'),
     ('RunLoadErrorlbl', 1, 'This exercise cannot be loaded. Leave to sail in free practice.'),
-    ('RunLoadErrorlbl', 2, 'Este ejercicio no se puede cargar. Salga para navegar en práctica libre.');
+    ('RunLoadErrorlbl', 2, 'Esta situación no se puede cargar. Sal para navegar en práctica libre.');

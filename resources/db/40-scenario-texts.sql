@@ -12,7 +12,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Time is up. Switch on with the POWER key, check the channel number and turn the SQL knob slowly.'),
     (0, 2, 'Encender y mantener la escucha',
         'Enciende el equipo, comprueba el canal 16 y ajusta el silenciador.',
-        'Eres el patrón del yate a motor Aurora, MMSI 224000001, a punto de salir de puerto. Antes de largar amarras, enciende el VHF, comprueba que está en el canal 16, el de socorro, seguridad y llamada, y sube el silenciador hasta que el ruido de fondo justo desaparezca.',
+        'Eres el patrón del yate a motor Aurora, MMSI 224000001, a punto de salir de puerto. Antes de largar amarras, enciende el VHF, comprueba que está en el canal 16, el de socorro, seguridad y llamada, y sube el silenciador hasta que deje de oírse el ruido de fondo.',
         'Bien hecho: el equipo está encendido, en el canal 16 y con el silenciador ajustado. Mantén esta escucha siempre que navegues.',
         'Se acabó el tiempo. Enciende con la tecla POWER, comprueba el número de canal y gira despacio el mando SQL.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
@@ -23,7 +23,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (0, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (0, 1, 0, 2, 'Enciende el equipo'),
     (0, 2, 0, 2, 'Escucha en el canal 16'),
-    (0, 2, 1, 2, 'Sube el silenciador hasta que el ruido justo desaparezca');
+    (0, 2, 1, 2, 'Sube el silenciador hasta que deje de oírse el ruido de fondo');
 
 -- Scenario 1: Night watch: dim the displays.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -93,10 +93,10 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: DSC call, acknowledgement, working channel and voice, in the right order.',
         'The exercise failed. Address the call to Coast Radio as an individual routine call and stay on its working channel.'),
     (4, 2, 'Llamada de rutina a la estación costera',
-        'Llama a Coast Radio por LSD, pasa al canal de trabajo que te indique y contesta a voz.',
+        'Llama a Coast Radio por LSD, pasa al canal de trabajo que te indique y contesta por voz.',
         'Quieres una conferencia a través de Coast Radio (MMSI 002241000). Envíale una llamada LSD individual de prioridad rutina. Coast Radio acusará recibo en el canal 70 e indicará su canal de trabajo: quédate en ese canal, escucha y contesta con la tecla PTT.',
         'Bien hecho: llamada LSD, acuse de recibo, canal de trabajo y voz, en el orden correcto.',
-        'El ejercicio no se ha superado. Dirige la llamada a Coast Radio como individual de rutina y quédate en su canal de trabajo.');
+        'La situación no se ha superado. Dirige la llamada a Coast Radio como individual de rutina y quédate en su canal de trabajo.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (4, 0, 0, 1, 'Read the briefing and press Start'),
     (4, 1, 0, 1, 'Send an individual routine DSC call to Coast Radio'),
@@ -108,7 +108,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (4, 1, 0, 2, 'Envía una llamada LSD individual de rutina a Coast Radio'),
     (4, 1, 1, 2, 'Pasa al canal de trabajo 02'),
     (4, 2, 0, 2, 'Escucha a Coast Radio hasta el final'),
-    (4, 2, 1, 2, 'Contesta a Coast Radio a voz'),
+    (4, 2, 1, 2, 'Contesta a Coast Radio por voz'),
     (4, 2, 2, 2, 'Permanece en el canal 02');
 
 -- Scenario 5: DSC test call.
@@ -122,7 +122,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Prueba tu equipo LSD con una llamada de prueba a Coast Radio.',
         'Antes de una travesía larga quieres asegurarte de que tu controlador LSD funciona. Envía una llamada de prueba a Coast Radio (MMSI 002241000) y espera su acuse de prueba.',
         'Correcto: la llamada de prueba la contesta la estación llamada, sin necesidad de voz.',
-        'El ejercicio no se ha superado. La llamada de prueba se hace desde el menú LSD, dirigida a la estación costera.');
+        'La situación no se ha superado. La llamada de prueba se hace desde el menú LSD, dirigida a la estación costera.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (5, 0, 0, 1, 'Read the briefing and press Start'),
     (5, 1, 0, 1, 'Send a test call to Coast Radio'),
@@ -140,9 +140,9 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The exercise failed. Sirena''s call wanted an acknowledgement able to comply, then channel 72 and your answer by voice. Unable to comply tells Sirena you will not talk now.'),
     (6, 2, 'Contestar una llamada: «puedo cumplir»',
         'Sirena te llama por LSD. Acusa recibo, pasa a su canal y contesta.',
-        'El yate Sirena te llama por LSD con una llamada de rutina y propone el canal 72. Acusa recibo con «puedo cumplir», deja que el VHF pase al canal 72, escucha a Sirena y contesta a voz.',
+        'El yate Sirena te llama por LSD con una llamada de rutina y propone el canal 72. Acusa recibo con «puedo cumplir», deja que el VHF pase al canal 72, escucha a Sirena y contesta por voz.',
         'Bien hecho: acusaste recibo, cambiaste de canal y contestaste.',
-        'El ejercicio no se ha superado. La llamada de Sirena pedía un acuse «puedo cumplir», luego el canal 72 y tu respuesta a voz. «No puedo cumplir» le dice a Sirena que ahora no vas a hablar.');
+        'La situación no se ha superado. La llamada de Sirena pedía un acuse «puedo cumplir», luego el canal 72 y tu respuesta por voz. «No puedo cumplir» le dice a Sirena que ahora no vas a hablar.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (6, 0, 0, 1, 'Read the briefing and press Start'),
     (6, 1, 0, 1, 'Keep watch on channel 16'),
@@ -156,7 +156,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (6, 2, 0, 2, 'Acusa recibo a Sirena: «puedo cumplir»'),
     (6, 2, 1, 2, 'Pasa al canal 72'),
     (6, 3, 0, 2, 'Escucha a Sirena hasta el final'),
-    (6, 3, 1, 2, 'Contesta a Sirena a voz'),
+    (6, 3, 1, 2, 'Contesta a Sirena por voz'),
     (6, 3, 2, 2, 'Permanece en el canal 72');
 
 -- Scenario 7: Answering a call: unable to comply.
@@ -170,7 +170,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Estás entrando en puerto y no puedes hablar. Díselo a Nordic Star por LSD.',
         'Estás entrando en un puerto estrecho y necesitas a toda la tripulación en cubierta cuando Nordic Star te llama por LSD para el canal 06. Acusa recibo con «no puedo cumplir» y el motivo ocupado, para que sepa que la recibiste y por qué no puedes hablar, y permanece en el canal 16.',
         'Correcto: quien llama sabe que la oíste y por qué no puedes hablar ahora.',
-        'El ejercicio no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir», con el motivo ocupado, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener.');
+        'La situación no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir», con el motivo ocupado, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (7, 0, 0, 1, 'Read the briefing and press Start'),
     (7, 1, 0, 1, 'Keep watch on channel 16'),
@@ -191,10 +191,10 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: you followed the safety traffic and took in the warning.',
         'The exercise failed. Accept the channel of a safety call and listen to the message to the end.'),
     (8, 2, 'Llamada de seguridad a todos los buques',
-        'Recibe una llamada de seguridad, acepta el canal de tráfico y escucha el aviso.',
+        'Recibe una llamada de seguridad, acepta el canal de trabajo y escucha el aviso.',
         'Mantén la escucha en el canal 16. Coast Radio enviará una llamada LSD de seguridad a todos los buques anunciando un aviso a los navegantes en un canal de trabajo. Acepta el canal propuesto, escucha el mensaje entero y responde a la pregunta.',
         'Bien hecho: seguiste el tráfico de seguridad y te quedaste con el aviso.',
-        'El ejercicio no se ha superado. Acepta el canal de una llamada de seguridad y escucha el mensaje hasta el final.');
+        'La situación no se ha superado. Acepta el canal de una llamada de seguridad y escucha el mensaje hasta el final.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (8, 0, 0, 1, 'Read the briefing and press Start'),
     (8, 1, 0, 1, 'Keep watch on channel 16'),
@@ -215,10 +215,10 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: alert, acknowledgement and MAYDAY in the right order. Help is on its way.',
         'The exercise failed. Hold the DISTRESS key for the alert; the voice MAYDAY follows on channel 16.'),
     (9, 2, 'Alerta de socorro con la tecla DISTRESS',
-        'Vía de agua repentina: envía una alerta de socorro enseguida y luego el MAYDAY a voz.',
-        'Entra mucha agua y el yate se hunde deprisa: no hay tiempo de elegir la naturaleza del peligro. Levanta la tapa y mantén pulsada la tecla DISTRESS hasta que salga la alerta. Cuando Coast Radio acuse recibo, transmite tu MAYDAY a voz en el canal 16: nombre, MMSI, posición, qué ocurre y qué ayuda necesitas.',
+        'Vía de agua repentina: envía una alerta de socorro enseguida y luego el MAYDAY por voz.',
+        'Entra mucha agua y el yate se hunde deprisa: no hay tiempo de elegir la naturaleza del peligro. Levanta la tapa y mantén pulsada la tecla DISTRESS hasta que salga la alerta. Cuando Coast Radio acuse recibo, transmite tu MAYDAY por voz en el canal 16: nombre, MMSI, posición, qué ocurre y qué ayuda necesitas.',
         'Bien hecho: alerta, acuse de recibo y MAYDAY en el orden correcto. La ayuda está en camino.',
-        'El ejercicio no se ha superado. Mantén la tecla DISTRESS para la alerta; el MAYDAY a voz sigue en el canal 16.');
+        'La situación no se ha superado. Mantén la tecla DISTRESS para la alerta; el MAYDAY por voz sigue en el canal 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (9, 0, 0, 1, 'Read the briefing and press Start'),
     (9, 1, 0, 1, 'Send a distress alert with the DISTRESS key'),
@@ -229,7 +229,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (9, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (9, 1, 0, 2, 'Envía una alerta de socorro con la tecla DISTRESS'),
     (9, 2, 0, 2, 'Permanece en el canal 16'),
-    (9, 2, 1, 2, 'Transmite el MAYDAY a voz'),
+    (9, 2, 1, 2, 'Transmite el MAYDAY por voz'),
     (9, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final'),
     (9, 4, 0, 2, 'Responde a la pregunta');
 
@@ -242,9 +242,9 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The exercise failed. Choose fire or explosion and key a position within a mile of where you are.'),
     (10, 2, 'Alerta de socorro con posición manual',
         'Fuego a bordo y sin GPS: envía una alerta con naturaleza y tu posición introducida a mano.',
-        'Se ha declarado un incendio en la sala de máquinas que ha dejado fuera de servicio el plotter: ha fallado, así que el VHF no tiene posición. Desde el menú LSD, prepara una alerta de socorro con la naturaleza incendio o explosión, introduce tu posición del panel de navegación y la hora UTC, y envíala. Basta con una milla de precisión.',
+        'Se ha declarado un incendio en la sala de máquinas que ha dejado fuera de servicio el plotter: ha fallado, así que el VHF no tiene posición. Desde el menú LSD, prepara una alerta de socorro con la naturaleza incendio o explosión, introduce la posición que indica el panel de navegación y la hora UTC, y envíala. Basta con una milla de precisión.',
         'Correcto: los rescatadores saben qué ocurre y dónde estás.',
-        'El ejercicio no se ha superado. Elige incendio o explosión e introduce una posición a menos de una milla de donde estás.');
+        'La situación no se ha superado. Elige incendio o explosión e introduce una posición a menos de una milla de donde estás.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (10, 0, 0, 1, 'Read the briefing and press Start'),
     (10, 1, 0, 1, 'Send a fire alert with your position keyed in'),
@@ -261,10 +261,10 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Well done: a false alert cancelled quickly wastes no rescuer''s time.',
         'The exercise failed. Cancel the alert from the radio first, then by voice on channel 16.'),
     (11, 2, 'Cancelar una falsa alerta',
-        'Se envió una alerta de socorro por error. Cancélala por LSD y a voz.',
-        'Un tripulante ha pulsado la tecla DISTRESS por error y la alerta está en el aire. Cancélala enseguida desde el VHF y dilo después a todas las estaciones en el canal 16: a todas las estaciones tres veces, aquí Aurora tres veces, tu MMSI y posición, cancelo mi alerta de socorro y la hora en que salió, corto.',
+        'Se envió una alerta de socorro por error. Cancélala por LSD y por voz.',
+        'Un tripulante ha pulsado la tecla DISTRESS por error y la alerta está en el aire. Cancélala enseguida desde el VHF y dilo después a todas las estaciones en el canal 16: a todas las estaciones tres veces, aquí Aurora tres veces, tu MMSI y posición, cancelo mi alerta de socorro de las (hora) UTC del (fecha), corto.',
         'Bien hecho: una falsa alerta cancelada enseguida no hace perder tiempo a los rescatadores.',
-        'El ejercicio no se ha superado. Cancela la alerta primero desde el VHF y después a voz en el canal 16.');
+        'La situación no se ha superado. Cancela la alerta primero desde el VHF y después por voz en el canal 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (11, 0, 0, 1, 'Read the briefing and press Start'),
     (11, 1, 0, 1, 'Cancel the distress alert from the radio'),
@@ -275,7 +275,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (11, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (11, 1, 0, 2, 'Cancela la alerta de socorro desde el VHF'),
     (11, 2, 0, 2, 'Permanece en el canal 16'),
-    (11, 2, 1, 2, 'Cancela la alerta a voz'),
+    (11, 2, 1, 2, 'Cancela la alerta por voz'),
     (11, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final'),
     (11, 4, 0, 2, 'Responde a la pregunta');
 
@@ -368,14 +368,14 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The exercise failed. Tag 69 and 77, close the squelch and hold SCAN for 2 seconds to start the priority scan in time.'),
     (16, 2, 'Barrido con prioridad',
         'Haz un barrido del 69 y el 77 mientras el equipo vuelve una y otra vez al canal 16.',
-        'La marina trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. El silenciador está abierto: súbelo primero hasta que el ruido justo desaparezca, o el barrido se detendrá en el ruido. Después marca el 69 y el 77 y empieza un barrido con prioridad manteniendo pulsada SCAN 2 segundos (una pulsación corta empieza un barrido normal, que deja fuera el canal 16); el barrido con prioridad comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
-        'Bien: el canal 16 sigue vigilado mientras sigues los demás.',
-        'El ejercicio no se ha superado. Marca el 69 y el 77, cierra el silenciador y mantén pulsada SCAN 2 segundos para empezar a tiempo el barrido con prioridad.');
+        'El puerto deportivo trabaja en el canal 69 y el club náutico en el 77, pero no puedes perder el canal 16. El silenciador está abierto: súbelo primero hasta que deje de oírse el ruido de fondo, o el barrido se detendrá en el ruido. Después marca el 69 y el 77 y empieza un barrido con prioridad manteniendo pulsada SCAN 2 segundos (una pulsación corta empieza un barrido normal, que deja fuera el canal 16); el barrido con prioridad comprueba el canal 16 entre cada canal. Tienes cuatro minutos.',
+        'Bien: sigues vigilando el canal 16 mientras escuchas los demás.',
+        'La situación no se ha superado. Marca el 69 y el 77, cierra el silenciador y mantén pulsada SCAN 2 segundos para empezar a tiempo el barrido con prioridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (16, 0, 0, 1, 'Read the briefing and press Start'),
     (16, 1, 0, 1, 'Close the squelch; priority-scan 69 and 77 (hold SCAN 2 s)'),
     (16, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
-    (16, 1, 0, 2, 'Cierra el silenciador; barrido con prioridad de 69 y 77 (SCAN 2 s)');
+    (16, 1, 0, 2, 'Cierra el silenciador; barrido con prioridad del 69 y el 77 (SCAN 2 s)');
 
 -- Scenario 17: Dual watch.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -410,7 +410,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Habla con un yate cercano en el canal 06 con baja potencia.',
         'Albatros está a pocos cientos de metros y quiere hablar por el canal 06. No uses más potencia de la necesaria: pasa al canal 06, pon baja potencia (1 W), escucha y contesta.',
         'Bien: la baja potencia evita que una conversación corta ocupe el canal a otros más lejos.',
-        'El ejercicio no se ha superado. Permanece en el canal 06 con baja potencia mientras hablas.');
+        'La situación no se ha superado. Permanece en el canal 06 con baja potencia mientras hablas.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (18, 0, 0, 1, 'Read the briefing and press Start'),
     (18, 1, 0, 1, 'Channel 06 on low power'),
@@ -434,7 +434,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Elimina el ruido sin perder una estación débil.',
         'Hoy el canal 16 tiene mucho ruido. Sube el silenciador hasta que el ruido desaparezca, pero no más: un yate lejano está a punto de llamarte y un silenciador demasiado alto lo cortaría.',
         'Bien: justo por encima del ruido es el ajuste correcto del silenciador.',
-        'El ejercicio no se ha superado. No subas tanto el silenciador que se pierdan las estaciones débiles.');
+        'La situación no se ha superado. No subas tanto el silenciador que se pierdan las estaciones débiles.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (19, 0, 0, 1, 'Read the briefing and press Start'),
     (19, 1, 0, 1, 'Set the squelch just above the noise'),
@@ -456,9 +456,9 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The exercise failed. A danger to navigation is announced with an all-ships call of safety priority.'),
     (20, 2, 'Contenedor a la deriva: tu llamada de seguridad',
         'Avisa a todos los buques de un peligro para la navegación que has avistado.',
-        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad que anuncie el canal 13, el de seguridad de la navegación entre buques, y da después el aviso a voz en el canal 13: SECURITE tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto.',
+        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad que anuncie el canal 13, el de seguridad de la navegación entre buques, y da después el aviso por voz en el canal 13: SECURITE tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto.',
         'Bien hecho: los demás buques saben ya dónde está el contenedor.',
-        'El ejercicio no se ha superado. Un peligro para la navegación se anuncia con una llamada a todos los buques de prioridad seguridad.');
+        'La situación no se ha superado. Un peligro para la navegación se anuncia con una llamada a todos los buques de prioridad seguridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (20, 0, 0, 1, 'Read the briefing and press Start'),
     (20, 1, 0, 1, 'Send an all-ships safety call for channel 13'),
@@ -467,7 +467,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (20, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (20, 1, 0, 2, 'Envía una llamada de seguridad a todos los buques para el canal 13'),
     (20, 2, 0, 2, 'Pasa al canal 13'),
-    (20, 2, 1, 2, 'Da el aviso SECURITE a voz');
+    (20, 2, 1, 2, 'Da el aviso SECURITE por voz');
 
 -- Scenario 21: Urgency: engine failure.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
@@ -478,9 +478,9 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'The exercise failed. With no immediate danger to life, use an all-ships call of urgency priority.'),
     (21, 2, 'Urgencia: avería del motor',
         'El motor se ha averiado y derivas hacia las rocas. Envía una llamada de urgencia.',
-        'El motor se ha parado y no arranca; el viento te empuja despacio hacia la costa, aunque nadie corre un peligro inmediato. Envía una llamada LSD a todos los buques de prioridad urgencia y después tu PAN PAN a voz en el canal 16: PAN PAN tres veces, a todas las estaciones tres veces, aquí Aurora, tu posición, el problema y la ayuda que necesitas, cambio.',
+        'El motor se ha parado y no arranca; el viento te empuja despacio hacia la costa, aunque nadie corre un peligro inmediato. Envía una llamada LSD a todos los buques de prioridad urgencia y después tu PAN PAN por voz en el canal 16: PAN PAN tres veces, a todas las estaciones tres veces, aquí Aurora, tu posición, el problema y la ayuda que necesitas, cambio.',
         'Bien hecho: urgencia, no socorro, era la prioridad correcta, y la ayuda está en camino.',
-        'El ejercicio no se ha superado. Sin peligro inmediato para la vida, usa una llamada a todos los buques de prioridad urgencia.');
+        'La situación no se ha superado. Sin peligro inmediato para la vida, usa una llamada a todos los buques de prioridad urgencia.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (21, 0, 0, 1, 'Read the briefing and press Start'),
     (21, 1, 0, 1, 'Send an all-ships urgency call'),
@@ -490,7 +490,7 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
     (21, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
     (21, 1, 0, 2, 'Envía una llamada de urgencia a todos los buques'),
     (21, 2, 0, 2, 'Permanece en el canal 16'),
-    (21, 2, 1, 2, 'Transmite el PAN PAN a voz'),
+    (21, 2, 1, 2, 'Transmite el PAN PAN por voz'),
     (21, 3, 0, 2, 'Escucha la respuesta de Coast Radio hasta el final');
 
 -- Scenario 22: Hearing another vessel's distress.
@@ -504,7 +504,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Una alerta de socorro de otro yate: escucha y deja que dirija la estación costera.',
         'Mantén la escucha en el canal 16. Si recibes una alerta de socorro de otro buque, no acuses recibo por LSD: eso lo hace la estación costera. Escucha en el canal 16 el MAYDAY que sigue y estate preparado para ayudar.',
         'Correcto: mantuviste el canal 16 y dejaste el acuse de recibo a la estación costera.',
-        'El ejercicio no se ha superado. Un buque cerca de una estación costera escucha en el 16 y no acusa recibo por LSD.');
+        'La situación no se ha superado. Un buque cerca de una estación costera escucha en el 16 y no acusa recibo por LSD.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (22, 0, 0, 1, 'Read the briefing and press Start'),
     (22, 1, 0, 1, 'Keep watch on channel 16'),
@@ -555,7 +555,7 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (3, 0, 2, 'Un acuse «no puedo cumplir», con el motivo', 1),
     (3, 1, 2, 'Nada: la llamada se irá sola', 0),
     (3, 2, 2, 'Un acuse «puedo cumplir» y luego silencio', 0),
-    (3, 3, 2, 'Un mensaje a voz en el 16 pidiendo que deje de llamar', 0);
+    (3, 3, 2, 'Un mensaje por voz en el 16 pidiendo que deje de llamar', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
     (4, 1, 'What did Coast Radio warn about?'),
     (4, 2, '¿De qué avisó Coast Radio?');
@@ -576,7 +576,7 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (5, 1, 1, 'A second distress alert at once', 0),
     (5, 2, 1, 'A routine call to the coast station', 0),
     (5, 3, 1, 'Switching the radio off to save the battery', 0),
-    (5, 0, 2, 'El mensaje MAYDAY a voz en el canal 16', 1),
+    (5, 0, 2, 'El mensaje MAYDAY por voz en el canal 16', 1),
     (5, 1, 2, 'Una segunda alerta de socorro enseguida', 0),
     (5, 2, 2, 'Una llamada de rutina a la estación costera', 0),
     (5, 3, 2, 'Apagar el equipo para ahorrar batería', 0);
@@ -600,7 +600,7 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (7, 1, 1, 'Nothing: the DSC cancel is enough', 0),
     (7, 2, 1, 'Switching the radio off and on', 0),
     (7, 3, 1, 'A second distress alert with the right position', 0),
-    (7, 0, 2, 'Un mensaje a voz en el canal 16 a todas las estaciones cancelando la alerta', 1),
+    (7, 0, 2, 'Un mensaje por voz en el canal 16 a todas las estaciones cancelando la alerta', 1),
     (7, 1, 2, 'Nada: basta con la cancelación LSD', 0),
     (7, 2, 2, 'Apagar y encender el equipo', 0),
     (7, 3, 2, 'Una segunda alerta de socorro con la posición correcta', 0);

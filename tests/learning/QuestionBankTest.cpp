@@ -100,18 +100,22 @@ TEST_F(ShippedQuestionBank, AThirdOfTheTrueFalseStatementsOfEveryQuizPoolAreFals
 TEST_F(ShippedQuestionBank, NoSelectionGivesItsRightOptionsAwayByTheirLength)
 {
     // A trainee who picks the longest options must not score on that alone: in every selection
-    // question, in either language, some wrong option is at least as long as the shortest right one.
-    // Some questions have a single right option, so that counting cannot help either.
+    // question, in either language, some wrong option is at least as long as the shortest right one,
+    // and no right option stands out by its length, more than half as long again as the longest
+    // wrong one. Some questions have a single right option, so that counting cannot help either.
     launch("");
     SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
     SQLite::Statement rows(live,
         "SELECT IdQuestion, IdLanguage, MIN(CASE WHEN Correct = 1 THEN LENGTH(Text) END), MAX(CASE WHEN Correct = 0 THEN LENGTH(Text) END), "
-        "SUM(Correct) FROM SelectionAnswers GROUP BY IdQuestion, IdLanguage ORDER BY IdQuestion, IdLanguage");
+        "SUM(Correct), MAX(CASE WHEN Correct = 1 THEN LENGTH(Text) END) FROM SelectionAnswers GROUP BY IdQuestion, IdLanguage "
+        "ORDER BY IdQuestion, IdLanguage");
     int seen = 0, singleRight = 0;
     while (rows.executeStep()) {
         ++seen;
         SCOPED_TRACE("question " + std::to_string(rows.getColumn(0).getInt()) + ", language " + std::to_string(rows.getColumn(1).getInt()));
-        EXPECT_LE(rows.getColumn(2).getInt(), rows.getColumn(3).getInt()) << "the right options are the longest";
+        int const shortestRight = rows.getColumn(2).getInt(), longestWrong = rows.getColumn(3).getInt(), longestRight = rows.getColumn(5).getInt();
+        EXPECT_LE(shortestRight, longestWrong) << "the right options are the longest";
+        EXPECT_LE(2 * longestRight, 3 * longestWrong) << "a right option of " << longestRight << " characters against " << longestWrong;
         singleRight += rows.getColumn(4).getInt() == 1 ? 1 : 0;
     }
     EXPECT_GT(seen, 0);

@@ -63,10 +63,11 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     openSent();
     EXPECT_EQ(state(), "VHFDSCMenuLogState");
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 messages  ( 1 new )");
-    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelDistressMessages), "0 messages");
-    EXPECT_EQ(DisplayDSCMemory::countText(5, 2), "5 messages  ( 2 new )");
-    EXPECT_EQ(DisplayDSCMemory::countText(1, 1), "1 message  ( 1 new )");
+    // The sent log counts its calls only: none of them is news to the trainee who sent it.
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 calls");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelDistressMessages), "0 calls");
+    EXPECT_EQ(DisplayDSCMemory::countText(5, 2), "5 calls (2 new)");
+    EXPECT_EQ(DisplayDSCMemory::countText(1, 1), "1 call (1 new)");
 
     // Opening a list marks nothing; ENT on an entry marks that one; an empty list does not open.
     choose(1);
@@ -80,7 +81,7 @@ TEST_F(DSCCallLog, TheLogMenuCountsEntriesAndUnreadOnes)
     EXPECT_TRUE(isLabelActive(sentView().labelNewMessage));
     choose(4); // exit marks the third
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "3 calls");
     choose(3);
     EXPECT_EQ(state(), "VHFDSCMenuState");
 }
@@ -109,7 +110,7 @@ TEST_F(DSCCallLog, NextPreviousAndDeleteWalkTheList)
     EXPECT_EQ(index(), "1/1") << "one entry: next stays on it";
     choose(3);
     EXPECT_EQ(screen(), "DisplayDSCTxMemory");
-    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "0 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayTxMemory->LabelOtherMessages), "0 calls");
 }
 
 // The received lists walk as the sent one does; on the other calls an answerable call puts acknowledge
@@ -342,7 +343,7 @@ TEST_F(DSCCallLog, ALogClearedUnderAnOpenViewLeadsBackToTheMenu)
     vhf->logs().rxMemoryOthersMessages.clear();
     choose(2);
     EXPECT_EQ(screen(), "DisplayDSCRxMemory");
-    EXPECT_EQ(textOf(vhf->screens().displayRxMemory->LabelOtherMessages), "0 messages");
+    EXPECT_EQ(textOf(vhf->screens().displayRxMemory->LabelOtherMessages), "0 calls");
 
     // An entry replaced under the view is not acted on: ENT shows the menu again.
     fileReceived({ "DSCMessage", "224123456", "channel=72" });
