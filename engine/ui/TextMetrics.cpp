@@ -92,12 +92,44 @@ namespace {
         return cp;
     }
 
-    struct Piece {
-        float width { 0 };
-        float size { 0 };
-        bool space { false };
-    };
+}
 
+std::vector<std::pair<std::size_t, std::size_t>> TextMetrics::wrapLines(std::vector<Piece> const& pieces,
+    std::vector<std::size_t> const& feeds, float limit)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> lines;
+    std::size_t first = 0, nextFeed = 0;
+    float penX = 0;
+    auto finish = [&](std::size_t end) {
+        lines.emplace_back(first, end);
+        first = end;
+        penX = 0;
+    };
+    auto fedBefore = [&](std::size_t i) { return std::binary_search(feeds.begin(), feeds.end(), i); };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        while (nextFeed < feeds.size() && feeds[nextFeed] == i) {
+            finish(i);
+            ++nextFeed;
+        }
+        Piece const& piece = pieces[i];
+        bool const wordStart = !piece.space && (i == first || pieces[i - 1].space);
+        if (wordStart && penX > 0) {
+            // The whole word, up to the next space or line feed, must fit.
+            float word = piece.width;
+            for (std::size_t j = i + 1; j < pieces.size() && !pieces[j].space && !fedBefore(j); ++j)
+                word += pieces[j].width;
+            if (penX + word > limit + 0.5f)
+                finish(i);
+        }
+        penX += piece.width;
+    }
+    while (nextFeed < feeds.size()) {
+        finish(pieces.size());
+        ++nextFeed;
+    }
+    if (first < pieces.size() || lines.empty())
+        finish(pieces.size());
+    return lines;
 }
 
 float TextMetrics::runWidth(std::string const& font, bool bold, float size, std::string_view text)
@@ -122,61 +154,60 @@ float TextMetrics::runWidth(std::string const& font, bool bold, float size, std:
     return width;
 }
 
+namespace {
+
+    // A text cut into the pieces its lines are made of, each with its size and its characters.
+    struct Split {
+        std::vector<TextMetrics::Piece> pieces;
+        std::vector<float> sizes;
+        std::vector<std::string_view> texts;
+        std::vector<std::size_t> feeds;
+    };
+
+    Split split(std::string const& font, std::vector<TextSpan> const& spans)
+    {
+        Split out;
+        for (auto const& span : spans) {
+            std::string_view text = span.text;
+            std::size_t p = 0;
+            while (p < text.size()) {
+                if (text[p] == '\n') {
+                    out.feeds.push_back(out.pieces.size());
+                    ++p;
+                    continue;
+                }
+                bool space = text[p] == ' ';
+                std::size_t q = p;
+                while (q < text.size() && text[q] != '\n' && (text[q] == ' ') == space)
+                    ++q;
+                out.pieces.push_back({ TextMetrics::runWidth(font, span.bold, span.size, text.substr(p, q - p)), space });
+                out.sizes.push_back(span.size);
+                out.texts.push_back(text.substr(p, q - p));
+                p = q;
+            }
+        }
+        return out;
+    }
+
+}
+
 glm::vec2 TextMetrics::measure(std::string const& font, std::vector<TextSpan> const& spans, float width, bool wrap,
     float lineSpacing)
 {
-    std::vector<Piece> pieces;
-    std::vector<std::size_t> breaks;
-    for (auto const& span : spans) {
-        std::string_view text = span.text;
-        std::size_t p = 0;
-        while (p < text.size()) {
-            if (text[p] == '\n') {
-                breaks.push_back(pieces.size());
-                ++p;
-                continue;
-            }
-            bool space = text[p] == ' ';
-            std::size_t q = p;
-            while (q < text.size() && text[q] != '\n' && (text[q] == ' ') == space)
-                ++q;
-            pieces.push_back({ runWidth(font, span.bold, span.size, text.substr(p, q - p)), span.size, space });
-            p = q;
-        }
-    }
-
+    Split const cut = split(font, spans);
     float limit = wrap ? width : 1e30f;
     float baseSize = spans.empty() ? 0.0f : spans.front().size;
-    std::vector<glm::vec2> lines; // width, height
-    float penX = 0, lineWidth = 0, lineHeight = 0;
-    std::size_t nextBreak = 0;
-    auto finish = [&] {
-        lines.emplace_back(lineWidth, lineHeight > 0 ? lineHeight : baseSize);
-        penX = lineWidth = lineHeight = 0;
-    };
-    bool open = false;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        while (nextBreak < breaks.size() && breaks[nextBreak] == i) {
-            finish();
-            open = false;
-            ++nextBreak;
+    std::vector<glm::vec2> lines; // width (without trailing spaces), height
+    for (auto const& [first, last] : wrapLines(cut.pieces, cut.feeds, limit)) {
+        float penX = 0, lineWidth = 0, lineHeight = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            penX += cut.pieces[i].width;
+            if (!cut.pieces[i].space)
+                lineWidth = penX;
+            lineHeight = std::max(lineHeight, cut.sizes[i]);
         }
-        Piece const& piece = pieces[i];
-        if (!piece.space && penX > 0 && penX + piece.width > limit + 0.5f)
-            finish();
-        penX += piece.width;
-        if (!piece.space)
-            lineWidth = penX;
-        lineHeight = std::max(lineHeight, piece.size);
-        open = true;
+        lines.emplace_back(lineWidth, lineHeight > 0 ? lineHeight : baseSize);
     }
-    while (nextBreak < breaks.size()) {
-        finish();
-        open = false;
-        ++nextBreak;
-    }
-    if (open || lines.empty())
-        finish();
 
     glm::vec2 size(0.0f);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -184,6 +215,19 @@ glm::vec2 TextMetrics::measure(std::string const& font, std::vector<TextSpan> co
         size.y += lines[i].y * (i + 1 < lines.size() ? lineSpacing : 1.0f);
     }
     return size;
+}
+
+std::vector<std::string> TextMetrics::lineTexts(std::string const& font, std::vector<TextSpan> const& spans, float width)
+{
+    Split const cut = split(font, spans);
+    std::vector<std::string> lines;
+    for (auto const& [first, last] : wrapLines(cut.pieces, cut.feeds, width)) {
+        std::string line;
+        for (std::size_t i = first; i < last; ++i)
+            line += cut.texts[i];
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 void TextMetrics::clearCache() { fontCache().clear(); }

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/FontLibrary.h"
 
+#include "engine/ui/TextMetrics.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -62,47 +64,32 @@ void TextPainter::layout(std::string const& font, std::vector<Engine::TextSpan> 
 
     float limit = box.wrap ? box.size.x : FLT_MAX;
     float baseSize = spans.empty() ? 0.0f : spans.front().size * box.scale;
-    std::size_t nextBreak = 0;
-    Line line;
-    float penX = 0;
-    auto finish = [&](std::size_t endIndex) {
-        line.last = endIndex;
-        line.width = 0;
+    // The engine's breaking rule, so that a measured page and the painted one agree: a word that
+    // would cross the right edge starts the next line, and a word whose parts change style (a
+    // bold word and the comma after it) moves whole.
+    std::vector<Engine::TextMetrics::Piece> widths;
+    widths.reserve(m_pieces.size());
+    for (Piece const& piece : m_pieces)
+        widths.push_back({ piece.width, piece.space });
+    for (auto const& [first, last] : Engine::TextMetrics::wrapLines(widths, breaks, limit)) {
+        Line line;
+        line.first = first;
+        line.last = last;
         float x = 0;
-        for (std::size_t i = line.first; i < line.last; ++i) {
-            x += m_pieces[i].width;
-            if (!m_pieces[i].space)
+        for (std::size_t i = first; i < last; ++i) {
+            Piece const& piece = m_pieces[i];
+            x += piece.width;
+            if (!piece.space)
                 line.width = x;
+            line.height = std::max(line.height, piece.pixels);
+            line.ascent = std::max(line.ascent, ascentOf(piece.face, piece.pixels));
         }
         if (line.height <= 0) {
             line.height = baseSize;
             line.ascent = baseSize * 0.8f;
         }
         m_lines.push_back(line);
-        line = Line {};
-        line.first = endIndex;
-        penX = 0;
-    };
-    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
-        while (nextBreak < breaks.size() && breaks[nextBreak] == i) {
-            finish(i);
-            ++nextBreak;
-        }
-        Piece const& piece = m_pieces[i];
-        // A word that would cross the right edge starts the next line; spaces never do (they
-        // hang past the edge, uncounted), and a word wider than the whole box stands alone.
-        if (!piece.space && penX > 0 && penX + piece.width > limit + 0.5f)
-            finish(i);
-        penX += piece.width;
-        line.height = std::max(line.height, piece.pixels);
-        line.ascent = std::max(line.ascent, ascentOf(piece.face, piece.pixels));
     }
-    while (nextBreak < breaks.size()) {
-        finish(m_pieces.size());
-        ++nextBreak;
-    }
-    if (line.first < m_pieces.size() || m_lines.empty())
-        finish(m_pieces.size());
 }
 
 glm::vec2 TextPainter::measure(std::string const& font, std::vector<Engine::TextSpan> const& spans, Box const& box)

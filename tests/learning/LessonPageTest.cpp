@@ -127,3 +127,40 @@ TEST(LessonPage, BlocksStackWithoutOverlapAndThePageIsAsTallAsItsTexts)
     EXPECT_GT(wrapped, 20.0f * paragraph->fontSize);
     EXPECT_GE(content.directChild("Block2")->getComponent<Engine::RectTransform>()->sizeDelta.y, wrapped);
 }
+
+TEST(LessonPage, NoShippedLessonLineStartsWithPunctuation)
+{
+    // Every text of every lesson, in both languages, at the page's width and at narrower cells:
+    // a line opens on a word, never on the comma or semicolon after a bold or coloured word.
+    int texts = 0;
+    for (char const* code : { "EN", "ES" })
+        for (int chapter = 1; chapter <= 6; ++chapter)
+            for (int lesson = 1; lesson <= 5; ++lesson) {
+                std::string const path = std::string("Lessons/") + code + "/Chapter" + std::to_string(chapter) + "/Lesson0" + std::to_string(lesson);
+                LessonPage page;
+                try {
+                    page = LessonPage::load(path);
+                } catch (LessonPageError const&) {
+                    continue; // chapters with fewer lessons
+                }
+                for (auto const& block : page.blocks) {
+                    std::vector<std::string> marked { block.text };
+                    marked.insert(marked.end(), block.items.begin(), block.items.end());
+                    for (auto const& row : block.rows)
+                        marked.insert(marked.end(), row.begin(), row.end());
+                    for (auto const& text : marked) {
+                        if (text.empty())
+                            continue;
+                        ++texts;
+                        auto const spans = Engine::parseRichText(text, Engine::Colors::white, 22.0f);
+                        for (float width = 150.0f; width <= LessonPage::kDefaultWidth; width += 37.0f) {
+                            auto const lines = Engine::TextMetrics::lineTexts({}, spans, width);
+                            for (std::size_t i = 1; i < lines.size(); ++i)
+                                EXPECT_TRUE(lines[i].empty() || std::string(",;:.)").find(lines[i][0]) == std::string::npos)
+                                    << path << " at width " << width << ": \"" << lines[i] << "\"";
+                        }
+                    }
+                }
+            }
+    EXPECT_GT(texts, 300);
+}

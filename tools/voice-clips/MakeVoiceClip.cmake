@@ -9,7 +9,9 @@ execute_process(COMMAND "${ESPEAK}" -v "${VOICE}" -s 150 -w "${spoken}" "${TEXT}
 if(NOT espeak_result EQUAL 0)
     message(FATAL_ERROR "espeak-ng could not speak the clip ${OUT}")
 endif()
-set(effects highpass 300 lowpass 3000 rate 8000 gain -n -3)
+# espeak-ng speaks up to full scale, and the filters ring above it: 6 dB of headroom first keeps
+# every sample in range, and the last gain brings the clip back to 3 dB below full scale.
+set(effects gain -6 highpass 300 lowpass 3000 rate 8000 gain -n -3)
 if(SAMPLES)
     list(APPEND effects pad 0 2 trim 0 ${SAMPLES}s)
 endif()

@@ -435,13 +435,13 @@ TEST_F(DSCCallLog, OnASpanishRadioEveryKindOfCallReadsInSpanish)
         { "received position request", false, false, { "PositionRequestMessage", "224123456" }, "PETICIÓN DE POSICIÓN", "" },
         { "received acknowledgement", false, false, { "ACKDSCMessage", "224123456", "able=true", "channel=72" }, "INDIVIDUAL", "acuse de rutina puedo cumplir" },
         { "received distress alert", false, true, { "DistressMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }, "SOCORRO", "inundación" },
-        { "received distress cancel", false, true, { "DistressCancelMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }, "ANULACIÓN DE SOCORRO", "" },
+        { "received distress cancel", false, true, { "DistressCancelMessage", "224654321", "to=all", "nature=FLOODING", "channel=16" }, "CANCELACIÓN DE SOCORRO", "" },
         { "received distress relay", false, true, { "DistressRelayMessage", "002241022", "to=all", "ship=224654321", "nature=SINKING", "channel=16" }, "RETRANSMISIÓN DE SOCORRO", "" },
         { "received distress acknowledgement", false, true, { "ACKDistressMessage", "002241022", "to=224000001", "nature=FIREEXPLOSION", "channel=16" }, "ACUSE DE SOCORRO", "acuse de socorro incendio, explosión" },
         { "sent test call", true, false, { "TestMessage", "224000001", "to=002241022" }, "LLAMADA DE PRUEBA", "" },
         { "sent test acknowledgement", true, false, { "ACKTestMessage", "224000001", "to=002241022" }, "ACUSE DE PRUEBA", "" },
         { "sent distress alert", true, true, { "DistressMessage", "224000001", "to=all", "nature=SINKING", "channel=16" }, "SOCORRO", "hundimiento" },
-        { "sent distress cancel", true, true, { "DistressCancelMessage", "224000001", "to=all", "channel=16" }, "Anulación de socorro", "" },
+        { "sent distress cancel", true, true, { "DistressCancelMessage", "224000001", "to=all", "channel=16" }, "Cancelación de socorro", "" },
         { "sent urgency call", true, false, { "DSCMessage", "224000001", "to=224123456", "category=URGENCY", "channel=72" }, "INDIVIDUAL", "urgencia" },
     };
     for (Case const& c : cases) {
