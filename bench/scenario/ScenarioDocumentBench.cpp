@@ -49,10 +49,10 @@ std::string generatedScenarios(int count)
     std::string text = "<Scenarios xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
     for (int id = 0; id < count; ++id)
         text += "<Scenario idScenario=\"" + std::to_string(id) + "\"><timeLeft>60</timeLeft><scenarioSteps>"
-            "<ScenarioStep><_approvalConditions><ApprovalCondition xsi:type=\"ButtonStartPressedCondition\"/></_approvalConditions></ScenarioStep>"
-            "<ScenarioStep><_approvalConditions><ApprovalCondition xsi:type=\"CurrentChannelCondition\"><channelNumber>16</channelNumber>"
-            "</ApprovalCondition></_approvalConditions><_actions><Action xsi:type=\"ApprovalAction\"/></_actions></ScenarioStep>"
-            "</scenarioSteps></Scenario>\n";
+                                                                 "<ScenarioStep><_approvalConditions><ApprovalCondition xsi:type=\"ButtonStartPressedCondition\"/></_approvalConditions></ScenarioStep>"
+                                                                 "<ScenarioStep><_approvalConditions><ApprovalCondition xsi:type=\"CurrentChannelCondition\"><channelNumber>16</channelNumber>"
+                                                                 "</ApprovalCondition></_approvalConditions><_actions><Action xsi:type=\"ApprovalAction\"/></_actions></ScenarioStep>"
+                                                                 "</scenarioSteps></Scenario>\n";
     return text + "</Scenarios>\n";
 }
 
