@@ -5,8 +5,10 @@
 #include "engine/core/TextParsing.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/StrictXml.h"
+#include "engine/scene/ValueText.h"
 #include "radio/model/ChannelTypeTable.h"
 #include "scenario/ScenarioDocuments.h"
+#include "scenario/ScenarioTypes.h"
 #include "scenario/actions/TransmitComunication.h"
 #include "scenario/conditions/ButtonStartPressedCondition.h"
 
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -391,25 +394,165 @@ namespace {
         return true;
     }
 
-    // A member that names a channel the radio tunes, shows or compares: the element, and whether the
-    // member must name one (an empty one matches nothing) or may be left empty.
-    struct ChannelMember {
+    // Whether a member names a channel the radio tunes, shows or compares, told by the names the
+    // scenario classes give such members, so that a new action or condition is checked without a
+    // line here: a text member named `channel`, `channelNumber` or ending in `Channel`
+    // (`watchChannel`, `subSequentChannel`), or a list of texts ending in `Channels`
+    // (`taggedChannels`). A call's `subSequentChannel` is a channel object, checked by its
+    // `channelNumber`; a channel's `channelType` names a plan, not a channel.
+    bool namesChannel(Engine::FieldInfo const& f)
+    {
+        if (f.valueKind() != Engine::FieldKind::String)
+            return false;
+        std::string_view name = f.name;
+        if (f.kind == Engine::FieldKind::List)
+            return name.ends_with("Channels");
+        return name == "channel" || name == "channelNumber" || name.ends_with("Channel");
+    }
+
+    // The channel members that may be left out or empty, or may name more than a channel of the
+    // plans; every other one must name a channel of the plans.
+    struct ChannelRule {
         char const* type;
         char const* member;
-        bool required;
+        // Empty or left out is allowed (always, or unless the boolean member named holds).
+        bool optional;
+        char const* requiredWith;
+        // A call's channel: 70, the DSC channel calls go out on, and "none", no working channel.
+        bool callValues;
     };
-    constexpr ChannelMember kChannelMembers[] = {
-        { "SetChannel", "channelNumber", true },
-        { "SetDualWatchChannel", "watchChannel", true },
-        { "SetSQLNullLevel", "channelNumber", true },
-        { "CurrentChannelCondition", "channelNumber", true },
-        { "DualWatchChannelCondition", "watchChannel", true },
-        { "FullPowerCondition", "channel", true },
+    constexpr ChannelRule kChannelRules[] = {
         // Empty: any working channel; "none": a call that proposes none.
-        { "DSCMessageSentCondition", "subSequentChannel", false },
-        // Compared only while dual watch is on (see below).
-        { "DualWatchStateCondition", "watchChannel", false },
+        { "DSCMessageSentCondition", "subSequentChannel", true, nullptr, true },
+        // Compared only while dual watch is on.
+        { "DualWatchStateCondition", "watchChannel", true, "dwOn", false },
+        // Read by nothing: the dual-watch channel is SetDualWatchChannel's.
+        { "SetDualWatchState", "watchChannel", true, nullptr, false },
+        { "VHFChannel", "channelNumber", false, nullptr, true },
     };
+
+    ChannelRule const* channelRule(Engine::TypeInfo const& type, std::string_view member)
+    {
+        for (Engine::TypeInfo const* t = &type; t; t = t->base())
+            for (ChannelRule const& rule : kChannelRules)
+                if (t->name() == rule.type && member == rule.member)
+                    return &rule;
+        return nullptr;
+    }
+
+    // The class an element of a read entry was made as: the one its xsi:type names, else the
+    // class its member declares.
+    Engine::TypeInfo const* classOf(pugi::xml_node n, Engine::TypeInfo const* declared)
+    {
+        std::string_view named = Engine::trimSpaces(xsiType(n));
+        if (named.empty())
+            return declared;
+        Engine::TypeInfo const* type = scenarioTypes().find(named);
+        return type ? type : declared;
+    }
+
+    // Calls `found(element, type, field, value)` for every member that names a channel in the object
+    // element `n` of class `type` and in the objects it holds (`value` null for a member left out),
+    // as the reader made them: the later of a member given twice.
+    template <class Found>
+    void forEachChannelMember(pugi::xml_node n, Engine::TypeInfo const& type, Found const& found, int depth = 0)
+    {
+        if (depth > Engine::XmlObjectDocument::kMaxDepth)
+            return;
+        for (Engine::TypeInfo const* t = &type; t; t = t->base())
+            for (Engine::FieldInfo const& f : t->ownFields())
+                if (namesChannel(f))
+                    found(n, type, f, member(n, f.name.c_str()));
+        for (pugi::xml_node c : n.children()) {
+            if (c.type() != pugi::node_element || member(n, c.name()) != c)
+                continue;
+            Engine::FieldInfo const* f = type.findField(c.name());
+            if (!f || f->valueKind() != Engine::FieldKind::Object)
+                continue;
+            Engine::TypeInfo const* declared = scenarioTypes().find(f->target);
+            if (f->kind == Engine::FieldKind::Object) {
+                if (Engine::TypeInfo const* held = classOf(c, declared))
+                    forEachChannelMember(c, *held, found, depth + 1);
+                continue;
+            }
+            for (pugi::xml_node item : c.children())
+                if (item.type() == pugi::node_element)
+                    if (Engine::TypeInfo const* held = classOf(item, declared))
+                        forEachChannelMember(item, *held, found, depth + 1);
+        }
+    }
+
+    // A simple member's value as the reader reads it (its text through the reader's own parser), or
+    // `absent` when it is not given; `absent` is the member's default.
+    template <class T>
+    T valueOf(pugi::xml_node item, char const* name, T absent)
+    {
+        pugi::xml_node value = member(item, name);
+        Engine::TypeInfo const* type = classOf(item, nullptr);
+        Engine::FieldInfo const* f = type ? type->findField(name) : nullptr;
+        std::optional<std::string> text = value ? Engine::XmlObjectDocument::valueText(value) : std::nullopt;
+        if (!f || !text)
+            return absent;
+        Engine::ParsedValue parsed = Engine::parseValueText(f->kind, *text, *f);
+        T const* read = parsed.ok() ? std::get_if<T>(&parsed.value.data) : nullptr;
+        return read ? *read : absent;
+    }
+
+    // The levels a trainee can set: the squelch knob from 0 to 1, read as levels 0 to 10; the
+    // plotter's brightness steps, from 0.1 up by 0.1 as long as the last is below 0.4 (as the
+    // plotter's dimmer key steps them); the radio's dimmer levels, one for each colour of its
+    // dimmer table (0 to 3).
+    constexpr float kSquelchLowest = 0;
+    constexpr float kSquelchHighest = 10;
+    std::vector<float> plotterBrightnessSteps()
+    {
+        std::vector<float> steps { 0.1f };
+        while (steps.back() < 0.399f)
+            steps.push_back(steps.back() + 0.1f);
+        return steps;
+    }
+
+    constexpr char const* kRadioPanel = "prefabs/radio/VHFPanel.xml";
+
+    struct RadioDimmerLevels {
+        int count { 0 };
+        std::string problem;
+    };
+
+    RadioDimmerLevels readRadioDimmerLevels()
+    {
+        RadioDimmerLevels out;
+        std::string text;
+        try {
+            text = Engine::Resources::loadText(kRadioPanel);
+        } catch (std::exception const& ex) {
+            out.problem = ex.what();
+            return out;
+        }
+        pugi::xml_document prefab;
+        if (auto fault = Engine::loadStrictXml(prefab, std::string_view(text))) {
+            out.problem = std::string(kRadioPanel) + ":" + std::to_string(fault->line) + ": " + fault->message;
+            return out;
+        }
+        for ([[maybe_unused]] pugi::xml_node item : prefab.select_node("//VHFDevice/dimmerColors").node().children("item"))
+            ++out.count;
+        if (out.count == 0)
+            out.problem = std::string(kRadioPanel) + " has no VHFDevice with dimmer colours";
+        return out;
+    }
+
+    RadioDimmerLevels const& radioDimmerLevels()
+    {
+        static RadioDimmerLevels const levels = readRadioDimmerLevels();
+        return levels;
+    }
+
+    std::string levelText(float value)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+        return text;
+    }
 
     // What keeps an entry that reads cleanly from working as its author meant: values the trainer
     // cannot use (a channel no plan has, an MMSI that is not nine digits, an objective line the panel
@@ -426,32 +569,75 @@ namespace {
             add(report, document, DocumentMessage::Severity::Warning, at, pathOf(entry, entryPath, at), std::move(what));
         };
         std::set<std::string> const& channels = planChannels();
-        auto knownChannel = [&](std::string const& number, bool inCall) {
-            // A call goes out on 70, and may propose no working channel.
-            return channels.count(number) || (inCall && (number == "70" || number == "none"));
-        };
-        auto checkChannel = [&](pugi::xml_node at, std::string const& number, bool inCall) {
-            if (knownChannel(number, inCall))
+        // The value is the text the reader gives the member, blanks included: the radio compares
+        // it as written.
+        auto checkChannel = [&](pugi::xml_node at, std::string const& number, bool callValues) {
+            if (channels.count(number) || (callValues && (number == "70" || number == "none")))
                 return;
-            error(at, number.empty() ? std::string("no channel is given; name a channel of the radio's plans, such as 16") : "channel '" + number + "' is in none of the radio's plans (Int, USA, CAN)" + (inCall ? "" : ", so the radio can never be on it"));
+            if (number.empty()) {
+                error(at, "no channel is given; name a channel of the radio's plans, such as 16");
+                return;
+            }
+            std::string bare(Engine::trimSpaces(number));
+            std::string blanks = bare != number && (channels.count(bare) || (callValues && (bare == "70" || bare == "none")))
+                ? "; the blanks around it are part of the text, which the trainer compares as written: write <" + std::string(at.name()) + ">" + bare + "</" + at.name() + ">"
+                : std::string();
+            error(at, "channel '" + number + "' is in none of the radio's plans (Int, USA, CAN)" + (callValues ? "" : ", so the radio can never be on it") + blanks);
         };
+        if (Engine::TypeInfo const* root = scenarioTypes().find(scenario ? "Scenario" : "NPCDialog"))
+            forEachChannelMember(entry, *root, [&](pugi::xml_node owner, Engine::TypeInfo const& type, Engine::FieldInfo const& f, pugi::xml_node value) {
+                ChannelRule const* rule = channelRule(type, f.name);
+                bool callValues = rule && rule->callValues;
+                if (f.kind == Engine::FieldKind::List) {
+                    for (pugi::xml_node item : value.children())
+                        if (item.type() == pugi::node_element)
+                            checkChannel(item, Engine::XmlObjectDocument::valueText(item).value_or(std::string()), callValues);
+                    return;
+                }
+                std::string number = value ? Engine::XmlObjectDocument::valueText(value).value_or(std::string()) : std::string();
+                bool required = !rule || !rule->optional || (rule->requiredWith && isTrue(member(owner, rule->requiredWith), false));
+                if (number.empty() && !required)
+                    return;
+                checkChannel(value ? value : owner, number, callValues);
+            });
 
         for (pugi::xpath_node const& selected : entry.select_nodes(".//Action | .//ApprovalCondition")) {
             pugi::xml_node item = selected.node();
             std::string_view type = xsiType(item);
-            for (ChannelMember const& m : kChannelMembers) {
-                if (type != m.type)
-                    continue;
-                pugi::xml_node value = member(item, m.member);
-                std::string number = value ? trimmed(value) : std::string();
-                bool required = m.required || (type == "DualWatchStateCondition" && isTrue(member(item, "dwOn"), false));
-                if (number.empty() && !required)
-                    continue;
-                checkChannel(value ? value : item, number, type == "DSCMessageSentCondition");
+            // Ranges the trainee must bring a level into, and the squelch's upper limit.
+            auto unreachable = [&](std::string const& what, float low, float high, std::string const& levels) {
+                error(item, what + " from " + levelText(low) + " to " + levelText(high) + " holds no level the trainee can set (" + levels + "), so the condition never holds; give a range within those levels, lowest first");
+            };
+            if (type == "SQLLevelCondition") {
+                auto low = static_cast<float>(valueOf(item, "minLevel", 0));
+                auto high = static_cast<float>(valueOf(item, "maxLevel", 0));
+                if (low > high || high < kSquelchLowest || low > kSquelchHighest)
+                    unreachable("the squelch range", low, high, "the squelch goes from " + levelText(kSquelchLowest) + " to " + levelText(kSquelchHighest));
             }
-            if (type == "ScanStateCondition")
-                for (pugi::xml_node tagged : items(item, "taggedChannels", "string"))
-                    checkChannel(tagged, trimmed(tagged), false);
+            if (type == "SQLLimitCondition" && static_cast<float>(valueOf(item, "limit", 0)) < kSquelchLowest)
+                error(item, "the squelch limit " + std::to_string(valueOf(item, "limit", 0)) + " is below the lowest squelch level, " + levelText(kSquelchLowest) + ": the condition fails the exercise at once; give a limit from 0 to 10");
+            if (type == "GPSDimmerLevelCondition") {
+                float low = valueOf(item, "minLevelDimmer", 0.0f);
+                float high = valueOf(item, "maxLevelDimmer", 0.0f);
+                std::vector<float> steps = plotterBrightnessSteps();
+                std::string levels;
+                bool met = false;
+                for (float step : steps) {
+                    met = met || (low <= step && step <= high);
+                    levels += (levels.empty() ? "" : ", ") + levelText(step);
+                }
+                if (!met)
+                    unreachable("the plotter brightness range", low, high, "the plotter's steps are " + levels);
+            }
+            if (type == "VHFDimmerLevelCondition") {
+                RadioDimmerLevels const& dimmer = radioDimmerLevels();
+                int low = valueOf(item, "minLevelDimmer", 0);
+                int high = valueOf(item, "maxLevelDimmer", 0);
+                if (!dimmer.problem.empty())
+                    warning(item, "the radio's dimmer levels are not checked: " + dimmer.problem);
+                else if (low > high || high < 0 || low > dimmer.count - 1)
+                    unreachable("the radio dimmer range", static_cast<float>(low), static_cast<float>(high), "the radio's dimmer levels are 0 to " + std::to_string(dimmer.count - 1));
+            }
             if (type == "ShowQuestion") {
                 QuestionBank const& bank = questionBank();
                 pugi::xml_node id = member(item, "idSimulationQuestion");
@@ -481,15 +667,6 @@ namespace {
                 if (!faulty.empty())
                     error(at, "question " + std::to_string(question) + " needs a title and four options, one of them right (" + faulty + ")");
             }
-        }
-
-        // The channels a call names: the one it goes out on and the working channel it proposes.
-        for (pugi::xpath_node const& selected : entry.select_nodes(".//subSequentChannel | .//txChannel")) {
-            pugi::xml_node channel = selected.node();
-            if (std::string_view(channel.parent().name()) == "ApprovalCondition")
-                continue; // DSCMessageSentCondition's own text, above
-            pugi::xml_node number = member(channel, "channelNumber");
-            checkChannel(number ? number : channel, number ? trimmed(number) : std::string(), true);
         }
 
         // The stations' numbers: a call's sender and addressee, an address-book entry's.
@@ -614,7 +791,7 @@ namespace {
                 continue;
             }
             if (&kind == &kScenarios) {
-                auto read = readScenario(document, *id);
+                auto read = readScenario(document, n, *id);
                 report.messages.insert(report.messages.end(), read.messages.begin(), read.messages.end());
                 report.scenarios += read.object ? 1 : 0;
                 if (read.object) {
@@ -622,7 +799,7 @@ namespace {
                     checkAuthoring(document, n, path, read.object.get(), report);
                 }
             } else {
-                auto read = readNPCDialog(document, *id);
+                auto read = readNPCDialog(document, n, *id);
                 report.messages.insert(report.messages.end(), read.messages.begin(), read.messages.end());
                 report.dialogs += read.object ? 1 : 0;
                 if (read.object) {

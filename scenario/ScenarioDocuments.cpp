@@ -62,6 +62,33 @@ namespace {
         return { Engine::DocumentMessage::Severity::Error, document.fileName(), n ? document.lineOf(n) : 0, std::move(path), std::move(message) };
     }
 
+    std::string entryPath(char const* rootName, char const* elementName, char const* key, int id)
+    {
+        return std::string(rootName) + "/" + elementName + "[@" + key + "='" + std::to_string(id) + "']";
+    }
+
+    // Reads an entry element already selected; `path` names it in messages.
+    template <class T>
+    DocumentRead<T> readElement(Engine::XmlObjectDocument const& document, Engine::XmlObjectSchema const& schema, pugi::xml_node element,
+        std::string const& path)
+    {
+        DocumentRead<T> out;
+        Engine::ObjectReadResult read = document.read(element, path, schema);
+        out.messages = std::move(read.messages);
+        out.object = read.take<T>();
+        return out;
+    }
+
+    // The runner starts on the first step, so a scenario must have one.
+    DocumentRead<Scenario> withSteps(DocumentRead<Scenario> out, Engine::XmlObjectDocument const& document, pugi::xml_node element, int idScenario)
+    {
+        if (out.object && out.object->scenarioSteps.empty()) {
+            out.messages.push_back(errorAt(document, element, entryPath("Scenarios", "Scenario", "idScenario", idScenario), "the scenario has no steps; it needs at least one <ScenarioStep> in <scenarioSteps>"));
+            out.object.reset();
+        }
+        return out;
+    }
+
     // Selects "ROOT/ELEMENT[@KEY = $id]" with the id bound as text, and reads the element.
     template <class T>
     DocumentRead<T> readSelected(Engine::XmlObjectDocument const& document, Engine::XmlObjectSchema const& schema,
@@ -73,7 +100,7 @@ namespace {
             return out;
         }
         std::string idText = std::to_string(id);
-        std::string path = std::string(rootName) + "/" + elementName + "[@" + key + "='" + idText + "']";
+        std::string path = entryPath(rootName, elementName, key, id);
         pugi::xml_node root = document.xml().document_element();
         if (std::strcmp(root.name(), rootName) != 0) {
             out.messages.push_back(errorAt(document, root, {}, "the root element is <" + std::string(root.name()) + ">; this document starts with <" + rootName + ">"));
@@ -89,10 +116,7 @@ namespace {
         }
         if (selected)
             *selected = element;
-        Engine::ObjectReadResult read = document.read(element, path, schema);
-        out.messages = std::move(read.messages);
-        out.object = read.take<T>();
-        return out;
+        return readElement<T>(document, schema, element, path);
     }
 
     std::filesystem::path& documentFileFor(char const* resource)
@@ -171,12 +195,18 @@ DocumentRead<Scenario> readScenario(Engine::XmlObjectDocument const& document, i
 {
     pugi::xml_node element;
     auto out = readSelected<Scenario>(document, scenariosSchema(), "Scenarios/Scenario[@idScenario = $id]", "Scenarios", "Scenario", "idScenario", idScenario, &element);
-    // The runner starts on the first step, so a scenario must have one.
-    if (out.object && out.object->scenarioSteps.empty()) {
-        out.messages.push_back(errorAt(document, element, "Scenarios/Scenario[@idScenario='" + std::to_string(idScenario) + "']", "the scenario has no steps; it needs at least one <ScenarioStep> in <scenarioSteps>"));
-        out.object.reset();
-    }
-    return out;
+    return withSteps(std::move(out), document, element, idScenario);
+}
+
+DocumentRead<Scenario> readScenario(Engine::XmlObjectDocument const& document, pugi::xml_node element, int idScenario)
+{
+    auto out = readElement<Scenario>(document, scenariosSchema(), element, entryPath("Scenarios", "Scenario", "idScenario", idScenario));
+    return withSteps(std::move(out), document, element, idScenario);
+}
+
+DocumentRead<NPCDialog> readNPCDialog(Engine::XmlObjectDocument const& document, pugi::xml_node element, int dialogID)
+{
+    return readElement<NPCDialog>(document, npcDialogsSchema(), element, entryPath("NPCDialogs", "NPCDialog", "DialogID", dialogID));
 }
 
 DocumentRead<Scenario> readScenario(std::string_view text, std::string fileName, int idScenario)

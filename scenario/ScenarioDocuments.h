@@ -50,6 +50,10 @@ struct DocumentRead {
 // (3 selects idScenario="3", never "03"), read as a Scenario. A scenario without steps is an error.
 DocumentRead<Scenario> readScenario(Engine::XmlObjectDocument const& document, int idScenario);
 DocumentRead<Scenario> readScenario(std::string_view text, std::string fileName, int idScenario);
+// The same read from an entry element the caller has selected itself (a checker going through
+// every entry once), its id as its attribute gives it.
+DocumentRead<Scenario> readScenario(Engine::XmlObjectDocument const& document, pugi::xml_node element, int idScenario);
+DocumentRead<NPCDialog> readNPCDialog(Engine::XmlObjectDocument const& document, pugi::xml_node element, int dialogID);
 // The first <NPCDialog> whose DialogID attribute is written exactly as `dialogID`, read as an
 // NPCDialog (the attribute selects; it does not set the dialog's DialogID).
 DocumentRead<NPCDialog> readNPCDialog(Engine::XmlObjectDocument const& document, int dialogID);

@@ -37,13 +37,20 @@ Engine::Routine ScenarioStep::executeActions(ScenarioManager& manager)
     return runActions(_actions, manager);
 }
 
-void ScenarioStep::checkCommApprovalCondition()
+void ScenarioStep::checkCommApprovalCondition(bool pttHeld)
+{
+    if (FinishedCommunicationCondition* message = messageWaitedFor()) {
+        message->isFinished = true;
+        message->pttHeldAtEnd = pttHeld;
+    }
+}
+
+FinishedCommunicationCondition* ScenarioStep::messageWaitedFor()
 {
     for (auto& condition : _approvalConditions)
-        if (condition->className() == "FinishedCommunicationCondition") {
-            static_cast<FinishedCommunicationCondition&>(*condition).isFinished = true;
-            return;
-        }
+        if (condition->className() == "FinishedCommunicationCondition")
+            return static_cast<FinishedCommunicationCondition*>(condition.get());
+    return nullptr;
 }
 
 }

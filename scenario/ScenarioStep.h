@@ -9,6 +9,8 @@
 
 namespace Simulation::Scenario {
 
+class FinishedCommunicationCondition;
+
 // One step of a guided scenario: the conditions the trainee must meet, and the actions that run
 // once they all hold.
 class ScenarioStep {
@@ -27,9 +29,11 @@ public:
     bool isStepCompleted(ScenarioManager& manager);
     // Runs the actions one after another, each registered with the manager and awaited.
     Engine::Routine executeActions(ScenarioManager& manager);
-    // A voice message that did not block its step has ended: the first
-    // FinishedCommunicationCondition of the step learns it. No such condition, nothing.
-    void checkCommApprovalCondition();
+    // A voice message that did not block its step has ended, with the trainee's PTT held or not:
+    // the first FinishedCommunicationCondition of the step learns it. No such condition, nothing.
+    void checkCommApprovalCondition(bool pttHeld = false);
+    // The step's FinishedCommunicationCondition (the message it waits for), or null.
+    FinishedCommunicationCondition* messageWaitedFor();
 };
 
 }

@@ -393,17 +393,12 @@ namespace {
 
         std::optional<std::string> textOf(pugi::xml_node n, std::string const& path)
         {
-            std::string text;
-            for (pugi::xml_node c : n.children()) {
-                if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
-                    text += c.value();
-                else if (c.type() == pugi::node_element) {
-                    std::string message = "<";
-                    message += n.name();
-                    message += "> holds a value, not elements";
-                    error(c, path, std::move(message));
-                    return std::nullopt;
-                }
+            std::optional<std::string> text = XmlObjectDocument::valueText(n);
+            if (!text) {
+                std::string message = "<";
+                message += n.name();
+                message += "> holds a value, not elements";
+                error(n.find_child([](pugi::xml_node c) { return c.type() == pugi::node_element; }), path, std::move(message));
             }
             return text;
         }
@@ -499,6 +494,18 @@ ObjectReadResult XmlObjectDocument::read(pugi::xml_node element, std::string con
     if (result.hasErrors())
         result.object.reset();
     return result;
+}
+
+std::optional<std::string> XmlObjectDocument::valueText(pugi::xml_node element)
+{
+    std::string text;
+    for (pugi::xml_node c : element.children()) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+            text += c.value();
+        else if (c.type() == pugi::node_element)
+            return std::nullopt;
+    }
+    return text;
 }
 
 int XmlObjectDocument::lineAt(std::ptrdiff_t offset) const

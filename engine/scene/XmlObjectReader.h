@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -152,6 +153,11 @@ public:
     // Reads `element` as an object of the schema's root class (or of the class its xsi:type names);
     // `path` names the element in messages.
     ObjectReadResult read(pugi::xml_node element, std::string const& path, XmlObjectSchema const& schema) const;
+
+    // The text a simple value is read from: the element's text and CDATA sections, as written
+    // (blanks included), or nothing when the element holds elements. Whoever looks at a value
+    // beside the reader (a checker) reads it here, so both see the same text.
+    static std::optional<std::string> valueText(pugi::xml_node element);
 
     // The line of a node, from 1.
     int lineOf(pugi::xml_node node) const;

@@ -54,7 +54,8 @@ CREATE TABLE ScenarioTexts (
 -- "answer": a wrong answer to the question; "call", "reply", "channel": a wrong call, a wrong answer
 -- to a call, a call proposing the wrong working channel; "decline": a proposed channel declined;
 -- "squelch", "scan", "dualwatch": the squelch, a scan or the dual watch not as asked; "voice": a
--- station's message not followed to its end). A cause without a row shows the scenario's TxtError.
+-- station's message not followed to its end; "talkover": the PTT pressed on the channel while a
+-- station speaks). A cause without a row shows the scenario's TxtError.
 CREATE TABLE ScenarioFailTexts (
     IdScenario INTEGER NOT NULL REFERENCES Scenarios (IdScenario),
     Cause TEXT NOT NULL,

@@ -30,6 +30,16 @@ namespace {
         return state && state->isActiveState();
     }
 
+    // The trainee transmits on the channel a station of the exercise is speaking on: the message is
+    // talked over, and not heard.
+    bool talksOver(ScenarioManager& manager, Scenario const* scenario, VHF::VHFDevice& radio, int frequency)
+    {
+        if (!manager.runsScenario() || manager.scenario.get() != scenario || manager.status() != ScenarioManager::Status::Running)
+            return false;
+        auto const& tuned = radio.channels().currentChannel();
+        return radio._isPTTPressed && tuned && tuned->rxFreq() == frequency;
+    }
+
     std::string languageCode()
     {
         GameManager* gm = GameManager::instance();
@@ -67,10 +77,11 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
     bool const blocking = isBlockCom;
     // The voice that did not hold its step tells the step current at its end; in free practice
     // (an NPC dialog) there is no step to tell.
-    auto tellStep = [manager, blocking, scenario] {
+    auto tellStep = [manager, blocking, scenario, radio] {
         if (blocking || !manager->runsScenario() || manager->scenario.get() != scenario || !scenario->currentStep)
             return;
-        scenario->currentStep->checkCommApprovalCondition();
+        VHF::VHFDevice* listening = radio.get();
+        scenario->currentStep->checkCommApprovalCondition(listening && listening->_isPTTPressed);
     };
 
     std::shared_ptr<Engine::AudioClip> clip;
@@ -155,6 +166,10 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
         double elapsed = Engine::Time::realtimeSinceStartup() * 1000.0 - t0;
         if (elapsed > kConditionGraceMs && !checkComConditions(*manager)) {
             manager->scenarioFailed("voice");
+            break;
+        }
+        if (elapsed > kConditionGraceMs && delivered && talksOver(*manager, scenario, *listening, txFrequency)) {
+            manager->scenarioFailed("talkover");
             break;
         }
         // Each chunk is due a whole number of pauses after the first, so the frames' rounding of

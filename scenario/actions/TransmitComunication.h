@@ -30,7 +30,8 @@ public:
     Engine::Routine executeAction(ScenarioManager& manager) override;
     // The voice itself: the clip of the trainee's language cut into chunks of AUDIOCHUNKSIZE
     // samples, one every 0.36 s, each handed to the radio's reception; from the third chunk on, the
-    // transmission's conditions must hold or the scenario fails. Chunk k is due 0.36 s × k after the
+    // transmission's conditions must hold or the scenario fails ("voice"), and so does a PTT held on
+    // the channel the station speaks on ("talkover": the trainee talks over the message). Chunk k is due 0.36 s × k after the
     // first and goes at the first frame from then, never more than a frame late however long the message.
     Engine::Routine transmitCR(std::string clipname, std::string txID, int frequency, float txPower, BaseStationNPC* station,
         VHF::VHFDevice* device, Scenario* scenario, ScenarioManager* manager);

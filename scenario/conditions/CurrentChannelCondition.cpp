@@ -7,7 +7,7 @@ namespace Simulation::Scenario {
 bool CurrentChannelCondition::evaluateCondition(ScenarioManager& manager)
 {
     VHFApprovalCondition::evaluateCondition(manager);
-    VHF::VHFDevice* radio = _device.get();
+    VHF::VHFDevice* radio = radioOn();
     return radio && radio->channels().isTunedTo(channelNumber);
 }
 

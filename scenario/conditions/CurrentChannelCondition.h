@@ -6,7 +6,8 @@
 
 namespace Simulation::Scenario {
 
-// Holds when the radio is tuned to the channel numbered `channelNumber`.
+// Holds when the radio is on and tuned to the channel numbered `channelNumber` (a radio switched off
+// listens on no channel, whatever channel it shows again when switched on).
 class CurrentChannelCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "CurrentChannelCondition"; }

@@ -13,6 +13,9 @@ public:
 
     // Set by the voice message when it ends.
     bool isFinished { false };
+    // Whether the trainee's PTT was held as the message ended: that press began before the end,
+    // so it is no answer to the message.
+    bool pttHeldAtEnd { false };
 };
 
 }

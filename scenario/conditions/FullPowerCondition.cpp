@@ -7,7 +7,7 @@ namespace Simulation::Scenario {
 bool FullPowerCondition::evaluateCondition(ScenarioManager& manager)
 {
     VHFApprovalCondition::evaluateCondition(manager);
-    VHF::VHFDevice* radio = _device.get();
+    VHF::VHFDevice* radio = radioOn();
     if (!radio || !radio->channels().currentChannel())
         return false;
     auto const& tuned = *radio->channels().currentChannel();

@@ -6,7 +6,7 @@
 
 namespace Simulation::Scenario {
 
-// Holds when the radio is tuned to `channel` with its transmit power as `fullPower` says.
+// Holds when the radio is on and tuned to `channel` with its transmit power as `fullPower` says.
 class FullPowerCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "FullPowerCondition"; }

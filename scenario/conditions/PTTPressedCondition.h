@@ -4,9 +4,13 @@
 
 namespace Simulation::Scenario {
 
+class FinishedCommunicationCondition;
+
 // Holds while the PTT key is held; with `released`, once the PTT seen held during this step has
 // been let go, so that a station answering the trainee's message speaks after it and not over it
-// (on a simplex channel the radio hears nothing while its PTT is held).
+// (on a simplex channel the radio hears nothing while its PTT is held). In a step that waits for a
+// station's message (a FinishedCommunicationCondition), only a press begun after the message has
+// ended counts: a reply, not the key held through the message and across its end.
 class PTTPressedCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "PTTPressedCondition"; }
@@ -18,6 +22,9 @@ public:
 
 private:
     bool m_seenHeld { false };
+    // The message the step waits for, and whether the key has been up since it ended.
+    FinishedCommunicationCondition const* m_message { nullptr };
+    bool m_upSinceMessage { false };
 };
 
 }

@@ -19,6 +19,10 @@ public:
     bool evaluateCondition(ScenarioManager& manager) override;
     void initCondition(ScenarioManager&) override { }
 
+    // The bound radio when it is switched on (a radio that is off is on no channel and sends
+    // nothing), else null.
+    VHF::VHFDevice* radioOn() const;
+
     // The scene's radio, bound at each evaluation; null when the scene has none.
     Engine::WeakRef<VHF::VHFDevice> _device;
 };

@@ -71,6 +71,16 @@ expect(${a}/NoSuchChannel.xml 1
     "26: ${step2}/_actions/Action[2]/DSCTransmission/message/subSequentChannel/channelNumber: error: ${noPlan}"
     "34: ${s}'1']/scenarioSteps/ScenarioStep[3]/_approvalConditions/ApprovalCondition[1]/watchChannel: error: ${noPlan}, so the radio can never be on it"
     "checked ${FIXTURES}/${a}/NoSuchChannel.xml: 1 scenarios and 0 dialogs read, 3 errors, 0 warnings")
+set(never "holds no level the trainee can set")
+set(withinReach "so the condition never holds\; give a range within those levels, lowest first")
+expect(${a}/Unreachable.xml 1
+    "17: ${step2}/_approvalConditions/ApprovalCondition[1]/channelNumber: error: channel ' 16 ' is in none of the radio's plans (Int, USA, CAN), so the radio can never be on it\; the blanks around it are part of the text, which the trainer compares as written: write <channelNumber>16</channelNumber>"
+    "18: ${step2}/_approvalConditions/ApprovalCondition[2]: error: the squelch range from 40 to -3 ${never} (the squelch goes from 0 to 10), ${withinReach}"
+    "19: ${step2}/_approvalConditions/ApprovalCondition[3]: error: the plotter brightness range from 5 to 7 ${never} (the plotter's steps are 0.1, 0.2, 0.3, 0.4), ${withinReach}"
+    "20: ${step2}/_approvalConditions/ApprovalCondition[4]: error: the radio dimmer range from 4 to 9 ${never} (the radio's dimmer levels are 0 to 3), ${withinReach}"
+    "21: ${step2}/_approvalConditions/ApprovalCondition[5]: error: the squelch limit -1 is below the lowest squelch level, 0: the condition fails the exercise at once\; give a limit from 0 to 10"
+    "28: ${step2}/_actions/Action[1]/watchChannel: error: ${noPlan}, so the radio can never be on it"
+    "checked ${FIXTURES}/${a}/Unreachable.xml: 1 scenarios and 0 dialogs read, 6 errors, 0 warnings")
 expect(${a}/NoSuchHelpPage.xml 1
     "13: ${step2}/helpIndex: error: help page 99 does not exist: the radio's help has pages 0 to 20 (-1 for no help button)")
 expect(${a}/ApprovalNotLast.xml 1

@@ -145,6 +145,9 @@ TEST_F(Conditions, DeviceReadingsHoldExactlyWhenTheDeviceShowsThem)
         { "book without that MMSI", [&] { return agenda("224999999", "Sirena"); }, nothing, false },
         { "tuned to 72", [&] { return channel("72"); }, tune("72"), true },
         { "tuned to 16, 72 expected", [&] { return channel("72"); }, tune("16"), false },
+        // A radio switched off listens on no channel, whatever channel it shows again once on.
+        { "tuned to 72, then switched off", [&] { return channel("72"); }, [&](Conditions& t) { tune("72")(t); t.radio->changeState(VHFStateEvents::VHFOFFEVENT); }, false },
+        { "low power on 16, then switched off", [&] { return power(false, "16"); }, [](Conditions& t) { t.powerOn(); t.radio->channels().setChannel("16"); t.radio->channels().currentChannel()->fullPower(false); t.radio->changeState(VHFStateEvents::VHFOFFEVENT); }, false },
         { "squelch 5 within 0 to 5", [&] { return squelch(0, 5); }, squelchAt(0.5f), true },
         { "squelch 6 beyond 5", [&] { return squelch(0, 5); }, squelchAt(0.6f), false },
         { "squelch 2 under 3", [&] { return squelch(3, 10); }, squelchAt(0.2f), false },
@@ -200,6 +203,41 @@ TEST_F(Conditions, PTTHeldOnTheChannelScreen)
     EXPECT_TRUE(over.evaluateCondition(*manager)) << "and it stays so";
     over.initCondition(*manager);
     EXPECT_FALSE(over.evaluateCondition(*manager)) << "a new step asks for a new message";
+}
+
+// In a step that waits for a station's message, the trainee's answer is a press begun after the
+// message has ended: the key held through the message and across its end is no answer.
+TEST_F(Conditions, PTTInAStepWaitingForAMessageCountsOnlyAPressBegunAfterItsEnd)
+{
+    powerOn();
+    auto& message = add<FinishedCommunicationCondition>();
+    for (bool released : { false, true }) {
+        SCOPED_TRACE(released ? "released" : "held");
+        message.isFinished = false;
+        auto& reply = add<PTTPressedCondition>();
+        reply.released = released;
+        reply.initCondition(*manager);
+        radio->keyDown(VHF::VHFButtonIDEnum::PTT);
+        EXPECT_FALSE(reply.evaluateCondition(*manager)) << "pressed while the station speaks";
+        manager->scenario->currentStep->checkCommApprovalCondition(true);
+        EXPECT_FALSE(reply.evaluateCondition(*manager)) << "held across the end of the message";
+        radio->keyUp(VHF::VHFButtonIDEnum::PTT);
+        EXPECT_FALSE(reply.evaluateCondition(*manager));
+        radio->keyDown(VHF::VHFButtonIDEnum::PTT);
+        EXPECT_EQ(reply.evaluateCondition(*manager), !released) << "a new press after the end";
+        radio->keyUp(VHF::VHFButtonIDEnum::PTT);
+        EXPECT_EQ(reply.evaluateCondition(*manager), released) << "and let go";
+
+        // The key up as the message ends: the next press answers at once.
+        message.isFinished = false;
+        reply.initCondition(*manager);
+        manager->scenario->currentStep->checkCommApprovalCondition(false);
+        radio->keyDown(VHF::VHFButtonIDEnum::PTT);
+        EXPECT_EQ(reply.evaluateCondition(*manager), !released);
+        radio->keyUp(VHF::VHFButtonIDEnum::PTT);
+        EXPECT_EQ(reply.evaluateCondition(*manager), released);
+    }
+    EXPECT_EQ(failures(), 0);
 }
 
 TEST_F(Conditions, DualWatchChannelIsTheRadiosWatchChannel)
