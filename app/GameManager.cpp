@@ -20,6 +20,12 @@
 #include <limits>
 #include <stdexcept>
 
+#ifndef VHF_DATABASE_VERSION
+#error "VHF_DATABASE_VERSION must be defined by the build"
+#endif
+
+int const GameManager::kExpectedDatabaseVersion = VHF_DATABASE_VERSION;
+
 namespace {
 
 // A plain text of the start-up problem screen: read, never pressed, never rich text.

@@ -14,17 +14,14 @@ class AudioSource;
 class GameObject;
 }
 
-#ifndef VHF_DATABASE_VERSION
-#error "VHF_DATABASE_VERSION must be defined by the build"
-#endif
-
 // The trainer's application-wide state: one per process, made with the main menu and kept across
 // every later scene. At creation it opens the database (copying or upgrading it), reads the
 // language, the settings row, the graphics quality and the label texts, and counts the launch.
 class GameManager final : public Engine::Component {
 public:
-    // The database version this build expects; the shipped database reports the same.
-    static constexpr int kExpectedDatabaseVersion = VHF_DATABASE_VERSION;
+    // The database version this build expects; the shipped database reports the same. It is set in
+    // app/CMakeLists.txt (VHF_DATABASE_VERSION) and defined in GameManager.cpp alone.
+    static int const kExpectedDatabaseVersion;
     // The advertising publisher of this build.
     static constexpr char const* kAdvertisingPublisherId = "vhf-dsc-trainer-desktop";
 

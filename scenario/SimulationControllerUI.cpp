@@ -23,6 +23,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextParsing.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/services/Analytics.h"
@@ -38,6 +39,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -280,7 +282,10 @@ void SimulationControllerUI::fillSituations()
             {
                 DBSession session(GameDBM::Instance());
                 std::string text = lastRowText(session, Constants::QUERY_SCENE_STATUS, index);
-                status = text.empty() ? 0 : std::atoi(text.c_str());
+                std::optional<int> read = Engine::parseInt(text);
+                if (!read && !text.empty())
+                    Engine::Log::warning("SimulationUI: situation " + std::to_string(index) + " has the status '" + text + "', not a number; it is shown as not done");
+                status = read.value_or(0);
             }
         } catch (std::exception const& e) {
             Engine::Log::error(std::string("SimulationUI: situation ") + std::to_string(index) + " not read from the database: " + e.what());

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
+# Usage: scripts/test.sh [--ci]
 # Installs what is missing, checks the formatting, builds the dev preset (sanitizers on) and runs the whole
 # test suite, then builds and tests the headless preset (no desktop front end).
-# With CI=true the build treats warnings as errors. Window tests run under a private Xvfb.
+# With --ci (as .ci/run calls it) the sanitized build is the ci preset instead: the dev build with
+# warnings as errors and every header compiled on its own. Window tests run under a private Xvfb.
 set -euo pipefail
+preset=dev
+case "$*" in
+    "") ;;
+    --ci) preset=ci ;;
+    *)
+        echo "usage: scripts/test.sh [--ci]" >&2
+        exit 2
+        ;;
+esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash scripts/install-deps.sh
 # Formatting first: it takes a second and names the files to fix.
 bash scripts/check-format.sh
-preset=dev
-if [[ "${CI:-}" == "true" ]]; then preset=ci; fi
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 
@@ -37,18 +46,16 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # LeakSanitizer's exit-time check can itself crash ("Tracer caught signal 11") while the software
-# renderer's threads wind down on a busy machine; that says nothing about our code. Tests that
-# failed only so are run once more; any other failure fails the run at once.
+# renderer's threads wind down on a busy machine; that says nothing about our code. When every failed
+# test shows that crash in its own output, they are run once more; any other failure fails the run at once.
 if ! ctest --preset "$preset"; then
-    log="build/$preset/Testing/Temporary/LastTest.log"
-    failed="build/$preset/Testing/Temporary/LastTestsFailed.log"
-    if grep -q "Tracer caught signal" "$log" && [[ "$(grep -c "Tracer caught signal" "$log")" -ge "$(wc -l <"$failed")" ]]; then
-        echo "test.sh: LeakSanitizer's own tracer crashed in the tests below; running them once more" >&2
-        cat "$failed" >&2
-        ctest --preset "$preset" --rerun-failed
-    else
+    testing="build/$preset/Testing/Temporary"
+    if ! bash scripts/tracer-crashes.sh "$testing/LastTest.log" "$testing/LastTestsFailed.log"; then
         exit 1
     fi
+    echo "test.sh: LeakSanitizer's own tracer crashed in the tests below; running them once more" >&2
+    cat "$testing/LastTestsFailed.log" >&2
+    ctest --preset "$preset" --rerun-failed
 fi
 
 # The core once more without the desktop front end, optimised and without sanitizers: it proves that

@@ -16,6 +16,7 @@
 #include "dsc/bench/DSCCallScript.h"
 #include "dsc/screens/DSCScreens.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextParsing.h"
 #include "engine/script/ScriptDriver.h"
 #include "radio/bench/RadioBenchController.h"
 #include "radio/bench/RadioTransmitter.h"
@@ -33,6 +34,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace Simulation::VHF {
 
@@ -437,13 +439,16 @@ namespace {
         args.insert(args.end(), ctx.args.begin() + 1, ctx.args.end());
         auto fix = DSCCallScript::parse(args, radio->mmsi(), *radio->channels().currentChannelsTable());
         auto const* alert = static_cast<DSCMessages::DistressMessage const*>(fix.get());
-        if (!alert->distressPosition() || alert->distressTime().size() != 5)
+        std::string_view const utc = alert->distressTime();
+        std::optional<int> const hour = utc.size() == 5 ? Engine::parseInt(utc.substr(0, 2)) : std::nullopt;
+        std::optional<int> const minute = utc.size() == 5 ? Engine::parseInt(utc.substr(3, 2)) : std::nullopt;
+        if (!alert->distressPosition() || !hour || !minute)
             throw Engine::ScriptError("usage: gps on lat=DEG lon=DEG utc=HH:mm | gps off");
         radio->GPSState(true);
         radio->GPSUpdatePosition(alert->distressPosition()->latitude(), alert->distressPosition()->longitude());
         Engine::DateTime time { 2026, 6, 15 };
-        time.hour = std::stoi(alert->distressTime().substr(0, 2));
-        time.minute = std::stoi(alert->distressTime().substr(3, 2));
+        time.hour = *hour;
+        time.minute = *minute;
         radio->GPSUpdateDateTime(time);
         ctx.out << "plotter on\n";
     }

@@ -75,23 +75,23 @@ set(number_cases
     "pointer down 0 -1e39|pointer: Y must be a number from -1000000 to 1000000, not '-1e39'"
     "wait nan|'nan' is not a number"
     "wait 35791394.1|wait is at most 35791394 seconds \\(the frames the runner can count\\), not '35791394.1'")
-foreach(number_case IN LISTS number_cases)
-    string(REPLACE "|" ";" parts "${number_case}")
-    list(GET parts 0 line)
-    list(GET parts 1 message)
-    file(WRITE "${WORK}/number.script" "# a number\n${line}\n")
-    expect("script numbers: ${line}" 2 "^script:2: ${message}\n$" COMMAND --headless --script "${WORK}/number.script")
-endforeach()
-set(transmit_cases
-    "voice Sirena 1e400 44 156800000 6|DISTANCE_NM must be a number from 0 to 10800, not '1e400'"
-    "voice Sirena 5 44 1.568e8 6|FREQ_HZ must be a whole number from 1 to 2147483647, not '1.568e8'")
-foreach(transmit_case IN LISTS transmit_cases)
-    string(REPLACE "|" ";" parts "${transmit_case}")
-    list(GET parts 0 line)
-    list(GET parts 1 message)
-    file(WRITE "${WORK}/transmit.script" "scene RadioBench\ntransmit ${line}\n")
-    expect("script numbers: transmit ${line}" 2 "script:2: transmit: ${message}\n$" COMMAND --headless --script "${WORK}/transmit.script")
-endforeach()
+# expect_second_lines(FILE FIRST START CASE...): each CASE "LINE|MESSAGE" is the second line of the
+# script FILE, after FIRST; the script stops there (status 2) and its standard error ends with
+# "script:2: MESSAGE" (from its start when START is "^").
+function(expect_second_lines file first start)
+    foreach(one_case IN LISTS ARGN)
+        string(REPLACE "|" ";" parts "${one_case}")
+        list(GET parts 0 line)
+        list(GET parts 1 message)
+        file(WRITE "${WORK}/${file}" "${first}\n${line}\n")
+        expect("script numbers: ${line}" 2 "${start}script:2: ${message}\n$" COMMAND --headless --script "${WORK}/${file}")
+    endforeach()
+    set(failed ${failed} PARENT_SCOPE)
+endfunction()
+expect_second_lines(number.script "# a number" "^" ${number_cases})
+expect_second_lines(transmit.script "scene RadioBench" ""
+    "transmit voice Sirena 1e400 44 156800000 6|transmit: DISTANCE_NM must be a number from 0 to 10800, not '1e400'"
+    "transmit voice Sirena 5 44 1.568e8 6|transmit: FREQ_HZ must be a whole number from 1 to 2147483647, not '1.568e8'")
 
 # A data folder that is a file: the menu comes up with the reason and what to do, never empty; the
 # terminal says it in one line, the trainee's words without a tag of ours (the log file, which

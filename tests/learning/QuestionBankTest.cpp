@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,18 @@ protected:
         SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
         SQLite::Statement q(live, sql);
         return q.executeStep() ? q.getColumn(0).getInt() : -1;
+    }
+    // Hands each row of the query on the live database to `check`; how many rows there were.
+    int eachRow(std::string const& sql, std::function<void(SQLite::Statement&)> const& check)
+    {
+        SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
+        SQLite::Statement rows(live, sql);
+        int seen = 0;
+        while (rows.executeStep()) {
+            ++seen;
+            check(rows);
+        }
+        return seen;
     }
 };
 
@@ -104,20 +117,18 @@ TEST_F(ShippedQuestionBank, NoSelectionGivesItsRightOptionsAwayByTheirLength)
     // and no right option stands out by its length, more than half as long again as the longest
     // wrong one. Some questions have a single right option, so that counting cannot help either.
     launch("");
-    SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
-    SQLite::Statement rows(live,
+    int singleRight = 0;
+    int const seen = eachRow(
         "SELECT IdQuestion, IdLanguage, MIN(CASE WHEN Correct = 1 THEN LENGTH(Text) END), MAX(CASE WHEN Correct = 0 THEN LENGTH(Text) END), "
         "SUM(Correct), MAX(CASE WHEN Correct = 1 THEN LENGTH(Text) END) FROM SelectionAnswers GROUP BY IdQuestion, IdLanguage "
-        "ORDER BY IdQuestion, IdLanguage");
-    int seen = 0, singleRight = 0;
-    while (rows.executeStep()) {
-        ++seen;
-        SCOPED_TRACE("question " + std::to_string(rows.getColumn(0).getInt()) + ", language " + std::to_string(rows.getColumn(1).getInt()));
-        int const shortestRight = rows.getColumn(2).getInt(), longestWrong = rows.getColumn(3).getInt(), longestRight = rows.getColumn(5).getInt();
-        EXPECT_LE(shortestRight, longestWrong) << "the right options are the longest";
-        EXPECT_LE(2 * longestRight, 3 * longestWrong) << "a right option of " << longestRight << " characters against " << longestWrong;
-        singleRight += rows.getColumn(4).getInt() == 1 ? 1 : 0;
-    }
+        "ORDER BY IdQuestion, IdLanguage",
+        [&](SQLite::Statement& row) {
+            SCOPED_TRACE("question " + std::to_string(row.getColumn(0).getInt()) + ", language " + std::to_string(row.getColumn(1).getInt()));
+            int const shortestRight = row.getColumn(2).getInt(), longestWrong = row.getColumn(3).getInt(), longestRight = row.getColumn(5).getInt();
+            EXPECT_LE(shortestRight, longestWrong) << "the right options are the longest";
+            EXPECT_LE(2 * longestRight, 3 * longestWrong) << "a right option of " << longestRight << " characters against " << longestWrong;
+            singleRight += row.getColumn(4).getInt() == 1 ? 1 : 0;
+        });
     EXPECT_GT(seen, 0);
     EXPECT_GE(singleRight, 4) << "two questions or more, in both languages, with one right option";
 }
@@ -127,19 +138,16 @@ TEST_F(ShippedQuestionBank, EveryTrueFalseExplanationOpensWithTheStoredVerdictIn
     // The explanation shown after validating says which way the statement goes: a statement
     // turned round without its explanation would tell the trainee the opposite of the verdict.
     launch("");
-    SQLite::Database live(GameDBM::Instance().dbPath(), SQLite::OPEN_READONLY);
-    SQLite::Statement rows(live,
+    int const seen = eachRow(
         "SELECT q.IdQuestion, t.IdLanguage, a.IsTrue, t.Description FROM Questions q JOIN TrueFalseAnswers a ON a.IdQuestion = q.IdQuestion "
-        "JOIN QuestionTexts t ON t.IdQuestion = q.IdQuestion WHERE q.Type = 2 ORDER BY q.IdQuestion, t.IdLanguage");
-    int seen = 0;
-    while (rows.executeStep()) {
-        ++seen;
-        int const language = rows.getColumn(1).getInt();
-        bool const isTrue = rows.getColumn(2).getInt() == 1;
-        std::string const verdict = language == 1 ? (isTrue ? "True. " : "False. ") : (isTrue ? "Verdadero. " : "Falso. ");
-        EXPECT_EQ(rows.getColumn(3).getString().rfind(verdict, 0), 0u)
-            << "question " << rows.getColumn(0).getInt() << ", language " << language << ": " << rows.getColumn(3).getString();
-    }
+        "JOIN QuestionTexts t ON t.IdQuestion = q.IdQuestion WHERE q.Type = 2 ORDER BY q.IdQuestion, t.IdLanguage",
+        [](SQLite::Statement& row) {
+            int const language = row.getColumn(1).getInt();
+            bool const isTrue = row.getColumn(2).getInt() == 1;
+            std::string const verdict = language == 1 ? (isTrue ? "True. " : "False. ") : (isTrue ? "Verdadero. " : "Falso. ");
+            EXPECT_EQ(row.getColumn(3).getString().rfind(verdict, 0), 0u)
+                << "question " << row.getColumn(0).getInt() << ", language " << language << ": " << row.getColumn(3).getString();
+        });
     EXPECT_GT(seen, 0);
 }
 }

@@ -63,6 +63,14 @@ protected:
         c.size = size;
         return o.addComponent<ZoneLog>();
     }
+    // A zone that a ship carries: a trigger box on the ship's own object, logged there.
+    ZoneLog& shipZone(Engine::GameObject& ship, glm::vec3 size)
+    {
+        auto& c = ship.addComponent<Engine::BoxCollider>();
+        c.isTrigger = true;
+        c.size = size;
+        return ship.addComponent<ZoneLog>();
+    }
 };
 
 TEST_F(PhysicsWorldTest, AHullSailingThroughEachKindOfZoneEntersOnceAndLeavesOnce)
@@ -452,10 +460,7 @@ TEST_F(PhysicsWorldTest, HullsEnterInHierarchyOrderAsTheHierarchyChanges)
 TEST_F(PhysicsWorldTest, AZoneIgnoresItsOwnShipTriggersAndPointerOnlyColliders)
 {
     auto& ship = hull("Ship", { 0, 0, 0 });
-    auto& zone = ship.addComponent<Engine::BoxCollider>();
-    zone.isTrigger = true;
-    zone.size = { 40, 20, 80 };
-    auto& log = ship.addComponent<ZoneLog>();
+    auto& log = shipZone(ship, { 40, 20, 80 });
     auto& mast = ship.createChild("Mast");
     mast.addComponent<Engine::BoxCollider>().size = { 1, 10, 1 };
     auto& wheel = runtime.createObject("Wheel");
@@ -473,10 +478,7 @@ TEST_F(PhysicsWorldTest, AZoneIgnoresItsOwnShipTriggersAndPointerOnlyColliders)
 TEST_F(PhysicsWorldTest, AHullMovedOnAndOffTheZonesOwnShipLeavesAndEntersAgain)
 {
     auto& ship = hull("Ship", { 0, 0, 0 });
-    auto& zone = ship.addComponent<Engine::BoxCollider>();
-    zone.isTrigger = true;
-    zone.size = { 60, 20, 120 };
-    auto& log = ship.addComponent<ZoneLog>();
+    auto& log = shipZone(ship, { 60, 20, 120 });
     auto& davit = ship.createChild("Davit").createChild("Arm");
     auto& tender = hull("Tender", { 10, 0, 20 }, { 2, 2, 4 });
     auto& other = hull("Other", { 300, 0, 0 });

@@ -15,6 +15,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+
 using ScreenTest::SimulatorRun;
 
 namespace {
@@ -82,6 +84,16 @@ TEST_F(SimulationScreen, SituationsListTheTitledScenariosInTheTraineesLanguageWi
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(SimulationScreen, ASituationWhoseStoredStatusIsNotANumberIsListedAsNotDone)
+{
+    launch(fixture(1) + "UPDATE Scenarios SET Resolved = '1 done' WHERE IdScenario = 3;");
+    enterSimulation();
+    EXPECT_EQ(inspect("SimulationScreen")["situations"], "2");
+    EXPECT_EQ(inspect("Situation3")["title"], "Mayday");
+    EXPECT_EQ(inspect("Situation3")["done"], "false");
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](std::string const& w) { return w.find("situation 3 has the status '1 done', not a number") != std::string::npos; }));
 }
 
 TEST_F(SimulationScreen, PickingASituationStoresItForTheRetryAndReloadsTheScene)
