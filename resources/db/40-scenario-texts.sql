@@ -9,12 +9,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Switch the radio on, check channel 16 and set the squelch.',
         'You are the skipper of the motor yacht Aurora, MMSI 224000001, about to leave harbour. Before casting off, switch on the VHF, make sure it is on channel 16, the distress, safety and calling channel, and turn the squelch up until the background noise just stops.',
         'Well done: the radio is on, on channel 16, and the squelch is set. Keep this watch whenever you are at sea.',
-        'Time is up. Switch on with the POWER key, check the channel number and turn the SQL knob slowly.'),
+        'Time is up. Switch on with the PWR key, check the channel number and turn the SQL knob slowly.'),
     (0, 2, 'Encender y mantener la escucha',
         'Enciende el equipo, comprueba el canal 16 y ajusta el silenciador.',
         'Eres el patrón del yate a motor Aurora, MMSI 224000001, a punto de salir de puerto. Antes de largar amarras, enciende el VHF, comprueba que está en el canal 16, el de socorro, seguridad y llamada, y sube el silenciador hasta que deje de oírse el ruido de fondo.',
         'Bien hecho: el equipo está encendido, en el canal 16 y con el silenciador ajustado. Mantén esta escucha siempre que navegues.',
-        'Se acabó el tiempo. Enciende con la tecla POWER, comprueba el número de canal y gira despacio el mando SQL.');
+        'Se acabó el tiempo. Enciende con la tecla PWR, comprueba el número de canal y gira despacio el mando SQL.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (0, 0, 0, 1, 'Read the briefing and press Start'),
     (0, 1, 0, 1, 'Switch the radio on'),
@@ -31,12 +31,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Dim the radio and the plotter so that they do not spoil your night vision.',
         'Night has fallen and both displays are at full brightness, which dazzles the watchkeeper. Dim the radio to its lowest lit level and turn the plotter down to its lowest step, keeping both readable.',
         'Good: both displays are dim and still readable. Your eyes stay used to the dark.',
-        'Time is up. Both displays must be at their lowest: the DIM key steps the radio''s backlight down to its lowest lit level, and the plotter''s own dimmer key steps it to its lowest step.'),
+        'Time is up. Both displays must be at their lowest: the radio''s DIMM key steps its backlight down to its lowest lit level, and the plotter''s own DIM key steps it to its lowest step.'),
     (1, 2, 'Guardia nocturna: atenúa las pantallas',
         'Atenúa el VHF y el plotter para no perder la visión nocturna.',
         'Ha anochecido y las dos pantallas están al máximo brillo, lo que deslumbra a quien hace la guardia. Baja el VHF a su nivel iluminado más bajo y el plotter a su escalón más bajo, sin dejar de poder leerlos.',
         'Bien: las dos pantallas están atenuadas y se leen. Tu vista sigue adaptada a la oscuridad.',
-        'Se acabó el tiempo. Las dos pantallas deben quedar al mínimo: la tecla DIM lleva la iluminación del VHF a su nivel iluminado más bajo, y la tecla de brillo del plotter, a su escalón más bajo.');
+        'Se acabó el tiempo. Las dos pantallas deben quedar al mínimo: la tecla DIMM lleva la iluminación del VHF a su nivel iluminado más bajo, y la tecla DIM del plotter, a su escalón más bajo.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (1, 0, 0, 1, 'Read the briefing and press Start'),
     (1, 1, 0, 1, 'Dim the radio to its lowest lit level'),
@@ -72,12 +72,12 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
     (3, 1, 'GPS failure: key the position in',
         'The plotter has failed. Enter your position and time in the radio by hand.',
         'The plotter has just failed and the radio has lost its position. Read your position from the navigation panel and key it into the radio, with the time in UTC, so that a distress alert would still say where you are. Half a mile of accuracy is enough.',
-        'Good. Remember to update a hand-keyed position at least every four hours, or sooner when under way.',
+        'Good. Remember to update a hand-keyed position at least every four hours while under way.',
         'Time is up. The position entry is in the DSC setup menu: key in the position read from the navigation panel and the UTC time; a position left without its time (88:88) is not enough.'),
     (3, 2, 'Fallo del GPS: introduce la posición',
         'El plotter ha fallado. Introduce a mano tu posición y hora en el VHF.',
         'El plotter acaba de fallar y el VHF ha perdido la posición. Lee tu situación en el panel de navegación e introdúcela en el VHF, con la hora UTC, para que una alerta de socorro siga diciendo dónde estás. Basta con media milla de precisión.',
-        'Bien. Recuerda actualizar una posición manual al menos cada cuatro horas, o antes si navegas.',
+        'Bien. Recuerda actualizar una posición manual al menos cada cuatro horas mientras navegues.',
         'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD: introduce la situación que leas en el panel de navegación y la hora UTC; una posición sin su hora (88:88) no basta.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (3, 0, 0, 1, 'Read the briefing and press Start'),
@@ -163,14 +163,14 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (7, 1, 'Answering a call: unable to comply',
         'You are entering harbour and cannot talk. Tell Nordic Star so by DSC.',
-        'You are entering a narrow harbour and need all hands on deck when Nordic Star calls you by DSC on channel 06. Acknowledge the call as unable to comply, with the reason busy, so that it knows you received it and why you cannot talk, and stay on channel 16.',
+        'You are entering a narrow harbour and need all hands on deck when Nordic Star calls you by DSC, proposing channel 77 for a talk. Acknowledge the call as unable to comply, with the reason busy, so that it knows you received it and why you cannot talk, and stay on channel 16.',
         'Correct: the caller knows you heard it and why you cannot talk now.',
-        'The exercise failed. Nordic Star''s call wanted an acknowledgement unable to comply, with the reason busy, and the radio kept on channel 16. Able to comply promises a talk on channel 06 that you cannot hold now.'),
+        'The exercise failed. Nordic Star''s call wanted an acknowledgement unable to comply, with the reason busy, and the radio kept on channel 16. Able to comply promises a talk on channel 77 that you cannot hold now.'),
     (7, 2, 'Contestar una llamada: «no puedo cumplir»',
         'Estás entrando en puerto y no puedes hablar. Díselo a Nordic Star por LSD.',
-        'Estás entrando en un puerto estrecho y necesitas a toda la tripulación en cubierta cuando Nordic Star te llama por LSD para el canal 06. Acusa recibo con «no puedo cumplir» y el motivo ocupado, para que sepa que la recibiste y por qué no puedes hablar, y permanece en el canal 16.',
+        'Estás entrando en un puerto estrecho y necesitas a toda la tripulación en cubierta cuando Nordic Star te llama por LSD y propone el canal 77 para hablar. Acusa recibo con «no puedo cumplir» y el motivo ocupado, para que sepa que la recibiste y por qué no puedes hablar, y permanece en el canal 16.',
         'Correcto: quien llama sabe que la oíste y por qué no puedes hablar ahora.',
-        'La situación no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir», con el motivo ocupado, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 06 que ahora no puedes mantener.');
+        'La situación no se ha superado. La llamada de Nordic Star pedía un acuse «no puedo cumplir», con el motivo ocupado, y el VHF en el canal 16. «Puedo cumplir» promete una conversación en el canal 77 que ahora no puedes mantener.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (7, 0, 0, 1, 'Read the briefing and press Start'),
     (7, 1, 0, 1, 'Keep watch on channel 16'),
@@ -211,13 +211,13 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (9, 1, 'Distress alert with the DISTRESS key',
         'Sudden flooding: send a distress alert at once, then the MAYDAY by voice.',
-        'Water is pouring in and the yacht is sinking fast: there is no time to choose the nature of distress. Lift the cover and hold the DISTRESS key until the alert goes. When Coast Radio acknowledges it, send your MAYDAY by voice on channel 16: your name, MMSI, position, what is happening and what help you need.',
-        'Well done: alert, acknowledgement and MAYDAY in the right order. Help is on its way.',
+        'Water is pouring in and the yacht is sinking fast: there is no time to choose the nature of distress. Lift the cover and hold the DISTRESS key until the alert goes. Then send your MAYDAY by voice on channel 16 at once, without waiting for an acknowledgement: your name, MMSI, position, what is happening and what help you need.',
+        'Well done: the alert, then the MAYDAY by voice at once, and Coast Radio has answered. Help is on its way.',
         'The exercise failed. Hold the DISTRESS key for the alert; the voice MAYDAY follows on channel 16.'),
     (9, 2, 'Alerta de socorro con la tecla DISTRESS',
         'Vía de agua repentina: envía una alerta de socorro enseguida y luego el MAYDAY por voz.',
-        'Entra mucha agua y el yate se hunde deprisa: no hay tiempo de elegir la naturaleza del peligro. Levanta la tapa y mantén pulsada la tecla DISTRESS hasta que salga la alerta. Cuando Coast Radio acuse recibo, transmite tu MAYDAY por voz en el canal 16: nombre, MMSI, posición, qué ocurre y qué ayuda necesitas.',
-        'Bien hecho: alerta, acuse de recibo y MAYDAY en el orden correcto. La ayuda está en camino.',
+        'Entra mucha agua y el yate se hunde deprisa: no hay tiempo de elegir la naturaleza del peligro. Levanta la tapa y mantén pulsada la tecla DISTRESS hasta que salga la alerta. Después transmite enseguida tu MAYDAY por voz en el canal 16, sin esperar al acuse de recibo: nombre, MMSI, posición, qué ocurre y qué ayuda necesitas.',
+        'Bien hecho: la alerta y enseguida el MAYDAY por voz, y Coast Radio ha contestado. La ayuda está en camino.',
         'La situación no se ha superado. Mantén la tecla DISTRESS para la alerta; el MAYDAY por voz sigue en el canal 16.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (9, 0, 0, 1, 'Read the briefing and press Start'),
@@ -340,22 +340,22 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 -- Scenario 15: Scanning the working channels.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (15, 1, 'Scanning the working channels',
-        'Tag channels 06 and 72, close the squelch and scan them.',
-        'Your friends use channels 06 and 72. Tag exactly those two channels, close the squelch so that the scan can stop on a signal, and start a normal scan. Then stop the scan and return to channel 16.',
+        'Tag channels 08 and 72, close the squelch and scan them.',
+        'Your friends use channels 08 and 72. Tag exactly those two channels, close the squelch so that the scan can stop on a signal, and start a normal scan. Then stop the scan and return to channel 16.',
         'Good: a scan only helps with the squelch closed and the right channels tagged.',
-        'Time is up. Tag only 06 and 72, turn the squelch up, then press SCAN.'),
+        'Time is up. Tag only 08 and 72, turn the squelch up, then press SCAN.'),
     (15, 2, 'Barrido de los canales de trabajo',
-        'Marca los canales 06 y 72, cierra el silenciador y recórrelos con un barrido.',
-        'Tus amigos usan los canales 06 y 72. Marca exactamente esos dos canales, cierra el silenciador para que el barrido pueda detenerse en una señal y empieza un barrido normal. Después detenlo y vuelve al canal 16.',
+        'Marca los canales 08 y 72, cierra el silenciador y recórrelos con un barrido.',
+        'Tus amigos usan los canales 08 y 72. Marca exactamente esos dos canales, cierra el silenciador para que el barrido pueda detenerse en una señal y empieza un barrido normal. Después detenlo y vuelve al canal 16.',
         'Bien: el barrido solo sirve con el silenciador cerrado y los canales correctos marcados.',
-        'Se acabó el tiempo. Marca solo 06 y 72, sube el silenciador y pulsa SCAN.');
+        'Se acabó el tiempo. Marca solo 08 y 72, sube el silenciador y pulsa SCAN.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (15, 0, 0, 1, 'Read the briefing and press Start'),
-    (15, 1, 0, 1, 'Scan channels 06 and 72 only'),
+    (15, 1, 0, 1, 'Scan channels 08 and 72 only'),
     (15, 2, 0, 1, 'Stop the scan'),
     (15, 2, 1, 1, 'Return to channel 16'),
     (15, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
-    (15, 1, 0, 2, 'Haz un barrido solo de los canales 06 y 72'),
+    (15, 1, 0, 2, 'Haz un barrido solo de los canales 08 y 72'),
     (15, 2, 0, 2, 'Detén el barrido'),
     (15, 2, 1, 2, 'Vuelve al canal 16');
 
@@ -402,23 +402,23 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 -- Scenario 18: Low power for a short range.
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (18, 1, 'Low power for a short range',
-        'Talk to a yacht close by on channel 06 with low power.',
-        'Albatros is only a few hundred metres away and wants to talk on channel 06. Use no more power than you need: go to channel 06, set low power (1 W), listen and answer.',
+        'Talk to a yacht close by on channel 08 with low power.',
+        'Albatros is only a few hundred metres away and wants to talk on channel 08. Use no more power than you need: go to channel 08, set low power (1 W), listen and answer.',
         'Good: low power keeps a short exchange from blocking the channel for others far away.',
-        'The exercise failed. Stay on channel 06 with low power while you talk.'),
+        'The exercise failed. Stay on channel 08 with low power while you talk.'),
     (18, 2, 'Baja potencia a corta distancia',
-        'Habla con un yate cercano en el canal 06 con baja potencia.',
-        'Albatros está a pocos cientos de metros y quiere hablar por el canal 06. No uses más potencia de la necesaria: pasa al canal 06, pon baja potencia (1 W), escucha y contesta.',
+        'Habla con un yate cercano en el canal 08 con baja potencia.',
+        'Albatros está a pocos cientos de metros y quiere hablar por el canal 08. No uses más potencia de la necesaria: pasa al canal 08, pon baja potencia (1 W), escucha y contesta.',
         'Bien: la baja potencia evita que una conversación corta ocupe el canal a otros más lejos.',
-        'La situación no se ha superado. Permanece en el canal 06 con baja potencia mientras hablas.');
+        'La situación no se ha superado. Permanece en el canal 08 con baja potencia mientras hablas.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (18, 0, 0, 1, 'Read the briefing and press Start'),
-    (18, 1, 0, 1, 'Channel 06 on low power'),
+    (18, 1, 0, 1, 'Channel 08 on low power'),
     (18, 2, 0, 1, 'Listen to Albatros to the end'),
     (18, 2, 1, 1, 'Answer Albatros'),
     (18, 2, 2, 1, 'Keep low power'),
     (18, 0, 0, 2, 'Lee las instrucciones y pulsa Comenzar'),
-    (18, 1, 0, 2, 'Canal 06 en baja potencia'),
+    (18, 1, 0, 2, 'Canal 08 en baja potencia'),
     (18, 2, 0, 2, 'Escucha a Albatros hasta el final'),
     (18, 2, 1, 2, 'Contesta a Albatros'),
     (18, 2, 2, 2, 'Mantén la baja potencia');
@@ -451,12 +451,12 @@ INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) V
 INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, TxtOK, TxtError) VALUES
     (20, 1, 'Container adrift: your safety call',
         'Warn all ships about a danger to navigation you have sighted.',
-        'Dead ahead floats a large container, barely awash: a danger to every vessel in the area. Send an all-ships DSC call of safety priority announcing channel 13, the channel for navigation safety between ships, then give the warning by voice on channel 13: SECURITE three times, all stations three times, this is Aurora, what you saw and where, out.',
+        'Dead ahead floats a large container, barely awash: a danger to every vessel in the area. Send an all-ships DSC call of safety priority announcing channel 13, the channel for navigation safety between ships, then give the warning by voice on channel 13: SECURITE three times, all stations three times, this is Aurora, what you saw and where, out. The DSC call is your announcement: the warning is not read on channel 16.',
         'Well done: other vessels now know where the container is.',
         'The exercise failed. A danger to navigation is announced with an all-ships call of safety priority.'),
     (20, 2, 'Contenedor a la deriva: tu llamada de seguridad',
         'Avisa a todos los buques de un peligro para la navegación que has avistado.',
-        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad que anuncie el canal 13, el de seguridad de la navegación entre buques, y da después el aviso por voz en el canal 13: SECURITE tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto.',
+        'Justo por la proa flota un gran contenedor, casi a ras de agua: un peligro para todos los buques de la zona. Envía una llamada LSD a todos los buques de prioridad seguridad que anuncie el canal 13, el de seguridad de la navegación entre buques, y da después el aviso por voz en el canal 13: SECURITE tres veces, a todas las estaciones tres veces, aquí Aurora, qué viste y dónde, corto. La llamada LSD es tu anuncio: el aviso no se lee en el canal 16.',
         'Bien hecho: los demás buques saben ya dónde está el contenedor.',
         'La situación no se ha superado. Un peligro para la navegación se anuncia con una llamada a todos los buques de prioridad seguridad.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
@@ -545,8 +545,8 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (2, 2, 2, 'Con una llamada de rutina a todos los buques', 0),
     (2, 3, 2, 'Contando en voz alta en el canal 16', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
-    (3, 1, 'Nordic Star proposed channel 06 and you cannot talk now. What do you send?'),
-    (3, 2, 'Nordic Star propuso el canal 06 y ahora no puedes hablar. ¿Qué envías?');
+    (3, 1, 'Nordic Star proposed channel 77 and you cannot talk now. What do you send?'),
+    (3, 2, 'Nordic Star propuso el canal 77 y ahora no puedes hablar. ¿Qué envías?');
 INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, Correct) VALUES
     (3, 0, 1, 'An acknowledgement unable to comply, with its reason', 1),
     (3, 1, 1, 'Nothing: the call will go away by itself', 0),
@@ -569,16 +569,16 @@ INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, 
     (4, 2, 2, 'De un buque en peligro al sur del puerto', 0),
     (4, 3, 2, 'De que el canal 16 está fuera de servicio', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
-    (5, 1, 'After the coast station acknowledged your distress alert, what came next?'),
-    (5, 2, 'Después de que la estación costera acusara recibo de tu alerta de socorro, ¿qué siguió?');
+    (5, 1, 'Your DSC distress alert has gone out. What comes next, without waiting for an acknowledgement?'),
+    (5, 2, 'Tu alerta de socorro LSD ya ha salido. ¿Qué sigue, sin esperar al acuse de recibo?');
 INSERT INTO ScenarioOptions (IdScenarioQuestion, OptionOrder, IdLanguage, Text, Correct) VALUES
     (5, 0, 1, 'The MAYDAY message by voice on channel 16', 1),
     (5, 1, 1, 'A second distress alert at once', 0),
-    (5, 2, 1, 'A routine call to the coast station', 0),
+    (5, 2, 1, 'Silence until a coast station acknowledges the alert', 0),
     (5, 3, 1, 'Switching the radio off to save the battery', 0),
     (5, 0, 2, 'El mensaje MAYDAY por voz en el canal 16', 1),
     (5, 1, 2, 'Una segunda alerta de socorro enseguida', 0),
-    (5, 2, 2, 'Una llamada de rutina a la estación costera', 0),
+    (5, 2, 2, 'Silencio hasta que una estación costera acuse recibo de la alerta', 0),
     (5, 3, 2, 'Apagar el equipo para ahorrar batería', 0);
 INSERT INTO ScenarioQuestions (IdScenarioQuestion, IdLanguage, Title) VALUES
     (6, 1, 'Why did you key the position in by hand?'),
