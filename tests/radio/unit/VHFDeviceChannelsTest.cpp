@@ -82,7 +82,7 @@ namespace {
         vhf->channels().setChannel("99");
         vhf->channels().updateChannelInterface();
         EXPECT_EQ(channel(), "none");
-        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "no");
+        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "--") << "no number, in any language";
         vhf->channels().channelUp();
         EXPECT_EQ(channel(), keys.front());
         vhf->channels().setChannel("99");
