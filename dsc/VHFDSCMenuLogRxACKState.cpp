@@ -95,7 +95,8 @@ void VHFDSCMenuLogRxACKState::EntClickDown()
     }
     switch (screen->currentOption()) {
     case 1:
-        ChannelKeying::answerAsShown(*screen, replyTable(), vhf.channels().currentChannelsTable(), [this] { send(); }, [this] { startChannelKeying(); });
+        ChannelKeying::answerAsShown(
+            *screen, replyTable(), vhf.channels().currentChannelsTable(), [this] { send(); }, [this] { startChannelKeying(); });
         break;
     case 2:
         startChannelKeying();

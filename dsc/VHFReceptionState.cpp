@@ -160,7 +160,8 @@ void VHFReceptionState::entRxAble()
         return;
     switch (screen->currentOption()) {
     case 1:
-        ChannelKeying::answerAsShown(*screen, coastRuleTable(), vhf.channels().currentChannelsTable(), [this] { answerAble(); }, [this] { startChannelKeying(); });
+        ChannelKeying::answerAsShown(
+            *screen, coastRuleTable(), vhf.channels().currentChannelsTable(), [this] { answerAble(); }, [this] { startChannelKeying(); });
         break;
     case 2:
         vhf.display().show(vhf.screens().displayDeniedReason);
