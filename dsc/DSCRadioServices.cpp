@@ -71,6 +71,13 @@ std::string DSCRadioServices::callerName(DSCMessage const& message) const
     return VHFDeviceDSC::findName(m_radio.MMSIAgenda().getAgenda(), message.mmsiEmitter());
 }
 
+std::string DSCRadioServices::groupName(DSCMessage const& message) const
+{
+    if (message.addressee().addresseeType() != DSCMessages::Addressees::AddresseeType::GROUP)
+        return {};
+    return VHFDeviceDSC::findName(m_radio.MMSIAgenda().getAgenda(), message.addressee().addressee());
+}
+
 void DSCRadioServices::showReceivedCallScreen(Display* screen)
 {
     m_radio.display().setDisplay(screen);
@@ -109,7 +116,7 @@ void DSCRadioServices::trafficMessagesProcessor(MessagePtr message)
         if (message->isDistress() || message->isDistressRelay() || message->isDistressCancel())
             screen->loadDisplay(message, callerName(*message));
         else
-            screen->loadDisplayOthers(message, callerName(*message));
+            screen->loadDisplayOthers(message, callerName(*message), groupName(*message));
     }
     enterReception(message);
     startCallAlarm();
@@ -174,11 +181,10 @@ void DSCRadioServices::automaticACKMessagesProcessor(MessagePtr message)
 void DSCRadioServices::individualACKMessagesProcessor(MessagePtr message)
 {
     m_radio.changeState(VHFStateEvents::VHFONEVENT);
-    // An answer that proposes no working channel leaves the radio where it is.
-    if (!noChannel(message->subSequentChannel())) {
-        m_radio.channels().setChannel(message->subSequentChannel()->channelNumber());
-        m_radio.channels().updateChannelInterface();
-    }
+    // An answer that proposes no working channel, or one the plan in use lacks, leaves the radio
+    // where it is.
+    if (!noChannel(message->subSequentChannel()))
+        m_radio.channels().tuneWorkingChannel(message->subSequentChannel()->channelNumber());
     m_radio.display().show(m_radio.screens().displayMain);
     if (m_radio.screens().displayMain)
         m_radio.screens().displayMain->showIndividualACK(message, callerName(*message));

@@ -52,6 +52,8 @@ public:
 private:
     // The caller's address-book name, for the screens that name him.
     std::string callerName(DSCMessages::DSCMessage const& message) const;
+    // The address-book name of the group a group call is addressed to; empty for any other call.
+    std::string groupName(DSCMessages::DSCMessage const& message) const;
     // A received-call screen takes the display: the fixed screen's channel indicators make way.
     void showReceivedCallScreen(Display* screen);
     void startCallAlarm();

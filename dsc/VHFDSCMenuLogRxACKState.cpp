@@ -40,16 +40,18 @@ ChannelsTable const& VHFDSCMenuLogRxACKState::replyTable() const
     return vhf.dsc().isCoastalDevice() || isCoastalReceiver() ? vhf.channels().channelsShipCoastal : vhf.channels().channelsShipShip;
 }
 
-bool VHFDSCMenuLogRxACKState::isValidChannel()
+bool VHFDSCMenuLogRxACKState::isValidChannel() { return checkKeyedChannel() == ChannelKeying::Check::Valid; }
+
+ChannelKeying::Check VHFDSCMenuLogRxACKState::checkKeyedChannel()
 {
     auto* screen = _device()->screens().displayRxMemoryACK.get();
     if (!screen || !message)
-        return false;
-    auto channel = replyTable().getChannel(screen->getChannel());
-    if (!channel)
-        return false;
-    message->subSequentChannel(channel);
-    return true;
+        return ChannelKeying::Check::Invalid;
+    std::string const keyed = screen->getChannel();
+    auto const result = ChannelKeying::check(keyed, replyTable(), _device()->channels().currentChannelsTable());
+    if (result == ChannelKeying::Check::Valid)
+        message->subSequentChannel(replyTable().getChannel(keyed));
+    return result;
 }
 
 void VHFDSCMenuLogRxACKState::MenuDSCClickDown() { DSCMenuSteps::leaveByDSCKey(*_device()); }
@@ -78,7 +80,7 @@ void VHFDSCMenuLogRxACKState::startChannelKeying() { ChannelKeying::start(_devic
 
 void VHFDSCMenuLogRxACKState::keyChannelDigit()
 {
-    ChannelKeying::enter(_device()->screens().displayRxMemoryACK.get(), isModifyingCh, [this] { return isValidChannel(); });
+    ChannelKeying::enter(_device()->screens().displayRxMemoryACK.get(), isModifyingCh, [this] { return checkKeyedChannel(); });
 }
 
 void VHFDSCMenuLogRxACKState::EntClickDown()
@@ -93,10 +95,8 @@ void VHFDSCMenuLogRxACKState::EntClickDown()
     }
     switch (screen->currentOption()) {
     case 1:
-        if (ChannelKeying::canSendAsShown(*screen, replyTable()))
-            send();
-        else
-            startChannelKeying();
+        ChannelKeying::answerAsShown(
+            *screen, replyTable(), vhf.channels().currentChannelsTable(), [this] { send(); }, [this] { startChannelKeying(); });
         break;
     case 2:
         startChannelKeying();
@@ -122,10 +122,7 @@ void VHFDSCMenuLogRxACKState::send()
     vhf.dsc().sendMessage(sent);
     vhf.logs().txMemoryOthersMessages.emplace_back(sent);
     // A channel the plan in use lacks leaves the radio where it is.
-    if (vhf.channels().currentChannelsTable() && vhf.channels().currentChannelsTable()->getChannel(channel)) {
-        vhf.channels().setChannel(channel);
-        vhf.channels().updateChannelInterface();
-    }
+    vhf.channels().tuneWorkingChannel(channel);
     vhf.display().show(vhf.screens().displayMain);
     vhf.changeState(VHFStateEvents::VHFONEVENT);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsc/ChannelKeying.h"
 #include "radio/model/ACKDSCMessage.h"
 #include "radio/model/ChannelsTable.h"
 #include "radio/states/VHFActiveState.h"
@@ -24,8 +25,10 @@ public:
     void DownClickDown() override;
 
     // The two digits keyed are a channel of the reply's table (ship-to-coast when this radio is a coast
-    // station's or the caller is one, MMSI beginning "00"; else ship-to-ship); it becomes the reply's.
+    // station's or the caller is one, MMSI beginning "00"; else ship-to-ship) that the plan in use
+    // holds too; it becomes the reply's.
     bool isValidChannel();
+    ChannelKeying::Check checkKeyedChannel();
     bool isCoastalReceiver() const;
     // The reply goes from the MMSI that was called to the caller.
     void invertEmiterReceptor();

@@ -99,8 +99,10 @@ void VHFDSCResumeCallState::sendCall()
         return;
     vhf.logs().txMemoryOthersMessages.emplace_back(sending);
     auto const& channel = sending->subSequentChannel();
-    if (channel && channel->channelNumber() != "none" && !isTestMessage())
-        vhf.channels().setChannel(channel->channelNumber());
+    // The radio follows the working channel it proposed, unless the plan in use lacks it (the lists
+    // offered are the international plan's).
+    if (channel && !isTestMessage())
+        vhf.channels().tuneWorkingChannel(channel->channelNumber());
     vhf.display().show(vhf.screens().displayMain);
     vhf.display().resetAllDisplays();
     AddresseeType const type = sending->addressee().addresseeType();

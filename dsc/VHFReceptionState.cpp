@@ -4,6 +4,7 @@
 #include "dsc/DSCMenuSteps.h"
 #include "dsc/screens/DSCScreens.h"
 #include "radio/model/ACKDSCMessage.h"
+#include "radio/model/DistressMessage.h"
 #include "radio/screens/DisplayMain.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
@@ -57,16 +58,18 @@ ChannelsTable const& VHFReceptionState::coastRuleTable() const
     return isCoastalReceiver() ? vhf.channels().channelsShipCoastal : vhf.channels().channelsShipShip;
 }
 
-bool VHFReceptionState::isValidChannel()
+bool VHFReceptionState::isValidChannel() { return checkKeyedChannel() == ChannelKeying::Check::Valid; }
+
+ChannelKeying::Check VHFReceptionState::checkKeyedChannel()
 {
     auto* screen = _device()->screens().displayRxAble.get();
     if (!screen)
-        return false;
+        return ChannelKeying::Check::Invalid;
     ChannelsTable const& table = coastRuleTable();
-    if (!table.getChannel(screen->getChannel()))
-        return false;
-    currentChannelTable = &table;
-    return true;
+    auto const result = ChannelKeying::check(screen->getChannel(), table, _device()->channels().currentChannelsTable());
+    if (result == ChannelKeying::Check::Valid)
+        currentChannelTable = &table;
+    return result;
 }
 
 VHFMessageContainer VHFReceptionState::addToMessageContainer(MessagePtr message) { return VHFMessageContainer(std::move(message)); }
@@ -81,13 +84,19 @@ ChannelsTable::ChannelPtr VHFReceptionState::answerChannel() const
 
 void VHFReceptionState::tuneWorkingChannel(std::string const& number)
 {
-    VHFDevice& vhf = *_device();
     // A call without a working channel (or with one the plan lacks) leaves the radio where it is
     // rather than on a dead channel.
-    if (number == DisplayDSCRxAble::kNoChannel || !vhf.channels().currentChannelsTable() || !vhf.channels().currentChannelsTable()->getChannel(number))
-        return;
-    vhf.channels().setChannel(number);
-    vhf.channels().updateChannelInterface();
+    _device()->channels().tuneWorkingChannel(number);
+}
+
+std::string VHFReceptionState::trafficChannel(std::string const& shown) const
+{
+    // Distress traffic follows on 16: an alert, relay or cancellation that names no working channel,
+    // or one the plan in use lacks, takes the radio there.
+    bool const distress = _receviedMessage && DSCMessages::DistressMessage::isDistressFamily(*_receviedMessage);
+    if (distress && !_device()->channels().planHolds(shown))
+        return "16";
+    return shown;
 }
 
 void VHFReceptionState::backToMain()
@@ -136,7 +145,7 @@ void VHFReceptionState::startChannelKeying() { ChannelKeying::start(_device()->s
 
 void VHFReceptionState::keyChannelDigit()
 {
-    ChannelKeying::enter(_device()->screens().displayRxAble.get(), isModifyingCh, [this] { return isValidChannel(); });
+    ChannelKeying::enter(_device()->screens().displayRxAble.get(), isModifyingCh, [this] { return checkKeyedChannel(); });
 }
 
 void VHFReceptionState::entRxAble()
@@ -151,10 +160,8 @@ void VHFReceptionState::entRxAble()
         return;
     switch (screen->currentOption()) {
     case 1:
-        if (ChannelKeying::canSendAsShown(*screen, coastRuleTable()))
-            answerAble();
-        else
-            startChannelKeying();
+        ChannelKeying::answerAsShown(
+            *screen, coastRuleTable(), vhf.channels().currentChannelsTable(), [this] { answerAble(); }, [this] { startChannelKeying(); });
         break;
     case 2:
         vhf.display().show(vhf.screens().displayDeniedReason);
@@ -224,8 +231,15 @@ void VHFReceptionState::entRxTraffic()
         return;
     MessagePtr const message = _receviedMessage;
     switch (screen->currentOption()) {
-    case 1:
-        tuneWorkingChannel(screen->getSubSequentChannel());
+    case 1: {
+        std::string const channel = trafficChannel(screen->getSubSequentChannel());
+        // A working channel the plan in use lacks is not followed: the screen says so and stays,
+        // for the trainee to decline or to leave.
+        if (!ReceivedCallTexts::isNoChannel(channel) && !vhf.channels().planHolds(channel)) {
+            screen->channelNotInPlan();
+            return;
+        }
+        tuneWorkingChannel(channel);
         backToMain();
         if (vhf.screens().displayMain && message) {
             if (message->isDistress() || message->isDistressCancel())
@@ -241,6 +255,7 @@ void VHFReceptionState::entRxTraffic()
         if (vhf.trafficConditionDLG)
             vhf.trafficConditionDLG(true);
         break;
+    }
     case 2:
         backToMain();
         if (vhf.trafficConditionDLG)
@@ -258,7 +273,7 @@ void VHFReceptionState::entRxACK()
     if (!screen)
         return;
     MessagePtr const message = _receviedMessage;
-    std::string const channel = screen->getSubSequentChannel();
+    std::string const channel = trafficChannel(screen->getSubSequentChannel());
     switch (screen->currentOption()) {
     case 1:
         tuneWorkingChannel(channel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsc/ChannelKeying.h"
 #include "radio/model/ChannelsTable.h"
 #include "radio/model/DSCMessage.h"
 #include "radio/model/VHFMessageContainer.h"
@@ -33,7 +34,7 @@ public:
     // channel, and starts the answer afresh (no channel keying left over from an earlier call).
     void receivedMessage(MessagePtr message);
 
-    // The two digits keyed are a channel of the table the coast rule chooses.
+    // The two digits keyed are a channel of the table the coast rule chooses, and of the plan in use.
     bool isValidChannel();
     // The radio plays a coast station, or the caller is one (MMSI beginning "00").
     bool isCoastalReceiver() const;
@@ -62,6 +63,12 @@ private:
     ChannelsTables::ChannelsTable::ChannelPtr answerChannel() const;
     // Tunes a working channel the plan holds; "none" or an unknown number leaves the radio where it is.
     void tuneWorkingChannel(std::string const& number);
+    // The keyed channel checked against the coast rule's table and the plan in use; a valid one
+    // becomes the answer's table.
+    ChannelKeying::Check checkKeyedChannel();
+    // The channel a traffic or relay screen's go-to takes the radio to: the one shown, or 16 for a
+    // distress-family call whose channel the plan in use does not hold (none included).
+    std::string trafficChannel(std::string const& shown) const;
     void backToMain();
 
     ChannelsTables::ChannelsTable m_emptyTable;

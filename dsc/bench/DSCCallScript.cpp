@@ -6,6 +6,7 @@
 #include "radio/model/ACKDistressRelayMessage.h"
 #include "radio/model/ACKPosRequestMessage.h"
 #include "radio/model/ACKTestMessage.h"
+#include "radio/model/ChannelsTableINT.h"
 #include "radio/model/Decimal.h"
 #include "radio/model/DistressCancelMessage.h"
 #include "radio/model/DistressRelayMessage.h"
@@ -129,9 +130,14 @@ std::shared_ptr<DSCMessage> DSCCallScript::parse(std::vector<std::string> const&
             if (value == "none") {
                 message->subSequentChannel(nullptr);
             } else {
+                // Other stations name the channels of the international plan, which the radio's
+                // current plan may lack (02 in the USA plan).
+                static ChannelsTables::ChannelsTableINT const international;
                 auto channel = plan.getChannel(value);
                 if (!channel)
-                    fail("no channel " + value + " in the current plan");
+                    channel = international.getChannel(value);
+                if (!channel)
+                    fail("no channel " + value + " in the current plan nor the international one");
                 message->subSequentChannel(channel);
             }
         } else if (key == "mode") {

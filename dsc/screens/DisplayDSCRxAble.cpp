@@ -9,7 +9,7 @@
 namespace Simulation::VHF {
 
 namespace {
-    constexpr std::array<ScreenText, 11> kTexts { {
+    constexpr std::array<ScreenText, 12> kTexts { {
         { "Title", "DSCRxAbleTitlelbl" },
         { "LabelSetCallType", "DSCCallTypeCaptionlbl" },
         { "LabelSetIdShip", "DSCRxFromCaptionlbl" },
@@ -17,6 +17,7 @@ namespace {
         { "LabelSetCategory", "DSCRxCategoryCaptionlbl" },
         { "LabelSetChTraffic", "DSCCallWorkingCaptionlbl" },
         { "LabelInvalidCh", "DSCRxInvalidChannellbl" },
+        { "LabelNotInPlan", "DSCRxNotInPlanlbl" },
         { "LabelAble", "DSCRxAblelbl" },
         { "LabelUnable", "DSCRxUnablelbl" },
         { "LabelChange", "DSCRxChangeChannellbl" },
@@ -42,6 +43,7 @@ void DisplayDSCRxAble::loadDisplay(MessagePtr const& message, std::string const&
     setLabelText(LabelCategory, ReceivedCallTexts::category(message->category()));
     setLabelText(LabelChTraffic, ReceivedCallTexts::workingChannel(*message));
     setLabelActive(LabelInvalidCh, false);
+    hideChannelNotInPlan();
 }
 
 }

@@ -77,10 +77,19 @@ std::string ReceivedCallTexts::distressAckCategory(DSCMessages::DistressMessage 
 
 std::string ReceivedCallTexts::workingChannel(DSCMessage const& message)
 {
-    // A call that proposes no working channel shows none, never an empty field.
+    // A call that proposes no working channel shows none in the language in use, never an empty
+    // field nor the channel's record name.
     auto const& channel = message.subSequentChannel();
-    return channel ? channel->channelNumber() : std::string("none");
+    return !channel || channel->channelNumber() == kNoChannelNumber ? noChannel() : channel->channelNumber();
 }
+
+std::string ReceivedCallTexts::noChannel()
+{
+    std::string text = screenLabel("DSCNoChannellbl");
+    return text.empty() ? std::string(kNoChannelNumber) : text;
+}
+
+bool ReceivedCallTexts::isNoChannel(std::string const& shown) { return shown == kNoChannelNumber || shown == noChannel(); }
 
 std::string ReceivedCallTexts::distressTime(DSCMessages::DistressMessage const& message)
 {

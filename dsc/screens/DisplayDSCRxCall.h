@@ -15,7 +15,7 @@ enum class DSCMessageCategory;
 namespace Simulation::VHF {
 
 // What the received-call screens write alike: the sender line, the category, the call type of an
-// addressee and the working channel ("none" when the call proposes none).
+// addressee and the working channel (none, in the language in use, when the call proposes none).
 struct ReceivedCallTexts {
     // The sender's MMSI, a blank and the shortened address-book name in brackets (nothing after the
     // blank when the sender is not in the book).
@@ -32,7 +32,14 @@ struct ReceivedCallTexts {
     static std::string ackCategory(DSCMessages::ACKDSCMessage const& message);
     // A distress acknowledgement's: "ack distress" and the nature of distress.
     static std::string distressAckCategory(DSCMessages::DistressMessage const& message);
+    // The number of the working channel proposed, or noChannel().
     static std::string workingChannel(DSCMessages::DSCMessage const& message);
+    // "none" in the language in use: how every screen shows a call without a working channel.
+    static std::string noChannel();
+    // Whether a channel field reads none (in the language in use, or as the channel's record name).
+    static bool isNoChannel(std::string const& shown);
+    // The record name of the none channel.
+    static constexpr char const* kNoChannelNumber = "none";
     // "88:88" for an unknown time, and for an alert that carries none.
     static std::string distressTime(DSCMessages::DistressMessage const& message);
 };

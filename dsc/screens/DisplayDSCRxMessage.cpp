@@ -115,6 +115,9 @@ void DisplayDSCRxMessage::loadDisplayOthers(MessageList const& list, ItemList co
     showShipInDistress(false);
     if (message->addressee().addresseeType() == AddresseeType::ALLSHIPS)
         showAddressee(false);
+    else if (message->addressee().addresseeType() == AddresseeType::GROUP)
+        // A call to one of the radio's groups names the group, as the call's own screen does.
+        setLabelText(LabelTo, ReceivedCallTexts::senderLine(message->addressee().addressee(), findName(MMSIAgenda, message->addressee().addressee())));
     else
         setLabelText(LabelTo, message->addressee().addressee());
     if (message->isAck()) {

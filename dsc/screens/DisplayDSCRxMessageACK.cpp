@@ -9,13 +9,14 @@
 namespace Simulation::VHF {
 
 namespace {
-    constexpr std::array<ScreenText, 10> kTexts { {
+    constexpr std::array<ScreenText, 11> kTexts { {
         { "Title", "DSCLogACKTitlelbl" },
         { "LabelSetId", "DSCRxFromCaptionlbl" },
         { "LabelSetTo", "DSCCallToCaptionlbl" },
         { "LabelSetCategory", "DSCRxCategoryCaptionlbl" },
         { "LabelSetChTraffic", "DSCCallWorkingCaptionlbl" },
         { "LabelInvalidCh", "DSCRxInvalidChannellbl" },
+        { "LabelNotInPlan", "DSCRxNotInPlanlbl" },
         { "LabelHint", "DSCEntryHintlbl" },
         { "LabelSend", "DSCLogACKSendlbl" },
         { "LabelChange", "DSCRxChangeChannellbl" },
@@ -39,6 +40,7 @@ void DisplayDSCRxMessageACK::loadDisplay(std::shared_ptr<DSCMessages::DSCMessage
     setLabelText(labelCategory, ReceivedCallTexts::category(message->category()));
     setLabelText(labelChTraffic, ReceivedCallTexts::workingChannel(*message));
     setLabelActive(labelInvalidCh, false);
+    hideChannelNotInPlan();
 }
 
 }

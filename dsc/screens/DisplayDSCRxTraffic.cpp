@@ -1,5 +1,6 @@
 #include "dsc/screens/DisplayDSCRxTraffic.h"
 
+#include "dsc/screens/BannerBlink.h"
 #include "dsc/screens/ScreenTexts.h"
 #include "radio/model/DistressRelayMessage.h"
 
@@ -11,7 +12,7 @@ using DSCMessages::DistressMessage;
 using DSCMessages::DistressRelayMessage;
 
 namespace {
-    constexpr std::array<ScreenText, 11> kTexts { {
+    constexpr std::array<ScreenText, 12> kTexts { {
         { "Title", "DSCRxTrafficTitlelbl" },
         { "LabelSetCallType", "DSCCallTypeCaptionlbl" },
         { "LabelSetIdShip", "DSCRxFromCaptionlbl" },
@@ -23,17 +24,43 @@ namespace {
         { "labelSetLongitude", "DSCRxLongitudeCaptionlbl" },
         { "LabelAccept", "DSCRxGoToChannellbl" },
         { "LabelDecline", "DSCRxDeclinelbl" },
+        { "LabelNotInPlan", "DSCRxNotInPlanlbl" },
     } };
+
+    constexpr char const* kNotInPlanBanner = "LabelNotInPlan";
+    constexpr double kBlinkStep = 0.3;
+    constexpr int kBlinkSteps = 5;
 }
 
 DisplayDSCRxTraffic::DisplayDSCRxTraffic() { _numberOfOptions = 2; }
 
 void DisplayDSCRxTraffic::onEnable() { applyScreenTexts(gameObject(), kTexts); }
 
+void DisplayDSCRxTraffic::describe(Engine::Description& out) const
+{
+    DisplayDSCRxCall::describe(out);
+    auto* banner = screenObject(gameObject(), kNotInPlanBanner);
+    out.emplace_back("notInPlan", banner && banner->activeSelf() ? "shown" : "hidden");
+}
+
+void DisplayDSCRxTraffic::channelNotInPlan()
+{
+    if (auto* banner = screenObject(gameObject(), kNotInPlanBanner))
+        startRoutine("notInPlanBlink", blinkBanner(banner->ref(), kBlinkSteps, kBlinkStep));
+}
+
+void DisplayDSCRxTraffic::hideChannelNotInPlan()
+{
+    stopRoutine("notInPlanBlink");
+    if (auto* banner = screenObject(gameObject(), kNotInPlanBanner))
+        banner->setActive(false);
+}
+
 void DisplayDSCRxTraffic::loadDisplay(MessagePtr const& message, std::string const& name)
 {
     if (!message || !DistressMessage::isDistressFamily(*message))
         return;
+    hideChannelNotInPlan();
     auto const& distress = static_cast<DistressMessage const&>(*message);
     if (message->isDistressRelay()) {
         auto const& relay = static_cast<DistressRelayMessage const&>(*message);
@@ -53,15 +80,17 @@ void DisplayDSCRxTraffic::loadDisplay(MessagePtr const& message, std::string con
     fillDistress(distress);
 }
 
-void DisplayDSCRxTraffic::loadDisplayOthers(MessagePtr const& message, std::string const& name)
+void DisplayDSCRxTraffic::loadDisplayOthers(MessagePtr const& message, std::string const& name, std::string const& addresseeName)
 {
     if (!message)
         return;
+    hideChannelNotInPlan();
     setLabelText(labelCallType, ReceivedCallTexts::addresseeType(*message));
     setLabelText(labelIdShip, ReceivedCallTexts::senderLine(message->mmsiEmitter(), name));
     showShipInDistress(false);
     showAddressee(true);
-    setLabelText(LabelTo, message->isAllShips() ? screenLabel("DSCCallAllShipslbl") : message->addressee().addressee());
+    // A group is named as the caller is: its number and its address-book name.
+    setLabelText(LabelTo, message->isAllShips() ? screenLabel("DSCCallAllShipslbl") : ReceivedCallTexts::senderLine(message->addressee().addressee(), addresseeName));
     setCategoryCaption(false);
     setLabelText(labelCategory, ReceivedCallTexts::category(message->category()));
     setLabelText(labelChTraffic, ReceivedCallTexts::workingChannel(*message));

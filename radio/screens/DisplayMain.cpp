@@ -45,7 +45,8 @@ void DisplayMain::describe(Engine::Description& out) const
 
 void DisplayMain::setChannelNumberLabel(std::string const& channelNumber)
 {
-    setLabelText(VHFChannelNumberLabel, utf8Prefix(channelNumber, 2));
+    // The none channel is no number: the two digits show dashes, in every language.
+    setLabelText(VHFChannelNumberLabel, channelNumber == "none" ? std::string("--") : utf8Prefix(channelNumber, 2));
 }
 
 void DisplayMain::setChGroupLabel(bool activeInt, bool activeUSA, bool activeCan)

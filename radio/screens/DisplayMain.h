@@ -27,7 +27,7 @@ public:
     void describe(Engine::Description& out) const override;
 
     // Channel indicators.
-    // Shows the first two characters of the number ("07A" shows 07, "none" shows no).
+    // Shows the first two characters of the number ("07A" shows 07); the none channel shows "--".
     void setChannelNumberLabel(std::string const& channelNumber);
     void setDuplexLabel(bool isDuplex) { setLabelActive(VHFIsDuplexLabel, isDuplex); }
     void setChGroupLabel(bool activeInt, bool activeUSA, bool activeCan);

@@ -69,6 +69,20 @@ void VHFDeviceChannels::setChannel9()
     updateChannelInterface();
 }
 
+bool VHFDeviceChannels::planHolds(std::string const& channelNumber) const
+{
+    return _currentChannelsTable && _currentChannelsTable->getChannel(channelNumber) != nullptr;
+}
+
+bool VHFDeviceChannels::tuneWorkingChannel(std::string const& channelNumber)
+{
+    if (!planHolds(channelNumber))
+        return false;
+    setChannel(channelNumber);
+    updateChannelInterface();
+    return true;
+}
+
 VHFDeviceChannels::ChannelPtr VHFDeviceChannels::getNextChannelTable(ChannelPtr const& channel)
 {
     return _currentChannelsTable ? _currentChannelsTable->getNextChannel(channel) : nullptr;

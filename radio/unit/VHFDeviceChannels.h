@@ -36,6 +36,12 @@ public:
     void setChannel(std::string const& aChannel);
     void setChannel16();
     void setChannel9();
+    // Whether the current plan holds a channel of this number ("none" it never holds).
+    bool planHolds(std::string const& channelNumber) const;
+    // Tunes a working channel that a call names and refreshes the indicators, when the current plan
+    // holds it; a channel the plan lacks, or none, leaves the radio where it is (false), since the
+    // plan's channel lists stay those of the international plan.
+    bool tuneWorkingChannel(std::string const& channelNumber);
     void channelUp();
     void channelDown();
     ChannelPtr getNextChannelTable(ChannelPtr const& channel);

@@ -204,6 +204,8 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('DSCRxReplyPosCaptionlbl', 2, 'mi posición:'),
     ('DSCRxInvalidChannellbl', 1, 'INVALID CHANNEL'),
     ('DSCRxInvalidChannellbl', 2, 'CANAL NO VÁLIDO'),
+    ('DSCRxNotInPlanlbl', 1, 'CHANNEL NOT IN PLAN'),
+    ('DSCRxNotInPlanlbl', 2, 'CANAL FUERA DEL PLAN'),
     ('DSCRxAblelbl', 1, 'able to comply'),
     ('DSCRxAblelbl', 2, 'puedo cumplir'),
     ('DSCRxUnablelbl', 1, 'unable to comply'),

@@ -11,6 +11,8 @@
 #include "radio/screens/DisplayMain.h"
 #include "radio/unit/VHFStateEvents.h"
 
+#include <functional>
+
 using namespace DSCTest;
 
 namespace {
@@ -289,4 +291,115 @@ TEST_F(DSCAnswers, ManualPositionReplyCarriesThePositionOfTheAnswer)
     receive({ "PositionRequestMessage", "002241022" });
     choose(2);
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(DSCAnswers, AnAcceptedDistressAlertLeavesTheRadioListeningOn16)
+{
+    // Whatever the radio was doing, and whether the alert names 16 or no working channel at all.
+    struct Case {
+        char const* what;
+        std::function<void()> setUp;
+        char const* expectedState;
+    };
+    vhf->channels().setChannel("17");
+    tap(Key::TAG);
+    vhf->channels().setChannel("06");
+    tap(Key::TAG);
+    auto scan = [this] { tap(Key::SCAN); };
+    auto dualWatch = [this] {
+        vhf->channels().setChannel("17");
+        tap(Key::DW);
+        runner.advance(0.35);
+    };
+    Case const cases[] = {
+        { "on 06", [this] { vhf->channels().setChannel("06"); }, "VHFMainMenuState" },
+        { "scanning 17 and 06", scan, "VHFScanState" },
+        { "in dual watch of 17 and 16", dualWatch, "VHFDualWatchState" },
+    };
+    for (auto const& c : cases) {
+        for (char const* workingChannel : { "channel=16", "channel=none" }) {
+            SCOPED_TRACE(std::string(c.what) + ", " + workingChannel);
+            vhf->changeState(VHFStateEvents::VHFONEVENT);
+            c.setUp();
+            ASSERT_EQ(state(), c.expectedState);
+            receive({ "DistressMessage", "224987650", workingChannel, "nature=SINKING" });
+            choose(1);
+            EXPECT_EQ(channel(), "16");
+            EXPECT_EQ(state(), "VHFMainMenuState");
+            runner.advance(1);
+            EXPECT_EQ(channel(), "16") << "the scan or the watch has ended";
+        }
+    }
+}
+
+TEST_F(DSCAnswers, ANoneChannelReadsInTheTraineesLanguage)
+{
+    Engine::publishLabels(shippedLabels(2));
+    receive({ "DistressMessage", "224987650", "nature=SINKING" });
+    EXPECT_EQ(vhf->screens().displayRxTraffic->getSubSequentChannel(), "ninguno");
+    receive({ "DSCMessage", "224123456" });
+    EXPECT_EQ(able().getChannel(), "ninguno");
+    // Keying starts from 00 as it does in English.
+    choose(1);
+    EXPECT_EQ(able().getChannel(), "00");
+}
+
+TEST_F(DSCAnswers, AWorkingChannelThePlanLacksIsNeverTuned)
+{
+    // The working channels offered and answered stay the international plan's; the USA and CAN plans
+    // lack some of them. The radio stays where it is and the screen says why.
+    struct Case {
+        char const* plan;
+        char const* caller;
+        char const* proposed;
+        char const* keyed; // a channel of both the answer table and the plan
+    } const cases[] = {
+        { "USA", "002241022", "02", "24" },
+        { "USA", "224123456", "15", "72" },
+        { "CAN", "002241022", "07", "27" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.plan) + " " + c.proposed);
+        vhf->changeState(VHFStateEvents::VHFONEVENT);
+        while (vhf->channels().getChannelTableType() != c.plan)
+            tap(Key::UIC);
+        vhf->channels().tuneWorkingChannel("16");
+        std::size_t const before = sent.size();
+
+        // Answered able to comply: nothing goes out, the banner shows, and the trainee keys another.
+        receive({ "DSCMessage", c.caller, std::string("channel=") + c.proposed });
+        auto* notInPlan = screenObject(able().getDisplay(), "LabelNotInPlan");
+        ASSERT_NE(notInPlan, nullptr);
+        EXPECT_FALSE(notInPlan->activeSelf());
+        choose(1);
+        EXPECT_EQ(sent.size(), before);
+        EXPECT_TRUE(notInPlan->activeSelf());
+        EXPECT_TRUE(reception().isModifyingCh);
+        keyChannel(c.proposed);
+        EXPECT_TRUE(reception().isModifyingCh) << "keyed again, it is refused again";
+        keyChannel(c.keyed);
+        EXPECT_FALSE(reception().isModifyingCh);
+        choose(1);
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(lastACK().subSequentChannel()->channelNumber(), c.keyed);
+        EXPECT_EQ(channel(), c.keyed);
+
+        // Proposed by an all-ships call: going to it is refused on the screen, which stays.
+        std::vector<bool> choices;
+        vhf->trafficConditionDLG = [&](bool selected) { choices.push_back(selected); };
+        receive({ "DSCMessage", "224123456", "to=all", "category=SAFETY", std::string("channel=") + c.proposed });
+        choose(1);
+        EXPECT_EQ(state(), "VHFReceptionState");
+        EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
+        EXPECT_EQ(channel(), c.keyed);
+        EXPECT_TRUE(choices.empty());
+        vhf->trafficConditionDLG = nullptr;
+
+        // Proposed by the answer to the radio's own call: the radio stays on its channel.
+        waitForSirena();
+        receive({ "ACKDSCMessage", "224123456", "able=true", std::string("channel=") + c.proposed });
+        EXPECT_EQ(state(), "VHFMainMenuState");
+        EXPECT_EQ(channel(), c.keyed);
+        EXPECT_EQ(textOf(main->VHFChannelNumberLabel), c.keyed);
+    }
 }

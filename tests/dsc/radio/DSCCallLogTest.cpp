@@ -481,3 +481,31 @@ TEST_F(DSCCallLog, OnASpanishRadioEveryKindOfCallReadsInSpanish)
     auto ack = call({ "ACKDSCMessage", "224123456", "able=true", "channel=72" });
     EXPECT_EQ(static_cast<ACKDSCMessage const&>(*ack).setAbleCategory(), "ack routine able to comply");
 }
+
+TEST_F(DSCCallLog, AReplyFromTheLogNeverTunesAChannelThePlanLacks)
+{
+    // On the USA plan, Vigo Radio's call proposing 02: the reply is refused with the banner, 02 keyed
+    // is refused again, and 24 goes out and is tuned.
+    tap(Key::UIC);
+    ASSERT_EQ(vhf->channels().getChannelTableType(), "USA");
+    fileReceived({ "DSCMessage", "002241022", "channel=02" });
+    openReceived();
+    choose(2);
+    choose(1);
+    ASSERT_EQ(reply().getChannel(), "02");
+    auto* notInPlan = screenObject(reply().getDisplay(), "LabelNotInPlan");
+    ASSERT_NE(notInPlan, nullptr);
+    choose(1);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(notInPlan->activeSelf());
+    auto& answer = *static_cast<VHFDSCMenuLogRxACKState*>(vhf->currentState());
+    EXPECT_TRUE(answer.isModifyingCh);
+    keyChannel("02");
+    EXPECT_TRUE(answer.isModifyingCh);
+    EXPECT_FALSE(isLabelActive(reply().labelInvalidCh)) << "a channel of the answer table, only not of the plan";
+    keyChannel("24");
+    EXPECT_FALSE(answer.isModifyingCh);
+    choose(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(channel(), "24");
+}

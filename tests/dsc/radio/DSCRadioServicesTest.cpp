@@ -82,6 +82,9 @@ TEST_F(DSCServices, ReceivedCallsAreFilteredShownAndFiled)
     EXPECT_EQ(state(), "VHFReceptionState");
     EXPECT_EQ(screen(), "DisplayDSCRxTraffic");
     EXPECT_EQ(vhf->screens().displayRxTraffic->getSubSequentChannel(), "72");
+    // The group is named as the caller is, by its number and its name in the book.
+    EXPECT_EQ(labelText(vhf->screens().displayRxTraffic->labelIdShip), "224123456 (Sirena)");
+    EXPECT_EQ(labelText(vhf->screens().displayRxTraffic->LabelTo), "022400001 (Flota)");
     runner.advance(1.05);
     EXPECT_EQ(plays(kCallAlarm), ringsBefore + 2);
     EXPECT_TRUE(sent.empty());

@@ -38,7 +38,7 @@ namespace {
 
     TEST_F(DisplayMainTest, ChannelLabelShowsTheFirstTwoCharacters)
     {
-        for (auto const& [number, shownText] : { std::pair { "07A", "07" }, { "none", "no" }, { "88A", "88" }, { "16", "16" } }) {
+        for (auto const& [number, shownText] : { std::pair { "07A", "07" }, { "none", "--" }, { "88A", "88" }, { "16", "16" } }) {
             main->setChannelNumberLabel(number);
             EXPECT_EQ(labelText(main->VHFChannelNumberLabel), shownText);
         }

@@ -82,12 +82,41 @@ namespace {
         vhf->channels().setChannel("99");
         vhf->channels().updateChannelInterface();
         EXPECT_EQ(channel(), "none");
-        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "no");
+        EXPECT_EQ(labelText(main->VHFChannelNumberLabel), "--") << "no number, in any language";
         vhf->channels().channelUp();
         EXPECT_EQ(channel(), keys.front());
         vhf->channels().setChannel("99");
         vhf->channels().channelDown();
         EXPECT_EQ(channel(), keys.back());
+    }
+
+    TEST_F(VHFDeviceChannels, AWorkingChannelIsTunedOnlyWhenThePlanHoldsIt)
+    {
+        // The working channels calls name are the international plan's; a plan lacking one leaves the
+        // radio where it is.
+        struct Case {
+            char const* plan;
+            char const* number;
+            bool tuned;
+        } const cases[] = {
+            { "Int", "02", true },
+            { "USA", "02", false },
+            { "USA", "none", false },
+            { "USA", "72", true },
+            { "CAN", "07", false },
+            { "CAN", "07A", true },
+        };
+        powerOn();
+        for (auto const& c : cases) {
+            SCOPED_TRACE(std::string(c.plan) + " " + c.number);
+            while (vhf->channels().getChannelTableType() != c.plan)
+                tap(Key::UIC);
+            vhf->channels().setChannel16();
+            EXPECT_EQ(vhf->channels().planHolds(c.number), c.tuned);
+            EXPECT_EQ(vhf->channels().tuneWorkingChannel(c.number), c.tuned);
+            EXPECT_EQ(channel(), c.tuned ? c.number : "16");
+            EXPECT_EQ(labelText(main->VHFChannelNumberLabel), c.tuned ? std::string(c.number).substr(0, 2) : "16");
+        }
     }
 
     TEST_F(VHFDeviceChannels, APlanChangeToARememberedNumberThePlanLacksTunesItsNoneChannel)
