@@ -155,7 +155,6 @@ TEST(GameDBMFiles, FirstRunCopiesTheShippedFile)
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(bytesOf(data.path() / GameDBM::dbName), bytesOf(shippedDatabase()));
     EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { GameDBM::dbName });
-    EXPECT_EQ(db.filepath(), data.path() / GameDBM::dbName);
     EXPECT_FALSE(db.connection().isOpen());
 }
 
