@@ -88,6 +88,9 @@ void GameManager::onCreate()
         startupProblem = e.what();
         startupProblemEs = e.spanish();
         alreadyRunning = dynamic_cast<GameDBM::InUse const*>(&e) != nullptr;
+        // The folder is the other trainer's: not even a line of this one's log goes into it.
+        if (alreadyRunning)
+            Engine::Log::setFileEnabled(false);
     } catch (std::exception const& e) {
         std::string const folder = Engine::Paths::dataFolder().string();
         startupProblem = std::string("The trainer could not load its settings from its database: ") + e.what() + ". ";
