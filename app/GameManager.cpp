@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 
 #include "app/Constants.h"
+#include "app/SaveFailedNotice.h"
 #include "app/db/DBSession.h"
 #include "app/db/GameDBM.h"
 
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/EventSystem.h"
 #include "engine/services/Advertising.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Button.h"
@@ -76,6 +78,14 @@ void GameManager::onCreate()
     // Every reload of the main menu brings a copy, which removes itself: the first one stays.
     if (!Engine::keepSingleInstance(*this))
         return;
+    // A press whose save fails (a full disk) ends that handler only; the screen the trainee
+    // acted on says that the change was not saved, in the trainee's language.
+    Engine::setHandlerFailureListener([](std::exception const& failure) {
+        GameManager* gm = GameManager::instance();
+        bool const spanish = gm ? gm->language.language == static_cast<int>(Language::LanguageSettings::Spanish)
+                                : Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
+        SaveFailedNotice::show(failure, spanish);
+    });
     try {
         loadSettings();
         updateRunQty();
@@ -83,14 +93,37 @@ void GameManager::onCreate()
         // Never a silent empty menu: the trainee reads what went wrong and what to do.
         startupProblem = e.what();
         startupProblemEs = e.spanish();
+        alreadyRunning = dynamic_cast<GameDBM::InUse const*>(&e) != nullptr;
+        // The folder is the other trainer's: not even a line of this one's log goes into it.
+        if (alreadyRunning)
+            Engine::Log::setFileEnabled(false);
     } catch (std::exception const& e) {
         std::string const folder = Engine::Paths::dataFolder().string();
-        startupProblem = std::string("The trainer could not load its settings from its database: ") + e.what()
-            + ". Close the trainer and start it again; if this message comes back, move the file BRIMDATA out of " + folder
-            + " to start afresh.";
-        startupProblemEs = std::string("El entrenador no ha podido leer su configuración de la base de datos. Motivo (en inglés): ")
-            + e.what() + ". Cierra el entrenador y vuelve a abrirlo; si este mensaje vuelve, saca el archivo BRIMDATA de " + folder
-            + " para empezar de cero.";
+        startupProblem = std::string("The trainer could not load its settings from its database: ") + e.what() + ". ";
+        startupProblemEs = std::string("El entrenador no ha podido leer su configuración de la base de datos. Motivo (en inglés): ") + e.what() + ". ";
+        // The advice of the cause: moving the file away abandons the progress, and only serves a
+        // file that cannot be repaired.
+        switch (GameDBM::causeOf(e)) {
+        case GameDBM::FailureCause::DiskFull:
+            startupProblem += "The disk that holds " + folder + " is full: free some space on it, then start the trainer again. Your progress is kept.";
+            startupProblemEs += "El disco de " + folder + " está lleno: libera espacio en él y vuelve a abrir el entrenador. Tu progreso se conserva.";
+            break;
+        case GameDBM::FailureCause::Busy:
+            startupProblem += "Another trainer or program is using the database in " + folder + ": close it, then start this trainer again.";
+            startupProblemEs += "Otro entrenador u otro programa está usando la base de datos de " + folder
+                + ": ciérralo y vuelve a abrir este entrenador.";
+            break;
+        case GameDBM::FailureCause::Damaged:
+            startupProblem += "Close the trainer and start it again; if this message comes back, move the file BRIMDATA out of " + folder
+                + " to start afresh.";
+            startupProblemEs += "Cierra el entrenador y vuelve a abrirlo; si este mensaje vuelve, saca el archivo BRIMDATA de " + folder
+                + " para empezar de cero.";
+            break;
+        case GameDBM::FailureCause::Other:
+            startupProblem += "Close the trainer and start it again. Your progress stays in " + folder + ".";
+            startupProblemEs += "Cierra el entrenador y vuelve a abrirlo. Tu progreso sigue en " + folder + ".";
+            break;
+        }
     }
     if (!startupProblem.empty()) {
         // The trainee's own words, as on the screen: no tag of ours before them.
@@ -115,7 +148,9 @@ void GameManager::showStartupProblem()
     auto& titleRect = title.addComponent<Engine::RectTransform>();
     titleRect.anchoredPosition = { 0, 120 };
     titleRect.sizeDelta = { 900, 60 };
-    addProblemText(title, spanish ? "El entrenador no puede arrancar" : "The trainer cannot start", "DejaVuSans-Bold", 34,
+    char const* heading = alreadyRunning ? (spanish ? "El entrenador ya está abierto" : "The trainer is already running")
+                                         : (spanish ? "El entrenador no puede arrancar" : "The trainer cannot start");
+    addProblemText(title, heading, "DejaVuSans-Bold", 34,
         Engine::Alignment::MiddleCenter, { 1, 1, 1, 1 });
 
     Engine::GameObject& body = panel.createChild("Message");

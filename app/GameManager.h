@@ -59,6 +59,8 @@ public:
     // The same in Spanish, for a Spanish desktop (empty when there is none: the screen then marks
     // the English text as such).
     std::string startupProblemEs;
+    // The start-up problem is another trainer holding the data folder.
+    bool alreadyRunning { false };
     // False when the start-up problem above left the trainer without its database: screens then
     // read nothing from it (the problem screen says why).
     bool hasDatabase() const { return startupProblem.empty(); }

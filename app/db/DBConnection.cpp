@@ -1,5 +1,7 @@
 #include "app/db/DBConnection.h"
 
+#include "engine/core/TextParsing.h"
+
 #include <sqlite3.h>
 
 #include <cassert>
@@ -21,6 +23,7 @@ void DBConnection::open()
         // Immutable: no lock is taken and no journal or write-ahead log beside the file is looked
         // for, so nothing in the data folder is opened but the file itself.
         m_database = std::make_unique<SQLite::Database>(readOnlyUri(m_path), SQLite::OPEN_READONLY | SQLite::OPEN_URI | SQLITE_OPEN_NOFOLLOW);
+        m_database->setBusyTimeout(kBusyTimeoutMs);
         // With a writable schema a table whose entry cannot be parsed is left out instead of
         // failing every statement; the first statement after it still reports the failure.
         m_database->exec("PRAGMA writable_schema = ON");
@@ -32,9 +35,9 @@ void DBConnection::open()
     }
     // Never through a link: the trainee's database is the file in the data folder itself.
     m_database = std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
-    // Five seconds covers a second handle on the same file (the upgrade reads one file while
-    // writing the other) without ever failing on a momentary lock.
-    m_database->setBusyTimeout(5000);
+    // Covers a second handle on the same file (the upgrade reads one file while writing the
+    // other) without ever failing on a momentary lock.
+    m_database->setBusyTimeout(kBusyTimeoutMs);
 }
 
 void DBConnection::close()
@@ -56,17 +59,8 @@ std::string DBConnection::readOnlyUri(std::filesystem::path const& path)
     // slashes is not taken for a host name; '?', '#' and '%' in a folder name are escaped like
     // every other byte outside the unreserved set.
     std::string const absolute = std::filesystem::absolute(path).string();
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file://";
-    for (unsigned char c : absolute) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
-        if (plain) {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 0xf];
-        }
-    }
+    std::string keep(Engine::kUrlUnreserved);
+    keep += '/';
+    std::string const uri = "file://" + Engine::percentEncode(absolute, keep);
     return uri + "?mode=ro&immutable=1";
 }

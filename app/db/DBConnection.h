@@ -18,6 +18,10 @@ public:
         ReadDamaged,
     };
 
+    // How long every connection to the trainer's files waits on a lock another handle holds
+    // before it fails: long enough that a momentary lock never fails a read or a save.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     explicit DBConnection(std::filesystem::path path, Mode mode = Mode::ReadWrite);
     ~DBConnection();
     DBConnection(DBConnection const&) = delete;

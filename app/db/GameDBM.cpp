@@ -13,11 +13,17 @@
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -82,7 +88,6 @@ GameDBM::GameDBM(Setup setup)
     m_dbAuxPath = m_setup.dataFolder / dbNameAux;
     m_dbPath = m_setup.dataFolder / dbName;
     m_strPath = m_setup.shippedFolder / dbName;
-    m_filepath = m_dbPath;
     prepareFiles();
 }
 
@@ -117,6 +122,32 @@ void GameDBM::CloseConnectionDB(std::unique_ptr<DBCommand>& dbcmd, DBConnection&
 {
     dbcmd.reset();
     conn.close();
+}
+
+GameDBM::FailureCause GameDBM::causeOf(std::exception const& failure)
+{
+    if (auto const* sql = dynamic_cast<SQLite::Exception const*>(&failure)) {
+        if (sql->getErrorCode() == -1)
+            return FailureCause::Other;
+        switch (sql->getErrorCode() & 0xff) {
+        case SQLITE_FULL:
+            return FailureCause::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return FailureCause::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return FailureCause::Damaged;
+        default:
+            return FailureCause::Other;
+        }
+    }
+    if (auto const* system = dynamic_cast<std::system_error const*>(&failure)) {
+        if (system->code() == std::errc::no_space_on_device || system->code().value() == EDQUOT
+            || system->code() == std::errc::file_too_large)
+            return FailureCause::DiskFull;
+    }
+    return FailureCause::Other;
 }
 
 std::string GameDBM::querySql(std::string_view idQuery) { return QueryCatalogue::shipped()->sql(idQuery); }

@@ -4,7 +4,11 @@
 #include "app/db/DBConnection.h"
 #include "app/db/DBReader.h"
 
+#include "engine/core/DataFolderLock.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,6 +50,28 @@ public:
         std::string m_spanish;
     };
 
+    // Another trainer holds the data folder: this one touches nothing in it and ends.
+    class InUse : public Unavailable {
+    public:
+        using Unavailable::Unavailable;
+    };
+
+    // A file of the data folder could not be read (an I/O error, a file that cannot be opened): not
+    // damage, so nothing was moved, and the next start tries again.
+    class ReadFailure : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // What a failure of the database's files comes from, for the advice the trainee is given.
+    enum class FailureCause {
+        DiskFull, // free some space
+        Busy, // another program holds the database: close it
+        Damaged, // a file that cannot be repaired: moving it away starts afresh
+        Other, // a read failure or anything else: starting again tries again
+    };
+    static FailureCause causeOf(std::exception const& failure);
+
     // Moments of the file work at which a test may simulate a crash or a failure.
     enum class FilePhase {
         CopyHalfWritten, // half the shipped bytes are in the temporary copy
@@ -54,6 +80,12 @@ public:
         UpgradeFilled, // the upgrade file is complete and closed, the live file untouched
         SalvageWritten, // the scratch copy of a damaged file, its header mended, is written
         OldSetAside, // a rebuild has set the old live file aside; the rebuilt one is not yet in place
+        // Reads of a rebuild, at which a test may simulate a read failure: before each read of the
+        // damaged file's bytes (a std::system_error thrown here stands for that read's failure),
+        // and before each kind of progress is read from the old file (an SQLite::Exception thrown
+        // here stands for that read's failure).
+        DamagedRead,
+        ProgressRead,
     };
 
     struct Setup {
@@ -121,7 +153,6 @@ public:
     std::filesystem::path const& dbPath() const { return m_dbPath; }
     std::filesystem::path const& dbAuxPath() const { return m_dbAuxPath; }
     std::filesystem::path const& strPath() const { return m_strPath; }
-    std::filesystem::path const& filepath() const { return m_filepath; }
 
     // The SQL text of a query id in the resource "Common/Querys", empty when there is none.
     static std::string querySql(std::string_view idQuery);
@@ -131,6 +162,9 @@ public:
 private:
     void prepareFiles();
     void checkDataFolder() const;
+    // Takes the data folder for this trainer before anything in it is opened; throws InUse when
+    // another trainer holds it.
+    void lockDataFolder();
     void clearLeftover(std::filesystem::path const& leftover) const;
     // Clears the leftovers of the database engine's side files (journal, write-ahead log, shared
     // memory) beside one of the manager's scratch files.
@@ -139,8 +173,9 @@ private:
     // a plain file with one name that the trainer may read and write: the database engine opens
     // them by name, following links and waiting on pipes.
     void setAsideOddSideFiles() const;
-    // With no live file, puts a complete rebuilt copy left by a start cut short in its place;
-    // otherwise clears the upgrade file as a leftover.
+    // With no live file, puts a rebuilt copy left by a start cut short in its place (one that is
+    // not sound is then rebuilt as a damaged live file, with whatever progress it holds); beside a
+    // live file, clears it as a leftover.
     void putRebuiltInPlace();
     // Moves a file that cannot serve as the database out of the way, under a free ".broken" name,
     // and logs it once it is done.
@@ -148,11 +183,17 @@ private:
     // Carries the trainee's row and progress from one connection to the other; `bestEffort`
     // skips what cannot be read (a repair) instead of failing (an upgrade).
     void copyProgress(DBConnection& from, DBConnection& to, bool bestEffort);
-    // Whether a damaged file is an SQLite file at all (and may hold progress to carry over).
-    static bool salvageable(std::filesystem::path const& damaged);
-    // Builds a fresh live file from a shipped copy with what can still be read of the live one,
-    // which is set aside once the fresh copy is complete.
-    void rebuild(std::string const& why);
+    // Whether a damaged file is an SQLite file at all (and may hold progress to carry over);
+    // throws ReadFailure when it cannot be read.
+    bool salvageable(std::filesystem::path const& damaged);
+    // Up to `limit` bytes from the start of a file to salvage (`size`, when given, set to its
+    // size); throws ReadFailure when it cannot be read.
+    std::vector<std::uint8_t> readDamaged(std::filesystem::path const& path, std::size_t limit, std::uint64_t* size = nullptr);
+    // The newest file a rebuild set aside as BRIMDATA.broken[.n] that is an SQLite file, if any.
+    std::filesystem::path newestSetAside();
+    // Builds a fresh live file from a shipped copy with what can still be read of the live one
+    // (when `readLive`), which is set aside once the fresh copy is complete.
+    void rebuild(std::string const& why, bool readLive = true);
     // Carries what can still be read from a damaged file into `into`, reading it read-only and
     // immutable, or a scratch copy of it whose header fields are mended when the database engine
     // would refuse them.
@@ -165,10 +206,13 @@ private:
     void fault(FilePhase phase);
 
     Setup m_setup;
+    std::shared_ptr<Engine::DataFolderLock> m_folderLock;
+    // The live file is a rebuilt copy left by a start cut short that was not sound: its rebuild
+    // also reads the file set aside before it, for what the copy no longer holds.
+    bool m_fromRebuiltCopy { false };
     std::unique_ptr<DBConnection> m_dbconnCurrent;
     std::unique_ptr<DBConnection> m_dbconnNew;
     std::filesystem::path m_dbAuxPath;
     std::filesystem::path m_dbPath;
     std::filesystem::path m_strPath;
-    std::filesystem::path m_filepath;
 };

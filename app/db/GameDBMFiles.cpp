@@ -1,6 +1,11 @@
 #include "app/db/GameDBMFiles.h"
 
+#include "app/db/GameDBM.h"
+
 #include "engine/core/DataFile.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +19,30 @@ namespace GameDBMFiles {
 
 [[noreturn]] void throwErrno(std::string const& what, std::filesystem::path const& path)
 {
-    throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
+    throw std::system_error(errno, std::generic_category(), what + " " + path.string());
+}
+
+bool readFailed(std::exception const& failure)
+{
+    if (dynamic_cast<GameDBM::ReadFailure const*>(&failure) || dynamic_cast<std::system_error const*>(&failure))
+        return true;
+    auto const* sql = dynamic_cast<SQLite::Exception const*>(&failure);
+    // The library's own errors (-1: a column out of range) come from what the file holds.
+    if (!sql || sql->getErrorCode() == -1)
+        return false;
+    switch (sql->getErrorCode() & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR: // a schema entry that no longer parses, a table or column not there
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_SCHEMA:
+    case SQLITE_TOOBIG:
+        return false;
+    default:
+        return true;
+    }
 }
 
 void writeDurably(std::filesystem::path const& path, std::vector<std::uint8_t> const& bytes, std::size_t pauseAt,
@@ -29,11 +57,13 @@ void writeDurably(std::filesystem::path const& path, std::vector<std::uint8_t> c
     auto writeRange = [&](std::size_t from, std::size_t to) {
         while (from < to) {
             ssize_t n = ::write(file.fd(), bytes.data() + from, to - from);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
                 throwErrno("cannot write", path);
-            }
+            // Nothing written and no error: the disk takes no more (a loop here would never end).
+            if (n == 0)
+                throw std::system_error(ENOSPC, std::generic_category(), "cannot write " + path.string() + " (nothing could be written)");
             from += static_cast<std::size_t>(n);
         }
     };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,7 +16,12 @@ namespace GameDBMFiles {
 // The side files the database engine opens by name beside a database.
 inline constexpr char const* kSideFileSuffixes[] = { "-journal", "-wal", "-shm" };
 
+// Throws a std::system_error with errno's code: "what path: the system's reason".
 [[noreturn]] void throwErrno(std::string const& what, std::filesystem::path const& path);
+// Whether a failure met while progress was read from an old file is a failure to read it (an I/O
+// error, a file that cannot be opened, a lock, no memory), not damage in what it holds: a rebuild
+// ends on it instead of going on without that progress.
+bool readFailed(std::exception const& failure);
 // Writes the bytes and flushes them to the disk before returning; `atPause` runs once the first
 // `pauseAt` bytes are written.
 void writeDurably(std::filesystem::path const& path, std::vector<std::uint8_t> const& bytes, std::size_t pauseAt,

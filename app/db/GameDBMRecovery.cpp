@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 using GameDBMFiles::kSideFileSuffixes;
@@ -182,6 +183,7 @@ LiveState inspectLive(std::filesystem::path const& path)
         return { LiveState::Incomplete, *refused };
     try {
         SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+        db.setBusyTimeout(DBConnection::kBusyTimeoutMs);
         SQLite::Statement check(db, "PRAGMA integrity_check");
         if (!check.executeStep() || check.getColumn(0).getString() != "ok")
             return { LiveState::Damaged, "it fails the database integrity check" };
@@ -263,6 +265,21 @@ void GameDBM::checkDataFolder() const
     }
 }
 
+void GameDBM::lockDataFolder()
+{
+    Engine::DataFolderLock::Result result {};
+    std::string why;
+    m_folderLock = Engine::DataFolderLock::hold(m_setup.dataFolder, result, why);
+    std::string const name = m_setup.dataFolder.string();
+    if (result == Engine::DataFolderLock::Result::InUse)
+        throw InUse("The trainer is already running with the data folder " + name
+                + ". Use the trainer that is open, or close it and start this one again.",
+            "El entrenador ya está abierto con la carpeta de datos " + name + ". Usa el que está abierto, o ciérralo y vuelve a abrir este.");
+    // A file system without locks (some network shares): the trainer still starts, as before.
+    if (result == Engine::DataFolderLock::Result::NotLocked)
+        Engine::Log::warning("GameDBM: " + why + "; nothing keeps a second trainer off " + name);
+}
+
 void GameDBM::clearLeftover(std::filesystem::path const& leftover) const
 {
     // An upgrade file or a partial copy is only ever the leftover of an interrupted start; the
@@ -327,36 +344,52 @@ void GameDBM::setAsideOddSideFiles() const
 
 void GameDBM::putRebuiltInPlace()
 {
-    // A rebuild sets the old live file aside only once the rebuilt copy is complete and closed
-    // (a copy cut short while it is filled keeps its journal): with no live file, such a copy is
-    // the trainee's database, and starting from the shipped one would lose every bit of progress.
+    // Beside a live file, the copy is the leftover of a start cut short before the copy was
+    // complete: the live file was never touched. A rebuild sets the old live file aside only once
+    // the rebuilt copy is complete and closed, so with no live file the copy holds the trainee's
+    // progress, and it is never deleted: a sound one takes the live file's place; one that is not
+    // takes it too, to be rebuilt below as a damaged live file with whatever progress it holds.
     struct stat info { };
     bool const noLiveFile = ::lstat(m_dbPath.c_str(), &info) != 0 && errno == ENOENT;
-    bool complete = noLiveFile && ::lstat(m_dbAuxPath.c_str(), &info) == 0 && !Engine::DataFile::refusal(m_dbAuxPath);
-    for (char const* suffix : kSideFileSuffixes)
-        complete = complete && ::lstat(sideFile(m_dbAuxPath, suffix).c_str(), &info) != 0 && errno == ENOENT;
-    if (complete) {
-        try {
-            complete = inspectLive(m_dbAuxPath).kind == LiveState::Usable;
-        } catch (std::exception const&) {
-            complete = false;
-        }
+    if (!noLiveFile || ::lstat(m_dbAuxPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        clearLeftover(m_dbAuxPath);
+        clearSideFiles(m_dbAuxPath);
+        return;
     }
-    if (complete) {
-        // A journal under the live name belongs to no file now, and would be rolled into this one.
-        removeSideFiles(m_dbPath);
-        renameInto(m_dbAuxPath, m_dbPath);
+    std::string why;
+    for (char const* suffix : kSideFileSuffixes)
+        if (why.empty() && ::lstat(sideFile(m_dbAuxPath, suffix).c_str(), &info) == 0)
+            why = std::string("a ") + suffix + " file stands beside it";
+    if (why.empty()) {
+        if (auto refused = Engine::DataFile::refusal(m_dbAuxPath))
+            why = *refused;
+    }
+    if (why.empty()) {
+        // A read failure here is not damage: it ends this start with nothing moved.
+        LiveState copy = inspectLive(m_dbAuxPath);
+        if (copy.kind != LiveState::Usable)
+            why = copy.why;
+    }
+    // The copy was closed before the old file was set aside: what stands beside it now is no
+    // journal of its own, and would be rolled into it.
+    clearSideFiles(m_dbAuxPath);
+    removeSideFiles(m_dbPath);
+    renameInto(m_dbAuxPath, m_dbPath);
+    if (why.empty()) {
         Engine::Log::error("GameDBM: the last start was cut short while it rebuilt " + m_dbPath.string() + "; the rebuilt copy " + m_dbAuxPath.string()
             + " takes its place");
         return;
     }
-    clearLeftover(m_dbAuxPath);
-    clearSideFiles(m_dbAuxPath);
+    m_fromRebuiltCopy = true;
+    Engine::Log::error("GameDBM: the last start was cut short while it rebuilt " + m_dbPath.string() + "; the rebuilt copy " + m_dbAuxPath.string()
+        + " is not sound (" + why + "): it takes its place, to be rebuilt with the progress it holds");
 }
 
 void GameDBM::prepareFiles()
 {
     checkDataFolder();
+    // One trainer per data folder: two would each take the other's files for leftovers.
+    lockDataFolder();
     // Before anything is opened: the database engine opens the live file's side files by name.
     setAsideOddSideFiles();
     std::filesystem::path salvagePath = m_setup.dataFolder / dbNameSalvage;
@@ -366,11 +399,16 @@ void GameDBM::prepareFiles()
     putRebuiltInPlace();
 
     LiveState live = inspectLive(m_dbPath);
-    if (live.kind == LiveState::Damaged && salvageable(m_dbPath)) {
+    if (live.kind == LiveState::Damaged) {
         // Damaged, but an SQLite file: what progress can still be read is carried into a fresh
-        // copy before the damaged file is set aside, as a repair does.
-        rebuild(live.why);
-        return;
+        // copy before the damaged file is set aside, as a repair does. A rebuilt copy that was
+        // not sound is rebuilt even when nothing can be read from it: the file set aside before
+        // it may still hold the progress.
+        bool const readable = salvageable(m_dbPath);
+        if (readable || m_fromRebuiltCopy) {
+            rebuild(live.why, readable);
+            return;
+        }
     }
     if (live.kind == LiveState::NotAFile || live.kind == LiveState::Damaged) {
         // A live file that is no database (cut short by a copy of an older build, or something
@@ -416,6 +454,8 @@ std::string GameDBM::misfit(int& version)
             version = check.getColumn(0).getInt();
         } catch (SQLite::Exception const& e) {
             conn.close();
+            if (GameDBMFiles::readFailed(e))
+                throw;
             return std::string("its version cannot be read (") + e.what() + ")";
         }
         // An older file is brought up to date by the upgrade, which reads only the progress: it
@@ -429,33 +469,96 @@ std::string GameDBM::misfit(int& version)
             // Preparing names every table and column the query uses; nothing runs.
             int code = sqlite3_prepare_v2(handle, query.sql.c_str(), -1, &statement, nullptr);
             sqlite3_finalize(statement);
+            if (code != SQLITE_OK && GameDBMFiles::readFailed(SQLite::Exception(sqlite3_errmsg(handle), code)))
+                throw SQLite::Exception(sqlite3_errmsg(handle), code);
             if (code != SQLITE_OK) {
                 why = "it does not fit the query " + query.id + " (" + sqlite3_errmsg(handle) + ")";
                 break;
             }
         }
     } catch (SQLite::Exception const& e) {
+        if (GameDBMFiles::readFailed(e)) {
+            conn.close();
+            throw;
+        }
         why = std::string("its tables cannot be read (") + e.what() + ")";
     }
     conn.close();
     return why;
 }
 
-bool GameDBM::salvageable(std::filesystem::path const& damaged)
+std::vector<std::uint8_t> GameDBM::readDamaged(std::filesystem::path const& path, std::size_t limit, std::uint64_t* size)
 {
     std::string why;
-    auto header = readHeader(damaged, why);
-    return header && std::memcmp(header->data(), kSQLiteMagic, sizeof kSQLiteMagic) == 0;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        fault(FilePhase::DamagedRead);
+        bytes = readStart(path, limit, why, size);
+    } catch (std::system_error const& e) {
+        why = e.code().message();
+    }
+    if (!bytes)
+        throw ReadFailure("cannot read " + path.string() + " (" + why + "); nothing was moved");
+    return std::move(*bytes);
 }
 
-void GameDBM::rebuild(std::string const& why)
+bool GameDBM::salvageable(std::filesystem::path const& damaged)
+{
+    std::vector<std::uint8_t> header = readDamaged(damaged, 100);
+    return header.size() >= 100 && std::memcmp(header.data(), kSQLiteMagic, sizeof kSQLiteMagic) == 0;
+}
+
+std::filesystem::path GameDBM::newestSetAside()
+{
+    std::filesystem::path newest;
+    int newestNumber = 0;
+    std::string const base = std::string(dbName) + ".broken";
+    std::error_code ec;
+    for (auto const& entry : std::filesystem::directory_iterator(m_setup.dataFolder, ec)) {
+        std::string const name = entry.path().filename().string();
+        int number = 0;
+        if (name == base)
+            number = 1;
+        else if (name.starts_with(base + ".") && name.size() > base.size() + 1 && name.size() < base.size() + 8
+            && std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            number = std::stoi(name.substr(base.size() + 1));
+        struct stat info { };
+        if (number > newestNumber && ::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            newest = entry.path();
+            newestNumber = number;
+        }
+    }
+    if (!newest.empty() && !salvageable(newest))
+        newest.clear();
+    return newest;
+}
+
+void GameDBM::rebuild(std::string const& why, bool readLive)
 {
     if (m_dbconnCurrent)
         m_dbconnCurrent->close();
-    persistDB(m_dbAuxPath, m_strPath);
-    m_dbconnNew = std::make_unique<DBConnection>(m_dbAuxPath);
-    salvage(m_dbPath, *m_dbconnNew);
-    m_dbconnNew.reset();
+    try {
+        persistDB(m_dbAuxPath, m_strPath);
+        m_dbconnNew = std::make_unique<DBConnection>(m_dbAuxPath);
+        // The file set aside before a rebuilt copy that was not sound is read first: the copy,
+        // newer, then has the last word on whatever it still holds.
+        if (m_fromRebuiltCopy) {
+            if (std::filesystem::path earlier = newestSetAside(); !earlier.empty()) {
+                Engine::Log::error("GameDBM: reading the progress of " + earlier.string() + " too, for what the rebuilt copy no longer holds");
+                salvage(earlier, *m_dbconnNew);
+            }
+        }
+        if (readLive)
+            salvage(m_dbPath, *m_dbconnNew);
+        m_dbconnNew.reset();
+    } catch (...) {
+        // Nothing of the old file was moved: the next start reads it again.
+        m_dbconnNew.reset();
+        std::error_code ec;
+        std::filesystem::remove(m_dbAuxPath, ec);
+        removeSideFiles(m_dbAuxPath);
+        throw;
+    }
     fault(FilePhase::UpgradeFilled);
     // The rebuilt copy is complete and closed: from here on a start cut short finds it, the
     // old file under its own name first, then set aside with the rebuilt copy beside it.
@@ -471,22 +574,17 @@ void GameDBM::rebuild(std::string const& why)
 void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
 {
     // The first page at any page size: the header, and the cells a lost page size is found by.
-    std::string why;
+    // A file that cannot be read is no damaged file: the rebuild ends, and nothing is moved.
     std::uint64_t size = 0;
-    auto start = readStart(damaged, 65536, why, &size);
+    std::vector<std::uint8_t> start = readDamaged(damaged, 65536, &size);
     // A header field out of range makes the engine refuse the whole file, though its pages are
     // sound: the reading goes through a scratch copy with the field put back.
     std::optional<std::vector<std::uint8_t>> mended;
-    if (start && start->size() >= 100 && mendHeader(*start, size)) {
-        mended = readStart(damaged, std::numeric_limits<std::size_t>::max(), why);
-        if (mended && mended->size() >= 100)
-            std::copy(start->begin(), start->begin() + 100, mended->begin());
-        else
-            start.reset();
-    }
-    if (!start) {
-        Engine::Log::error("GameDBM: no progress could be carried over from " + damaged.string() + ": it cannot be read (" + why + ")");
-        return;
+    if (start.size() >= 100 && mendHeader(start, size)) {
+        mended = readDamaged(damaged, std::numeric_limits<std::size_t>::max());
+        if (mended->size() < 100)
+            throw ReadFailure("cannot read " + damaged.string() + " (it changed while it was read); nothing was moved");
+        std::copy(start.begin(), start.begin() + 100, mended->begin());
     }
     std::filesystem::path scratch = m_setup.dataFolder / dbNameSalvage;
     auto removeScratch = [&] {
@@ -503,7 +601,7 @@ void GameDBM::salvage(std::filesystem::path const& damaged, DBConnection& into)
         }
         // Read-only and immutable: a read-write reader refuses a schema entry that a reader
         // only reads past, and would roll a journal beside the file into it. What cannot be read
-        // is left at the shipped value; a failure to write the fresh copy ends the rebuild.
+        // for damage is left at the shipped value; a failure to read or to write ends the rebuild.
         DBConnection old(source, DBConnection::Mode::ReadDamaged);
         copyProgress(old, into, true);
     } catch (...) {

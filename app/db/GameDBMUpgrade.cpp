@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <exception>
@@ -96,6 +97,10 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
             try {
                 rows = read();
             } catch (std::exception const& e) {
+                // Only damage loses a kind of progress: a read that failed ends the repair, and
+                // the next start reads the old file again.
+                if (GameDBMFiles::readFailed(e))
+                    throw;
                 Engine::Log::error(std::string("GameDBM: the ") + what + " could not be carried over: " + e.what());
                 return;
             }
@@ -117,7 +122,10 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
         }
         return rows;
     };
-    auto readRows = [&](char const* query, int columns) { return readRowsOf(oldConn, query, columns); };
+    auto readRows = [&](char const* query, int columns) {
+        fault(FilePhase::ProgressRead);
+        return readRowsOf(oldConn, query, columns);
+    };
     auto writeRows = [&](char const* query, std::vector<char const*> const& names, std::vector<std::vector<int>> const& rows,
                          std::vector<int> const& order) {
         DBSession session(*this, newConn);
@@ -137,8 +145,8 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
         std::vector<std::vector<int>> user;
         try {
             user = readRows("QueryGetUser", 7);
-        } catch (std::exception const&) {
-            if (!bestEffort)
+        } catch (std::exception const& e) {
+            if (!bestEffort || GameDBMFiles::readFailed(e))
                 throw;
             // A column renamed or dropped: each setting that can still be read is kept, the
             // others take the shipped value.
@@ -154,7 +162,11 @@ void GameDBM::copyProgress(DBConnection& oldConn, DBConnection& newConn, bool be
                     SQLite::Statement one(oldConn.database(), std::string("SELECT ") + columns[c] + " FROM User LIMIT 1");
                     if (one.executeStep())
                         user[0][static_cast<std::size_t>(c)] = one.getColumn(0).getInt();
-                } catch (SQLite::Exception const&) {
+                } catch (SQLite::Exception const& column) {
+                    if (GameDBMFiles::readFailed(column)) {
+                        oldConn.close();
+                        throw;
+                    }
                     lost += lost.empty() ? columns[c] : std::string(", ") + columns[c];
                 }
             }

@@ -1,6 +1,7 @@
 #include "app/web/Rest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextParsing.h"
 #include "engine/services/HttpClient.h"
 
 #include <cmath>
@@ -38,23 +39,7 @@ namespace {
 
 }
 
-std::string Rest::percentEncode(std::string const& value)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size() * 3);
-    for (unsigned char c : value) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0x0F];
-        }
-    }
-    return out;
-}
+std::string Rest::percentEncode(std::string const& value) { return Engine::percentEncode(value); }
 
 std::string Rest::buildUrl(std::string const& baseUrl, std::string const& path, std::vector<QueryParameter> const& parameters, bool masked)
 {

@@ -6,8 +6,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioScriptCommands.h"
 #include "engine/audio/NullAudioOutput.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/PointerCommands.h"
 #include "engine/script/ScriptDriver.h"
@@ -28,10 +30,14 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace {
+
+// The exit status of a start on a data folder another trainer holds.
+constexpr int kExitFolderInUse = 3;
 
 struct Options {
     bool headless { false };
@@ -210,6 +216,23 @@ int main(int argc, char** argv)
     if (options.headless && options.script.empty() && options.scene.empty()) {
         std::cerr << "vhf-trainer: --headless needs --script FILE (or --scene NAME to check that a scene loads)\n";
         return 2;
+    }
+    // One trainer per data folder, taken before anything in the folder is opened, and held until
+    // the trainer ends.
+    Engine::DataFolderLock::Result folderState {};
+    std::string folderWhy;
+    std::shared_ptr<Engine::DataFolderLock> folderLock = Engine::DataFolderLock::hold(Engine::Paths::dataFolder(), folderState, folderWhy);
+    if (folderState == Engine::DataFolderLock::Result::InUse) {
+        if (options.headless) {
+            bool const spanish = Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
+            std::cerr << "vhf-trainer: "
+                      << (spanish ? "el entrenador ya está abierto con la carpeta de datos " : "the trainer is already running with the data folder ")
+                      << Engine::Paths::dataFolder().string() << '\n';
+            return kExitFolderInUse;
+        }
+        // The window says so on its first screen, with its Exit button; not a line of the log
+        // goes into the other trainer's folder.
+        Engine::Log::setFileEnabled(false);
     }
     if (options.headless)
         return runHeadless(options);

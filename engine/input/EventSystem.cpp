@@ -1,5 +1,6 @@
 #include "engine/input/EventSystem.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/TextureSurface.h"
@@ -11,7 +12,10 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -51,12 +55,58 @@ GameObject* findPointerTarget(GameObject* from, PointerEventType type)
     return nullptr;
 }
 
+namespace {
+
+    std::function<void(std::exception const&)>& handlerFailureListener()
+    {
+        static std::function<void(std::exception const&)> listener;
+        return listener;
+    }
+
+    char const* eventName(PointerEventType type)
+    {
+        switch (type) {
+        case PointerEventType::Down:
+            return "a press";
+        case PointerEventType::Up:
+            return "a release";
+        case PointerEventType::Click:
+            return "a click";
+        case PointerEventType::BeginDrag:
+        case PointerEventType::Drag:
+        case PointerEventType::EndDrag:
+            return "a drag";
+        case PointerEventType::Scroll:
+            return "a scroll";
+        }
+        return "an event";
+    }
+
+}
+
+void setHandlerFailureListener(std::function<void(std::exception const& failure)> listener) { handlerFailureListener() = std::move(listener); }
+
 void sendPointerEvent(GameObject& target, PointerEventType type, PointerEventData data)
 {
     data.target = &target;
+    std::string const name = target.name();
     // Collected first: a handler may add components or change the hierarchy while it runs.
-    for (auto* r : receiversOn(target, type))
-        r->onPointerEvent(type, data);
+    for (auto* r : receiversOn(target, type)) {
+        // A handler that throws (a save that meets a full disk) ends that handler only, as a
+        // component's hook does: the frame goes on, and the trainee is told.
+        try {
+            r->onPointerEvent(type, data);
+        } catch (std::exception const& ex) {
+            Log::error("'" + name + "' failed to handle " + eventName(type) + ": " + ex.what());
+            if (auto const& listener = handlerFailureListener()) {
+                try {
+                    listener(ex);
+                } catch (std::exception const& again) {
+                    Log::error(std::string("the notice of a failed handler failed too: ") + again.what());
+                }
+            }
+        }
+    }
 }
 
 EventSystem& EventSystem::of(Runtime& runtime)

@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace Engine {
@@ -144,7 +147,12 @@ GameObject* findPointerTarget(GameObject* from, PointerEventType type);
 // distance in front of it (negative behind). The knobs and the 3D wheel measure pointer angles
 // around their own projected centre with it.
 glm::vec3 screenPointFromWorld(Camera const& camera, glm::vec3 world);
-// Sends the event to every active component of `target` that handles it.
+// Sends the event to every active component of `target` that handles it. A handler that throws is
+// logged and ends there; the other handlers, the frame and a script go on, and the listener
+// below is told the failure.
 void sendPointerEvent(GameObject& target, PointerEventType type, PointerEventData data);
+// Called with the failure whenever a pointer handler fails (the trainer says on the screen that
+// the change was not saved); none by default.
+void setHandlerFailureListener(std::function<void(std::exception const& failure)> listener);
 
 }

@@ -347,11 +347,28 @@ std::string HttpClient::refusedRedirect(HttpRequest const& request, std::string 
 
 void HttpClient::fail(HttpRequest& request, std::string message)
 {
-    // Curl's own words may quote what it was given. The search goes on past each mask, which a
-    // secret made of stars would find again and again.
+    // Curl's own words may quote what it was given, as written or percent-encoded (an address).
+    // The search goes on past each mask, which a secret made of stars would find again and again.
     for (std::string const& secret : request.m_secrets)
         for (std::size_t at = 0; !secret.empty() && (at = message.find(secret, at)) != std::string::npos; at += 3)
             message.replace(at, secret.size(), "***");
+    // Then the rule of the addresses: a word that holds a secret once its escapes are decoded is
+    // not shown at all.
+    std::string masked;
+    for (std::size_t k = 0; k < message.size();) {
+        auto const isBreak = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\'' || c == '"' || c == '(' || c == ')' || c == '<' || c == '>'; };
+        std::size_t end = k;
+        while (end < message.size() && !isBreak(message[end]))
+            ++end;
+        if (end == k) {
+            masked += message[k++];
+            continue;
+        }
+        std::string_view const word = std::string_view(message).substr(k, end - k);
+        masked += holdsSecret(word, request.m_secrets) ? std::string("***") : std::string(word);
+        k = end;
+    }
+    message = std::move(masked);
     request.m_error = true;
     request.m_errorMessage = std::move(message);
     request.m_done = true;

@@ -33,6 +33,12 @@
 #include <string>
 #include <vector>
 
+#include <SQLiteCpp/Exception.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <system_error>
 #include <unistd.h>
 
 using namespace AppTest;
@@ -569,4 +575,60 @@ TEST_F(GameManagerStartup, ASceneWithoutTheManagerFindsOneOnceItIsMadeAndNoneOnc
     runner->step();
     EXPECT_EQ(GameManager::instance(), &made);
     EXPECT_EQ(GameManager::instance(), &made);
+}
+
+TEST_F(GameManagerStartup, ASecondTrainerOnTheFolderSaysTheTrainerIsAlreadyRunningAndOffersExit)
+{
+    // The other trainer is another process holding the folder; this one touches nothing there.
+    int other = ::open(data.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    for (char const* locale : { "en_GB.UTF-8", "es_ES.UTF-8" }) {
+        SCOPED_TRACE(locale);
+        ::setenv("LC_ALL", locale, 1);
+        GameDBM::resetInstance();
+        ASSERT_NO_FATAL_FAILURE(openMainMenu());
+        EXPECT_TRUE(gm->alreadyRunning);
+        EXPECT_FALSE(gm->hasDatabase());
+        Engine::GameObject* shown = runtime->find("StartupProblem");
+        ASSERT_NE(shown, nullptr);
+        bool const spanish = std::string(locale).starts_with("es");
+        EXPECT_EQ(shown->directChild("Title")->getComponent<Engine::Text>()->text,
+            spanish ? "El entrenador ya está abierto" : "The trainer is already running");
+        std::string const message = shown->directChild("Message")->getComponent<Engine::Text>()->text;
+        EXPECT_NE(message.find(data.path().string()), std::string::npos) << message;
+        EXPECT_EQ(message.find("BRIMDATA"), std::string::npos) << "no advice to move the file: " << message;
+        Engine::GameObject* exit = shown->directChild("StartupExitButton");
+        ASSERT_NE(exit, nullptr);
+        exit->getComponent<Engine::Button>()->click();
+        EXPECT_TRUE(runtime->quitRequested());
+        for (auto const& made : std::filesystem::directory_iterator(data.path()))
+            ADD_FAILURE() << "made in the other trainer's folder: " << made.path();
+    }
+    ::close(other);
+    Engine::Log::setFileEnabled(true);
+}
+
+TEST(GameDBMFailureCause, TheAdviceFollowsTheCause)
+{
+    using Cause = GameDBM::FailureCause;
+    struct Case {
+        std::function<void()> fail;
+        Cause cause;
+    } const cases[] = {
+        { [] { throw SQLite::Exception("database or disk is full", SQLITE_FULL); }, Cause::DiskFull },
+        { [] { throw std::system_error(ENOSPC, std::generic_category(), "cannot write BRIMDATATEMP.part"); }, Cause::DiskFull },
+        { [] { throw SQLite::Exception("database is locked", SQLITE_BUSY); }, Cause::Busy },
+        { [] { throw SQLite::Exception("database disk image is malformed", SQLITE_CORRUPT); }, Cause::Damaged },
+        { [] { throw SQLite::Exception("disk I/O error", SQLITE_IOERR); }, Cause::Other },
+        { [] { throw GameDBM::ReadFailure("cannot read BRIMDATA (Input/output error)"); }, Cause::Other },
+    };
+    for (auto const& c : cases) {
+        try {
+            c.fail();
+        } catch (std::exception const& e) {
+            SCOPED_TRACE(e.what());
+            EXPECT_EQ(GameDBM::causeOf(e), c.cause);
+        }
+    }
 }

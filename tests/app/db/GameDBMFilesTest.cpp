@@ -9,17 +9,22 @@
 
 #include "engine/core/Log.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -155,7 +160,6 @@ TEST(GameDBMFiles, FirstRunCopiesTheShippedFile)
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(bytesOf(data.path() / GameDBM::dbName), bytesOf(shippedDatabase()));
     EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { GameDBM::dbName });
-    EXPECT_EQ(db.filepath(), data.path() / GameDBM::dbName);
     EXPECT_FALSE(db.connection().isOpen());
 }
 
@@ -778,4 +782,150 @@ TEST_F(GameDBMUpgrade, AnOlderFileLackingAColumnTheUpgradeReadsIsRebuiltWithItsP
     LogCapture again;
     GameDBM db(setup());
     EXPECT_EQ(again.text, "");
+}
+
+TEST(GameDBMFiles, AReadFailureAtAnyReadOfARebuildMovesNothingAndTheNextStartCarriesEverythingOver)
+{
+    // A read that fails is no damage: that start ends (on the problem screen) with every file as
+    // it was, and the next start rebuilds with all the progress. Each read of each kind of
+    // rebuild fails once in turn: the damaged file's bytes (an I/O error) and each kind of
+    // progress (an I/O error, or the scratch copy that cannot be opened).
+    struct Damage {
+        char const* name;
+        std::function<void(std::filesystem::path const&)> damage;
+    } const damages[] = {
+        { "a header the engine refuses, read through a mended copy", [](auto const& live) { flipInFile(live, "SQLite format 3", 47, 0xf0); } },
+        { "a file that fails its integrity check",
+            [](auto const& live) {
+                exec(live, "CREATE INDEX LabelsByText ON Labels(Text); PRAGMA writable_schema = ON;"
+                           "UPDATE sqlite_master SET sql = 'CREATE INDEX LabelsByText ON Labels(IdLanguage)' WHERE name = 'LabelsByText';");
+            } },
+        { "a write version the engine only reads", [](auto const& live) { flipInFile(live, "SQLite format 3", 18, 0x02); } },
+    };
+    for (auto const& damage : damages) {
+        int failedReads = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(damage.name) + ", read " + std::to_string(n) + " fails");
+            TempFolder data;
+            std::filesystem::path live = data.path() / "BRIMDATA";
+            makeLiveWithProgress(live);
+            damage.damage(live);
+            auto const before = bytesOf(live);
+            auto const listing = filesIn(data.path());
+            int reads = 0;
+            bool failed = false;
+            auto failing = setupFor(data.path());
+            failing.faultHook = [&](FilePhase now) {
+                if ((now != FilePhase::DamagedRead && now != FilePhase::ProgressRead) || ++reads != n)
+                    return;
+                failed = true;
+                if (now == FilePhase::DamagedRead)
+                    throw std::system_error(EIO, std::generic_category(), "read");
+                if (n % 2 == 0)
+                    throw SQLite::Exception("unable to open database file", SQLITE_CANTOPEN);
+                throw SQLite::Exception("disk I/O error", SQLITE_IOERR);
+            };
+            bool ended = false;
+            try {
+                GameDBM db(failing);
+            } catch (std::exception const&) {
+                ended = true;
+            }
+            if (!failed) {
+                EXPECT_FALSE(ended);
+                break;
+            }
+            ++failedReads;
+            EXPECT_TRUE(ended) << "the start went on without what it could not read";
+            EXPECT_EQ(filesIn(data.path()), listing) << "nothing moved, nothing left behind";
+            EXPECT_EQ(bytesOf(live), before);
+            ASSERT_NO_THROW(startAndSave(data.path()));
+            expectProgressKept(live);
+            EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
+        }
+        EXPECT_GE(failedReads, 6) << damage.name << ": the header, the file's start and four kinds of progress at least";
+    }
+}
+
+TEST(GameDBMFiles, ARebuiltCopyLeftAloneIsNeverDeletedAndTheProgressItHoldsIsCarriedOver)
+{
+    // A start cut short after the old file was set aside leaves the rebuilt copy alone: the
+    // trainee's only copy. One that is not sound as it is takes the live file's place with a
+    // log line and is rebuilt as a damaged live file would be (the file set aside before it read
+    // too); a stray journal or a linked log beside it is no part of it.
+    struct Case {
+        char const* name;
+        std::function<void(std::filesystem::path const& copy, std::filesystem::path const& outside)> make;
+        char const* said;
+        std::vector<std::string> files;
+    } const cases[] = {
+        { "a copy cut to half its length, the old file set aside beside it",
+            [](auto const& copy, auto const&) {
+                std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
+                std::filesystem::path old = copy.parent_path() / "BRIMDATA.broken";
+                makeLiveWithProgress(old);
+                flipInFile(old, "SQLite format 3", 47, 0xf0);
+            },
+            "is not sound", { "BRIMDATA", "BRIMDATA.broken", "BRIMDATA.broken.2" } },
+        { "a copy with a damaged index",
+            [](auto const& copy, auto const&) {
+                exec(copy, "CREATE INDEX LabelsByText ON Labels(Text); PRAGMA writable_schema = ON;"
+                           "UPDATE sqlite_master SET sql = 'CREATE INDEX LabelsByText ON Labels(IdLanguage)' WHERE name = 'LabelsByText';");
+                std::ofstream(copy.parent_path() / "BRIMDATA.broken") << "damaged";
+            },
+            "is not sound (it fails the database integrity check)", { "BRIMDATA", "BRIMDATA.broken", "BRIMDATA.broken.2" } },
+        { "a sound copy with a stray journal",
+            [](auto const& copy, auto const&) { std::ofstream(copy.string() + "-journal") << "not a journal of this copy"; },
+            "is not sound (a -journal file stands beside it)", { "BRIMDATA" } },
+        { "a sound copy with a linked write-ahead log",
+            [](auto const& copy, auto const& outside) { std::filesystem::create_symlink(outside, copy.string() + "-wal"); },
+            "is not sound (a -wal file stands beside it)", { "BRIMDATA" } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        TempFolder other;
+        std::filesystem::path copy = data.path() / "BRIMDATATEMP";
+        std::filesystem::path outside = other.path() / "someone-elses";
+        std::ofstream(outside) << "someone else's file, not to be written";
+        auto const outsideBefore = bytesOf(outside);
+        makeLiveWithProgress(copy);
+        c.make(copy, outside);
+        {
+            LogCapture log;
+            ASSERT_NO_THROW(startAndSave(data.path()));
+            EXPECT_NE(log.text.find("the rebuilt copy " + copy.string() + " " + c.said), std::string::npos) << log.text;
+        }
+        expectProgressKept(data.path() / "BRIMDATA");
+        EXPECT_EQ(filesIn(data.path()), c.files);
+        EXPECT_EQ(bytesOf(outside), outsideBefore);
+        LogCapture again;
+        ASSERT_NO_THROW(startAndSave(data.path()));
+        EXPECT_EQ(again.text, "") << "the next start leaves the database be";
+    }
+}
+
+TEST(GameDBMFiles, ASecondTrainerOnTheFolderIsToldSoAndTouchesNothing)
+{
+    // The other trainer is another process: its lock on the folder is not this one's.
+    TempFolder data;
+    makeLiveWithProgress(data.path() / "BRIMDATA");
+    std::ofstream(data.path() / "BRIMDATATEMP") << "the other trainer's copy, being filled";
+    auto const listing = filesIn(data.path());
+    int other = ::open(data.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    try {
+        GameDBM db(setupFor(data.path()));
+        ADD_FAILURE() << "the second trainer opened the database";
+    } catch (GameDBM::InUse const& e) {
+        EXPECT_NE(std::string(e.what()).find("already running"), std::string::npos) << e.what();
+        EXPECT_NE(e.spanish().find("ya está abierto"), std::string::npos) << e.spanish();
+    }
+    EXPECT_EQ(filesIn(data.path()), listing);
+    // The other one ends (however it ends, its lock goes with it): the next start runs.
+    ::close(other);
+    ASSERT_NO_THROW(startAndSave(data.path()));
+    expectProgressKept(data.path() / "BRIMDATA");
+    EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { "BRIMDATA" });
 }

@@ -16,6 +16,8 @@
 
 #include "SchoolServiceStub.h"
 
+#include "engine/core/TextParsing.h"
+
 #include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
@@ -26,7 +28,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -45,23 +46,6 @@ std::string readFile(std::filesystem::path const& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Every byte but letters, digits and "-._~" as %XX, as an address carries a value.
-std::string percentEncoded(std::string const& value)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0x0F];
-        }
-    }
-    return out;
 }
 
 // `text` with every `what` in it replaced by `with`.
@@ -124,10 +108,10 @@ int main(int argc, char** argv)
     if (scenario == "hold-schools")
         stub.hold("/rest/licenses/getResellerListByCountry");
     if (scenario == "redirect-account") {
-        std::string const account = percentEncoded(username) + ":" + percentEncoded(password);
+        std::string const account = Engine::percentEncode(username) + ":" + Engine::percentEncode(password);
         std::string const server = stub.baseUrl().substr(std::string("https://").size());
         stub.redirect("/rest/licenses/getCountryList",
-            "https://" + account + "@" + server + "/accounts/" + percentEncoded(username) + "/" + percentEncoded(password) + "/rest/licenses/getCountryList");
+            "https://" + account + "@" + server + "/accounts/" + Engine::percentEncode(username) + "/" + Engine::percentEncode(password) + "/rest/licenses/getCountryList");
     }
 
     std::string base = scenario == "down" ? "https://127.0.0.1:" + std::to_string(closedPort()) : stub.baseUrl();

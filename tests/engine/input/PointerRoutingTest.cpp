@@ -1,10 +1,13 @@
 #include "tests/engine/input/PointerFixture.h"
+#include "tests/support/LoggedErrors.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+
+#include <stdexcept>
 
 using namespace Engine;
 using Heard = std::vector<std::string>;
@@ -259,4 +262,25 @@ TEST_F(PointerRouting, HandlersMayReplaceThemselvesAndObjectsMayVanishMidPress)
     events.pointerUp(1, kCentre);
     EXPECT_EQ(heard, (Heard { "second" }));
     EXPECT_FALSE(events.isPointerHeld(1));
+}
+
+TEST_F(PointerRouting, AHandlerThatThrowsEndsThereAndTheRestGoesOn)
+{
+    // A press whose save meets a full disk: logged, the listener told, the other handlers of the
+    // object and the later events of the press still run, and nothing escapes to the caller.
+    GameObject& panel = imageElement("Panel", nullptr, { 540, 300, 200, 200 });
+    PointerHandler& failing = listen(panel);
+    failing.onPointerDown = [](PointerEventData const&) { throw std::runtime_error("database or disk is full"); };
+    auto& button = panel.addComponent<Button>();
+    int clicks = 0;
+    button.onClick.addListener([&] { ++clicks; });
+    std::vector<std::string> told;
+    setHandlerFailureListener([&](std::exception const& failure) { told.push_back(failure.what()); });
+    TestSupport::LoggedErrors log;
+    ASSERT_NO_THROW(tap(1, kCentre));
+    setHandlerFailureListener({});
+    EXPECT_EQ(told, std::vector<std::string> { "database or disk is full" });
+    EXPECT_EQ(log.lines, std::vector<std::string> { "'Panel' failed to handle a press: database or disk is full" });
+    EXPECT_EQ(heard, (Heard { "Panel up", "Panel click" }));
+    EXPECT_EQ(clicks, 1);
 }

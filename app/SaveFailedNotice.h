@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <exception>
+#include <string>
+
+// The notice over the screen the trainee acted on when what they did could not be saved (a full
+// disk, a database another program holds): the trainer goes on, and says so. It goes away by
+// itself after a few seconds, or when pressed; a second failure replaces it.
+class SaveFailedNotice final : public Engine::Component {
+public:
+    static constexpr double kShownSeconds = 8.0;
+    static constexpr char const* kObjectName = "SaveFailedNotice";
+
+    // Puts the notice for `failure` over the current scene, in Spanish when `spanish`.
+    static void show(std::exception const& failure, bool spanish);
+    // What the notice says for `failure`: that the change was not saved, why, and what to do.
+    static std::string message(std::exception const& failure, bool spanish);
+
+    std::string text;
+
+    std::string typeName() const override { return "SaveFailedNotice"; }
+    void describe(Engine::Description& out) const override;
+
+protected:
+    void onStart() override;
+
+private:
+    Engine::Routine hideLater();
+};

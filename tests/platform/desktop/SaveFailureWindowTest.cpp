@@ -1,0 +1,146 @@
+// A save that fails on a full disk, met through the window's own mouse events: the trainer goes
+// on, and the screen the trainee clicked on says that the change was not saved.
+
+#include "tests/platform/desktop/WindowFixture.h"
+
+#include "app/Configuration.h"
+#include "app/GameManager.h"
+#include "app/SaveFailedNotice.h"
+#include "app/db/GameDBM.h"
+
+#include "engine/ui/Button.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// The database engine's default files, but every write meets a full disk while `full` is set:
+// the engine then says what it says on a real one ("database or disk is full").
+class FullDisk {
+public:
+    FullDisk()
+    {
+        s_real = sqlite3_vfs_find(nullptr);
+        m_vfs = *s_real;
+        m_vfs.zName = "full-disk";
+        m_vfs.pNext = nullptr;
+        m_vfs.xOpen = open;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~FullDisk() { sqlite3_vfs_unregister(&m_vfs); }
+    FullDisk(FullDisk const&) = delete;
+    FullDisk& operator=(FullDisk const&) = delete;
+
+    static inline bool full = false;
+
+private:
+    // The real file's methods with the write replaced; the real ones kept beside them.
+    struct Methods {
+        sqlite3_io_methods methods;
+        sqlite3_io_methods const* real;
+    };
+
+    static int open(sqlite3_vfs*, char const* name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        int code = s_real->xOpen(s_real, name, file, flags, outFlags);
+        if (code != SQLITE_OK || !file->pMethods)
+            return code;
+        auto& copy = s_methods[file->pMethods];
+        if (!copy) {
+            copy = std::make_unique<Methods>(Methods { *file->pMethods, file->pMethods });
+            copy->methods.xWrite = write;
+        }
+        file->pMethods = &copy->methods;
+        return code;
+    }
+    static int write(sqlite3_file* file, void const* bytes, int amount, sqlite3_int64 offset)
+    {
+        if (full)
+            return SQLITE_FULL;
+        return reinterpret_cast<Methods const*>(file->pMethods)->real->xWrite(file, bytes, amount, offset);
+    }
+
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline std::map<sqlite3_io_methods const*, std::unique_ptr<Methods>> s_methods;
+    sqlite3_vfs m_vfs {};
+};
+
+class SaveFailureWindow : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        data = std::filesystem::temp_directory_path() / ("vhf-save-failure-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        Engine::Paths::setDataFolder(data);
+        GameDBM::resetInstance();
+    }
+    void TearDown() override
+    {
+        FullDisk::full = false;
+        WindowFixture::TearDown();
+        GameDBM::resetInstance();
+        Engine::Paths::setDataFolder({});
+        std::filesystem::remove_all(data);
+    }
+
+    int storedLanguage() const
+    {
+        SQLite::Database db(data / GameDBM::dbName, SQLite::OPEN_READONLY);
+        SQLite::Statement query(db, "SELECT Language FROM User");
+        query.executeStep();
+        return query.getColumn(0).getInt();
+    }
+
+    std::filesystem::path data;
+};
+
+}
+
+TEST_F(SaveFailureWindow, AClickWhoseSaveMeetsAFullDiskKeepsTheTrainerRunningAndSaysSo)
+{
+    FullDisk disk;
+    // The trainer's state (which opens the database) and a settings button that saves the
+    // language, covering canvas x 540..740, y 300..380: window pixels x 540..740, y 420..500.
+    open([](Engine::Runtime& rt) {
+        rt.createObject("GameManager").addComponent<GameManager>();
+        auto& root = canvas(rt);
+        auto& settings = root.addComponent<Configuration>();
+        image(root, "SpanishButton", { 540, 300, 200, 80 }, { 0.2f, 0.5f, 0.8f, 1 });
+        rt.find("SpanishButton")->addComponent<Engine::Button>().onClick.addListener([&settings] { settings.changeToSpanish(); });
+    });
+    GameManager* gm = GameManager::instance();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->hasDatabase()) << gm->startupProblem;
+    int const before = storedLanguage();
+    ASSERT_NE(before, 2);
+
+    FullDisk::full = true;
+    pushMouse(SDL_MOUSEBUTTONDOWN, 640, 460);
+    pushMouse(SDL_MOUSEBUTTONUP, 640, 460);
+    ASSERT_NO_THROW(frame());
+    Desktop::Picture shown = frame();
+    keep(shown, "save-failed-notice");
+    FullDisk::full = false;
+
+    Engine::GameObject* notice = runtime.find(SaveFailedNotice::kObjectName);
+    ASSERT_NE(notice, nullptr) << "the screen says nothing of the failed save";
+    EXPECT_EQ(notice->getComponent<SaveFailedNotice>()->text, "The change was not saved: the disk is full. Free some space on it and try again.");
+    // The strip is drawn along the top of the window, over the screen.
+    EXPECT_GT(countPixels(shown, 400, 30, 480, 20, [](glm::u8vec4 p) { return p.r > 120 && p.g < 60 && p.b < 60; }), 480 * 20 / 2);
+    EXPECT_EQ(storedLanguage(), before);
+
+    // The trainer runs on: with room on the disk again, the same click saves.
+    pushMouse(SDL_MOUSEBUTTONDOWN, 640, 460);
+    pushMouse(SDL_MOUSEBUTTONUP, 640, 460);
+    frame();
+    EXPECT_EQ(storedLanguage(), 2);
+}
