@@ -9,6 +9,7 @@
 
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextParsing.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -23,6 +24,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -516,12 +518,12 @@ std::filesystem::path GameDBM::newestSetAside()
     std::error_code ec;
     for (auto const& entry : std::filesystem::directory_iterator(m_setup.dataFolder, ec)) {
         std::string const name = entry.path().filename().string();
+        // BRIMDATA.broken is the first set aside, BRIMDATA.broken.2 the next, and so on.
         int number = 0;
         if (name == base)
             number = 1;
-        else if (name.starts_with(base + ".") && name.size() > base.size() + 1 && name.size() < base.size() + 8
-            && std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            number = std::stoi(name.substr(base.size() + 1));
+        else if (name.starts_with(base + "."))
+            number = Engine::parseInt(std::string_view(name).substr(base.size() + 1)).value_or(0);
         struct stat info { };
         if (number > newestNumber && ::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             newest = entry.path();
