@@ -12,6 +12,7 @@
 #include "engine/core/TextParsing.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
@@ -471,10 +472,12 @@ std::string GameDBM::misfit(int& version)
             // Preparing names every table and column the query uses; nothing runs.
             int code = sqlite3_prepare_v2(handle, query.sql.c_str(), -1, &statement, nullptr);
             sqlite3_finalize(statement);
-            if (code != SQLITE_OK && GameDBMFiles::readFailed(SQLite::Exception(sqlite3_errmsg(handle), code)))
-                throw SQLite::Exception(sqlite3_errmsg(handle), code);
             if (code != SQLITE_OK) {
-                why = "it does not fit the query " + query.id + " (" + sqlite3_errmsg(handle) + ")";
+                SQLite::Exception const failure(sqlite3_errmsg(handle), code);
+                // A read that failed is no misfit: it ends this start below, nothing moved.
+                if (GameDBMFiles::readFailed(failure))
+                    throw failure;
+                why = "it does not fit the query " + query.id + " (" + failure.what() + ")";
                 break;
             }
         }
