@@ -70,6 +70,8 @@ public:
         Damaged, // a file that cannot be repaired: moving it away starts afresh
         Other, // a read failure or anything else: starting again tries again
     };
+    // The cause of `failure`, told by its database error code or its system error; Other when
+    // neither names one of the causes above.
     static FailureCause causeOf(std::exception const& failure);
 
     // Moments of the file work at which a test may simulate a crash or a failure.
