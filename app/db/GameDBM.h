@@ -4,8 +4,6 @@
 #include "app/db/DBConnection.h"
 #include "app/db/DBReader.h"
 
-#include "engine/core/DataFolderLock.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -17,6 +15,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace Engine {
+class DataFolderLock;
+}
 
 // The single access point to the trainer's database.
 //

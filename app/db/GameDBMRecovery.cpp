@@ -8,6 +8,7 @@
 #include "app/db/QueryCatalogue.h"
 
 #include "engine/core/DataFile.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextParsing.h"
 
