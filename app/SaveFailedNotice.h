@@ -18,6 +18,7 @@ public:
     // What the notice says for `failure`: that the change was not saved, why, and what to do.
     static std::string message(std::exception const& failure, bool spanish);
 
+    // What the notice says, as message() gives it.
     std::string text;
 
     std::string typeName() const override { return "SaveFailedNotice"; }

@@ -4,8 +4,6 @@
 #include "app/db/DBConnection.h"
 #include "app/db/DBReader.h"
 
-#include "engine/core/DataFolderLock.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -17,6 +15,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace Engine {
+class DataFolderLock;
+}
 
 // The single access point to the trainer's database.
 //
@@ -70,6 +72,8 @@ public:
         Damaged, // a file that cannot be repaired: moving it away starts afresh
         Other, // a read failure or anything else: starting again tries again
     };
+    // The cause of `failure`, told by its database error code or its system error; Other when
+    // neither names one of the causes above.
     static FailureCause causeOf(std::exception const& failure);
 
     // Moments of the file work at which a test may simulate a crash or a failure.

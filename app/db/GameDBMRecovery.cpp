@@ -8,9 +8,12 @@
 #include "app/db/QueryCatalogue.h"
 
 #include "engine/core/DataFile.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextParsing.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
@@ -23,6 +26,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -469,10 +473,12 @@ std::string GameDBM::misfit(int& version)
             // Preparing names every table and column the query uses; nothing runs.
             int code = sqlite3_prepare_v2(handle, query.sql.c_str(), -1, &statement, nullptr);
             sqlite3_finalize(statement);
-            if (code != SQLITE_OK && GameDBMFiles::readFailed(SQLite::Exception(sqlite3_errmsg(handle), code)))
-                throw SQLite::Exception(sqlite3_errmsg(handle), code);
             if (code != SQLITE_OK) {
-                why = "it does not fit the query " + query.id + " (" + sqlite3_errmsg(handle) + ")";
+                SQLite::Exception const failure(sqlite3_errmsg(handle), code);
+                // A read that failed is no misfit: it ends this start below, nothing moved.
+                if (GameDBMFiles::readFailed(failure))
+                    throw failure;
+                why = "it does not fit the query " + query.id + " (" + failure.what() + ")";
                 break;
             }
         }
@@ -516,12 +522,12 @@ std::filesystem::path GameDBM::newestSetAside()
     std::error_code ec;
     for (auto const& entry : std::filesystem::directory_iterator(m_setup.dataFolder, ec)) {
         std::string const name = entry.path().filename().string();
+        // BRIMDATA.broken is the first set aside, BRIMDATA.broken.2 the next, and so on.
         int number = 0;
         if (name == base)
             number = 1;
-        else if (name.starts_with(base + ".") && name.size() > base.size() + 1 && name.size() < base.size() + 8
-            && std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            number = std::stoi(name.substr(base.size() + 1));
+        else if (name.starts_with(base + "."))
+            number = Engine::parseInt(std::string_view(name).substr(base.size() + 1)).value_or(0);
         struct stat info { };
         if (number > newestNumber && ::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             newest = entry.path();

@@ -2,8 +2,6 @@
 
 #include "platform/desktop/FontLibrary.h"
 
-#include "engine/ui/TextMetrics.h"
-
 #include <imgui.h>
 
 #include <algorithm>
@@ -31,6 +29,7 @@ TextPainter::TextPainter(FontLibrary& fonts)
 void TextPainter::layout(std::string const& font, std::vector<Engine::TextSpan> const& spans, Box const& box)
 {
     m_pieces.clear();
+    m_fits.clear();
     m_lines.clear();
     // Words, runs of spaces and line feeds, each in its span's face.
     std::vector<std::size_t> breaks; // piece indices before which a line feed stands
@@ -54,10 +53,9 @@ void TextPainter::layout(std::string const& font, std::vector<Engine::TextSpan> 
             Piece piece = style;
             piece.begin = p;
             piece.end = q;
-            piece.space = space;
-            if (piece.face)
-                piece.width = piece.face->CalcTextSizeA(piece.pixels, FLT_MAX, 0.0f, p, q).x;
+            float const width = piece.face ? piece.face->CalcTextSizeA(piece.pixels, FLT_MAX, 0.0f, p, q).x : 0.0f;
             m_pieces.push_back(piece);
+            m_fits.push_back({ width, space });
             p = q;
         }
     }
@@ -67,19 +65,15 @@ void TextPainter::layout(std::string const& font, std::vector<Engine::TextSpan> 
     // The engine's breaking rule, so that a measured page and the painted one agree: a word that
     // would cross the right edge starts the next line, and a word whose parts change style (a
     // bold word and the comma after it) moves whole.
-    std::vector<Engine::TextMetrics::Piece> widths;
-    widths.reserve(m_pieces.size());
-    for (Piece const& piece : m_pieces)
-        widths.push_back({ piece.width, piece.space });
-    for (auto const& [first, last] : Engine::TextMetrics::wrapLines(widths, breaks, limit)) {
+    for (auto const& [first, last] : Engine::TextMetrics::wrapLines(m_fits, breaks, limit)) {
         Line line;
         line.first = first;
         line.last = last;
         float x = 0;
         for (std::size_t i = first; i < last; ++i) {
             Piece const& piece = m_pieces[i];
-            x += piece.width;
-            if (!piece.space)
+            x += m_fits[i].width;
+            if (!m_fits[i].space)
                 line.width = x;
             line.height = std::max(line.height, piece.pixels);
             line.ascent = std::max(line.ascent, ascentOf(piece.face, piece.pixels));
@@ -115,7 +109,7 @@ void TextPainter::paint(ImDrawList& list, std::string const& font, std::vector<E
         float x = box.topLeft.x + (box.size.x - line.width) * h;
         for (std::size_t i = line.first; i < line.last; ++i) {
             Piece const& piece = m_pieces[i];
-            if (!piece.space && piece.face) {
+            if (!m_fits[i].space && piece.face) {
                 // Runs of different sizes share the line's baseline.
                 float top = y + line.ascent - ascentOf(piece.face, piece.pixels);
                 ImVec2 at(x, top);
@@ -126,7 +120,7 @@ void TextPainter::paint(ImDrawList& list, std::string const& font, std::vector<E
                     list.AddText(piece.face, piece.pixels, ImVec2(x + shift, top), piece.color, piece.begin, piece.end);
                 }
             }
-            x += piece.width;
+            x += m_fits[i].width;
         }
         y += line.height * box.lineSpacing;
     }

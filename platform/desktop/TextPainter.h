@@ -2,6 +2,7 @@
 
 #include "engine/ui/Alignment.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextMetrics.h"
 
 #include <glm/glm.hpp>
 
@@ -46,8 +47,6 @@ private:
         unsigned color { 0 };
         char const* begin { nullptr };
         char const* end { nullptr };
-        float width { 0 };
-        bool space { false };
     };
     struct Line {
         std::size_t first { 0 };
@@ -60,6 +59,8 @@ private:
 
     FontLibrary& m_fonts;
     std::vector<Piece> m_pieces;
+    // Each piece's width and whether it is spaces, as the engine's line breaking reads them.
+    std::vector<Engine::TextMetrics::Piece> m_fits;
     std::vector<Line> m_lines;
 };
 

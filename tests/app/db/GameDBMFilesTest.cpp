@@ -29,6 +29,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -928,4 +929,28 @@ TEST(GameDBMFiles, ASecondTrainerOnTheFolderIsToldSoAndTouchesNothing)
     ASSERT_NO_THROW(startAndSave(data.path()));
     expectProgressKept(data.path() / "BRIMDATA");
     EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { "BRIMDATA" });
+}
+
+TEST(GameDBMFailureCause, TheAdviceFollowsTheCause)
+{
+    using Cause = GameDBM::FailureCause;
+    struct Case {
+        std::function<void()> fail;
+        Cause cause;
+    } const cases[] = {
+        { [] { throw SQLite::Exception("database or disk is full", SQLITE_FULL); }, Cause::DiskFull },
+        { [] { throw std::system_error(ENOSPC, std::generic_category(), "cannot write BRIMDATATEMP.part"); }, Cause::DiskFull },
+        { [] { throw SQLite::Exception("database is locked", SQLITE_BUSY); }, Cause::Busy },
+        { [] { throw SQLite::Exception("database disk image is malformed", SQLITE_CORRUPT); }, Cause::Damaged },
+        { [] { throw SQLite::Exception("disk I/O error", SQLITE_IOERR); }, Cause::Other },
+        { [] { throw GameDBM::ReadFailure("cannot read BRIMDATA (Input/output error)"); }, Cause::Other },
+    };
+    for (auto const& c : cases) {
+        try {
+            c.fail();
+        } catch (std::exception const& e) {
+            SCOPED_TRACE(e.what());
+            EXPECT_EQ(GameDBM::causeOf(e), c.cause);
+        }
+    }
 }

@@ -8,43 +8,20 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/menu.script" "scene MainMenu\nwait 0.1\ninspect GameManager\n")
 
-set(failed FALSE)
-function(fail case message)
-    message(SEND_ERROR "${case}: ${message}")
-    set(failed TRUE PARENT_SCOPE)
-endfunction()
-
-function(sql database statements)
-    execute_process(COMMAND "${SQLITE3}" "${database}" "${statements}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "sqlite3 ${database} '${statements}': ${err}")
-    endif()
-    string(STRIP "${out}" out)
-    set(sql_result "${out}" PARENT_SCOPE)
-endfunction()
-
-# A database with the trainee's progress at `database`.
-function(make_progress database)
-    file(COPY_FILE "${RESOURCES}/BRIMDATA" "${database}")
-    sql("${database}" "UPDATE User SET RunQty = 40; UPDATE Scenarios SET Resolved = 1 WHERE IdScenario IN (0, 3);")
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/DataFolderSteps.cmake")
 
 # Flips the bits `mask` (a number) of the byte at `offset` of `file`, in place.
 function(flip file offset mask)
     file(READ "${file}" byte OFFSET ${offset} LIMIT 1 HEX)
     math(EXPR n "0x${byte} ^ ${mask}")
-    # printf writes the byte from an octal escape.
+    # set_byte takes the byte's octal digits.
     set(octal "")
     foreach(i RANGE 2)
         math(EXPR digit "${n} % 8")
         math(EXPR n "${n} / 8")
         set(octal "${digit}${octal}")
     endforeach()
-    execute_process(COMMAND sh -c "printf '\\${octal}' | dd of='${file}' bs=1 seek=${offset} count=1 conv=notrunc status=none"
-        RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "cannot patch ${file}")
-    endif()
+    set_byte("${file}" ${offset} "${octal}")
 endfunction()
 
 # Two starts on `data`: each reaches the main menu, the run count goes on from forty, and the

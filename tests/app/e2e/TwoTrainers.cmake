@@ -16,28 +16,7 @@ wait $first; echo $? >"$3/rc1"
 wait $second; echo $? >"$3/rc2"
 ]=])
 
-set(failed FALSE)
-function(fail case message)
-    message(SEND_ERROR "${case}: ${message}")
-    set(failed TRUE PARENT_SCOPE)
-endfunction()
-
-function(sql database statements)
-    execute_process(COMMAND "${SQLITE3}" "${database}" "${statements}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "sqlite3 ${database} '${statements}': ${err}")
-    endif()
-    string(STRIP "${out}" out)
-    set(sql_result "${out}" PARENT_SCOPE)
-endfunction()
-
-# Sets the byte at `offset` of `file` to the octal `value`, in place.
-function(set_byte file offset value)
-    execute_process(COMMAND sh -c "printf '\\${value}' | dd of='${file}' bs=1 seek=${offset} count=1 conv=notrunc status=none" RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "cannot patch ${file}")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/DataFolderSteps.cmake")
 
 set(cases sound rebuild upgrade)
 set(overlapped 0)
@@ -45,8 +24,7 @@ foreach(case IN LISTS cases)
     foreach(trial RANGE 1 3)
         set(data "${WORK}/${case}-${trial}")
         file(MAKE_DIRECTORY "${data}")
-        file(COPY_FILE "${RESOURCES}/BRIMDATA" "${data}/BRIMDATA")
-        sql("${data}/BRIMDATA" "UPDATE User SET RunQty = 40; UPDATE Scenarios SET Resolved = 1 WHERE IdScenario IN (0, 3);")
+        make_progress("${data}/BRIMDATA")
         if(case STREQUAL "rebuild")
             set_byte("${data}/BRIMDATA" 18 "003") # a write version the database engine only reads
         elseif(case STREQUAL "upgrade")
