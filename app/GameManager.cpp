@@ -313,9 +313,17 @@ bool GameManager::setQuality(int setting)
 {
     if (!quality)
         throw std::logic_error("GameManager::setQuality before the settings were loaded");
-    if (quality->setQuality(static_cast<QualitySetting>(setting)))
+    QualitySetting const before = quality->Setting();
+    if (!quality->setQuality(static_cast<QualitySetting>(setting)))
+        return false;
+    try {
         return quality->saveToDB();
-    return false;
+    } catch (...) {
+        // Not stored, so not made: the level in use stays the one the settings show, and the
+        // same choice, made again, is saved.
+        quality->setQuality(before);
+        throw;
+    }
 }
 
 void GameManager::updateHasRatedApp()

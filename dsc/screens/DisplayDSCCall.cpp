@@ -56,6 +56,10 @@ void DisplayDSCCall::loadCallInfo(MessagePtr const& aMessage, std::string const&
     if (!aMessage)
         return;
     DSCMessage const& message = *aMessage;
+    // The row shows the kind of call for a test, a position request or a group call, else the
+    // category; its caption says which ("tipo:" or "categoría:" in Spanish).
+    bool const kindShown = isTestMessage(message) || isPositionRequestMessage(message) || isGroupMessage(message);
+    setLabelText(LabelSetCallType, screenLabel(kindShown ? "DSCCallTypeCaptionlbl" : "DSCCallCategoryCaptionlbl"));
     if (isTestMessage(message)) {
         setLabelText(LabelCallType, screenLabel("DSCCallTestlbl"));
     } else {

@@ -5,6 +5,7 @@
 
 #include "app/Configuration.h"
 #include "app/GameManager.h"
+#include "app/Quality.h"
 #include "app/SaveFailedNotice.h"
 #include "app/db/GameDBM.h"
 
@@ -143,4 +144,38 @@ TEST_F(SaveFailureWindow, AClickWhoseSaveMeetsAFullDiskKeepsTheTrainerRunningAnd
     pushMouse(SDL_MOUSEBUTTONUP, 640, 460);
     frame();
     EXPECT_EQ(storedLanguage(), 2);
+}
+
+TEST_F(SaveFailureWindow, AGraphicsLevelWhoseSaveFailsIsNotMadeAndTheSameChoiceLaterSaves)
+{
+    FullDisk disk;
+    // A settings button that chooses Medium, as the main menu's does, at the same place.
+    open([](Engine::Runtime& rt) {
+        rt.createObject("GameManager").addComponent<GameManager>();
+        auto& root = canvas(rt);
+        image(root, "MediumButton", { 540, 300, 200, 80 }, { 0.2f, 0.5f, 0.8f, 1 });
+        rt.find("MediumButton")->addComponent<Engine::Button>().onClick.addListener([] { GameManager::instance()->setQuality(1); });
+    });
+    GameManager* gm = GameManager::instance();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->hasDatabase()) << gm->startupProblem;
+    ASSERT_NE(gm->quality->Setting(), QualitySetting::Medium);
+    QualitySetting const before = gm->quality->Setting();
+
+    FullDisk::full = true;
+    pushMouse(SDL_MOUSEBUTTONDOWN, 640, 460);
+    pushMouse(SDL_MOUSEBUTTONUP, 640, 460);
+    ASSERT_NO_THROW(frame());
+    FullDisk::full = false;
+    EXPECT_NE(runtime.find(SaveFailedNotice::kObjectName), nullptr);
+    EXPECT_EQ(gm->quality->Setting(), before) << "the level in use is not the one stored";
+
+    pushMouse(SDL_MOUSEBUTTONDOWN, 640, 460);
+    pushMouse(SDL_MOUSEBUTTONUP, 640, 460);
+    frame();
+    EXPECT_EQ(gm->quality->Setting(), QualitySetting::Medium);
+    SQLite::Database db(data / GameDBM::dbName, SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT QualitySettings FROM User");
+    ASSERT_TRUE(query.executeStep());
+    EXPECT_EQ(query.getColumn(0).getInt(), static_cast<int>(QualitySetting::Medium));
 }
