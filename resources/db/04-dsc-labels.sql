@@ -184,7 +184,7 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
 INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('DSCRxAbleTitlelbl', 1, 'RECEIVED CALL'),
     ('DSCRxAbleTitlelbl', 2, 'LLAMADA RECIBIDA'),
-    ('DSCRxTrafficTitlelbl', 1, 'RECEIVED CALL: TRAFFIC'),
+    ('DSCRxTrafficTitlelbl', 1, 'RECEIVED CALL'),
     ('DSCRxTrafficTitlelbl', 2, 'LLAMADA RECIBIDA'),
     ('DSCRxACKTitlelbl', 1, 'RECEIVED FOR THIS SHIP'),
     ('DSCRxACKTitlelbl', 2, 'RECIBIDA PARA ESTE BUQUE'),
