@@ -9,7 +9,6 @@ namespace Simulation::VHF {
 namespace {
     constexpr double kBlinkStep = 0.3;
     constexpr int kInvalidBlinkSteps = 5;
-    constexpr char const* kNotInPlanBanner = "LabelNotInPlan";
 }
 
 DisplayDSCChannelEntry::DisplayDSCChannelEntry(int options)
@@ -23,8 +22,7 @@ void DisplayDSCChannelEntry::describe(Engine::Description& out) const
     DisplayDSCManualSet::describe(out);
     out.emplace_back("channel", getChannel());
     out.emplace_back("invalidChannel", isLabelActive(invalidChannelLabel()) ? "shown" : "hidden");
-    auto* notInPlan = screenObject(gameObject(), kNotInPlanBanner);
-    out.emplace_back("notInPlan", notInPlan && notInPlan->activeSelf() ? "shown" : "hidden");
+    describeNotInPlan(*this, out);
     std::string cursors;
     for (auto const& p : pointers)
         cursors += isLabelActive(p) ? '^' : '_';
@@ -49,17 +47,8 @@ bool DisplayDSCChannelEntry::showsNoChannel() const { return ReceivedCallTexts::
 
 void DisplayDSCChannelEntry::invalidChannel() { startRoutine("invalidChannelBlink", blinkBanner(invalidChannelLabel(), kInvalidBlinkSteps, kBlinkStep)); }
 
-void DisplayDSCChannelEntry::channelNotInPlan()
-{
-    if (auto* banner = screenObject(gameObject(), kNotInPlanBanner))
-        startRoutine("notInPlanBlink", blinkBanner(banner->ref(), kInvalidBlinkSteps, kBlinkStep));
-}
+void DisplayDSCChannelEntry::channelNotInPlan() { blinkNotInPlan(*this); }
 
-void DisplayDSCChannelEntry::hideChannelNotInPlan()
-{
-    stopRoutine("notInPlanBlink");
-    if (auto* banner = screenObject(gameObject(), kNotInPlanBanner))
-        banner->setActive(false);
-}
+void DisplayDSCChannelEntry::hideChannelNotInPlan() { hideNotInPlan(*this); }
 
 }

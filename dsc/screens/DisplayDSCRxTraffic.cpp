@@ -26,10 +26,6 @@ namespace {
         { "LabelDecline", "DSCRxDeclinelbl" },
         { "LabelNotInPlan", "DSCRxNotInPlanlbl" },
     } };
-
-    constexpr char const* kNotInPlanBanner = "LabelNotInPlan";
-    constexpr double kBlinkStep = 0.3;
-    constexpr int kBlinkSteps = 5;
 }
 
 DisplayDSCRxTraffic::DisplayDSCRxTraffic() { _numberOfOptions = 2; }
@@ -39,22 +35,12 @@ void DisplayDSCRxTraffic::onEnable() { applyScreenTexts(gameObject(), kTexts); }
 void DisplayDSCRxTraffic::describe(Engine::Description& out) const
 {
     DisplayDSCRxCall::describe(out);
-    auto* banner = screenObject(gameObject(), kNotInPlanBanner);
-    out.emplace_back("notInPlan", banner && banner->activeSelf() ? "shown" : "hidden");
+    describeNotInPlan(*this, out);
 }
 
-void DisplayDSCRxTraffic::channelNotInPlan()
-{
-    if (auto* banner = screenObject(gameObject(), kNotInPlanBanner))
-        startRoutine("notInPlanBlink", blinkBanner(banner->ref(), kBlinkSteps, kBlinkStep));
-}
+void DisplayDSCRxTraffic::channelNotInPlan() { blinkNotInPlan(*this); }
 
-void DisplayDSCRxTraffic::hideChannelNotInPlan()
-{
-    stopRoutine("notInPlanBlink");
-    if (auto* banner = screenObject(gameObject(), kNotInPlanBanner))
-        banner->setActive(false);
-}
+void DisplayDSCRxTraffic::hideChannelNotInPlan() { hideNotInPlan(*this); }
 
 void DisplayDSCRxTraffic::loadDisplay(MessagePtr const& message, std::string const& name)
 {
