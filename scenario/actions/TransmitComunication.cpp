@@ -13,6 +13,7 @@
 #include "world/RadioStations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -23,6 +24,18 @@ namespace {
     constexpr double kChunkPause = (TransmitComunication::AUDIOCHUNKSIZE / 1000) * 0.12;
     // The transmission's own conditions are first looked at after this much real time.
     constexpr double kConditionGraceMs = 500;
+    // A sample no louder than this (40 dB below full scale) is silence, as the pause a recorded
+    // voice ends with: the station has stopped speaking though its message still runs.
+    constexpr float kSilence = 0.01f;
+
+    // The last chunk that holds any of the voice, not only the silence after it; -1 when none does.
+    int lastVoicedChunk(std::vector<float> const& samples)
+    {
+        auto const loud = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > kSilence; });
+        if (loud == samples.rend())
+            return -1;
+        return static_cast<int>((samples.rend() - loud - 1) / TransmitComunication::AUDIOCHUNKSIZE);
+    }
 
     bool radioListens(VHF::VHFDevice* device)
     {
@@ -77,11 +90,14 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
     bool const blocking = isBlockCom;
     // The voice that did not hold its step tells the step current at its end; in free practice
     // (an NPC dialog) there is no step to tell.
-    auto tellStep = [manager, blocking, scenario, radio] {
+    auto tellStep = [manager, blocking, scenario](bool pttHeldAtEnd) {
         if (blocking || !manager->runsScenario() || manager->scenario.get() != scenario || !scenario->currentStep)
             return;
+        scenario->currentStep->checkCommApprovalCondition(pttHeldAtEnd);
+    };
+    auto pttHeld = [radio] {
         VHF::VHFDevice* listening = radio.get();
-        scenario->currentStep->checkCommApprovalCondition(listening && listening->_isPTTPressed);
+        return listening && listening->_isPTTPressed;
     };
 
     std::shared_ptr<Engine::AudioClip> clip;
@@ -106,7 +122,7 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
                 return manager->status() != ScenarioManager::Status::Running || manager->scenario.get() != scenario || scenario->currentStep != own;
             });
         }
-        tellStep();
+        tellStep(pttHeld());
         co_return;
     }
     while (!clip->loaded())
@@ -128,6 +144,12 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
     double const t0 = Engine::Time::realtimeSinceStartup() * 1000.0;
     double const gameStart = Engine::Time::time();
     int const chunkCount = n / AUDIOCHUNKSIZE + (n % AUDIOCHUNKSIZE != 0 ? 1 : 0);
+    // The station speaks up to this chunk; the silence after it is the end of the recording, not of
+    // the station's words, and a trainee who answers in it answers the message.
+    int const lastVoiced = lastVoicedChunk(samples);
+    // Whether the PTT has been down since the station last spoke: a press begun in the silence
+    // after the words is a reply, not a key held across the message's end.
+    bool heldSinceVoice = false;
 
     // Every chunk is made before the first leaves: a moving station speaks the whole message from
     // where it was when it began.
@@ -168,7 +190,9 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
             manager->scenarioFailed("voice");
             break;
         }
-        if (elapsed > kConditionGraceMs && delivered && talksOver(*manager, scenario, *listening, txFrequency)) {
+        bool const voiced = j - 1 <= lastVoiced;
+        heldSinceVoice = pttHeld() && (voiced || heldSinceVoice);
+        if (voiced && elapsed > kConditionGraceMs && delivered && talksOver(*manager, scenario, *listening, txFrequency)) {
             manager->scenarioFailed("talkover");
             break;
         }
@@ -176,7 +200,7 @@ Engine::Routine TransmitComunication::transmitCR(std::string clipname, std::stri
         // each wait does not add up over a long message.
         co_await Engine::seconds(std::max(0.0, gameStart + kChunkPause * j - Engine::Time::time()));
     }
-    tellStep();
+    tellStep(heldSinceVoice && pttHeld());
 }
 
 bool TransmitComunication::checkComConditions(ScenarioManager& manager)

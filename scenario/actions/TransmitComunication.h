@@ -31,8 +31,10 @@ public:
     // The voice itself: the clip of the trainee's language cut into chunks of AUDIOCHUNKSIZE
     // samples, one every 0.36 s, each handed to the radio's reception; from the third chunk on, the
     // transmission's conditions must hold or the scenario fails ("voice"), and so does a PTT held on
-    // the channel the station speaks on ("talkover": the trainee talks over the message). Chunk k is due 0.36 s × k after the
-    // first and goes at the first frame from then, never more than a frame late however long the message.
+    // the channel the station speaks on while a chunk of its words goes ("talkover": the trainee
+    // talks over the message); the silence the recording ends with is no longer the station
+    // speaking, and a press begun in it is an answer. Chunk k is due 0.36 s × k after the first and
+    // goes at the first frame from then, never more than a frame late however long the message.
     Engine::Routine transmitCR(std::string clipname, std::string txID, int frequency, float txPower, BaseStationNPC* station,
         VHF::VHFDevice* device, Scenario* scenario, ScenarioManager* manager);
     // Whether every condition of the transmission holds (stops at the first that does not).

@@ -13,8 +13,8 @@ public:
 
     // Set by the voice message when it ends.
     bool isFinished { false };
-    // Whether the trainee's PTT was held as the message ended: that press began before the end,
-    // so it is no answer to the message.
+    // Whether the trainee's PTT was held as the message ended, down since the station was still
+    // speaking: that press began before the end, so it is no answer to the message.
     bool pttHeldAtEnd { false };
 };
 

@@ -134,6 +134,7 @@ TEST_F(Shipped, EveryTextOfEveryExerciseExistsInBothLanguages)
     SQLite::Statement objective(db, "SELECT Text FROM ScenarioObjectives WHERE IdScenario = ? AND Step = ? AND LineOrder = ? AND IdLanguage = ?");
     SQLite::Statement question(db, "SELECT Title FROM ScenarioQuestions WHERE IdScenarioQuestion = ? AND IdLanguage = ?");
     SQLite::Statement options(db, "SELECT COUNT(*), SUM(Correct), COUNT(DISTINCT Text) FROM ScenarioOptions WHERE IdScenarioQuestion = ? AND IdLanguage = ?");
+    SQLite::Statement failText(db, "SELECT COUNT(*) FROM ScenarioFailTexts WHERE IdScenario = ? AND Cause = ? AND IdLanguage = ? AND Text <> ''");
     for (auto const& [id, scenario] : scenarios())
         for (int language : kLanguages) {
             SCOPED_TRACE("scenario " + std::to_string(id) + ", language " + std::to_string(language));
@@ -153,6 +154,18 @@ TEST_F(Shipped, EveryTextOfEveryExerciseExistsInBothLanguages)
                     objective.bind(4, language);
                     EXPECT_TRUE(objective.executeStep()) << "no objective line " << c->conditionOrder() << " for step " << s;
                 }
+                // A station's voice fails the exercise when its channel is left or the trainee talks
+                // over it: each way with a text that says so.
+                for (auto const& a : step._actions)
+                    if (dynamic_cast<TransmitComunication const*>(a.get()))
+                        for (char const* cause : { "voice", "talkover" }) {
+                            failText.reset();
+                            failText.bind(1, id);
+                            failText.bind(2, cause);
+                            failText.bind(3, language);
+                            ASSERT_TRUE(failText.executeStep());
+                            EXPECT_EQ(failText.getColumn(0).getInt(), 1) << "no '" << cause << "' failure text for the voice of step " << s;
+                        }
                 for (auto const& a : step._actions)
                     if (auto const* ask = dynamic_cast<ShowQuestion const*>(a.get())) {
                         question.reset();

@@ -10,7 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "radio/model/DSCMessage.h"
+#include "radio/model/VHFChannel.h"
 #include "radio/states/VHFBaseState.h"
+#include "radio/unit/VHFButtonIDEnum.h"
 #include "radio/unit/VHFDevice.h"
 #include "radio/unit/VHFStateEvents.h"
 #include "scenario/ScenarioDocuments.h"
@@ -21,6 +23,7 @@
 #include "scenario/conditions/ButtonStartPressedCondition.h"
 #include "scenario/conditions/CurrentChannelCondition.h"
 #include "scenario/conditions/FinishedCommunicationCondition.h"
+#include "scenario/conditions/PTTPressedCondition.h"
 #include "world/RadioStations.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +179,69 @@ TEST_F(ScenarioScene, AVoiceWhoseConditionFailsEndsTheScenarioAtTheThirdChunkOnl
         EXPECT_EQ(manager->status(), ScenarioManager::Status::Running) << "two chunks are sent before any look";
         runner.advance(1.5);
         EXPECT_EQ(manager->status(), c.after);
+    }
+}
+
+// The station stops speaking before its recording ends (the pause a voice ends with): a press
+// begun once its words are over is the trainee's answer, never talking over the message, however
+// quick; a press while the words go fails the exercise.
+TEST_F(ScenarioScene, APressAfterTheStationsWordsAnswersItAndAPressDuringThemTalksOverIt)
+{
+    // FixtureTail: words to 1.95 s, silence to 4 s; its chunks go every 0.36 s, the last at 3.60 s,
+    // and the message ends at 3.96 s.
+    struct Case {
+        char const* name;
+        double pressAt;
+        double holdFor;
+        ScenarioManager::Status status;
+        int step;
+    };
+    Case const cases[] = {
+        { "tapped as the station begins", 0.0, 0.3, ScenarioManager::Status::Running, 1 },
+        { "pressed while it speaks", 0.8, 1.5, ScenarioManager::Status::Failed, 1 },
+        { "pressed on its last words, let go", 1.85, 0.2, ScenarioManager::Status::Running, 1 },
+        { "pressed just after its words", 2.3, 2.5, ScenarioManager::Status::Running, 2 },
+        { "pressed just before the message ends", 3.7, 1.0, ScenarioManager::Status::Running, 2 },
+        { "pressed after the message", 4.5, 1.0, ScenarioManager::Status::Running, 2 },
+    };
+    switchRadioOn();
+    runner.advance(5);
+    ASSERT_EQ(radio->channels().currentChannel()->rxFreq(), 156800000);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Start, then a step waiting for the voice and the answer by PTT, then one that never holds.
+        auto built = std::make_unique<Simulation::Scenario::Scenario>();
+        built->timeLeft = 90;
+        built->failureTexts["talkover"] = "Talked over.";
+        built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>())->_approvalConditions.push_back(std::make_unique<ButtonStartPressedCondition>());
+        auto& reply = *built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>());
+        reply._approvalConditions.push_back(std::make_unique<FinishedCommunicationCondition>());
+        reply._approvalConditions.push_back(std::make_unique<PTTPressedCondition>());
+        auto channel = std::make_unique<CurrentChannelCondition>();
+        channel->channelNumber = "06";
+        built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>())->_approvalConditions.push_back(std::move(channel));
+        built->idScenario(5);
+        manager->runScenario(std::move(built));
+        manager->scenarioStart();
+        for (int frame = 0; frame < 60 * 5 && manager->scenario->stepIndex == 0; ++frame)
+            runner.step();
+        ASSERT_EQ(manager->scenario->stepIndex, 1);
+
+        TransmitComunication voice;
+        speak(voice, "FixtureTail", false);
+        runner.advance(c.pressAt);
+        radio->keyDown(VHF::VHFButtonIDEnum::PTT);
+        ASSERT_TRUE(radio->_isPTTPressed);
+        runner.advance(c.holdFor);
+        radio->keyUp(VHF::VHFButtonIDEnum::PTT);
+        runner.advance(6);
+        EXPECT_EQ(manager->status(), c.status);
+        EXPECT_EQ(manager->scenario->stepIndex, c.step);
+        if (c.status == ScenarioManager::Status::Failed) {
+            EXPECT_EQ(manager->panels().panelScenarioFailed->findChild("Message")->getComponent<Engine::Text>()->text, "Talked over.");
+            switchRadioOn();
+            runner.advance(5);
+        }
     }
 }
 
