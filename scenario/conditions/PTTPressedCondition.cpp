@@ -20,14 +20,22 @@ bool PTTPressedCondition::evaluateCondition(ScenarioManager& manager)
     }
     if (!released)
         return held;
-    if (held)
+    auto const* tuned = radio ? radio->channels().currentChannel().get() : nullptr;
+    std::string const channel = tuned ? tuned->channelNumber() : std::string();
+    bool const fullPower = tuned && tuned->fullPower();
+    if (held) {
         m_seenHeld = true;
-    return m_seenHeld && !held;
+        m_heldChannel = channel;
+        m_heldFullPower = fullPower;
+        return false;
+    }
+    return m_seenHeld && channel == m_heldChannel && fullPower == m_heldFullPower;
 }
 
 void PTTPressedCondition::initCondition(ScenarioManager& manager)
 {
     m_seenHeld = false;
+    m_heldChannel.clear();
     m_upSinceMessage = false;
     Scenario* scenario = manager.scenario.get();
     m_message = scenario && scenario->currentStep ? scenario->currentStep->messageWaitedFor() : nullptr;

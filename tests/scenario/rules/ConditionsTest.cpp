@@ -203,6 +203,21 @@ TEST_F(Conditions, PTTHeldOnTheChannelScreen)
     EXPECT_TRUE(over.evaluateCondition(*manager)) << "and it stays so";
     over.initCondition(*manager);
     EXPECT_FALSE(over.evaluateCondition(*manager)) << "a new step asks for a new message";
+
+    // A message let go counts where it was sent: spoken on 16 it is no message on 13, nor at
+    // another power.
+    radio->channels().setChannel("16");
+    radio->channels().currentChannel()->fullPower(true);
+    radio->keyDown(VHF::VHFButtonIDEnum::PTT);
+    EXPECT_FALSE(over.evaluateCondition(*manager));
+    radio->keyUp(VHF::VHFButtonIDEnum::PTT);
+    EXPECT_TRUE(over.evaluateCondition(*manager)) << "let go on 16";
+    radio->channels().setChannel("13");
+    EXPECT_FALSE(over.evaluateCondition(*manager)) << "tuned to 13 after speaking on 16";
+    radio->channels().setChannel("16");
+    EXPECT_TRUE(over.evaluateCondition(*manager)) << "back on 16";
+    radio->channels().currentChannel()->fullPower(false);
+    EXPECT_FALSE(over.evaluateCondition(*manager)) << "power changed after speaking";
 }
 
 // In a step that waits for a station's message, the trainee's answer is a press begun after the
