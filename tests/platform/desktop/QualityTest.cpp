@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -238,6 +239,8 @@ namespace {
 // menu open, then the plotter's with its chart, as greyscale pictures.
 struct CloseViews {
     std::vector<unsigned char> radio, plotter;
+    // What the run printed, kept when it failed or wrote no picture.
+    std::string output;
 };
 
 CloseViews closeViewsAt(char const* quality)
@@ -250,11 +253,18 @@ CloseViews closeViewsAt(char const* quality)
                                            << "view 2\nwait 0.5\nclick KeyDSCMENU\nwait 0.5\nscreenshot " << (folder / "radio.png").string() << "\n"
                                            << "view 1\nwait 0.5\nscreenshot " << (folder / "plotter.png").string() << "\n";
     std::string command = "VHF_TRAINER_DATA=" + folder.string() + " " VHF_BINARY_DIR "/apps/vhf-trainer/vhf-trainer --window --script "
-        + (folder / "views.script").string() + " >/dev/null 2>&1";
+        + (folder / "views.script").string() + " >" + (folder / "run.log").string() + " 2>&1";
     int status = std::system(command.c_str());
     CloseViews views;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    auto keepOutput = [&] {
+        std::ifstream log(folder / "run.log");
+        views.output = std::string(quality) + " (status " + std::to_string(status) + "):\n"
+            + std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    };
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        keepOutput();
         return views;
+    }
     auto load = [](std::filesystem::path const& file) {
         int w = 0, h = 0, n = 0;
         unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 1);
@@ -266,6 +276,8 @@ CloseViews closeViewsAt(char const* quality)
     };
     views.radio = load(folder / "radio.png");
     views.plotter = load(folder / "plotter.png");
+    if (views.radio.empty() || views.plotter.empty())
+        keepOutput();
     std::filesystem::remove_all(folder);
     return views;
 }
@@ -295,7 +307,8 @@ TEST(DesktopQuality, AtLowTheDevicesCloseViewsAreAsSharpAsAtHigh)
     if (!Desktop::DesktopApp::displayConfigured(why))
         GTEST_SKIP() << why;
     CloseViews low = closeViewsAt("Low"), high = closeViewsAt("High");
-    ASSERT_FALSE(low.radio.empty() || low.plotter.empty() || high.radio.empty() || high.plotter.empty()) << "the runs wrote their screenshots";
+    ASSERT_FALSE(low.radio.empty() || low.plotter.empty() || high.radio.empty() || high.plotter.empty()) << "the runs wrote their screenshots\n"
+                                                                                                         << low.output << high.output;
     struct Part {
         char const* what;
         bool radio;
