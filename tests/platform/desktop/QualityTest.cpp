@@ -197,7 +197,7 @@ TEST(DesktopQuality, AtLowThePlotterKeyCaptionsStandOutFromTheirKeys)
                                                 "view 1\nwait 0.5\nscreenshot "
                                              << picture.string() << "\n";
     std::string command = "VHF_TRAINER_DATA=" + folder.string() + " " VHF_BINARY_DIR "/apps/vhf-trainer/vhf-trainer --window --script "
-        + (folder / "plotter.script").string() + " >/dev/null 2>&1";
+        + (folder / "plotter.script").string() + " 2>&1";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
