@@ -141,6 +141,8 @@ int main(int argc, char** argv)
     if (!out.empty() && out.back() != '\n')
         std::cout << '\n';
 
+    // A request the trainer gave up on may still be in the server's hands.
+    stub.stop();
     auto requests = stub.requests();
     std::cout << "service: " << requests.size() << " requests\n";
     for (auto const& r : requests) {

@@ -110,9 +110,7 @@ SchoolServiceStub::SchoolServiceStub(std::filesystem::path const& folder)
 
 SchoolServiceStub::~SchoolServiceStub()
 {
-    release();
-    m->server->stop();
-    m->serving.join();
+    stop();
     X509_free(m->cert);
     EVP_PKEY_free(m->key);
 }
@@ -152,6 +150,16 @@ void SchoolServiceStub::release()
         m->held.clear();
     }
     m->released.notify_all();
+}
+
+void SchoolServiceStub::stop()
+{
+    if (!m->serving.joinable())
+        return;
+    release();
+    m->server->stop();
+    // The listening thread ends after the server's workers have finished.
+    m->serving.join();
 }
 
 void SchoolServiceStub::redirect(std::string const& path, std::string target)

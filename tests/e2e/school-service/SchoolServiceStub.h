@@ -41,6 +41,10 @@ public:
     // Requests to this path wait until released (or the server stops): a service that never answers.
     void hold(std::string const& path);
     void release();
+    // Releases what is held and ends the server once every connection it took is answered, so
+    // that `requests()` holds every request a client got through (a client that gave up may
+    // still have one in a worker's hands). Only `requests()` and `wrongAccounts()` are of use after.
+    void stop();
 
     // Requests to `path` answer 302 with the location `target` followed by the request's own
     // query (so the account goes along, as a moved service's redirect would send it).
