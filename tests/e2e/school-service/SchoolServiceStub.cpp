@@ -28,7 +28,49 @@ struct SchoolServiceStub::Impl {
     std::string username, password;
     bool checkAccount { false };
     int wrongAccounts { 0 };
+    // Connections taken and not yet answered and closed.
+    int open { 0 };
+    std::condition_variable closed;
 };
+
+namespace {
+
+// The server's workers, counting the connections in their hands.
+class CountingPool : public httplib::TaskQueue {
+public:
+    CountingPool(std::mutex& mutex, int& open, std::condition_variable& closed)
+        : m_mutex(mutex)
+        , m_open(open)
+        , m_closed(closed)
+    {
+    }
+
+    void enqueue(std::function<void()> connection) override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_open;
+        }
+        m_pool.enqueue([this, connection = std::move(connection)] {
+            connection();
+            {
+                std::lock_guard lock(m_mutex);
+                --m_open;
+            }
+            m_closed.notify_all();
+        });
+    }
+
+    void shutdown() override { m_pool.shutdown(); }
+
+private:
+    httplib::ThreadPool m_pool { 8 };
+    std::mutex& m_mutex;
+    int& m_open;
+    std::condition_variable& m_closed;
+};
+
+}
 
 std::string SchoolServiceStub::Request::param(std::string const& name) const
 {
@@ -70,6 +112,7 @@ SchoolServiceStub::SchoolServiceStub(std::filesystem::path const& folder)
     m->server = std::make_unique<httplib::SSLServer>(m->cert, m->key);
     if (!m->server->is_valid())
         throw std::runtime_error("the test server cannot speak TLS");
+    m->server->new_task_queue = [this] { return new CountingPool(m->mutex, m->open, m->closed); };
     m->server->set_keep_alive_max_count(1);
     auto handler = [this](httplib::Request const& request, httplib::Response& response) {
         std::unique_lock lock(m->mutex);
@@ -157,8 +200,13 @@ void SchoolServiceStub::stop()
     if (!m->serving.joinable())
         return;
     release();
+    {
+        // Every connection taken is read and answered first: a client that gave up closed its
+        // end, so none of them waits long.
+        std::unique_lock lock(m->mutex);
+        m->closed.wait(lock, [this] { return m->open == 0; });
+    }
     m->server->stop();
-    // The listening thread ends after the server's workers have finished.
     m->serving.join();
 }
 
