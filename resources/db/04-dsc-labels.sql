@@ -160,7 +160,7 @@ INSERT INTO Labels (Key, IdLanguage, Text) VALUES
     ('DSCCancelReportTitlelbl', 2, 'ALERTA CANCELADA'),
     ('DSCCancelReportVoicelbl', 1, 'now say so by voice on channel 16:'),
     ('DSCCancelReportVoicelbl', 2, 'comunícalo ahora por voz en el canal 16:'),
-    ('DSCCancelReportWordslbl', 1, '"all stations (x3), this is (name, call sign, MMSI), position..., cancel my distress alert of (time) UTC"'),
+    ('DSCCancelReportWordslbl', 1, '"all stations (x3), this is (name, call sign, MMSI), position..., cancel my distress alert of (date and time UTC)"'),
     ('DSCCancelReportWordslbl', 2, '"a todas las estaciones (x3), aquí (nombre, distintivo, MMSI), posición..., cancelo mi alerta de socorro de las (hora) UTC del (fecha)"'),
     ('DSCCancelReportEntlbl', 1, 'press ENT'),
     ('DSCCancelReportEntlbl', 2, 'pulsa ENT'),

@@ -55,7 +55,7 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
     (2, 2, 'El plotter y la posición GPS',
         'Enciende el plotter y comprueba que el VHF muestra tu posición.',
         'El VHF está encendido pero no muestra posición: el plotter que lo alimenta está apagado. Enciende el plotter, espera a que arranque y comprueba que la pantalla del VHF muestra ya tu latitud y longitud.',
-        'Correcto. Con posición GPS, toda alerta de socorro que envíes lleva tu situación.',
+        'Correcto. Con el GPS conectado, toda alerta de socorro que envíes lleva tu posición.',
         'Esta vez no. Un VHF con LSD sin posición envía alertas de socorro que los rescatadores no pueden situar.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (2, 0, 0, 1, 'Read the briefing and press Start'),
@@ -76,9 +76,9 @@ INSERT INTO ScenarioTexts (IdScenario, IdLanguage, Title, Summary, TxtInitial, T
         'Time is up. The position entry is in the DSC setup menu: key in the position read from the navigation panel and the UTC time; a position left without its time (88:88) is not enough.'),
     (3, 2, 'Fallo del GPS: introduce la posición',
         'El plotter ha fallado. Introduce a mano tu posición y hora en el VHF.',
-        'El plotter acaba de fallar y el VHF ha perdido la posición. Lee tu situación en el panel de navegación e introdúcela en el VHF, con la hora UTC, para que una alerta de socorro siga diciendo dónde estás. Basta con media milla de precisión.',
+        'El plotter acaba de fallar y el VHF ha perdido la posición. Lee tu posición en el panel de navegación e introdúcela en el VHF, con la hora UTC, para que una alerta de socorro siga diciendo dónde estás. Basta con media milla de precisión.',
         'Bien. Recuerda actualizar una posición manual al menos cada cuatro horas mientras navegues.',
-        'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD: introduce la situación que leas en el panel de navegación y la hora UTC; una posición sin su hora (88:88) no basta.');
+        'Se acabó el tiempo. La entrada de posición está en el menú de configuración LSD: introduce la posición que leas en el panel de navegación y la hora UTC; una posición sin su hora (88:88) no basta.');
 INSERT INTO ScenarioObjectives (IdScenario, Step, LineOrder, IdLanguage, Text) VALUES
     (3, 0, 0, 1, 'Read the briefing and press Start'),
     (3, 1, 0, 1, 'Key your position and UTC time into the radio'),

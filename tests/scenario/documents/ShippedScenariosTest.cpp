@@ -14,9 +14,12 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace Simulation::Scenario;
 using namespace ScenarioTests;
@@ -205,4 +208,39 @@ TEST_F(Shipped, EveryVoiceOfTheExercisesAndTheDialogsIsMadeInBothLanguages)
         for (char const* code : kLanguageCodes)
             EXPECT_TRUE(std::filesystem::is_regular_file(Engine::Paths::resourceRoot() / TransmitComunication::clipFolder(code) / clip))
                 << code << " " << clip;
+}
+
+// The result panels and the failure texts call an exercise by one word in each language: a panel
+// headed "Situation not passed" over a text that opens "The exercise failed" reads as two things.
+TEST_F(Shipped, TheResultPanelsAndTheFailureTextsNameAnExerciseByOneWord)
+{
+    SQLite::Database db = database();
+    struct Words {
+        int language;
+        std::vector<std::string> candidates;
+    };
+    for (Words const& words : { Words { 1, { "exercise", "situation" } }, Words { 2, { "ejercicio", "situación" } } }) {
+        std::vector<std::string> texts;
+        SQLite::Statement labels(db, "SELECT Text FROM Labels WHERE Key IN ('Approvedlbl', 'Failedlbl') AND IdLanguage = ?");
+        labels.bind(1, words.language);
+        while (labels.executeStep())
+            texts.push_back(labels.getColumn(0).getString());
+        ASSERT_EQ(texts.size(), 2u);
+        SQLite::Statement failures(db,
+            "SELECT TxtError FROM ScenarioTexts WHERE IdLanguage = ?1 UNION ALL SELECT Text FROM ScenarioFailTexts WHERE IdLanguage = ?1");
+        failures.bind(1, words.language);
+        while (failures.executeStep())
+            texts.push_back(failures.getColumn(0).getString());
+        std::set<std::string> used;
+        for (std::string text : texts) {
+            // The words start a sentence or a heading: compare them in lower case (the accented
+            // letters of the Spanish ones are never the first).
+            for (char& c : text)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (std::string const& word : words.candidates)
+                if (text.find(word) != std::string::npos)
+                    used.insert(word);
+        }
+        EXPECT_EQ(used.size(), 1u) << "language " << words.language << " names an exercise as " << ::testing::PrintToString(used);
+    }
 }
