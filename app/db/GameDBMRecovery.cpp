@@ -168,6 +168,9 @@ struct LiveState {
 constexpr char const* kRequiredTables[] = { "DBVersion", "User", "Languages", "Labels", "Scenarios", "Questions", "Chapters" };
 constexpr char const* kTablesWithARow[] = { "DBVersion", "User", "Languages" };
 
+// How a Spanish screen gives the system's own words, which come in English.
+std::string systemReasonEs(std::string const& reason) { return " Motivo del sistema (en inglés): " + reason + "."; }
+
 // Only damage counts against a file: one that cannot be opened or read for another reason
 // (permissions, a lock) is reported, not replaced. The whole integrity check runs, not the quick
 // one: the file is small, and a damaged index passes the quick check.
@@ -185,6 +188,15 @@ LiveState inspectLive(std::filesystem::path const& path)
     // and this name is set aside, so the trainer never writes through to the other file.
     if (auto refused = Engine::DataFile::refusal(path))
         return { LiveState::Incomplete, *refused };
+    // A file the trainee may not read (left by a start as another user) stays unreadable however
+    // often the trainer starts: the trainee is told to mend its permissions, and nothing is moved.
+    if (::access(path.c_str(), R_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        std::string const reason = std::strerror(errno);
+        throw GameDBM::Unavailable("The database " + path.string() + " cannot be read (" + reason
+                + "); it may belong to another user. Make it a file you can read and write, then start the trainer again. Your progress is kept in it.",
+            "No se puede leer la base de datos " + path.string() + "." + systemReasonEs(reason)
+                + " Puede ser de otro usuario. Haz que puedas leerla y escribirla y vuelve a abrir el entrenador. Tu progreso se conserva en ella.");
+    }
     try {
         SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
         db.setBusyTimeout(DBConnection::kBusyTimeoutMs);
@@ -227,9 +239,6 @@ LiveState inspectLive(std::filesystem::path const& path)
 }
 
 constexpr char kSQLiteMagic[] = "SQLite format 3";
-
-// How a Spanish screen gives the system's own words, which come in English.
-std::string systemReasonEs(std::string const& reason) { return " Motivo del sistema (en inglés): " + reason + "."; }
 
 }
 

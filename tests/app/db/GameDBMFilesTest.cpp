@@ -29,6 +29,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -845,6 +846,69 @@ TEST(GameDBMFiles, AReadFailureAtAnyReadOfARebuildMovesNothingAndTheNextStartCar
             EXPECT_EQ(filesIn(data.path()), (std::vector<std::string> { "BRIMDATA", "BRIMDATA.broken" }));
         }
         EXPECT_GE(failedReads, 6) << damage.name << ": the header, the file's start and four kinds of progress at least";
+    }
+}
+
+TEST(GameDBMFiles, ADatabaseTheTraineeMayNotReadSaysSoAndMovesNothing)
+{
+    // Left by a start as another user: every start would meet it again, so the screen says to mend
+    // its permissions. Permissions do not bind the superuser, who runs the start as nobody.
+    struct Case {
+        char const* name;
+        char const* file;
+    } const cases[] = {
+        { "the live file", "BRIMDATA" },
+        { "a rebuilt copy found alone", "BRIMDATATEMP" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        std::filesystem::path const file = data.path() / c.file;
+        makeLiveWithProgress(file);
+        auto const before = bytesOf(file);
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        int said[2];
+        ASSERT_EQ(::pipe(said), 0);
+        bool const superuser = ::geteuid() == 0;
+        if (superuser) {
+            ASSERT_EQ(::chown(data.path().c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+        }
+        pid_t const child = superuser ? ::fork() : 0;
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string text = "no error";
+            if (superuser && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                text = "cannot become nobody";
+            else {
+                try {
+                    GameDBM db(setupFor(data.path()));
+                } catch (GameDBM::Unavailable const& e) {
+                    text = std::string(e.what()) + "\n" + e.spanish();
+                } catch (std::exception const& e) {
+                    text = std::string("not said as a file to mend: ") + e.what();
+                }
+            }
+            (void)!::write(said[1], text.data(), text.size());
+            if (superuser)
+                ::_exit(0);
+        }
+        ::close(said[1]);
+        std::string text;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+        ::close(said[0]);
+        if (superuser)
+            ::waitpid(child, nullptr, 0);
+        EXPECT_NE(text.find("The database " + file.string() + " cannot be read (Permission denied)"), std::string::npos) << text;
+        EXPECT_NE(text.find("Make it a file you can read and write, then start the trainer again"), std::string::npos) << text;
+        EXPECT_NE(text.find("No se puede leer la base de datos " + file.string() + ". Motivo del sistema (en inglés): Permission denied."),
+            std::string::npos)
+            << text;
+        EXPECT_EQ(filesIn(data.path()), std::vector<std::string> { c.file }) << "nothing moved";
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(bytesOf(file), before);
     }
 }
 
