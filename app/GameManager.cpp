@@ -80,12 +80,7 @@ void GameManager::onCreate()
         return;
     // A press whose save fails (a full disk) ends that handler only; the screen the trainee
     // acted on says that the change was not saved, in the trainee's language.
-    Engine::setHandlerFailureListener([](std::exception const& failure) {
-        GameManager* gm = GameManager::instance();
-        bool const spanish = gm ? gm->language.language == static_cast<int>(Language::LanguageSettings::Spanish)
-                                : Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
-        SaveFailedNotice::show(failure, spanish);
-    });
+    Engine::setHandlerFailureListener([](std::exception const& failure) { SaveFailedNotice::tell(failure); });
     try {
         loadSettings();
         updateRunQty();

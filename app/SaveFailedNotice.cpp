@@ -1,31 +1,43 @@
 #include "app/SaveFailedNotice.h"
 
+#include "app/GameManager.h"
 #include "app/db/GameDBM.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/services/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-std::string SaveFailedNotice::message(std::exception const& failure, bool spanish)
+std::string SaveFailedNotice::message(std::exception const& failure, bool spanish, Subject subject)
 {
     std::string const reason = failure.what();
+    bool const pass = subject == Subject::ExercisePass;
+    std::string const what = pass ? (spanish ? "No se ha guardado que has superado la situación" : "Your pass was not saved")
+                                  : (spanish ? "El cambio no se ha guardado" : "The change was not saved");
+    std::string const again = pass ? (spanish ? "vuelve a hacerla." : "play the exercise again.")
+                                   : (spanish ? "vuelve a intentarlo." : "try again.");
     switch (GameDBM::causeOf(failure)) {
     case GameDBM::FailureCause::DiskFull:
-        return spanish ? "El cambio no se ha guardado: el disco está lleno. Libera espacio en él y vuelve a intentarlo."
-                       : "The change was not saved: the disk is full. Free some space on it and try again.";
+        return what + (spanish ? ": el disco está lleno. Libera espacio en él y " : ": the disk is full. Free some space on it and ") + again;
     case GameDBM::FailureCause::Busy:
-        return spanish ? "El cambio no se ha guardado: otro programa está usando la base de datos. Ciérralo y vuelve a intentarlo."
-                       : "The change was not saved: another program is using the database. Close it and try again.";
+        return what + (spanish ? ": otro programa está usando la base de datos. Ciérralo y " : ": another program is using the database. Close it and ") + again;
     default:
-        return spanish ? "El cambio no se ha guardado. Motivo (en inglés): " + reason + "."
-                       : "The change was not saved: " + reason + ".";
+        return spanish ? what + ". Motivo (en inglés): " + reason + "." : what + ": " + reason + ".";
     }
 }
 
-void SaveFailedNotice::show(std::exception const& failure, bool spanish)
+void SaveFailedNotice::tell(std::exception const& failure, Subject subject)
+{
+    GameManager* gm = GameManager::instance();
+    bool const spanish = gm ? gm->language.language == static_cast<int>(Language::LanguageSettings::Spanish)
+                            : Engine::Application::systemLanguage() == Engine::SystemLanguage::Spanish;
+    show(failure, spanish, subject);
+}
+
+void SaveFailedNotice::show(std::exception const& failure, bool spanish, Subject subject)
 {
     if (!Engine::Runtime::exists())
         return;
@@ -40,7 +52,7 @@ void SaveFailedNotice::show(std::exception const& failure, bool spanish)
     rect.sizeDelta = { 0, 0 };
     object.addComponent<Engine::Canvas>().sortingOrder = 900; // over the screens, under the start-up problem
     auto& notice = object.addComponent<SaveFailedNotice>();
-    notice.text = message(failure, spanish);
+    notice.text = message(failure, spanish, subject);
 
     Engine::GameObject& strip = object.createChild("Strip");
     auto& stripRect = strip.addComponent<Engine::RectTransform>();

@@ -13,10 +13,19 @@ public:
     static constexpr double kShownSeconds = 8.0;
     static constexpr char const* kObjectName = "SaveFailedNotice";
 
+    // What was not saved: a change the trainee made, or the pass of the exercise just played
+    // (which the trainee must then play again to have it counted).
+    enum class Subject {
+        Change,
+        ExercisePass,
+    };
+
     // Puts the notice for `failure` over the current scene, in Spanish when `spanish`.
-    static void show(std::exception const& failure, bool spanish);
-    // What the notice says for `failure`: that the change was not saved, why, and what to do.
-    static std::string message(std::exception const& failure, bool spanish);
+    static void show(std::exception const& failure, bool spanish, Subject subject = Subject::Change);
+    // The same, in the trainee's language (the system's before the settings are read).
+    static void tell(std::exception const& failure, Subject subject = Subject::Change);
+    // What the notice says for `failure`: what was not saved, why, and what to do.
+    static std::string message(std::exception const& failure, bool spanish, Subject subject = Subject::Change);
 
     // What the notice says, as message() gives it.
     std::string text;

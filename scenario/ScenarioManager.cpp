@@ -12,6 +12,7 @@
 #include "scenario/ScenarioManager.h"
 
 #include "app/GameManager.h"
+#include "app/SaveFailedNotice.h"
 #include "app/db/DBSession.h"
 #include "app/db/GameDBM.h"
 #include "engine/audio/AudioSource.h"
@@ -380,7 +381,10 @@ void ScenarioManager::setScenariotAsResolved(int id)
         DBSession session(GameDBM::Instance());
         session.execute("QuerySceneResolved", { { "IDSCENARIO", id } });
     } catch (std::exception const& e) {
+        // The result panel says the exercise was passed: the trainee must also read that the pass
+        // is not stored, or they would believe it counted.
         Engine::Log::error("ScenarioManager: scenario " + std::to_string(id) + " could not be marked resolved: " + e.what());
+        SaveFailedNotice::tell(e, SaveFailedNotice::Subject::ExercisePass);
     }
 }
 

@@ -2,8 +2,10 @@
 // DSC calls of the stations, the database texts and the resolved mark, and what is left when the
 // scene ends.
 #include "tests/support/AppTestSupport.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SeaScene.h"
 
+#include "app/SaveFailedNotice.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -375,5 +377,27 @@ TEST_F(ScenarioScene, TheScenarioTextsComeFromTheDatabaseAndApprovalMarksItResol
     EXPECT_FALSE(radio->currentVHFState()->isActiveState()) << "the radio is switched off at the end";
     EXPECT_FALSE(timer->running());
     EXPECT_TRUE(manager->routines.empty());
+    GameDBM::resetInstance();
+}
+
+TEST_F(ScenarioScene, APassThatCannotBeStoredIsShownAsPassedAndSaysItWasNotSaved)
+{
+    AppTest::TempFolder data;
+    GameDBM& db = GameDBM::createInstance(AppTest::setupFor(data.path()));
+    TestSupport::FullDisk disk;
+    switchRadioOn();
+    manager->loadScenario(5);
+    manager->scenarioStart();
+    runner.advance(1);
+    TestSupport::FullDisk::full = true;
+    manager->scenarioApproved();
+    TestSupport::FullDisk::full = false;
+    EXPECT_EQ(manager->status(), ScenarioManager::Status::Approved);
+    EXPECT_TRUE(manager->panels().panelScenarioApproved->activeSelf());
+    EXPECT_EQ(AppTest::queryInt(db.dbPath(), "SELECT COUNT(*) FROM Scenarios WHERE Resolved = 1"), 0);
+    Engine::GameObject* notice = runtime.find(SaveFailedNotice::kObjectName);
+    ASSERT_NE(notice, nullptr) << "the trainee is told the pass was not stored";
+    EXPECT_EQ(notice->getComponent<SaveFailedNotice>()->text,
+        "Your pass was not saved: the disk is full. Free some space on it and play the exercise again.");
     GameDBM::resetInstance();
 }
