@@ -395,7 +395,7 @@ void GameDBM::putRebuiltInPlace()
     }
     m_fromRebuiltCopy = true;
     Engine::Log::error("GameDBM: the last start was cut short while it rebuilt " + m_dbPath.string() + "; the rebuilt copy " + m_dbAuxPath.string()
-        + " is not sound (" + why + "): it takes its place, to be rebuilt with the progress it holds");
+        + " is not sound (" + why + "): it takes its place, and is rebuilt with the progress it holds if it is found damaged");
 }
 
 void GameDBM::prepareFiles()
