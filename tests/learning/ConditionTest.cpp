@@ -45,7 +45,9 @@ TEST_F(RadioConditions, TheChannelConditionTunesAndChecksTheNumber)
     powerOn();
     CurrentChannelCondition c;
     c.channelNumber = "72";
-    c.startChannel = "72";
+    // Copied rather than assigned a literal: GCC 12, optimising, warns falsely that the literal's
+    // copy into this default-made member reads it uninitialised.
+    c.startChannel = c.channelNumber;
     vhf->channels().setChannel16();
     EXPECT_FALSE(c.evaluate(*vhf));
     c.initCondition(*vhf);
