@@ -21,9 +21,11 @@ struct ChannelKeying {
     // What a channel shown or keyed is for an answer: one that `table` (the channels the answer may
     // propose) holds and the plan in use holds too; one the table lacks (or none); or one of the
     // table that the plan in use lacks, which the radio could not tune.
-    enum class Check { Valid,
+    enum class Check {
+        Valid,
         Invalid,
-        NotInPlan };
+        NotInPlan,
+    };
 
     template <class Table, class Plan>
     static Check check(std::string const& channel, Table const& table, Plan const* plan)

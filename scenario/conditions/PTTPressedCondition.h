@@ -13,9 +13,9 @@ class FinishedCommunicationCondition;
 // (on a simplex channel the radio hears nothing while its PTT is held), and the step's approval
 // waits for the end of the trainee's message. A message let go counts only while the radio stays
 // on the channel and at the power it was sent on: spoken on 16, it is not a message on 13 once
-// the trainee tunes there. In a step that waits for a
-// station's message (a FinishedCommunicationCondition), only a press begun after the message has
-// ended counts: a reply, not the key held through the message and across its end.
+// the trainee tunes there. In a step that waits for a station's message (a
+// FinishedCommunicationCondition), only a press begun after the message has ended counts: a reply,
+// not the key held through the message and across its end.
 class PTTPressedCondition final : public VHFApprovalCondition {
 public:
     std::string_view className() const override { return "PTTPressedCondition"; }

@@ -71,6 +71,18 @@ protected:
         return manager->startAndRegister(voice.executeAction(*manager));
     }
 
+    // Adds a last step that never holds (the radio on 06, which no test tunes) and starts `built`
+    // as exercise 5.
+    void runEndingOnAStepThatNeverHolds(std::unique_ptr<Simulation::Scenario::Scenario> built)
+    {
+        auto channel = std::make_unique<CurrentChannelCondition>();
+        channel->channelNumber = "06";
+        built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>())->_approvalConditions.push_back(std::move(channel));
+        built->idScenario(5);
+        manager->runScenario(std::move(built));
+        manager->scenarioStart();
+    }
+
     ScenarioManager* manager { nullptr };
     VHF::VHFDevice* radio { nullptr };
     Timer* timer { nullptr };
@@ -219,12 +231,7 @@ TEST_F(ScenarioScene, APressAfterTheStationsWordsAnswersItAndAPressDuringThemTal
         auto& reply = *built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>());
         reply._approvalConditions.push_back(std::make_unique<FinishedCommunicationCondition>());
         reply._approvalConditions.push_back(std::make_unique<PTTPressedCondition>());
-        auto channel = std::make_unique<CurrentChannelCondition>();
-        channel->channelNumber = "06";
-        built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>())->_approvalConditions.push_back(std::move(channel));
-        built->idScenario(5);
-        manager->runScenario(std::move(built));
-        manager->scenarioStart();
+        runEndingOnAStepThatNeverHolds(std::move(built));
         for (int frame = 0; frame < 60 * 5 && manager->scenario->stepIndex == 0; ++frame)
             runner.step();
         ASSERT_EQ(manager->scenario->stepIndex, 1);
@@ -324,12 +331,7 @@ TEST_F(ScenarioScene, AMissingClipThatDoesNotHoldItsStepStillLetsTheNextStepGoOn
     voice->isBlockCom = false;
     first._actions.push_back(std::move(voice));
     built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>())->_approvalConditions.push_back(std::make_unique<FinishedCommunicationCondition>());
-    auto channel = std::make_unique<CurrentChannelCondition>();
-    channel->channelNumber = "06";
-    built->scenarioSteps.emplace_back(std::make_unique<ScenarioStep>())->_approvalConditions.push_back(std::move(channel));
-    built->idScenario(5);
-    manager->runScenario(std::move(built));
-    manager->scenarioStart();
+    runEndingOnAStepThatNeverHolds(std::move(built));
     runner.advance(4);
     EXPECT_EQ(manager->scenario->stepIndex, 2) << "the step waiting for the voice went on";
     EXPECT_TRUE(timer->running());
